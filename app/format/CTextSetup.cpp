@@ -3,6 +3,8 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
+#include <utility>
+
 #include "app/format/CTextBlock.h"
 #include "app/format/CTextFont.h"
 #include "app/format/FormatTextIds.h"
@@ -23,6 +25,15 @@ CTextSetup::CTextSetup(wxWindow* parent, DGText& text, DGView* view) : m_state(t
 CTextSetup::CTextSetup(wxWindow* parent, TextFormat& format) : m_state(format) {
   Create(parent, wxID_ANY, LoadResString(FormatTextIds::kTextSheetTitle));
   Build(false);
+  SetModified();
+}
+
+// A font set is always defined on OK, so Apply is on from the start.
+CTextSetup::CTextSetup(wxWindow* parent, ThemeText& fontSet, const ThemeColor& colors,
+                       TextSetupState::DefineFontSet define)
+    : m_state(fontSet, colors, std::move(define)) {
+  Create(parent, wxID_ANY, LoadResString(FormatTextIds::kTextSheetTitle));
+  Build(true);
   SetModified();
 }
 
@@ -61,11 +72,11 @@ void CTextSetup::SetModified() {
   if (wxWindow* apply = FindWindow(wxID_APPLY)) apply->Enable();
 }
 
-// The bare format keeps Apply on: OK always copies the working format.
+// The bare format and a font set keep Apply on: OK always applies.
 void CTextSetup::ApplyTextFormat() {
   if (!m_modified) return;
   TextSetupApply::ApplyTextSetup(m_state);
-  if (m_state.GetExternal()) return;
+  if (m_state.GetExternal() || m_state.GetFontSet()) return;
   m_modified = false;
   if (wxWindow* apply = FindWindow(wxID_APPLY)) apply->Disable();
 }

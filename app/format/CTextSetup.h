@@ -18,6 +18,7 @@ class CTextSetup : public wxPropertySheetDialog {
   CTextSetup(wxWindow* parent, DGItem& item, DGView* view);
   CTextSetup(wxWindow* parent, DGText& text, DGView* view);
   CTextSetup(wxWindow* parent, TextFormat& format);
+  CTextSetup(wxWindow* parent, ThemeText& fontSet, const ThemeColor& colors, TextSetupState::DefineFontSet define);
   ~CTextSetup() override;
 
   TextSetupState& GetState() { return m_state; }

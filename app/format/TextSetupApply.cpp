@@ -6,6 +6,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
+#include "model/render/ThemeText.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "model/undo/ActionManager.h"
@@ -49,6 +50,12 @@ namespace TextSetupApply {
 bool ApplyTextSetup(TextSetupState& sheet) {
   if (TextFormat* external = sheet.GetExternal()) {
     external->Assign(sheet.Working());
+    return true;
+  }
+  if (ThemeText* fontSet = sheet.GetFontSet()) {
+    fontSet->SetTextFormat(sheet.Working());
+    fontSet->SetName(sheet.Working().GetFaceName());
+    if (sheet.GetDefineFontSet()) sheet.GetDefineFontSet()(*fontSet);
     return true;
   }
   DGView* view = sheet.GetView();

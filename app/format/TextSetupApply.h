@@ -1,7 +1,9 @@
 #pragma once
 // How the text format sheet's working format reaches its target, apart from
-// any window. The fields of the change mask go to the first target that
-// exists: the caller's own format (bare-format mode); text open in the
+// any window. A font set being defined takes the whole working format and
+// is handed on to be kept. Otherwise the fields of the change mask go to
+// the first target that exists: the caller's own format (bare-format
+// mode); text open in the
 // in-place editor or a table cell being edited, each behind a text-edit
 // step of the view; a text block; or the item with the targets every format
 // page serves (a multiple selection's members, a chart part's series).
@@ -15,7 +17,7 @@ namespace TextSetupApply {
 inline constexpr unsigned kStepName = 126;
 
 // False, changing nothing and keeping the mask, without a view in item
-// and text modes. The bare format keeps the mask (its caller reads it);
+// and text modes. A font set and the bare format keep the mask;
 // any other target clears it. With nothing changed no step is filed.
 bool ApplyTextSetup(TextSetupState& sheet);
 

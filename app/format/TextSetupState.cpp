@@ -4,10 +4,12 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/format/FormatPageValues.h"
 #include "model/core/DGItem.h"
 #include "model/document/support/FontHelpers.h"
+#include "model/render/ThemeText.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
@@ -35,6 +37,8 @@ constexpr double kMostLines = 100;
 constexpr int32_t kLeastPoints = 1;
 constexpr int32_t kMostPoints = 1638;
 constexpr int kTopAlign = 3;
+// The quick text style a font set's default row gives.
+constexpr int kDefaultTextStyle = 3;
 constexpr int kRows = 3;
 
 // The number the text's leading run of digits and points (and minus signs
@@ -79,6 +83,12 @@ TextSetupState::TextSetupState(DGText& text, DGView* view) : m_text(&text), m_vi
 }
 
 TextSetupState::TextSetupState(TextFormat& external) : m_working(external), m_external(&external) { LoadBlockTexts(); }
+
+TextSetupState::TextSetupState(ThemeText& fontSet, const ThemeColor& colors, DefineFontSet define)
+    : m_fontSet(&fontSet), m_defineFontSet(std::move(define)) {
+  fontSet.ApplyTextFmt(m_working, colors, kDefaultTextStyle);
+  LoadBlockTexts();
+}
 
 int TextSetupState::StyleRow() const {
   return (m_working.m_font.lfItalic == 1 ? 2 : 0) + (m_working.m_font.lfWeight == kBoldWeight ? 1 : 0);

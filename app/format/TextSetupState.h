@@ -8,6 +8,7 @@
 // text never stores an overflowed or non-finite value.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/render/TextFormat.h"
@@ -16,6 +17,8 @@ class DGItem;
 class DGTableCell;
 class DGText;
 class DGView;
+class ThemeColor;
+class ThemeText;
 
 class TextSetupState {
  public:
@@ -44,6 +47,11 @@ class TextSetupState {
   TextSetupState(DGText& text, DGView* view);
   // Bare-format mode: the caller's format takes the working one at apply.
   explicit TextSetupState(TextFormat& external);
+  // Theme-font mode: the working format is the font set's default style in
+  // the theme's colours; at apply the set takes it, is named after its
+  // face and goes to `define`, which keeps it among the program's sets.
+  using DefineFontSet = std::function<void(const ThemeText&)>;
+  TextSetupState(ThemeText& fontSet, const ThemeColor& colors, DefineFontSet define);
 
   TextFormat& Working() { return m_working; }
   const TextFormat& Working() const { return m_working; }
@@ -54,6 +62,8 @@ class TextSetupState {
   DGText* GetText() const { return m_text; }
   DGTableCell* GetEditingCell() const { return m_cell; }
   TextFormat* GetExternal() const { return m_external; }
+  ThemeText* GetFontSet() const { return m_fontSet; }
+  const DefineFontSet& GetDefineFontSet() const { return m_defineFontSet; }
   DGView* GetView() const { return m_view; }
 
   // Font page.
@@ -105,5 +115,7 @@ class TextSetupState {
   DGText* m_text = nullptr;
   DGTableCell* m_cell = nullptr;
   TextFormat* m_external = nullptr;
+  ThemeText* m_fontSet = nullptr;
+  DefineFontSet m_defineFontSet;
   DGView* m_view = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/StripCells.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/FontSetDefinedEvent.h"
 #include "app/view/MindMapThemeQuery.h"
 #include "model/render/gallery/MindMapThemeStrip.h"
 
@@ -20,6 +21,7 @@ void CMainFrame::BindThemeCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnDeleteColorSet, this, CommandIds::kDeleteColorSet);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDeleteColorSet, this, CommandIds::kDeleteColorSet);
   Bind(EVT_MIND_MAP_THEMES, &CMainFrame::OnMindMapThemeQuery, this);
+  Bind(EVT_FONT_SET_DEFINED, &CMainFrame::OnFontSetDefined, this);
 }
 
 void CMainFrame::RefillGalleries(int commandId) {
@@ -33,6 +35,14 @@ void CMainFrame::OnMindMapThemeQuery(MindMapThemeQuery& query) {
   query.themes = &themes;
   if (query.WithPictures())
     query.pictures = StripCells(gallery::CreateMindMapThemeGalleryImage(themes), gallery::kMindMapThemeCellWidth);
+}
+
+// A set that cannot be saved stays in the list for this run.
+void CMainFrame::OnFontSetDefined(FontSetDefinedEvent& event) {
+  ThemeText fontSet = event.GetFontSet();
+  if (!m_themeLists.GetFontSets().AddTxtTheme(fontSet)) return;
+  m_themeLists.SaveThemeFontSets();
+  RefillGalleries(CommandIds::kThemeFontGallery);
 }
 
 void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {

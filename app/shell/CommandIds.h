@@ -504,6 +504,7 @@ constexpr int kMindMapToGantt = 34016;
 // names the user theme that 755 deletes.
 constexpr int kThemeColorGallery = 8476;
 constexpr int kThemeFontGallery = 32851;
+constexpr int kDefineThemeFonts = 8477;
 constexpr int kThemeEffectGallery = 32852;
 constexpr int kDeleteUserTheme = 755;
 // The colour-set gallery's chosen user set deleted.

@@ -950,6 +950,9 @@ class CEditorView : public wxWindow, public DGView {
   // The text format sheet on its Text Block page for the active text block,
   // else the active item; the sheet files its own step.
   void OpenParagraphOptions();
+  // A new font set from the document theme's, defined in the text format
+  // sheet; the main frame keeps it.
+  void OnDefineThemeFonts(wxCommandEvent& event);
   void OnUpdateTextBold(wxUpdateUIEvent& event);
   void OnUpdateTextItalic(wxUpdateUIEvent& event);
   void OnUpdateTextUnderline(wxUpdateUIEvent& event);

@@ -18,6 +18,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/DefaultTextFormatEvent.h"
+#include "app/view/FontSetDefinedEvent.h"
 #include "app/view/GalleryTextFormats.h"
 #include "app/view/RibbonControl.h"
 #include "app/view/TextColorUsedEvent.h"
@@ -74,6 +75,7 @@ void CEditorView::BindTextFormatCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnTextNoHighlight, this, kTextNoHighlight);
   Bind(wxEVT_MENU, &CEditorView::OnTextPosition, this, kTextPositionGallery);
   Bind(wxEVT_MENU, &CEditorView::OnParagraphSpacing, this, kParagraphSpacingMenu, kParagraphOptions);
+  Bind(wxEVT_MENU, &CEditorView::OnDefineThemeFonts, this, kDefineThemeFonts);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextBold, this, kTextBold);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextItalic, this, kTextItalic);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextUnderline, this, kTextUnderline);
@@ -176,6 +178,17 @@ void CEditorView::OpenParagraphOptions() {
   sheet->ShowModal();
   RefreshEditor();
   UpdateRibbonFontBoxes();
+}
+
+void CEditorView::OnDefineThemeFonts(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const Theme& theme = m_pEditorDoc->GetTheme();
+  ThemeText fontSet = theme.GetThemeText();
+  CTextSetup sheet(this, fontSet, theme.GetThemeColor(), [this](const ThemeText& defined) {
+    FontSetDefinedEvent event(defined);
+    TellTopLevelWindow(event);
+  });
+  if (sheet.ShowModal() == wxID_OK) UpdateRibbonFontBoxes();
 }
 
 bool CEditorView::HasTextTarget() { return GetActiveObj() || GetActiveText(); }

@@ -12,6 +12,8 @@
 #include "app/format/TextSetupApply.h"
 #include "app/format/TextSetupState.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/render/Theme.h"
+#include "model/render/ThemeText.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/undo/StepNames.h"
@@ -224,6 +226,20 @@ TEST_F(TextSetupTest, ABareFormatTakesTheWorkingFormatWithoutAStep) {
   EXPECT_EQ(format.m_fontOffset, 1);
   EXPECT_NE(sheet.GetMask(), 0u) << "its caller reads the mask";
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
+}
+
+TEST_F(TextSetupTest, AFontSetTakesTheWholeFormatAndIsNamedAfterItsFace) {
+  ThemeText fontSet = document.GetTheme().GetThemeText();
+  std::wstring definedName;
+  TextSetupState sheet(fontSet, document.GetTheme().GetThemeColor(),
+                       [&definedName](const ThemeText& defined) { definedName = defined.GetName(); });
+  ASSERT_TRUE(sheet.SetFace(L"DejaVu Sans"));
+  ASSERT_TRUE(sheet.SetStyleRow(1));
+  EXPECT_TRUE(TextSetupApply::ApplyTextSetup(sheet));
+  EXPECT_EQ(definedName, L"DejaVu Sans");
+  EXPECT_EQ(fontSet.GetBaseTextFormat().GetFaceName(), L"DejaVu Sans");
+  EXPECT_EQ(fontSet.GetBaseTextFormat().m_font.lfWeight, 700);
+  EXPECT_EQ(Manager().GetUndoDepth(), 0) << "the document is not changed";
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 
 #include <wx/bookctrl.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/textctrl.h>
 
 #include "app/format/CTextBlock.h"
 #include "app/format/CTextFont.h"
 #include "app/format/CTextSetup.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/FontSetDefinedEvent.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
 #include "model/document/page/DGLayer.h"
@@ -114,6 +116,26 @@ TEST_F(TextSetupSheetTest, ApplyFilesAStepAndKeepsTheSheetOpen) {
   EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 2);
   EXPECT_EQ(Format().m_para.dySpaceBefore, 600);
   EXPECT_EQ(Format().m_font.lfWeight, 700);
+}
+
+// Defining a font set: the sheet opens on the document theme's fonts and
+// OK tells the main window the set, named after the chosen face, without
+// a step.
+TEST_F(TextSetupSheetTest, ADefinedFontSetIsToldToTheMainWindow) {
+  std::wstring told;
+  frame->Bind(EVT_FONT_SET_DEFINED, [&told](FontSetDefinedEvent& event) { told = event.GetFontSet().GetName(); });
+  WizardScript<CTextSetup> script([&](CTextSetup& sheet) {
+    wxComboBox* faces = sheet.GetFontPage().GetFaceList();
+    faces->SetValue("DejaVu Serif");
+    wxCommandEvent chosen(wxEVT_COMBOBOX, faces->GetId());
+    chosen.SetEventObject(faces);
+    faces->ProcessWindowEvent(chosen);
+    Press(sheet, wxID_OK);
+  });
+  Run(CommandIds::kDefineThemeFonts);
+  ASSERT_TRUE(script.ran);
+  EXPECT_EQ(told, L"DejaVu Serif");
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 0);
 }
 
 }  // namespace
