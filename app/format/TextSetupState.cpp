@@ -219,24 +219,24 @@ void TextSetupState::LoadBlockTexts() {
 }
 
 void TextSetupState::ReadLineSpacing(const std::wstring& text) {
-  const double lines = TextSetupLeadingNumber(text, false, kMostLines);
-  m_working.m_para.dyLineSpacing = TextSetupRounded(lines * kSpacingPerLine);
+  ReadLines(text, kSpacingPerLine, m_working.m_para.dyLineSpacing, m_texts.lineSpacing);
   m_mask |= TextFormat::kChangeLineSpacing;
-  m_texts.lineSpacing = TextSetupLines(lines);
 }
 
 void TextSetupState::ReadSpaceBefore(const std::wstring& text) {
-  const double lines = TextSetupLeadingNumber(text, false, kMostLines);
-  m_working.m_para.dySpaceBefore = TextSetupRounded(lines * kSpacePerLine);
+  ReadLines(text, kSpacePerLine, m_working.m_para.dySpaceBefore, m_texts.spaceBefore);
   m_mask |= TextFormat::kChangeSpaceBefore;
-  m_texts.spaceBefore = TextSetupLines(lines);
 }
 
 void TextSetupState::ReadSpaceAfter(const std::wstring& text) {
-  const double lines = TextSetupLeadingNumber(text, false, kMostLines);
-  m_working.m_para.dySpaceAfter = TextSetupRounded(lines * kSpacePerLine);
+  ReadLines(text, kSpacePerLine, m_working.m_para.dySpaceAfter, m_texts.spaceAfter);
   m_mask |= TextFormat::kChangeSpaceAfter;
-  m_texts.spaceAfter = TextSetupLines(lines);
+}
+
+void TextSetupState::ReadLines(const std::wstring& text, int32_t perLine, int32_t& field, std::wstring& kept) {
+  const double lines = TextSetupLeadingNumber(text, false, kMostLines);
+  field = TextSetupRounded(lines * perLine);
+  kept = TextSetupLines(lines);
 }
 
 void TextSetupState::ReadRightIndent(const std::wstring& text) {

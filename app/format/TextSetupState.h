@@ -108,6 +108,10 @@ class TextSetupState {
   void ReadIndents(const std::wstring& left, const std::wstring& first);
 
  private:
+  // A number of lines typed into the field in units of which that many
+  // make a line; the page keeps the reformatted text.
+  static void ReadLines(const std::wstring& text, int32_t perLine, int32_t& field, std::wstring& kept);
+
   TextFormat m_working;
   unsigned m_mask = 0;
   BlockTexts m_texts;
