@@ -14,6 +14,7 @@
 #include <wx/slider.h>
 
 #include "app/format/CShadeTintDlg.h"
+#include "app/format/DGStyleCombox.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
@@ -76,7 +77,7 @@ CFillPage::CFillPage(wxWindow* parent, FormatSheetState& sheet, std::filesystem:
       m_solidColor(MakeColorButton(Ids::kSolidColor)),
       m_solidTransparency(MakeTransparencyControls(Ids::kSolidTransparencySlider, Ids::kSolidTransparencyEdit,
                                                    Ids::kSolidTransparencySpin)),
-      m_hatchStyles(new wxChoice(this, Ids::kHatchStyles)),
+      m_hatchStyles(new DGStyleCombox(this, Ids::kHatchStyles)),
       m_foreColor(MakeColorButton(Ids::kHatchForeground)),
       m_backColor(MakeColorButton(Ids::kHatchBackground)),
       m_foreTransparency(MakeTransparencyControls(Ids::kForeTransparencySlider, Ids::kForeTransparencyEdit,
@@ -93,7 +94,6 @@ CFillPage::CFillPage(wxWindow* parent, FormatSheetState& sheet, std::filesystem:
     m_kinds.push_back(new wxRadioButton(this, kFillKinds[i].id,
                                         LoadResString(Texts::kNoFill + static_cast<unsigned>(i)), wxDefaultPosition,
                                         wxDefaultSize, i == 0 ? wxRB_GROUP : 0));
-  for (int style = 0; style < kHatchStyleCount; ++style) m_hatchStyles->Append(std::to_wstring(style + 1));
   m_gradient = std::make_unique<CGradientEditor>(
       this,
       CGradientEditor::Host{
@@ -151,7 +151,7 @@ void CFillPage::BindKinds() {
   for (const FillKind& each : kFillKinds)
     Bind(
         wxEVT_RADIOBUTTON, [this, kind = each.kind](wxCommandEvent&) { ChooseKind(kind); }, each.id);
-  m_hatchStyles->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+  m_hatchStyles->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
     const int style = m_hatchStyles->GetSelection();
     if (style < 0) return;
     Sheet().GetPresetFill(Paint::ePaintHatch).SetHatchIdx(style);
@@ -267,8 +267,15 @@ void CFillPage::ShowSolid() {
   ShowTransparency(*m_solidTransparency, color.GetAlpha());
 }
 
+// The pattern list shows each pattern in the preset's colours.
 void CFillPage::ShowHatch() {
   const Paint& hatch = Preset();
+  m_hatchStyles->ResetContent();
+  Paint sample;
+  for (int style = 0; style < kHatchStyleCount; ++style) {
+    sample.SetHatch(style, hatch.GetColorAt(0), hatch.GetColorAt(1));
+    m_hatchStyles->AddPaintItem(style, sample, wxEmptyString);
+  }
   m_hatchStyles->SetSelection(hatch.GetType() == Paint::ePaintHatch ? hatch.GetHatchIdx() : wxNOT_FOUND);
   m_foreColor->SetColour(ShownColor(hatch.GetColorAt(0)));
   m_backColor->SetColour(ShownColor(hatch.GetColorAt(1)));

@@ -12,6 +12,7 @@
 #include "app/format/CGradientEditor.h"
 #include "app/format/FormatPageBase.h"
 
+class DGStyleCombox;
 class LinkedNumberControls;
 class wxButton;
 class wxChoice;
@@ -63,7 +64,7 @@ class CFillPage : public FormatPageBase {
   std::unique_ptr<CGradientEditor> m_gradient;
   wxSizer* m_gradientGroup = nullptr;
   wxSizer* m_hatchGroup = nullptr;
-  wxChoice* m_hatchStyles;
+  DGStyleCombox* m_hatchStyles;
   wxColourPickerCtrl* m_foreColor;
   wxColourPickerCtrl* m_backColor;
   std::unique_ptr<LinkedNumberControls> m_foreTransparency;

@@ -1,11 +1,14 @@
 #include "app/format/CLineStylePage.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include "app/format/CLineStyleCombos.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
@@ -35,6 +38,10 @@ constexpr int kCapEntries = 4;
 constexpr int kSizeEntries = 8;
 // The rounding list names its joins in this order.
 constexpr unsigned kRoundingNames[] = {Texts::kMiterJoin, Texts::kBevelJoin, Texts::kRoundJoin};
+// The width list's samples are drawn in pixels of the screen.
+constexpr float kPixelsPerPoint = 96.0f / 72.0f;
+// The width list's entry that opens the custom width dialog.
+constexpr int kCustomWidthCode = -1;
 // A marker's field that Marker::Set leaves as it is.
 constexpr int kKeep = -1;
 
@@ -47,7 +54,7 @@ std::wstring WidthCaption(float width) {
 }
 
 // The list's entry, or none for a value it does not hold.
-void Select(wxChoice* list, int entry) {
+void Select(wxItemContainer* list, int entry) {
   list->SetSelection(entry >= 0 && entry < static_cast<int>(list->GetCount()) ? entry : wxNOT_FOUND);
 }
 
@@ -55,20 +62,21 @@ void Select(wxChoice* list, int entry) {
 
 CLineStylePage::CLineStylePage(wxWindow* parent, FormatSheetState& sheet)
     : FormatPageBase(parent, sheet),
-      m_width(new wxChoice(this, Ids::kLineWidth)),
-      m_dash(new wxChoice(this, Ids::kDash)),
-      m_beginArrow(new wxChoice(this, Ids::kBeginArrow)),
-      m_endArrow(new wxChoice(this, Ids::kEndArrow)),
+      m_width(new CLineWidthCmb(this, Ids::kLineWidth)),
+      m_dash(new CLineStyleCmb(this, Ids::kDash)),
+      m_beginArrow(new CLineBeginArrowCmb(this, Ids::kBeginArrow)),
+      m_endArrow(new CLineEndArrowCmb(this, Ids::kEndArrow)),
       m_beginSize(new wxChoice(this, Ids::kBeginArrowSize)),
       m_endSize(new wxChoice(this, Ids::kEndArrowSize)),
       m_cap(new wxChoice(this, Ids::kLineCap)),
       m_rounding(new wxChoice(this, Ids::kRounding)) {
-  for (const float width : kLineWidths) m_width->Append(WidthCaption(width));
-  m_width->Append(LoadResString(Texts::kCustomWidth));
-  for (int i = 0; i < kDashEntries; ++i) m_dash->Append(TwoDigits(i));
+  for (size_t i = 0; i < kLineWidths.size(); ++i)
+    m_width->AddItem(static_cast<int>(i), kLineWidths[i] * kPixelsPerPoint, WidthCaption(kLineWidths[i]));
+  m_width->AddItem(kCustomWidthCode, 0, LoadResString(Texts::kCustomWidth));
+  for (int i = 0; i < kDashEntries; ++i) m_dash->AddItem(i, TwoDigits(i));
   for (int i = 0; i < kArrowEntries; ++i) {
-    m_beginArrow->Append(TwoDigits(i));
-    m_endArrow->Append(TwoDigits(i));
+    m_beginArrow->AddItem(i, TwoDigits(i));
+    m_endArrow->AddItem(i, TwoDigits(i));
   }
   for (int i = 0; i < kSizeEntries; ++i) {
     m_beginSize->Append(LoadResString(Texts::kFirstArrowSize + static_cast<unsigned>(i)));
@@ -79,13 +87,17 @@ CLineStylePage::CLineStylePage(wxWindow* parent, FormatSheetState& sheet)
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   unsigned label = Texts::kWidth;
-  for (wxChoice* list : {m_width, m_dash, m_cap, m_rounding, m_beginArrow, m_beginSize, m_endArrow, m_endSize})
+  for (wxWindow* list : std::initializer_list<wxWindow*>{m_width, m_dash, m_cap, m_rounding, m_beginArrow, m_beginSize,
+                                                         m_endArrow, m_endSize})
     column->Add(Labelled(label++, list), 0, wxEXPAND | wxALL, 4);
   SetSizer(column);
 
-  m_width->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnWidth(); });
-  const auto simple = [this](wxChoice* list, unsigned code, auto set) {
-    list->Bind(wxEVT_CHOICE, [this, list, code, set](wxCommandEvent&) {
+  m_width->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnWidth(); });
+  // The plain lists tell a choice as wxChoice does, the drawn ones as a
+  // combo box.
+  const auto simple = [this](auto* list, unsigned code, auto set) {
+    const bool drawn = std::is_base_of_v<wxOwnerDrawnComboBox, std::remove_pointer_t<decltype(list)>>;
+    list->Bind(drawn ? wxEVT_COMBOBOX : wxEVT_CHOICE, [this, list, code, set](wxCommandEvent&) {
       const int entry = list->GetSelection();
       if (entry < 0) return;
       set(Line(), entry);

@@ -6,6 +6,10 @@
 // dialog.
 #include "app/format/FormatPageBase.h"
 
+class CLineBeginArrowCmb;
+class CLineEndArrowCmb;
+class CLineStyleCmb;
+class CLineWidthCmb;
 class wxChoice;
 
 class CLineStylePage : public FormatPageBase {
@@ -21,10 +25,10 @@ class CLineStylePage : public FormatPageBase {
   void OnArrowSize(wxChoice* list, Marker& marker, unsigned code);
   LineFormat& Line() { return Sheet().GetWorkingFormat().m_line; }
 
-  wxChoice* m_width;
-  wxChoice* m_dash;
-  wxChoice* m_beginArrow;
-  wxChoice* m_endArrow;
+  CLineWidthCmb* m_width;
+  CLineStyleCmb* m_dash;
+  CLineBeginArrowCmb* m_beginArrow;
+  CLineEndArrowCmb* m_endArrow;
   wxChoice* m_beginSize;
   wxChoice* m_endSize;
   wxChoice* m_cap;

@@ -1,9 +1,9 @@
 #include "app/format/CShadowPage.h"
 
-#include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/sizer.h>
 
+#include "app/format/CLineStyleCombos.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
@@ -39,9 +39,11 @@ constexpr unsigned kFieldNames[] = {Texts::kTransparency, Texts::kSize,    Texts
 
 CShadowPage::CShadowPage(wxWindow* parent, FormatSheetState& sheet)
     : FormatPageBase(parent, sheet),
-      m_style(new wxChoice(this, Ids::kShadowStyle)),
+      m_style(new CShadowStyleCmb(this, Ids::kShadowStyle)),
       m_color(MakeColorButton(Ids::kShadowColor)) {
-  for (const unsigned name : kStyleNames) m_style->Append(LoadResString(name));
+  int row = 0;
+  for (const unsigned name : kStyleNames)
+    m_style->AddItem(FormatPageValues::ShadowModeOfEntry(row++), LoadResString(name));
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(Labelled(Texts::kPresets, m_style), 0, wxEXPAND | wxALL, 4);
   column->Add(Labelled(Texts::kColor, m_color), 0, wxEXPAND | wxALL, 4);
@@ -55,7 +57,7 @@ CShadowPage::CShadowPage(wxWindow* parent, FormatSheetState& sheet)
         [this](unsigned code) { ApplyShadow(code); });
   }
   SetSizer(column);
-  m_style->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+  m_style->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
     const int entry = m_style->GetSelection();
     if (entry < 0) return;
     WorkingShadow().SetMode(FormatPageValues::ShadowModeOfEntry(entry));

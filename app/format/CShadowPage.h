@@ -11,7 +11,7 @@
 #include "app/format/ShadowFields.h"
 
 class LinkedNumberControls;
-class wxChoice;
+class CShadowStyleCmb;
 
 class CShadowPage : public FormatPageBase {
  public:
@@ -25,7 +25,7 @@ class CShadowPage : public FormatPageBase {
  private:
   Shadow& WorkingShadow() { return Sheet().GetWorkingFormat().m_effect; }
 
-  wxChoice* m_style;
+  CShadowStyleCmb* m_style;
   wxColourPickerCtrl* m_color;
   std::array<std::unique_ptr<LinkedNumberControls>, ShadowFields::kCount> m_fields;
 };

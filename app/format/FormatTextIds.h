@@ -23,6 +23,11 @@ constexpr unsigned kBevelJoin = 30185;
 constexpr unsigned kMiterJoin = 30186;
 constexpr unsigned kPictureFilter = 436;
 constexpr unsigned kSizeAndPositionTitle = 297;
+constexpr unsigned kTextSheetTitle = 323;
+constexpr unsigned kRegularStyle = 319;   // then bold, italic, bold italic
+constexpr unsigned kSingleSpacing = 504;  // then double, one and a half, other
+constexpr unsigned kAlignLeft = 2059;     // then centre, right
+constexpr unsigned kAlignTop = 2062;      // then middle, bottom
 
 // The program's own.
 constexpr unsigned kFillPage = 64300;
@@ -73,5 +78,28 @@ constexpr unsigned kArrowSizeTitle = 64352;
 constexpr unsigned kTextureUnreadable = 64353;
 constexpr unsigned kWidthOutOfRange = 64354;
 constexpr unsigned kArrowSizeOutOfRange = 64355;
+constexpr unsigned kFontPage = 65400;
+constexpr unsigned kTextBlockPage = 65401;
+constexpr unsigned kFaceLabel = 65402;
+constexpr unsigned kStyleLabel = 65403;
+constexpr unsigned kSizeLabel = 65404;
+constexpr unsigned kColorLabel = 65405;
+constexpr unsigned kUnderline = 65406;
+constexpr unsigned kStrikeout = 65407;
+constexpr unsigned kSuperscript = 65408;
+constexpr unsigned kSubscript = 65409;
+constexpr unsigned kHAlignLabel = 65410;
+constexpr unsigned kVAlignLabel = 65411;
+constexpr unsigned kLeftIndentLabel = 65412;
+constexpr unsigned kFirstIndentLabel = 65413;
+constexpr unsigned kRightIndentLabel = 65414;
+constexpr unsigned kSpaceBeforeLabel = 65415;
+constexpr unsigned kSpaceAfterLabel = 65416;
+constexpr unsigned kLineSpacingLabel = 65417;
+constexpr unsigned kSpacingAmountLabel = 65418;
+constexpr unsigned kVectorTextTitle = 65420;
+constexpr unsigned kTextLabel = 65421;
+constexpr unsigned kBold = 320;
+constexpr unsigned kItalic = 321;
 
 }  // namespace FormatTextIds

@@ -36,6 +36,7 @@ class CShapeSheetView;
 class CSmartHelpPane;
 class LibraryShapeQuery;
 class LibrarySymbolQuery;
+class FontSetDefinedEvent;
 class MindMapThemeQuery;
 class DGPage;
 class DGView;
@@ -317,6 +318,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // A drawing view asks for the mind-map themes: the list its gallery
   // shows, with the gallery's pictures when asked.
   void OnMindMapThemeQuery(MindMapThemeQuery& query);
+  void OnFontSetDefined(FontSetDefinedEvent& event);
 
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();

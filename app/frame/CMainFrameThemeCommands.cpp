@@ -14,6 +14,7 @@
 #include "app/frame/ribbon/StripCells.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/FontSetDefinedEvent.h"
 #include "app/view/MindMapThemeQuery.h"
 #include "model/render/Theme.h"
 #include "model/render/gallery/MindMapThemeStrip.h"
@@ -26,6 +27,7 @@ void CMainFrame::BindThemeCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnNewColorSet, this, CommandIds::kNewColorSet);
   Bind(wxEVT_MENU, &CMainFrame::OnEditColorSet, this, CommandIds::kEditColorSet);
   Bind(EVT_MIND_MAP_THEMES, &CMainFrame::OnMindMapThemeQuery, this);
+  Bind(EVT_FONT_SET_DEFINED, &CMainFrame::OnFontSetDefined, this);
 }
 
 void CMainFrame::RefillGalleries(int commandId) {
@@ -39,6 +41,14 @@ void CMainFrame::OnMindMapThemeQuery(MindMapThemeQuery& query) {
   query.themes = &themes;
   if (query.WithPictures())
     query.pictures = StripCells(gallery::CreateMindMapThemeGalleryImage(themes), gallery::kMindMapThemeCellWidth);
+}
+
+// A set that cannot be saved stays in the list for this run.
+void CMainFrame::OnFontSetDefined(FontSetDefinedEvent& event) {
+  ThemeText fontSet = event.GetFontSet();
+  if (!m_themeLists.GetFontSets().AddTxtTheme(fontSet)) return;
+  m_themeLists.SaveThemeFontSets();
+  RefillGalleries(CommandIds::kThemeFontGallery);
 }
 
 void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {

@@ -178,6 +178,7 @@ constexpr int kConnectionPointTool = 465;
 constexpr int kRectangleTool = 466;
 // The text tools and the format painter.
 constexpr int kTextTool = 459;
+constexpr int kVectorText = 4210;
 constexpr int kTextBlockTool = 456;
 constexpr int kFormatPainter = 200;
 // The other drawing tools: free-form line, ellipse, crop, line and curve;
@@ -527,6 +528,7 @@ constexpr int kMindMapToGantt = 34016;
 // names the user theme that 755 deletes.
 constexpr int kThemeColorGallery = 8476;
 constexpr int kThemeFontGallery = 32851;
+constexpr int kDefineThemeFonts = 8477;
 constexpr int kThemeEffectGallery = 32852;
 constexpr int kDeleteUserTheme = 755;
 // The colour-set gallery's chosen user set deleted.

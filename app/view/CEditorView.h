@@ -942,6 +942,8 @@ class CEditorView : public wxWindow, public DGView {
   void BindFormatSheetCommands();
   // The size and position dialog of the active item, run modally.
   void OnGeometryDialog(wxCommandEvent& event);
+  // The vector text dialog, unless the active tool is busy.
+  void OnVectorText(wxCommandEvent& event);
   void OnFormatSheetCommand(wxCommandEvent& event);
   // A shown sheet follows the active item.
   void ReloadFormatShapeDialog();
@@ -981,6 +983,12 @@ class CEditorView : public wxWindow, public DGView {
   void OnTextPosition(wxCommandEvent& event);
   // The line spacing menu's entries, by id.
   void OnParagraphSpacing(wxCommandEvent& event);
+  // The text format sheet on its Text Block page for the active text block,
+  // else the active item; the sheet files its own step.
+  void OpenParagraphOptions();
+  // A new font set from the document theme's, defined in the text format
+  // sheet; the main frame keeps it.
+  void OnDefineThemeFonts(wxCommandEvent& event);
   void OnUpdateTextBold(wxUpdateUIEvent& event);
   void OnUpdateTextItalic(wxUpdateUIEvent& event);
   void OnUpdateTextUnderline(wxUpdateUIEvent& event);

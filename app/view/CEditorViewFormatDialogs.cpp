@@ -1,12 +1,13 @@
 // The commands of the format dialogs: the Format Shape sheet opened on one
-// of its pages, and following the active item while it is shown; and the
-// size and position dialog of the active item. The main window keeps one
-// sheet for the whole run: the first opening makes it, later ones turn its
-// page and load the selection again.
+// of its pages, and following the active item while it is shown; the size
+// and position dialog of the active item; the vector text dialog. The main
+// window keeps one sheet for the whole run: the first opening makes it,
+// later ones turn its page and load the selection again.
 #include <utility>
 
 #include "app/format/CFormatShapeDlg.h"
 #include "app/format/CGeometry.h"
+#include "app/format/CVectorTextDlg.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr const char* kGeometryHelpTopic = "geometry.htm";
+constexpr const char* kVectorTextHelpTopic = "vectortext.htm";
 
 // The commands and the page each opens.
 constexpr std::pair<int, int> kSheetCommands[] = {{CommandIds::kFormatGradientFill, CFormatShapeDlg::kFillPage},
@@ -42,6 +44,7 @@ void CEditorView::BindFormatSheetCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLineArrows, this, kFormatArrows);
   Bind(wxEVT_MENU, &CEditorView::OnGeometryDialog, this, kSizeAndPosition);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, kSizeAndPosition);
+  Bind(wxEVT_MENU, &CEditorView::OnVectorText, this, kVectorText);
 }
 
 void CEditorView::OnGeometryDialog(wxCommandEvent&) {
@@ -49,6 +52,13 @@ void CEditorView::OnGeometryDialog(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
   if (!item) return;
   CGeometry dialog(this, *item);
+  dialog.ShowModal();
+}
+
+void CEditorView::OnVectorText(wxCommandEvent&) {
+  ShowHelpTopic(kVectorTextHelpTopic);
+  if (IsToolBusy()) return;
+  CVectorTextDlg dialog(this, this);
   dialog.ShowModal();
 }
 

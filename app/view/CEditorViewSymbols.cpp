@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/format/VectorText.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/symbol/CInsertCharDlg.h"
@@ -11,8 +12,6 @@
 #include "model/document/page/DGPage.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
-#include "model/text/DGTextPath.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/undo/StepNames.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 #include "platform/gdiplus/text/FontFamily.h"
@@ -77,13 +76,6 @@ CEditorView::SymbolInsertion CEditorView::InsertSymbol(const std::wstring& font,
   Gdiplus::GraphicsPath glyph;
   const std::wstring character(1, static_cast<wchar_t>(code));
   glyph.AddString(character.c_str(), 1, &family, Gdiplus::FontStyleRegular, kSymbolEmSize, Gdiplus::RectF(), &format);
-  DGObject* created = page->CreateObject("TextPath", true);
-  auto* shape = dynamic_cast<DGTextPath*>(created);
-  if (!shape) {
-    delete created;
-    return SymbolInsertion::kAsShape;
-  }
-  shape->InitData(glyph, GetCenterPt());
-  DGOpeAssist::AddShape(page, shape, StepNames::Load(kInsertSymbolStep));
+  VectorText::AddTextPathShape(*page, glyph, GetCenterPt(), StepNames::Load(kInsertSymbolStep));
   return SymbolInsertion::kAsShape;
 }

@@ -9,13 +9,16 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "app/format/CTextSetup.h"
 #include "app/format/FormatTargets.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/DefaultTextFormatEvent.h"
+#include "app/view/FontSetDefinedEvent.h"
 #include "app/view/GalleryTextFormats.h"
 #include "app/view/RibbonControl.h"
 #include "app/view/TextColorUsedEvent.h"
@@ -72,6 +75,7 @@ void CEditorView::BindTextFormatCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnTextNoHighlight, this, kTextNoHighlight);
   Bind(wxEVT_MENU, &CEditorView::OnTextPosition, this, kTextPositionGallery);
   Bind(wxEVT_MENU, &CEditorView::OnParagraphSpacing, this, kParagraphSpacingMenu, kParagraphOptions);
+  Bind(wxEVT_MENU, &CEditorView::OnDefineThemeFonts, this, kDefineThemeFonts);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextBold, this, kTextBold);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextItalic, this, kTextItalic);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextUnderline, this, kTextUnderline);
@@ -153,11 +157,38 @@ void CEditorView::OnTextPosition(wxCommandEvent& event) {
 // The menu's button and its paragraph options change nothing here.
 void CEditorView::OnParagraphSpacing(wxCommandEvent& event) {
   const int id = event.GetId();
+  if (id == kParagraphOptions) {
+    OpenParagraphOptions();
+    return;
+  }
   if (id == kSpaceAfterParagraph || id == kSpaceBeforeParagraph) {
     ToggleTextField(id);
     return;
   }
   if (StepOfTextCommand(id)) SetTextField(id, [id](TextFormat& format) { SetLineSpacingEntry(id, format); });
+}
+
+void CEditorView::OpenParagraphOptions() {
+  DGText* text = GetActiveText();
+  DGItem* item = text ? nullptr : GetActiveObj();
+  if (!text && !item) return;
+  std::unique_ptr<CTextSetup> sheet =
+      text ? std::make_unique<CTextSetup>(this, *text, this) : std::make_unique<CTextSetup>(this, *item, this);
+  sheet->ShowPage(CTextSetup::kTextBlockPage);
+  sheet->ShowModal();
+  RefreshEditor();
+  UpdateRibbonFontBoxes();
+}
+
+void CEditorView::OnDefineThemeFonts(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const Theme& theme = m_pEditorDoc->GetTheme();
+  ThemeText fontSet = theme.GetThemeText();
+  CTextSetup sheet(this, fontSet, theme.GetThemeColor(), [this](const ThemeText& defined) {
+    FontSetDefinedEvent event(defined);
+    TellTopLevelWindow(event);
+  });
+  if (sheet.ShowModal() == wxID_OK) UpdateRibbonFontBoxes();
 }
 
 bool CEditorView::HasTextTarget() { return GetActiveObj() || GetActiveText(); }

@@ -21,9 +21,11 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
+#include "app/view/FontSetDefinedEvent.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGWatermark.h"
+#include "model/render/ThemeTexts.h"
 #include "model/render/gallery/HatchStrip.h"
 #include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
@@ -204,6 +206,24 @@ TEST_F(GalleryHoverTest, TheChosenUserColourSetIsDeletedForGood) {
   ASSERT_TRUE(saved.Parse(TempFileManager::GetUserConfigDirName() + L"ThemeColors.xml"));
   EXPECT_EQ(saved.GetCount(), count - 1);
   EXPECT_FALSE(saved.GetThemeClrByName(chosen));
+}
+
+// The text format sheet's new font set, as the view tells it.
+TEST_F(GalleryHoverTest, ADefinedFontSetGoesToTheFrontAndIsSaved) {
+  ThemeTexts& sets = CMainFrame::Get()->GetThemeLists().GetFontSets();
+  const int count = sets.GetCount();
+  ThemeText defined = sets[0];
+  defined.SetName(L"DejaVu Sans");
+  FontSetDefinedEvent told(defined);
+  CMainFrame::Get()->ProcessWindowEvent(told);
+  ASSERT_EQ(sets.GetCount(), count + 1);
+  EXPECT_EQ(sets[0].GetName(), L"DejaVu Sans");
+  ThemeTexts saved;
+  ASSERT_TRUE(saved.Parse(TempFileManager::GetUserConfigDirName() + L"ThemeFonts.xml"));
+  EXPECT_EQ(saved.GetThemeTxtAt(0)->GetName(), L"DejaVu Sans");
+  // A name taken already gets a "1" appended.
+  CMainFrame::Get()->ProcessWindowEvent(told);
+  EXPECT_EQ(sets[0].GetName(), L"DejaVu Sans1");
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "app/view/FontSetDefinedEvent.h"
+
+wxDEFINE_EVENT(EVT_FONT_SET_DEFINED, FontSetDefinedEvent);
+
+FontSetDefinedEvent::FontSetDefinedEvent(const ThemeText& fontSet)
+    : wxEvent(wxID_ANY, EVT_FONT_SET_DEFINED), m_fontSet(fontSet) {}
