@@ -132,7 +132,9 @@ Refusal CommitValue(DGProperty& row, std::wstring& text) {
     }
     case Data_Value_Type::String:
     case Data_Value_Type::Image:
-      text = TextBefore(text, L"\"");
+      // The value is kept as a text result, never as formula text, so a
+      // quote in it (6" pipe) needs no escaping and nothing is cut.
+      text.erase(text.find_last_not_of(L" \t") + 1);
       row.Value.SetResultStringForce(text);
       return Refusal::kNone;
     case Data_Value_Type::FixedList:
