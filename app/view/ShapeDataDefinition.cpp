@@ -60,6 +60,18 @@ void CommitBoolean(DGProperty& row, std::wstring& text) {
   text = value ? L"TRUE" : L"FALSE";
 }
 
+// "P" and the number, or the first larger number that no row's name
+// takes: rows are applied by name, so a repeated one would overwrite the
+// other row.
+std::string UnusedName(const std::vector<DGProperty>& rows, int number) {
+  const auto taken = [&rows](const std::string& name) {
+    return std::any_of(rows.begin(), rows.end(), [&name](const DGProperty& row) { return row.Name == name; });
+  };
+  std::string name = "P" + std::to_string(number);
+  while (taken(name)) name = "P" + std::to_string(++number);
+  return name;
+}
+
 // A unit's part of a duration code: the bracket code and the quoted name.
 std::wstring NamedPart(const wchar_t* bracket, const std::wstring& unit) { return bracket + (L" \"" + unit + L"\""); }
 
@@ -82,7 +94,7 @@ DGProperty NewRow(const std::vector<DGProperty>& rows, const std::wstring& capti
   }
   DGProperty row;
   row.ID = rows.empty() ? 1 : rows.back().ID + 1;
-  row.Name = "P" + std::to_string(row.ID);
+  row.Name = UnusedName(rows, row.ID);
   row.Label = caption + std::to_wstring(largest + 1);
   row.Type = static_cast<int>(Data_Value_Type::String);
   row.Format.SetResultString(L"@");

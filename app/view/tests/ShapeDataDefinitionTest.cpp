@@ -42,6 +42,15 @@ TEST(ShapeDataDefinitionTest, ANewRowFollowsTheNumberedLabelsAndTheLastRow) {
   EXPECT_EQ(next.Name, "P7");
 }
 
+TEST(ShapeDataDefinitionTest, ANewRowNeverTakesTheNameOfAnotherRow) {
+  std::vector<DGProperty> rows = {Labelled(L"A", 1), Labelled(L"B", 2)};
+  rows[0].Name = "P3";
+  rows[1].Name = "P4";
+  const DGProperty next = ShapeDataDefinition::NewRow(rows, L"Shape Data");
+  EXPECT_EQ(next.ID, 3);
+  EXPECT_EQ(next.Name, "P5") << "P3 and P4 are taken";
+}
+
 TEST(ShapeDataDefinitionTest, ALabelEndsBeforeItsFirstForbiddenCharacter) {
   EXPECT_EQ(ShapeDataDefinition::CutLabel(L"Cost#1"), L"Cost");
   EXPECT_EQ(ShapeDataDefinition::CutLabel(L"Größe ✓"), L"Größe ✓");
