@@ -1,12 +1,15 @@
 #include "app/view/ShapeDataDefinition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <iomanip>
 #include <sstream>
 
 #include "model/formula/cells/ValueType.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
@@ -25,14 +28,17 @@ std::wstring TextBefore(const std::wstring& text, const wchar_t* stops) {
   return kept;
 }
 
-// The number the text begins with, 0 when it begins with none.
-double LeadingNumber(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr); }
+// The number the text begins with, read in the C locale whatever the
+// toolkit set; 0 when it begins with none.
+double LeadingNumber(const std::wstring& text) { return Platform::ParseDouble(Platform::WideToUtf8(text)).value_or(0); }
 
 ShapeDataDefinition::Refusal CommitNumber(DGProperty& row, std::wstring& text) {
   if (!text.empty() &&
       (text.find_first_not_of(kNumberCharacters) != std::wstring::npos || !std::iswdigit(text.front())))
     return ShapeDataDefinition::Refusal::kNotANumber;
   const double value = LeadingNumber(text);
+  // Digits beyond any double read as infinity, which no value may be.
+  if (!std::isfinite(value)) return ShapeDataDefinition::Refusal::kNotANumber;
   row.Value.SetResultDouble(value);
   text = text.empty() ? L"0.0" : ShapeDataDefinition::NumberText(value);
   return ShapeDataDefinition::Refusal::kNone;

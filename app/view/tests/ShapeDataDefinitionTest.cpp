@@ -59,6 +59,7 @@ TEST(ShapeDataDefinitionTest, ALabelEndsBeforeItsFirstForbiddenCharacter) {
 
 TEST(ShapeDataDefinitionTest, EachValueTextIsCheckedAndStoredAsItsTypeWants) {
   using Refusal = ShapeDataDefinition::Refusal;
+  const std::wstring nines(400, L'9');  // beyond any double
   const struct {
     Data_Value_Type type;
     const wchar_t* format;
@@ -71,6 +72,9 @@ TEST(ShapeDataDefinitionTest, EachValueTextIsCheckedAndStoredAsItsTypeWants) {
       {Data_Value_Type::Number, L"", L"-5", Refusal::kNotANumber, L"-5", L""},
       {Data_Value_Type::Currency, L"", L".5", Refusal::kNotANumber, L".5", L""},
       {Data_Value_Type::Number, L"", L"12.5.3", Refusal::kNone, L"12.5", L"12.5"},
+      {Data_Value_Type::Number, L"", nines.c_str(), Refusal::kNotANumber, nullptr, L""},
+      {Data_Value_Type::Scientific, L"", L"nan", Refusal::kNotANumber, L"nan", L""},
+      {Data_Value_Type::Number, L"", L"1e400", Refusal::kNotANumber, L"1e400", L""},
       {Data_Value_Type::Percentage, L"", L"", Refusal::kNone, L"0.0", L"0"},
       {Data_Value_Type::Boolean, L"", L"2", Refusal::kNone, L"TRUE", L"TRUE"},
       {Data_Value_Type::Boolean, L"", L"True", Refusal::kNone, L"TRUE", L"TRUE"},
@@ -89,7 +93,9 @@ TEST(ShapeDataDefinitionTest, EachValueTextIsCheckedAndStoredAsItsTypeWants) {
     DGProperty row = RowOf(c.type, c.format);
     std::wstring text = c.typed;
     EXPECT_EQ(ShapeDataDefinition::CommitValue(row, text), c.refusal) << c.typed;
-    EXPECT_EQ(text, c.shown) << c.typed;
+    if (c.shown) {
+      EXPECT_EQ(text, c.shown) << c.typed;
+    }
     if (c.refusal != Refusal::kNone) continue;
     EXPECT_EQ(ShapeDataDefinition::ValueText(row), c.stored) << c.typed;
   }
