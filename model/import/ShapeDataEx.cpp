@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <iomanip>
 #include <optional>
 #include <sstream>
@@ -471,7 +472,11 @@ bool FitsChart(int kind, const Lines& lines) {
 
 int ShapeDataEx::LoadDataFromFile(DGItem* item, std::wstring path) {
   if (!item) return 0;
-  if (path.find(L".csv") == std::wstring::npos && path.find(L".txt") == std::wstring::npos) return 0;
+  // File names keep their case here, so the name is searched in any case
+  // rather than lower-cased.
+  std::wstring lower = path;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](wchar_t c) { return std::towlower(c); });
+  if (lower.find(L".csv") == std::wstring::npos && lower.find(L".txt") == std::wstring::npos) return 0;
   const std::optional<Lines> lines = ShapeDataTable::ReadLines(path);
   if (!lines) return 0;
   const int kind = item->GetMiscSheet().GetShapeType();

@@ -21,7 +21,8 @@ class ShapeDataEx {
 
   // 1 when the file was read and, for a chart kind, poured into the item
   // (another kind of shape is read and left alone). 0, with nothing
-  // changed: no item, a path holding neither ".csv" nor ".txt", a file
+  // changed: no item, a path holding neither ".csv" nor ".txt" in any
+  // case (anywhere: "data.csv.bak" is read too), a file
   // that cannot be read, shorter than 2 bytes or longer than
   // ShapeDataTable::kMaxFileBytes, without a line, or asking for more than
   // kMaxChartCount parts. A number that is not finite is never written.

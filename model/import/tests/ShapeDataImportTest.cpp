@@ -371,6 +371,15 @@ TEST_F(ShapeDataImportTest, RefusedFilesChangeNothing) {
   EXPECT_EQ(Number(other, "Cn"), 9);
 }
 
+TEST_F(ShapeDataImportTest, TheExtensionIsFoundAnywhereInAnyCase) {
+  for (const char* name : {"DATA.CSV", "data.csv.bak", "Notes.Txt"}) {
+    DGItem& chart = Chart(56);
+    Data(chart, "Cn");
+    EXPECT_EQ(Import(chart, "x,a,b\r\ny,1,2\r\n", name), 1) << name;
+    EXPECT_EQ(Number(chart, "Cn"), 2) << name;
+  }
+}
+
 TEST_F(ShapeDataImportTest, AReadOnlyFileIsImported) {
   DGItem& chart = Chart(56);
   Data(chart, "Cn");
