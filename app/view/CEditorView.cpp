@@ -79,6 +79,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindGanttImportCommands();
   BindGanttConversionCommands();
   BindOrgFieldCommands();
+  BindShapeDataCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

@@ -468,6 +468,13 @@ class CEditorView : public wxWindow, public DGView {
   // The import, then every task of the active chart selected.
   void OnGanttImportAndSelect(wxCommandEvent& event);
 
+  // --- shape data (CEditorViewShapeData.cpp) ---
+  void BindShapeDataCommands();
+  // The definition dialog on the selected shape's rows, applied as one
+  // undo step; nothing for no shape, a clipping frame or several shapes.
+  void OnShapeData(wxCommandEvent& event);
+  void OnUpdateShapeData(wxUpdateUIEvent& event);
+
   // --- the org charts' display options and fields (CEditorViewOrgFields.cpp) ---
   void BindOrgFieldCommands();
   // Each dialog's result applied to every chart shape as one undo step; a

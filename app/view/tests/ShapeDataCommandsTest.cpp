@@ -1,0 +1,153 @@
+// The drawing view's shape-data commands driven as a user would: the
+// definition dialog of the selected shape applied and undone to the saved
+// page.
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CCustomPropertiesDlg.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/engine/ExpVariant.h"
+#include "model/formula/engine/FormulaWord.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/geometry/DGRect.h"
+#include "model/testing/SavedXml.h"
+#include "model/undo/ActionManager.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+// Each modal dialog goes to the script, which works its controls and
+// answers; file dialogs take the path, message boxes are kept and closed.
+class ScriptedDialogs : public wxModalDialogHook {
+ public:
+  ScriptedDialogs() { Register(); }
+  ~ScriptedDialogs() override { Unregister(); }
+  std::function<int(wxDialog&)> script;
+  wxString path;
+  std::vector<wxString> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+      messages.push_back(box->GetMessage());
+      return wxID_OK;
+    }
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+      if (path.empty()) return wxID_CANCEL;
+      files->SetPath(path);
+      return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+    }
+    return script ? script(*dialog) : wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+class ShapeDataCommandsTest : public ShownViewFixture {
+ protected:
+  ShapeDataCommandsTest() {
+    EXPECT_TRUE(language.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&language);
+    page = document.AppendPage(L"Page-1");
+    auto* box = new DGRect;
+    page->GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize({100, 100}, {160, 140});
+    AddRow(*box, "Size", Data_Value_Type::String, L"@").Value.SetResultString(L"small");
+    AddRow(*box, "Count", Data_Value_Type::Number, L"0").Value.SetResultDouble(3);
+    AddRow(*box, "State", Data_Value_Type::FixedList, L"On;Off").Value.SetResultString(L"On");
+    AddRow(*box, "Spare", Data_Value_Type::Boolean, L"").Value.SetResultBool(false);
+    AddRow(*box, "Due", Data_Value_Type::Date, L"").Value.SetResultDouble(40000);
+    AddRow(*box, "Hidden", Data_Value_Type::String, L"").Invisible.SetResultBool(true);
+    boxId = box->GetID();
+    Show("shape data commands");
+  }
+  ~ShapeDataCommandsTest() override { CLanguageLibrary::SetResourceSource(nullptr); }
+
+  static DGProperty& AddRow(DGItem& item, const char* name, Data_Value_Type type, const std::wstring& format) {
+    auto row = std::make_unique<DGProperty>();
+    row->Name = name;
+    row->Label = UTF8ToWCS(name);
+    row->Type = static_cast<int>(type);
+    row->Format.SetResultString(format);
+    DGProperty& added = *row;
+    item.GetPropertySheet().AppendProperty(std::move(row));
+    added.SetMaster(&item);
+    return added;
+  }
+  // Found again each time: undo puts a before-image in the item's place.
+  DGItem& Box() const { return *page->GetObjectByID(boxId)->ObjToItem(); }
+  DGProperty& Row(const char* name) const { return *Box().GetPropertySheet().GetByName(name, true); }
+  ActionManager& Steps() { return document.GetActionManager(); }
+  bool DoCmd(double number) {
+    ExpVariant argument;
+    argument.x = number;
+    std::vector<ExpVariant> arguments{argument};
+    return view->_Function_Execute(&Box(), FW_DOCMD, arguments, false);
+  }
+  void RunCommand(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    view->ProcessWindowEvent(command);
+  }
+  template <class Control>
+  static Control& Find(wxDialog& dialog, int id) {
+    auto* control = dynamic_cast<Control*>(dialog.FindWindow(id));
+    EXPECT_NE(control, nullptr) << id;
+    return *control;
+  }
+  static void Click(wxDialog& dialog, int id) {
+    wxWindow& button = Find<wxWindow>(dialog, id);
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(&button);
+    button.ProcessWindowEvent(click);
+  }
+
+  CLanguageLibrary language;
+  DGPage* page = nullptr;
+  unsigned long boxId = 0;
+  ScriptedDialogs dialogs;
+};
+
+TEST_F(ShapeDataCommandsTest, TheDefinitionDialogIsOneStepUndoneToTheSavedPage) {
+  Select({&Box()});
+  const std::string saved = SavedXml(*page);
+  wxUpdateUIEvent update(CommandIds::kShapeDataDialog);
+  view->ProcessWindowEvent(update);
+  EXPECT_TRUE(update.GetEnabled());
+  dialogs.script = [](wxDialog& dialog) {
+    auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog);
+    if (!definition) return static_cast<int>(wxID_CANCEL);
+    Find<wxTextCtrl>(*definition, CCustomPropertiesDlg::kValueEdit).SetValue("6\" pipe");
+    Click(*definition, CCustomPropertiesDlg::kAddButton);
+    return static_cast<int>(definition->CommitRows() ? wxID_OK : wxID_CANCEL);
+  };
+  RunCommand(CommandIds::kShapeDataDialog);
+  EXPECT_EQ(Row("Size").Value.ResultString(), L"6\" pipe") << "the whole text, quote and all";
+  EXPECT_EQ(Box().GetPropertySheet().GetCount(), 7);
+  EXPECT_NE(Box().GetPropertySheet().GetByName("P7", true), nullptr);
+  ASSERT_EQ(Steps().GetUndoDepth(), 1);
+  ReleaseSelection();
+  Steps().Undo(1);
+  EXPECT_EQ(SavedXml(*page), saved);
+
+  Deselect();
+  wxUpdateUIEvent none(CommandIds::kShapeDataDialog);
+  view->ProcessWindowEvent(none);
+  EXPECT_FALSE(none.GetEnabled());
+}
+
+}  // namespace
