@@ -474,6 +474,9 @@ class CEditorView : public wxWindow, public DGView {
   // undo step; nothing for no shape, a clipping frame or several shapes.
   void OnShapeData(wxCommandEvent& event);
   void OnUpdateShapeData(wxUpdateUIEvent& event);
+  // The values form on the shape's rows, shown again after each
+  // redefinition.
+  void ShowShapeDataValues(DGItem& item);
 
   // --- the org charts' display options and fields (CEditorViewOrgFields.cpp) ---
   void BindOrgFieldCommands();

@@ -80,16 +80,18 @@ bool CEditorView::_Function_Execute(DGItem* item, int code, std::vector<ExpVaria
   return false;
 }
 
-// The dialogs of the shape-data, data-import and Gantt commands come with
-// the dialogs they open; the commands are known already, so the formulas
-// that call them check and run.
+// The dialogs of the data-import and Gantt commands come with the dialogs
+// they open; the commands are known already, so the formulas that call
+// them check and run.
 bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bool check) {
   if (!item || !command) return false;
   switch (*command) {
+    case kShapeDataCommand:
+      if (!check) ShowShapeDataValues(*item);
+      return true;
     case kHyperlinkCommand:
       if (!check) EditHyperlinksOf(*item);
       return true;
-    case kShapeDataCommand:
     case kDataImportCommand:
     case kGanttSettingsCommand:
       return true;

@@ -1,8 +1,10 @@
 // Shape data from the drawing view: the definition dialog of the selected
-// shape (command 4113).
+// shape (command 4113), and the values form a shape opens through
+// DOCMD(1000).
 #include <vector>
 
 #include "app/shell/CommandIds.h"
+#include "app/view/CCustPropertyDlg.h"
 #include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ShapeDataApply.h"
@@ -39,3 +41,13 @@ void CEditorView::OnShapeData(wxCommandEvent& /*event*/) {
 }
 
 void CEditorView::OnUpdateShapeData(wxUpdateUIEvent& event) { event.Enable(IsSingleShape(GetActiveObj())); }
+
+void CEditorView::ShowShapeDataValues(DGItem& item) {
+  std::vector<DGProperty> rows = RowsOf(item);
+  bool reopen = false;
+  do {
+    CCustPropertyDlg form(this, *this, item, rows, reopen);
+    if (form.ShowModal() != wxID_OK) return;
+    rows = form.GetRows();
+  } while (reopen);
+}

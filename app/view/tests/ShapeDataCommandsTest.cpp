@@ -1,6 +1,8 @@
 // The drawing view's shape-data commands driven as a user would: the
 // definition dialog of the selected shape applied and undone to the saved
-// page.
+// page, the values form of DOCMD(1000) with its controls per row, typed
+// values applied, refused and undone, and a redefinition reopening the
+// form.
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
@@ -18,6 +20,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
+#include "app/view/CCustPropertyDlg.h"
 #include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
@@ -148,6 +151,96 @@ TEST_F(ShapeDataCommandsTest, TheDefinitionDialogIsOneStepUndoneToTheSavedPage) 
   wxUpdateUIEvent none(CommandIds::kShapeDataDialog);
   view->ProcessWindowEvent(none);
   EXPECT_FALSE(none.GetEnabled());
+}
+
+TEST_F(ShapeDataCommandsTest, TheValuesFormMakesAControlPerVisibleRowAndAppliesAsOneStep) {
+  const std::string saved = SavedXml(*page);
+  int shown = 0;
+  dialogs.script = [&shown](wxDialog& dialog) {
+    auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
+    if (!form) return static_cast<int>(wxID_CANCEL);
+    ++shown;
+    EXPECT_NE(dynamic_cast<wxTextCtrl*>(form->FindWindow(4850)), nullptr) << "Size: an edit";
+    EXPECT_NE(dynamic_cast<wxTextCtrl*>(form->FindWindow(4851)), nullptr) << "Count: an edit";
+    auto& state = Find<wxChoice>(*form, 4852);
+    EXPECT_EQ(state.GetStringSelection(), "On");
+    EXPECT_EQ(Find<wxChoice>(*form, 4853).GetStringSelection(), "FALSE");
+    EXPECT_NE(dynamic_cast<wxDatePickerCtrl*>(form->FindWindow(4924)), nullptr) << "Due: the fifth visible row";
+    EXPECT_EQ(form->FindWindow(4855), nullptr) << "the hidden row has no control";
+    Find<wxTextCtrl>(*form, 4850).SetValue("6\" pipe");
+    Find<wxTextCtrl>(*form, 4851).SetValue("12.5");
+    state.SetSelection(1);
+    Find<wxChoice>(*form, 4853).SetSelection(0);
+    return static_cast<int>(form->ApplyValues() ? wxID_OK : wxID_CANCEL);
+  };
+  EXPECT_TRUE(DoCmd(1000));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Row("Size").Value.ResultString(), L"6\" pipe");
+  EXPECT_EQ(Row("Count").Value.ResultDouble(), 12.5);
+  EXPECT_EQ(Row("State").Value.ResultString(), L"Off");
+  EXPECT_TRUE(Row("Spare").Value.ResultBool());
+  ASSERT_EQ(Steps().GetUndoDepth(), 1);
+  Steps().Undo(1);
+  EXPECT_EQ(SavedXml(*page), saved);
+}
+
+TEST_F(ShapeDataCommandsTest, BadValuesKeepTheFormOpenAndTheShapeUntouched) {
+  const std::string saved = SavedXml(*page);
+  const std::string nines(400, '9');  // beyond any double
+  for (const char* typed : {"abc", "nan", "inf", nines.c_str(), ""}) {
+    dialogs.script = [typed](wxDialog& dialog) {
+      auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
+      if (!form) return static_cast<int>(wxID_CANCEL);
+      Find<wxTextCtrl>(*form, 4851).SetValue(typed);
+      EXPECT_FALSE(form->ApplyValues()) << typed;
+      return static_cast<int>(wxID_CANCEL);
+    };
+    EXPECT_TRUE(DoCmd(1000));
+    EXPECT_EQ(SavedXml(*page), saved) << typed;
+  }
+  dialogs.script = [](wxDialog& dialog) {
+    auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
+    if (!form) return static_cast<int>(wxID_CANCEL);
+    Find<wxTextCtrl>(*form, 4854).SetValue("1/2/2003");
+    EXPECT_FALSE(form->ApplyValues()) << "a date is picked, not typed";
+    return static_cast<int>(wxID_CANCEL);
+  };
+  EXPECT_TRUE(DoCmd(1000));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(Steps().GetUndoDepth(), 0);
+  EXPECT_EQ(SavedXml(*page), saved);
+}
+
+TEST_F(ShapeDataCommandsTest, ARedefinitionShowsTheFormAgainAndDeletingEveryRowEndsIt) {
+  std::vector<int> visibleRows;
+  dialogs.script = [&visibleRows](wxDialog& dialog) {
+    if (auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog)) {
+      Click(*definition, CCustomPropertiesDlg::kAddButton);
+      return static_cast<int>(definition->CommitRows() ? wxID_OK : wxID_CANCEL);
+    }
+    auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
+    if (!form) return static_cast<int>(wxID_CANCEL);
+    int rows = 0;
+    while (form->FindWindow(4850 + rows)) ++rows;
+    visibleRows.push_back(rows);
+    if (visibleRows.size() == 1) return static_cast<int>(form->Define() ? wxID_OK : wxID_CANCEL);
+    return static_cast<int>(form->ApplyValues() ? wxID_OK : wxID_CANCEL);
+  };
+  EXPECT_TRUE(DoCmd(1000));
+  EXPECT_EQ(visibleRows, (std::vector<int>{5, 6})) << "shown again with the added row";
+  EXPECT_EQ(Box().GetPropertySheet().GetCount(), 7);
+
+  dialogs.script = [](wxDialog& dialog) {
+    if (auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog)) {
+      while (!definition->GetRows().empty()) Click(*definition, CCustomPropertiesDlg::kDeleteButton);
+      return static_cast<int>(wxID_OK);
+    }
+    auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
+    if (!form) return static_cast<int>(wxID_CANCEL);
+    return static_cast<int>(form->Define() ? wxID_OK : wxID_CANCEL);
+  };
+  EXPECT_TRUE(DoCmd(1000));
+  EXPECT_EQ(Box().GetPropertySheet().GetCount(), 0) << "the shape's data is gone";
 }
 
 }  // namespace
