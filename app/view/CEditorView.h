@@ -477,6 +477,10 @@ class CEditorView : public wxWindow, public DGView {
   // The values form on the shape's rows, shown again after each
   // redefinition.
   void ShowShapeDataValues(DGItem& item);
+  // A table file chosen by the user poured into the data-driven chart; a
+  // workbook through a text file of its first sheet. A file that cannot be
+  // read as a table is told.
+  void ImportShapeData(DGItem& item);
 
   // --- the org charts' display options and fields (CEditorViewOrgFields.cpp) ---
   void BindOrgFieldCommands();

@@ -80,9 +80,8 @@ bool CEditorView::_Function_Execute(DGItem* item, int code, std::vector<ExpVaria
   return false;
 }
 
-// The dialogs of the data-import and Gantt commands come with the dialogs
-// they open; the commands are known already, so the formulas that call
-// them check and run.
+// The dialog of the Gantt command comes with the dialog it opens; the
+// command is known already, so the formulas that call it check and run.
 bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bool check) {
   if (!item || !command) return false;
   switch (*command) {
@@ -93,6 +92,8 @@ bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bo
       if (!check) EditHyperlinksOf(*item);
       return true;
     case kDataImportCommand:
+      if (!check) ImportShapeData(*item);
+      return true;
     case kGanttSettingsCommand:
       return true;
     case kFileChoiceCommand:

@@ -1,8 +1,8 @@
 // The drawing view's shape-data commands driven as a user would: the
 // definition dialog of the selected shape applied and undone to the saved
 // page, the values form of DOCMD(1000) with its controls per row, typed
-// values applied, refused and undone, and a redefinition reopening the
-// form.
+// values applied, refused and undone, a redefinition reopening the form,
+// and DOCMD(1002) importing a table file into a chart.
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
@@ -241,6 +241,26 @@ TEST_F(ShapeDataCommandsTest, ARedefinitionShowsTheFormAgainAndDeletingEveryRowE
   };
   EXPECT_TRUE(DoCmd(1000));
   EXPECT_EQ(Box().GetPropertySheet().GetCount(), 0) << "the shape's data is gone";
+}
+
+TEST_F(ShapeDataCommandsTest, DataImportPoursATableIntoTheChartAsOneStep) {
+  DGItem& chart = Box();
+  chart.GetMiscSheet().SetShapeType(56);
+  AddRow(chart, "Cn", Data_Value_Type::Number, L"");
+  const std::string saved = SavedXml(*page);
+  TestFolder folder;
+  dialogs.path = folder.Write("Shares.CSV", "x,a,b,c\r\ny,1,2,3\r\n").string();
+  EXPECT_TRUE(DoCmd(1002));
+  EXPECT_EQ(Row("Cn").Value.ResultDouble(), 3);
+  ASSERT_EQ(Steps().GetUndoDepth(), 1);
+  Steps().Undo(1);
+  EXPECT_EQ(SavedXml(*page), saved);
+
+  dialogs.path = folder.Write("old.xls", "not a workbook").string();
+  EXPECT_TRUE(DoCmd(1002));
+  ASSERT_EQ(dialogs.messages.size(), 1u) << "a binary workbook is refused with a message";
+  EXPECT_NE(dialogs.messages[0].find("old.xls"), wxString::npos);
+  EXPECT_EQ(SavedXml(*page), saved);
 }
 
 }  // namespace
