@@ -293,6 +293,24 @@ TEST_F(ShapeDataImportTest, ALineChartTakesItsSeriesAndCategoryLabels) {
   }
 }
 
+TEST_F(ShapeDataImportTest, AMultiSeriesChartCountsItsCategoriesInAn) {
+  for (const auto& [encoding, bytes] : Encodings(L"x,a,b\r\nOne,1,2\r\nTwo,3,4.5\r\n")) {
+    DGItem& chart = Chart(60, 400, 200);
+    for (const char* name : {"Sn", "An", "Cn", "Max"}) Data(chart, name, -1);
+    Handle(chart);
+    DGItem& series = Part(chart, 52);
+    Part(series, 0);
+    Part(series, 0);
+    ASSERT_EQ(Import(chart, bytes), 1) << encoding;
+    EXPECT_EQ(Number(chart, "Sn"), 2) << encoding;
+    EXPECT_EQ(Number(chart, "An"), 2) << encoding;
+    EXPECT_EQ(Number(chart, "Cn"), -1) << encoding << ": not this kind's count";
+    EXPECT_DOUBLE_EQ(Number(chart, "Max"), 4.5 * 1.1) << encoding;
+    EXPECT_EQ(Number(*Members(series)[1], "P1"), 2) << encoding;
+    EXPECT_FLOAT_EQ(chart.GetControlSheet().GetAt(0)->Position.X.ResultFloat(), 0) << "no line layout";
+  }
+}
+
 TEST_F(ShapeDataImportTest, AScatterChartTakesItsPointsFromNamedLines) {
   const std::wstring table = L"Data Points,A,B\r\nX,1,4\r\nY,10,20\r\nValue,5 m²,7.25 m²\r\n";
   for (const auto& [encoding, bytes] : Encodings(table)) {
