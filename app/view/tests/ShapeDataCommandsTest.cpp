@@ -20,6 +20,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/FileDialogAnswer.h"
 #include "app/view/CCustPropertyDlg.h"
 #include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -51,11 +52,8 @@ class ScriptedDialogs : public wxModalDialogHook {
       messages.push_back(box->GetMessage());
       return wxID_OK;
     }
-    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-      if (path.empty()) return wxID_CANCEL;
-      files->SetPath(path);
-      return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
-    }
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+      return path.empty() ? wxID_CANCEL : QuilloGuiTest::ChooseFile(*files, path);
     return script ? script(*dialog) : wxID_CANCEL;
   }
   void Exit(wxDialog*) override {}
