@@ -24,6 +24,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/DayNumber.h"
+#include "app/view/ShapeDataApply.h"
 #include "app/view/WxClipboard.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGPropertySheet.h"
@@ -42,10 +43,6 @@ const wxSize kOrderToolIcon(16, 16);
 // The tips of the definition and report buttons.
 constexpr unsigned kDefineShapeDataTip = 63172;
 constexpr unsigned kShapeDataReportTip = 63173;
-// The outline of the item with its texts and glue marks, to repaint.
-constexpr unsigned kOutlineWithTexts = 11;
-// The view's notice that the active item changed.
-constexpr int kItemChangedEvent = 2;
 
 // The active drawing view's active item on a page; null without one.
 DGItem* ActiveItem(DGView*& view) {
@@ -284,15 +281,7 @@ void CPropertyPane::OnDefineShapeData(wxCommandEvent& /*event*/) {
   for (const DGProperty* field : item->GetPropertySheet()) rows.push_back(*field);
   CCustomPropertiesDlg dialog(this, std::move(rows));
   if (dialog.ShowModal() != wxID_OK) return;
-  RectF dirty = DGOpeAssist::EditProperty(item, dialog.GetRows(), false);
-  item->NotifyProText(-1, true);
-  const RectF outline = item->GetOutline2(kOutlineWithTexts);
-  if (dirty.IsEmptyArea())
-    dirty = outline;
-  else
-    RectF::Union(dirty, dirty, outline);
-  view->ViewInvalidateShapes(dirty, true, true, false);
-  view->ViewEventsProc(kItemChangedEvent, -1);
+  ApplyShapeDataRows(*view, *item, dialog.GetRows(), false);
   UpdateProperties(item);
 }
 

@@ -387,6 +387,7 @@ constexpr int kShapeDataGrouped = 1231;
 // The shape-data pane's definition dialog for the active item's data, and
 // the report form of the active document.
 constexpr int kDefineShapeData = 2368;
+constexpr int kShapeDataDialog = 4113;
 constexpr int kShapeDataReport = 4318;
 // The library pane's maintenance: the active library's icons drawn anew
 // from its shapes.

@@ -80,6 +80,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindGanttImportCommands();
   BindGanttConversionCommands();
   BindOrgFieldCommands();
+  BindShapeDataCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

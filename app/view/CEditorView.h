@@ -475,6 +475,20 @@ class CEditorView : public wxWindow, public DGView {
   // The import, then every task of the active chart selected.
   void OnGanttImportAndSelect(wxCommandEvent& event);
 
+  // --- shape data (CEditorViewShapeData.cpp) ---
+  void BindShapeDataCommands();
+  // The definition dialog on the selected shape's rows, applied as one
+  // undo step; nothing for no shape, a clipping frame or several shapes.
+  void OnShapeData(wxCommandEvent& event);
+  void OnUpdateShapeData(wxUpdateUIEvent& event);
+  // The values form on the shape's rows, shown again after each
+  // redefinition.
+  void ShowShapeDataValues(DGItem& item);
+  // A table file chosen by the user poured into the data-driven chart; a
+  // workbook through a text file of its first sheet. A file that cannot be
+  // read as a table is told.
+  void ImportShapeData(DGItem& item);
+
   // --- the org charts' display options and fields (CEditorViewOrgFields.cpp) ---
   void BindOrgFieldCommands();
   // Each dialog's result applied to every chart shape as one undo step; a

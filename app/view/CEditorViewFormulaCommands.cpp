@@ -80,17 +80,20 @@ bool CEditorView::_Function_Execute(DGItem* item, int code, std::vector<ExpVaria
   return false;
 }
 
-// The dialogs of the shape-data, data-import and Gantt commands come with
-// the dialogs they open; the commands are known already, so the formulas
-// that call them check and run.
+// The dialog of the Gantt command comes with the dialog it opens; the
+// command is known already, so the formulas that call it check and run.
 bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bool check) {
   if (!item || !command) return false;
   switch (*command) {
+    case kShapeDataCommand:
+      if (!check) ShowShapeDataValues(*item);
+      return true;
     case kHyperlinkCommand:
       if (!check) EditHyperlinksOf(*item);
       return true;
-    case kShapeDataCommand:
     case kDataImportCommand:
+      if (!check) ImportShapeData(*item);
+      return true;
     case kGanttSettingsCommand:
       return true;
     case kFileChoiceCommand:

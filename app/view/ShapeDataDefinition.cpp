@@ -1,12 +1,15 @@
 #include "app/view/ShapeDataDefinition.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <iomanip>
 #include <sstream>
 
 #include "model/formula/cells/ValueType.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
@@ -25,14 +28,17 @@ std::wstring TextBefore(const std::wstring& text, const wchar_t* stops) {
   return kept;
 }
 
-// The number the text begins with, 0 when it begins with none.
-double LeadingNumber(const std::wstring& text) { return std::wcstod(text.c_str(), nullptr); }
+// The number the text begins with, read in the C locale whatever the
+// toolkit set; 0 when it begins with none.
+double LeadingNumber(const std::wstring& text) { return Platform::ParseDouble(Platform::WideToUtf8(text)).value_or(0); }
 
 ShapeDataDefinition::Refusal CommitNumber(DGProperty& row, std::wstring& text) {
   if (!text.empty() &&
       (text.find_first_not_of(kNumberCharacters) != std::wstring::npos || !std::iswdigit(text.front())))
     return ShapeDataDefinition::Refusal::kNotANumber;
   const double value = LeadingNumber(text);
+  // Digits beyond any double read as infinity, which no value may be.
+  if (!std::isfinite(value)) return ShapeDataDefinition::Refusal::kNotANumber;
   row.Value.SetResultDouble(value);
   text = text.empty() ? L"0.0" : ShapeDataDefinition::NumberText(value);
   return ShapeDataDefinition::Refusal::kNone;
@@ -60,6 +66,18 @@ void CommitBoolean(DGProperty& row, std::wstring& text) {
   text = value ? L"TRUE" : L"FALSE";
 }
 
+// "P" and the number, or the first larger number that no row's name
+// takes: rows are applied by name, so a repeated one would overwrite the
+// other row.
+std::string UnusedName(const std::vector<DGProperty>& rows, int number) {
+  const auto taken = [&rows](const std::string& name) {
+    return std::any_of(rows.begin(), rows.end(), [&name](const DGProperty& row) { return row.Name == name; });
+  };
+  std::string name = "P" + std::to_string(number);
+  while (taken(name)) name = "P" + std::to_string(++number);
+  return name;
+}
+
 // A unit's part of a duration code: the bracket code and the quoted name.
 std::wstring NamedPart(const wchar_t* bracket, const std::wstring& unit) { return bracket + (L" \"" + unit + L"\""); }
 
@@ -82,7 +100,7 @@ DGProperty NewRow(const std::vector<DGProperty>& rows, const std::wstring& capti
   }
   DGProperty row;
   row.ID = rows.empty() ? 1 : rows.back().ID + 1;
-  row.Name = "P" + std::to_string(row.ID);
+  row.Name = UnusedName(rows, row.ID);
   row.Label = caption + std::to_wstring(largest + 1);
   row.Type = static_cast<int>(Data_Value_Type::String);
   row.Format.SetResultString(L"@");
@@ -132,7 +150,9 @@ Refusal CommitValue(DGProperty& row, std::wstring& text) {
     }
     case Data_Value_Type::String:
     case Data_Value_Type::Image:
-      text = TextBefore(text, L"\"");
+      // The value is kept as a text result, never as formula text, so a
+      // quote in it (6" pipe) needs no escaping and nothing is cut.
+      text.erase(text.find_last_not_of(L" \t") + 1);
       row.Value.SetResultStringForce(text);
       return Refusal::kNone;
     case Data_Value_Type::FixedList:

@@ -16,7 +16,8 @@ std::wstring CutLabel(const std::wstring& label);
 
 // A text row after the rows: labelled `caption` with one more than the
 // largest number that follows `caption` in any label, numbered one past the
-// last row and named "P" and that number.
+// last row and named "P" and that number, or the next number whose name no
+// row has.
 DGProperty NewRow(const std::vector<DGProperty>& rows, const std::wstring& caption);
 
 // The value as the row list shows it, by the kind of value the cell holds.

@@ -1,5 +1,6 @@
 #include "model/import/TableText.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/StringConversions.h"
@@ -64,12 +65,24 @@ std::wstring DecodeUtf16BE(std::string_view bytes) {
   return Platform::DecodeUtf16LE(swapped);
 }
 
+// Spreadsheets here save their tables as UTF-8 without a mark; text in the
+// ANSI code page with any character beyond ASCII is almost never valid
+// UTF-8, so valid UTF-8 is read as such.
+bool IsUtf8BeyondAscii(std::string_view bytes) {
+  const std::string_view text = bytes.substr(0, bytes.find('\0'));
+  const bool beyondAscii =
+      std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return beyondAscii && Platform::WideToUtf8(Platform::Utf8ToWide(text)) == text;
+}
+
 }  // namespace
 
 std::wstring DecodeTableBytes(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xFE")) return Platform::DecodeUtf16LE(bytes.substr(2));
   if (bytes.starts_with("\xFE\xFF")) return DecodeUtf16BE(bytes.substr(2));
   if (bytes.starts_with("\xEF\xBB\xBF")) return Platform::Utf8ToWide(bytes.substr(3));
+  // Like the code page's text, it ends at its first zero byte.
+  if (IsUtf8BeyondAscii(bytes)) return Platform::Utf8ToWide(bytes.substr(0, bytes.find('\0')));
   return MBSToWCS(std::string(bytes).c_str());
 }
 

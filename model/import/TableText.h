@@ -15,8 +15,8 @@ struct TableText {
 };
 
 // The text of a table file: UTF-16 in either byte order after its
-// byte-order mark, UTF-8 after its mark (the mark dropped), else the ANSI
-// code page.
+// byte-order mark, UTF-8 after its mark (the mark dropped) or without one
+// when the bytes are valid UTF-8 beyond ASCII, else the ANSI code page.
 std::wstring DecodeTableBytes(std::string_view bytes);
 
 // Splits a decoded table. Lines end with CR LF outside quotes; a text

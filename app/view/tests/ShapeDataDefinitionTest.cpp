@@ -42,6 +42,15 @@ TEST(ShapeDataDefinitionTest, ANewRowFollowsTheNumberedLabelsAndTheLastRow) {
   EXPECT_EQ(next.Name, "P7");
 }
 
+TEST(ShapeDataDefinitionTest, ANewRowNeverTakesTheNameOfAnotherRow) {
+  std::vector<DGProperty> rows = {Labelled(L"A", 1), Labelled(L"B", 2)};
+  rows[0].Name = "P3";
+  rows[1].Name = "P4";
+  const DGProperty next = ShapeDataDefinition::NewRow(rows, L"Shape Data");
+  EXPECT_EQ(next.ID, 3);
+  EXPECT_EQ(next.Name, "P5") << "P3 and P4 are taken";
+}
+
 TEST(ShapeDataDefinitionTest, ALabelEndsBeforeItsFirstForbiddenCharacter) {
   EXPECT_EQ(ShapeDataDefinition::CutLabel(L"Cost#1"), L"Cost");
   EXPECT_EQ(ShapeDataDefinition::CutLabel(L"Größe ✓"), L"Größe ✓");
@@ -50,6 +59,7 @@ TEST(ShapeDataDefinitionTest, ALabelEndsBeforeItsFirstForbiddenCharacter) {
 
 TEST(ShapeDataDefinitionTest, EachValueTextIsCheckedAndStoredAsItsTypeWants) {
   using Refusal = ShapeDataDefinition::Refusal;
+  const std::wstring nines(400, L'9');  // beyond any double
   const struct {
     Data_Value_Type type;
     const wchar_t* format;
@@ -62,13 +72,18 @@ TEST(ShapeDataDefinitionTest, EachValueTextIsCheckedAndStoredAsItsTypeWants) {
       {Data_Value_Type::Number, L"", L"-5", Refusal::kNotANumber, L"-5", L""},
       {Data_Value_Type::Currency, L"", L".5", Refusal::kNotANumber, L".5", L""},
       {Data_Value_Type::Number, L"", L"12.5.3", Refusal::kNone, L"12.5", L"12.5"},
+      {Data_Value_Type::Number, L"", nines.c_str(), Refusal::kNotANumber, nullptr, L""},
+      {Data_Value_Type::Scientific, L"", L"nan", Refusal::kNotANumber, L"nan", L""},
+      {Data_Value_Type::Number, L"", L"1e400", Refusal::kNotANumber, L"1e400", L""},
       {Data_Value_Type::Percentage, L"", L"", Refusal::kNone, L"0.0", L"0"},
       {Data_Value_Type::Boolean, L"", L"2", Refusal::kNone, L"TRUE", L"TRUE"},
       {Data_Value_Type::Boolean, L"", L"True", Refusal::kNone, L"TRUE", L"TRUE"},
       {Data_Value_Type::Boolean, L"", L"no", Refusal::kNone, L"FALSE", L"FALSE"},
       {Data_Value_Type::Boolean, L"", L"0", Refusal::kNone, L"FALSE", L"FALSE"},
       {Data_Value_Type::Boolean, L"", L"", Refusal::kNone, L"FALSE", L"FALSE"},
-      {Data_Value_Type::String, L"@", L"abc\"def  ", Refusal::kNone, L"abc", L"abc"},
+      {Data_Value_Type::String, L"@", L"abc\"def  ", Refusal::kNone, L"abc\"def", L"abc\"def"},
+      {Data_Value_Type::String, L"@", L"6\" pipe", Refusal::kNone, L"6\" pipe", L"6\" pipe"},
+      {Data_Value_Type::Image, L"", L"\"a;b\"", Refusal::kNone, L"\"a;b\"", L"\"a;b\""},
       {Data_Value_Type::String, L"@", L"pump  ", Refusal::kNone, L"pump", L"pump"},
       {Data_Value_Type::FixedList, L"On;Off", L"Off", Refusal::kNone, L"Off", L"Off"},
       {Data_Value_Type::FixedList, L"On;Off", L"Broken", Refusal::kNotAChoice, L"Broken", L""},
@@ -78,7 +93,9 @@ TEST(ShapeDataDefinitionTest, EachValueTextIsCheckedAndStoredAsItsTypeWants) {
     DGProperty row = RowOf(c.type, c.format);
     std::wstring text = c.typed;
     EXPECT_EQ(ShapeDataDefinition::CommitValue(row, text), c.refusal) << c.typed;
-    EXPECT_EQ(text, c.shown) << c.typed;
+    if (c.shown) {
+      EXPECT_EQ(text, c.shown) << c.typed;
+    }
     if (c.refusal != Refusal::kNone) continue;
     EXPECT_EQ(ShapeDataDefinition::ValueText(row), c.stored) << c.typed;
   }

@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Encodings, DecodeTableBytesTest,
                          testing::Values(DecodeCase{"\xEF\xBB\xBFN\xC3\xA9", L"N\u00E9"},
                                          DecodeCase{std::string("\xFF\xFEN\0\xE9\0", 6), L"N\u00E9"},
                                          DecodeCase{std::string("\xFE\xFF\0N\0\xE9", 6), L"N\u00E9"},
-                                         DecodeCase{"Name", L"Name"}));
+                                         DecodeCase{"Name", L"Name"},
+                                         // Valid UTF-8 without a mark; the code page otherwise.
+                                         DecodeCase{"N\xC3\xA9", L"N\u00E9"}, DecodeCase{"N\xE9", L"N\u00E9"},
+                                         DecodeCase{"N\xC3\xA9\xE9", L"N\u00C3\u00A9\u00E9"},
+                                         DecodeCase{std::string("N\xC3\xA9\0\xFF", 5), L"N\u00E9"}));
 
 TEST(TableTextTest, EncodedRowsReadBackWhole) {
   const std::vector<TableRow> rows = {
