@@ -23,6 +23,7 @@
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/frame/ribbon/RibbonMenu.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
+#include "model/chart/ChartLayoutLibrary.h"
 
 class CEditorDoc;
 class CRibbonColorButton;
@@ -36,7 +37,9 @@ class CShapeSheetView;
 class CSmartHelpPane;
 class LibraryShapeQuery;
 class LibrarySymbolQuery;
+class ChartLayoutQuery;
 class MindMapThemeQuery;
+class DGChart;
 class DGPage;
 class DGView;
 class MousePositionEvent;
@@ -310,6 +313,15 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // shows, with the gallery's pictures when asked.
   void OnMindMapThemeQuery(MindMapThemeQuery& query);
 
+  // --- the chart layouts (CMainFrameChartLayouts.cpp) ---
+  void BindChartLayouts();
+  // Loads the layouts of the chart's kind into the layout list; the
+  // ribbon has no layout gallery to show them in yet.
+  void UpdateChartLayoutGallery(const DGChart& chart);
+  // A drawing view asks for the layouts of a chart: the list is loaded
+  // for it and the library handed over.
+  void OnChartLayoutQuery(ChartLayoutQuery& query);
+
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();
   // The theme the galleries and palettes show: the active document's, or
@@ -376,6 +388,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
   ThemeLists m_themeLists;
+  ChartLayoutLibrary m_chartLayouts;
   RecentTextColors m_recentTextColors;
   // The theme gallery's item clicked last; -1 for none.
   int m_chosenThemeItem = -1;

@@ -68,6 +68,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindConnectorCommands();
   BindBranchCommands();
   BindOrgChartCommands();
+  BindChartCommands();
   BindMindMapTopicCommands();
   BindLinkedPageCommands();
   BindMindMapLayoutCommands();
