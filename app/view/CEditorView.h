@@ -447,8 +447,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnSaveChartLayout(wxCommandEvent& event);
   void OnUpdateLegendToggle(wxUpdateUIEvent& event);
   void OnUpdateFormatChart(wxUpdateUIEvent& event);
-  // Lays the changed chart out on the screen: the window is drawn again.
-  void ShowChartChange();
+  // Shows the changed chart: its area is drawn again.
+  void ShowChartChange(DGChart& chart);
 
   // --- the Gantt chart as a mind map or a timeline (CEditorViewGanttConversions.cpp) ---
   void BindGanttConversionCommands();

@@ -5,8 +5,8 @@
 // program has no chart format dialog yet.
 #include <memory>
 
-#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
@@ -17,6 +17,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
+#include "model/undo/ItemStepHelpers.h"
 #include "model/undo/StepNames.h"
 
 namespace {
@@ -39,9 +40,8 @@ void CEditorView::BindChartCommands() {
   using namespace CommandIds;
   Bind(wxEVT_MENU, &CEditorView::OnInsertSampleChart, this, kInsertSampleChart);
   for (const int id : {kChartTypeGallery, kLegendPositionGallery, kLegendAlignmentGallery, kLegendLayoutGallery,
-                       kLegendOverlay, kValueGridGallery, kCategoryGridGallery, kCategoryTickGallery,
-                       kValueTickGallery, kDataLabelGallery, kFormatDataLabels, kFormatCategoryAxis,
-                       kFormatValueAxis, kReducePointWidth})
+                       kLegendOverlay, kValueGridGallery, kCategoryGridGallery, kCategoryTickGallery, kValueTickGallery,
+                       kDataLabelGallery, kFormatDataLabels, kFormatCategoryAxis, kFormatValueAxis, kReducePointWidth})
     Bind(wxEVT_MENU, &CEditorView::OnChartCommand, this, id);
   Bind(wxEVT_MENU, &CEditorView::OnChartCommand, this, kLegendItemFirst, kLegendItemLast);
   Bind(wxEVT_MENU, &CEditorView::OnChartLayoutGallery, this, kChartLayoutGallery);
@@ -49,8 +49,10 @@ void CEditorView::BindChartCommands() {
   // Handled so that they do nothing: the other insert buttons, the format
   // dialog's own entries and three gallery buttons without an effect.
   for (const int id : {kFormatChart, kFormatChartSeries, kChartNoEffectA, kChartNoEffectB, kChartNoEffectC})
-    Bind(wxEVT_MENU, [](wxCommandEvent&) {}, id);
-  Bind(wxEVT_MENU, [](wxCommandEvent&) {}, kInsertChartFirst, kInsertSampleChart - 1);
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) {}, id);
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) {}, kInsertChartFirst, kInsertSampleChart - 1);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLegendToggle, this, kLegendOverlay);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLegendToggle, this, kLegendItemFirst, kLegendItemLast);
   for (const int id : {kFormatCategoryAxis, kFormatValueAxis, kFormatChart, kFormatChartSeries})
@@ -62,7 +64,13 @@ DGChart* CEditorView::ActiveDataChart() {
   return item ? item->ObjToChart() : nullptr;
 }
 
-void CEditorView::ShowChartChange() { Refresh(false); }
+// The page's picture is kept between paints: the chart's area is drawn
+// into it again before the window shows it.
+void CEditorView::ShowChartChange(DGChart& chart) {
+  Gdiplus::RectF area;
+  ItemSteps::UniteOutline(area, &chart);
+  ItemSteps::Repaint(*this, area);
+}
 
 void CEditorView::OnInsertSampleChart(wxCommandEvent& /*event*/) {
   DGPage* page = GetActivePage();
@@ -129,7 +137,7 @@ void CEditorView::OnChartCommand(wxCommandEvent& event) {
       else
         changed = false;
   }
-  if (changed) ShowChartChange();
+  if (changed) ShowChartChange(*chart);
 }
 
 void CEditorView::OnChartLayoutGallery(wxCommandEvent& event) {
@@ -140,7 +148,7 @@ void CEditorView::OnChartLayoutGallery(wxCommandEvent& event) {
   const ChartLayout* layout = offered.library ? offered.library->GetLayouts()[event.GetInt()] : nullptr;
   if (!layout) return;
   ChartCommands::ApplyLayout(*chart, m_pEditorDoc->GetActionManager(), *layout, StepNames::Load(kLayoutStepName));
-  ShowChartChange();
+  ShowChartChange(*chart);
 }
 
 void CEditorView::OnSaveChartLayout(wxCommandEvent& /*event*/) {
@@ -151,8 +159,7 @@ void CEditorView::OnSaveChartLayout(wxCommandEvent& /*event*/) {
   if (!offered.library) return;
   ChartLayout layout;
   layout.FromChart(chart);
-  if (!offered.library->SaveTemplateLayout(layout))
-    ShowMessage(LoadResString(kLayoutNotSaved), wxOK | wxICON_WARNING);
+  if (!offered.library->SaveTemplateLayout(layout)) ShowMessage(LoadResString(kLayoutNotSaved), wxOK | wxICON_WARNING);
 }
 
 void CEditorView::OnUpdateLegendToggle(wxUpdateUIEvent& event) {
