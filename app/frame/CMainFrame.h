@@ -307,6 +307,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The same for the colour-set gallery's chosen set.
   void OnDeleteColorSet(wxCommandEvent& event);
   void OnUpdateDeleteColorSet(wxUpdateUIEvent& event);
+  // Tells the user when a deletion could not be written; false when
+  // nothing was deleted.
+  bool ReportThemeDeletion(ThemeLists::Deletion deletion);
   // Draws the galleries of the command anew wherever the ribbon has them.
   void RefillGalleries(int commandId);
   // A drawing view asks for the mind-map themes: the list its gallery
