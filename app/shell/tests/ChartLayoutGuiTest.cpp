@@ -1,6 +1,7 @@
 // A chart in the running program: inserted by its command and selected,
 // a layout chosen as the ribbon's layout gallery reports it changes what
-// the window shows, and undo gives the window back as it was.
+// the window shows, and undo gives the window back as it was; the update
+// rules of the chart commands.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -32,6 +33,11 @@ class ChartLayoutGuiTest : public EditorAppFixture {
   static bool Same(const wxImage& a, const wxImage& b) {
     return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
            std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+  }
+  static wxUpdateUIEvent State(int id) {
+    wxUpdateUIEvent state(id);
+    ActiveView()->ProcessWindowEvent(state);
+    return state;
   }
   // The gallery's item as the ribbon reports a click on it.
   static void ChooseLayout(int item) {
@@ -69,6 +75,31 @@ TEST_F(ChartLayoutGuiTest, ALayoutChangesTheDrawnChartAndUndoRestoresIt) {
 
   ChooseLayout(99);
   EXPECT_EQ(steps.GetUndoDepth(), depth + 1) << "no layout there";
+}
+
+// The legend toggles show the legend's flags; the format entries need a
+// chart, and the series entry a picked series.
+TEST_F(ChartLayoutGuiTest, UpdateRulesFollowTheActiveChart) {
+  EXPECT_FALSE(State(CommandIds::kFormatChart).GetEnabled()) << "no chart";
+  RunCommand(CommandIds::kInsertSampleChart);
+  QuilloGuiTest::PumpEvents();
+  DGChart* chart = ActiveView()->GetActiveObj()->ObjToChart();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(State(CommandIds::kFormatChart).GetEnabled());
+  EXPECT_FALSE(State(CommandIds::kFormatChartSeries).GetEnabled());
+  chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
+  EXPECT_TRUE(State(CommandIds::kFormatChartSeries).GetEnabled());
+
+  EXPECT_TRUE(State(CommandIds::kLegendItemFirst).GetChecked()) << "colours";
+  EXPECT_FALSE(State(CommandIds::kLegendItemFirst + 2).GetChecked()) << "averages";
+  EXPECT_FALSE(State(CommandIds::kLegendOverlay).GetChecked());
+  RunCommand(CommandIds::kLegendOverlay);
+  RunCommand(CommandIds::kLegendItemFirst + 2);
+  EXPECT_TRUE(State(CommandIds::kLegendOverlay).GetChecked());
+  EXPECT_TRUE(State(CommandIds::kLegendItemFirst + 2).GetChecked());
+  RunCommand(CommandIds::kEditUndo);
+  EXPECT_FALSE(State(CommandIds::kLegendItemFirst + 2).GetChecked()) << "one step each";
+  EXPECT_TRUE(State(CommandIds::kLegendOverlay).GetChecked());
 }
 
 }  // namespace
