@@ -76,7 +76,8 @@ const std::array<Shortcut, 19> kShortcuts = {{
 }  // namespace
 
 CMainFrame::CMainFrame()
-    : m_themeLists(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName()) {
+    : m_themeLists(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName()),
+      m_chartLayouts(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName()) {
   m_themeLists.LoadAll();
 }
 
@@ -141,6 +142,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   BindFrameCommands();
   BindGalleryPreviews();
   BindThemeCommands();
+  BindChartLayouts();
   BindRibbonMenus();
   ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
                                          : CEditorApp::kDefaultLook);

@@ -23,6 +23,7 @@
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/frame/ribbon/RibbonMenu.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
+#include "model/chart/ChartLayoutLibrary.h"
 
 class CEditorDoc;
 class CRibbonColorButton;
@@ -37,7 +38,9 @@ class CSmartHelpPane;
 class LibraryShapeQuery;
 class LibrarySymbolQuery;
 class FontSetDefinedEvent;
+class ChartLayoutQuery;
 class MindMapThemeQuery;
+class DGChart;
 class DGPage;
 class DGView;
 class ThemeColor;
@@ -313,12 +316,24 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnNewColorSet(wxCommandEvent& event);
   void OnEditColorSet(wxCommandEvent& event);
   void RunColorSetDialog(ThemeColor& set, int mode);
+  // Tells the user when a deletion could not be written; false when
+  // nothing was deleted.
+  bool ReportThemeDeletion(ThemeLists::Deletion deletion);
   // Draws the galleries of the command anew wherever the ribbon has them.
   void RefillGalleries(int commandId);
   // A drawing view asks for the mind-map themes: the list its gallery
   // shows, with the gallery's pictures when asked.
   void OnMindMapThemeQuery(MindMapThemeQuery& query);
   void OnFontSetDefined(FontSetDefinedEvent& event);
+
+  // --- the chart layouts (CMainFrameChartLayouts.cpp) ---
+  void BindChartLayouts();
+  // Loads the layouts of the chart's kind into the layout list; the
+  // ribbon has no layout gallery to show them in yet.
+  void UpdateChartLayoutGallery(const DGChart& chart);
+  // A drawing view asks for the layouts of a chart: the list is loaded
+  // for it and the library handed over.
+  void OnChartLayoutQuery(ChartLayoutQuery& query);
 
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();
@@ -388,6 +403,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
   ThemeLists m_themeLists;
+  ChartLayoutLibrary m_chartLayouts;
   RecentTextColors m_recentTextColors;
   // The theme gallery's item clicked last; -1 for none.
   int m_chosenThemeItem = -1;

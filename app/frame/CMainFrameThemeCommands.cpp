@@ -13,7 +13,9 @@
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/StripCells.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ShowMessage.h"
 #include "app/view/FontSetDefinedEvent.h"
 #include "app/view/MindMapThemeQuery.h"
 #include "model/render/Theme.h"
@@ -52,9 +54,18 @@ void CMainFrame::OnFontSetDefined(FontSetDefinedEvent& event) {
 }
 
 void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {
-  if (!m_themeLists.DeleteUserTheme(m_chosenThemeItem - 1)) return;
+  if (!ReportThemeDeletion(m_themeLists.DeleteUserTheme(m_chosenThemeItem - 1))) return;
   m_chosenThemeItem = -1;
   RefillGalleries(CommandIds::kThemeGallery);
+}
+
+// A list that could not be written anywhere would bring the entry back at
+// the next start: the user is told.
+bool CMainFrame::ReportThemeDeletion(ThemeLists::Deletion deletion) {
+  constexpr unsigned kThemeListNotSaved = 65206;
+  if (deletion == ThemeLists::Deletion::kNotSaved)
+    ShowMessage(LoadResString(kThemeListNotSaved), wxOK | wxICON_WARNING);
+  return deletion != ThemeLists::Deletion::kRefused;
 }
 
 void CMainFrame::OnUpdateDeleteUserTheme(wxUpdateUIEvent& event) {
@@ -62,7 +73,7 @@ void CMainFrame::OnUpdateDeleteUserTheme(wxUpdateUIEvent& event) {
 }
 
 void CMainFrame::OnDeleteColorSet(wxCommandEvent& /*event*/) {
-  if (!m_themeLists.DeleteUserColorSet(m_chosenColorSetItem)) return;
+  if (!ReportThemeDeletion(m_themeLists.DeleteUserColorSet(m_chosenColorSetItem))) return;
   m_chosenColorSetItem = -1;
   RefillGalleries(CommandIds::kThemeColorGallery);
 }

@@ -79,11 +79,10 @@ bool ThemeLists::IsUserTheme(int position) const {
   return theme && !theme->IsPreDefine();
 }
 
-bool ThemeLists::DeleteUserTheme(int position) {
-  if (!IsUserTheme(position)) return false;
+ThemeLists::Deletion ThemeLists::DeleteUserTheme(int position) {
+  if (!IsUserTheme(position)) return Deletion::kRefused;
   m_themes.DeleteTheme(position);
-  SaveThemeSets();
-  return true;
+  return SaveThemeSets() ? Deletion::kDeleted : Deletion::kNotSaved;
 }
 
 bool ThemeLists::IsUserColorSet(int position) const {
@@ -91,9 +90,8 @@ bool ThemeLists::IsUserColorSet(int position) const {
   return colors && !colors->IsPreDefine();
 }
 
-bool ThemeLists::DeleteUserColorSet(int position) {
-  if (!IsUserColorSet(position)) return false;
+ThemeLists::Deletion ThemeLists::DeleteUserColorSet(int position) {
+  if (!IsUserColorSet(position)) return Deletion::kRefused;
   m_colorSets.DeleteClrTheme(position);
-  SaveThemeColorSets();
-  return true;
+  return SaveThemeColorSets() ? Deletion::kDeleted : Deletion::kNotSaved;
 }

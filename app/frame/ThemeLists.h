@@ -38,14 +38,17 @@ class ThemeLists {
   bool SaveThemeEffectSets() const;
   bool SaveThemeSets() const;
 
+  // What a deletion did: nothing (a predefined entry or a position with
+  // none), the entry removed and the list written, or the entry removed
+  // but the list not written anywhere, so the next start brings it back.
+  enum class Deletion { kRefused, kDeleted, kNotSaved };
   // Removes the user's theme at the position and writes the user's themes
-  // back. False, changing nothing, for a predefined theme or a position
-  // with no theme.
-  bool DeleteUserTheme(int position);
+  // back.
+  Deletion DeleteUserTheme(int position);
   // Whether there is a theme at the position that the user may delete.
   bool IsUserTheme(int position) const;
   // The same for the colour sets.
-  bool DeleteUserColorSet(int position);
+  Deletion DeleteUserColorSet(int position);
   bool IsUserColorSet(int position) const;
 
   ThemeColors& GetColorSets() { return m_colorSets; }

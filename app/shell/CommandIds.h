@@ -588,4 +588,35 @@ constexpr int kFullScreenPreviousPage = 30300;
 constexpr int kFullScreenNextPage = 30301;
 constexpr int kExitFullScreen = 30302;
 
+// The chart tools: the insert buttons (30987 inserts a sample chart, the
+// others do nothing), the type, legend, gridline, tick-mark and data-label
+// galleries and toggles, the format dialog's entries, saving the chart's
+// arrangement as a layout, the point-width step, the layout gallery, and
+// the entries handled without effect.
+constexpr int kInsertChartFirst = 30980;
+constexpr int kInsertSampleChart = 30987;
+constexpr int kChartTypeGallery = 2361;
+constexpr int kChartLayoutGallery = 2366;
+constexpr int kLegendPositionGallery = 4256;
+constexpr int kLegendLayoutGallery = 4260;
+constexpr int kLegendAlignmentGallery = 4274;
+constexpr int kLegendOverlay = 4275;
+constexpr int kLegendItemFirst = 31000;
+constexpr int kLegendItemLast = 31005;
+constexpr int kValueGridGallery = 4280;
+constexpr int kCategoryGridGallery = 4281;
+constexpr int kCategoryTickGallery = 4284;
+constexpr int kValueTickGallery = 4285;
+constexpr int kDataLabelGallery = 4268;
+constexpr int kFormatDataLabels = 4466;
+constexpr int kFormatCategoryAxis = 31010;
+constexpr int kFormatValueAxis = 31011;
+constexpr int kFormatChart = 31012;
+constexpr int kFormatChartSeries = 4298;
+constexpr int kSaveChartLayout = 30990;
+constexpr int kReducePointWidth = 30991;
+constexpr int kChartNoEffectA = 4245;
+constexpr int kChartNoEffectB = 4248;
+constexpr int kChartNoEffectC = 4271;
+
 }  // namespace CommandIds

@@ -71,6 +71,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindConnectorCommands();
   BindBranchCommands();
   BindOrgChartCommands();
+  BindChartCommands();
   BindMindMapTopicCommands();
   BindLinkedPageCommands();
   BindMindMapLayoutCommands();

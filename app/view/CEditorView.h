@@ -28,6 +28,7 @@ class CPageTabCtrl;
 class DGRuler;
 class DGColor;
 class Paint;
+class DGChart;
 class DGConnectLine;
 class DGDocument;
 class DGGantt;
@@ -451,6 +452,19 @@ class CEditorView : public wxWindow, public DGView {
   void OnReplaceText(wxCommandEvent& event);
   void OnCompressFile(wxCommandEvent& event);
   void OnReportForm(wxCommandEvent& event);
+
+  // --- the data chart's commands (CEditorViewCharts.cpp) ---
+  void BindChartCommands();
+  // The active item when it is a data chart, else null.
+  DGChart* ActiveDataChart();
+  void OnInsertSampleChart(wxCommandEvent& event);
+  void OnChartCommand(wxCommandEvent& event);
+  void OnChartLayoutGallery(wxCommandEvent& event);
+  void OnSaveChartLayout(wxCommandEvent& event);
+  void OnUpdateLegendToggle(wxUpdateUIEvent& event);
+  void OnUpdateFormatChart(wxUpdateUIEvent& event);
+  // Shows the changed chart: its area is drawn again.
+  void ShowChartChange(DGChart& chart);
 
   // --- the Gantt chart as a mind map or a timeline (CEditorViewGanttConversions.cpp) ---
   void BindGanttConversionCommands();

@@ -78,13 +78,18 @@ TEST_F(ThemeListsTest, ASaveFallsBackToTheProgramsFolder) {
   const std::filesystem::path blocked = folder.Write("blocked", "a file where the folder should be");
   ThemeLists lists(FolderOf(blocked), FolderOf(program));
   lists.LoadAll();
-  ASSERT_TRUE(lists.DeleteUserTheme(0));
+  ASSERT_EQ(lists.DeleteUserTheme(0), ThemeLists::Deletion::kDeleted);
   EXPECT_EQ(ThemeNames(lists.GetThemes()), (Names{L"Meadow", L"Office", L"Paper"}));
   EXPECT_EQ(LoadedThemes(), (Names{L"Meadow", L"Office", L"Paper"})) << "the program's file was written";
 
   ThemeLists nowhere(FolderOf(blocked), FolderOf(blocked / "program"));
   nowhere.LoadAll();
   EXPECT_FALSE(nowhere.SaveThemeSets());
+  Theme mine;
+  mine.SetName(L"Mine");
+  nowhere.GetThemes().AddTheme(mine);
+  EXPECT_EQ(nowhere.DeleteUserTheme(0), ThemeLists::Deletion::kNotSaved) << "reported, not silent";
+  EXPECT_EQ(nowhere.DeleteUserTheme(5), ThemeLists::Deletion::kRefused);
 }
 
 TEST_F(ThemeListsTest, OnlyUserThemesAreDeleted) {
@@ -104,7 +109,7 @@ TEST_F(ThemeListsTest, OnlyUserThemesAreDeleted) {
     ThemeLists lists(FolderOf(user), FolderOf(program));
     lists.LoadAll();
     EXPECT_EQ(lists.IsUserTheme(c.position), c.deleted);
-    EXPECT_EQ(lists.DeleteUserTheme(c.position), c.deleted);
+    EXPECT_EQ(lists.DeleteUserTheme(c.position) == ThemeLists::Deletion::kDeleted, c.deleted);
     EXPECT_EQ(ThemeNames(lists.GetThemes()), c.left);
     EXPECT_EQ(LoadedThemes(), c.left) << "the next start";
   }
@@ -123,8 +128,8 @@ TEST_F(ThemeListsTest, OnlyUserColourSetsAreDeleted) {
   ThemeLists lists(FolderOf(user), FolderOf(program));
   lists.LoadAll();
   ASSERT_EQ(lists.GetColorSets().GetCount(), 2);
-  EXPECT_FALSE(lists.DeleteUserColorSet(1)) << "predefined";
-  EXPECT_TRUE(lists.DeleteUserColorSet(0));
+  EXPECT_EQ(lists.DeleteUserColorSet(1), ThemeLists::Deletion::kRefused) << "predefined";
+  EXPECT_EQ(lists.DeleteUserColorSet(0), ThemeLists::Deletion::kDeleted);
   ThemeLists next(FolderOf(user), FolderOf(program));
   next.LoadAll();
   ASSERT_EQ(next.GetColorSets().GetCount(), 1);

@@ -12,6 +12,7 @@
 #include "model/chart/ChartLabelAction.h"
 #include "model/chart/ChartLegendAction.h"
 #include "model/chart/ChartSeriesAction.h"
+#include "model/chart/ChartPartsAction.h"
 #include "model/chart/tests/ChartTestSupport.h"
 #include "model/testing/HeadlessView.h"
 #include "model/undo/ActionManager.h"
@@ -211,6 +212,26 @@ TEST_F(ChartActionTest, SeriesStepExchangesSeriesAndPlotAreaInPlace) {
   EXPECT_EQ(chart.GetSeriesCollection()[1]->m_splitMode, 1);
   EXPECT_EQ(chart.GetChartArea().m_rotationX, 90);
   EXPECT_EQ(&chart.GetSeriesCollection(), list) << "the chart keeps its own lists";
+TEST_F(ChartActionTest, PartsStepExchangesLegendAxesAndSeriesWhole) {
+  DGChart& chart = LabelledChart();
+  const std::unique_ptr<DGObject> before(chart.Clone(0));
+  File(new ChartPartsAction(chart, L"Chart Type"));
+  chart.SetChartType(eChartPie, eDraw3DPie);
+  chart.GetLegend().m_docking = 1;
+  chart.GetChartArea().m_axisY.m_majorGrid.SetEnable(false);
+  const std::unique_ptr<DGObject> after(chart.Clone(0));
+  for (int round = 0; round < 2; ++round) {
+    Undo();
+    EXPECT_TRUE(SameChartData(chart, *before->ObjToChart()));
+    EXPECT_EQ(chart.GetSoloSeries(), -1);
+    Redo();
+    EXPECT_TRUE(SameChartData(chart, *after->ObjToChart()));
+    EXPECT_EQ(chart.GetSoloSeries(), after->ObjToChart()->GetSoloSeries());
+  }
+  EXPECT_EQ(chart.GetLegend().GetChart(), &chart);
+  EXPECT_EQ(chart.GetChartArea().GetChart(), &chart);
+  EXPECT_EQ(chart.GetChartArea().m_axisY.GetChartArea(), &chart.GetChartArea());
+  EXPECT_EQ(chart.GetSeriesCollection()[0]->GetChart(), &chart);
 }
 
 TEST_F(ChartActionTest, TenMixedStepsWalkBackAndForth) {

@@ -1,13 +1,15 @@
 #pragma once
-// The chart-layout gallery. Charts are not built yet, so there are no
-// layouts to draw and the renderer gives no strip; the galleries that show
-// it already call it, and it draws the layouts once charts keep them.
+// The chart-layout gallery: one 48 × 48 cell per layout of the list, each
+// the layout's own picture (ChartLayout::DrawLayout).
 #include "model/render/gallery/GalleryStrip.h"
+
+class ChartLayoutCollection;
 
 namespace gallery {
 
 inline constexpr int kChartLayoutCell = 48;
 
-inline Strip CreateChartLayoutGalleryImage() { return nullptr; }
+// Cell i shows layout i; null for an empty list.
+Strip CreateChartLayoutGalleryImage(const ChartLayoutCollection& layouts);
 
 }  // namespace gallery

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "GalleryStripSupport.h"
+#include "model/chart/ChartLayoutCollection.h"
 #include "model/render/gallery/ChartLayoutStrip.h"
 #include "model/render/gallery/TextureStrip.h"
 #include "model/render/imaging/ImageUtil.h"
@@ -59,7 +60,31 @@ TEST(TextureStripTest, ListsThePicturesOfTheFolderByName) {
   EXPECT_TRUE(gallery::ListTextureFiles(folder.Path() / "missing").empty());
 }
 
-// Charts keep no layouts yet.
-TEST(ChartLayoutStripTest, GivesNoStripWithoutLayouts) { EXPECT_FALSE(gallery::CreateChartLayoutGalleryImage()); }
+// One cell per layout, each drawn inside its own 48-pixel square: a
+// layout without a legend leaves the legend's colour out of its cell.
+TEST(ChartLayoutStripTest, EachLayoutHasItsCell) {
+  ChartLayoutCollection layouts;
+  EXPECT_FALSE(gallery::CreateChartLayoutGalleryImage(layouts));
+  layouts.AddLayout(std::make_unique<ChartLayout>());
+  auto hidden = std::make_unique<ChartLayout>();
+  hidden->legendEnable = false;
+  layouts.AddLayout(std::move(hidden));
+  const gallery::Strip strip = gallery::CreateChartLayoutGalleryImage(layouts);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->GetWidth(), 2u * gallery::kChartLayoutCell);
+  EXPECT_EQ(strip->GetHeight(), static_cast<unsigned>(gallery::kChartLayoutCell));
+  const auto legendPixels = [&strip](int cell) {
+    int count = 0;
+    for (int y = 0; y < gallery::kChartLayoutCell; ++y)
+      for (int x = 0; x < gallery::kChartLayoutCell; ++x) {
+        Gdiplus::Color color;
+        strip->GetPixel(cell * gallery::kChartLayoutCell + x, y, &color);
+        count += color.GetValue() == 0xFF4F81BD;
+      }
+    return count;
+  };
+  EXPECT_GT(legendPixels(0), 0);
+  EXPECT_EQ(legendPixels(1), 0);
+}
 
 }  // namespace

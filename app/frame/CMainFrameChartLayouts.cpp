@@ -1,0 +1,14 @@
+// The chart layouts the program offers: the frame keeps one list, loaded
+// for the chart the views ask about, so it always belongs to the chart
+// shown last.
+#include "app/frame/CMainFrame.h"
+#include "app/view/ChartLayoutQuery.h"
+
+void CMainFrame::BindChartLayouts() { Bind(EVT_CHART_LAYOUTS, &CMainFrame::OnChartLayoutQuery, this); }
+
+void CMainFrame::UpdateChartLayoutGallery(const DGChart& chart) { m_chartLayouts.LoadChartLayouts(chart); }
+
+void CMainFrame::OnChartLayoutQuery(ChartLayoutQuery& query) {
+  UpdateChartLayoutGallery(query.GetChart());
+  query.library = &m_chartLayouts;
+}

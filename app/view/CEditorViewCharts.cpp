@@ -1,0 +1,182 @@
+// The chart tools of the ribbon on the active data chart. Each change is
+// one undo step made before it (the rules without a window are in
+// ChartCommands); a gallery item outside its gallery changes nothing. The
+// format dialog's entries only pick the part the dialog would show: the
+// program has no chart format dialog yet.
+#include <memory>
+
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ShowMessage.h"
+#include "app/view/CEditorView.h"
+#include "app/view/ChartCommands.h"
+#include "app/view/ChartLayoutQuery.h"
+#include "model/chart/ChartLayoutLibrary.h"
+#include "model/chart/DGChart.h"
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/ItemStepHelpers.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+constexpr unsigned kInsertStepName = 545;
+constexpr unsigned kTypeStepName = 65200;
+constexpr unsigned kLayoutStepName = 65201;
+constexpr unsigned kGridStepName = 65202;
+constexpr unsigned kTickStepName = 65203;
+constexpr unsigned kPointWidthStepName = 65204;
+constexpr unsigned kLayoutNotSaved = 65205;
+
+// A new chart's size, centred on the view.
+constexpr float kSampleWidth = 600;
+constexpr float kSampleHeight = 420;
+
+}  // namespace
+
+void CEditorView::BindChartCommands() {
+  using namespace CommandIds;
+  Bind(wxEVT_MENU, &CEditorView::OnInsertSampleChart, this, kInsertSampleChart);
+  for (const int id : {kChartTypeGallery, kLegendPositionGallery, kLegendAlignmentGallery, kLegendLayoutGallery,
+                       kLegendOverlay, kValueGridGallery, kCategoryGridGallery, kCategoryTickGallery, kValueTickGallery,
+                       kDataLabelGallery, kFormatDataLabels, kFormatCategoryAxis, kFormatValueAxis, kReducePointWidth})
+    Bind(wxEVT_MENU, &CEditorView::OnChartCommand, this, id);
+  Bind(wxEVT_MENU, &CEditorView::OnChartCommand, this, kLegendItemFirst, kLegendItemLast);
+  Bind(wxEVT_MENU, &CEditorView::OnChartLayoutGallery, this, kChartLayoutGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnSaveChartLayout, this, kSaveChartLayout);
+  // Handled so that they do nothing: the other insert buttons, the format
+  // dialog's own entries and three gallery buttons without an effect.
+  for (const int id : {kFormatChart, kFormatChartSeries, kChartNoEffectA, kChartNoEffectB, kChartNoEffectC})
+    Bind(
+        wxEVT_MENU, [](wxCommandEvent&) {}, id);
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) {}, kInsertChartFirst, kInsertSampleChart - 1);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLegendToggle, this, kLegendOverlay);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLegendToggle, this, kLegendItemFirst, kLegendItemLast);
+  for (const int id : {kFormatCategoryAxis, kFormatValueAxis, kFormatChart, kFormatChartSeries})
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFormatChart, this, id);
+}
+
+DGChart* CEditorView::ActiveDataChart() {
+  DGItem* item = GetActiveObj();
+  return item ? item->ObjToChart() : nullptr;
+}
+
+// The page's picture is kept between paints: the chart's area is drawn
+// into it again before the window shows it.
+void CEditorView::ShowChartChange(DGChart& chart) {
+  Gdiplus::RectF area;
+  ItemSteps::UniteOutline(area, &chart);
+  ItemSteps::Repaint(*this, area);
+}
+
+void CEditorView::OnInsertSampleChart(wxCommandEvent& /*event*/) {
+  DGPage* page = GetActivePage();
+  if (!page || !m_pEditorDoc) return;
+  std::unique_ptr<DGObject> made(page->CreateObject("Chart", true));
+  DGChart* chart = made ? made->ObjToChart() : nullptr;
+  if (!chart) return;
+  const Gdiplus::PointF centre = GetCenterPt();
+  chart->InitChart(centre.X - kSampleWidth / 2, centre.Y - kSampleHeight / 2, kSampleWidth, kSampleHeight);
+  chart->TestDefault();
+  made.release();
+  DGOpeAssist::AddShape(page, chart, StepNames::Load(kInsertStepName));
+}
+
+void CEditorView::OnChartCommand(wxCommandEvent& event) {
+  using namespace CommandIds;
+  DGChart* chart = ActiveDataChart();
+  if (!chart || !m_pEditorDoc) return;
+  ActionManager& steps = m_pEditorDoc->GetActionManager();
+  const int item = event.GetInt();
+  bool changed = true;
+  switch (const int id = event.GetId()) {
+    case kChartTypeGallery:
+      changed = ChartCommands::ChooseType(*chart, steps, item, StepNames::Load(kTypeStepName));
+      break;
+    case kLegendPositionGallery:
+      changed = ChartCommands::ChooseLegendPosition(*chart, steps, item);
+      break;
+    case kLegendAlignmentGallery:
+      changed = ChartCommands::ChooseLegendAlignment(*chart, steps, item);
+      break;
+    case kLegendLayoutGallery:
+      changed = ChartCommands::ChooseLegendLayout(*chart, steps, item);
+      break;
+    case kLegendOverlay:
+      ChartCommands::ToggleLegendOverlay(*chart, steps);
+      break;
+    case kValueGridGallery:
+    case kCategoryGridGallery:
+      changed = ChartCommands::ChooseAxisLines(*chart, steps, id == kValueGridGallery ? eAxisPrimaryY : eAxisPrimaryX,
+                                               false, item, StepNames::Load(kGridStepName));
+      break;
+    case kCategoryTickGallery:
+    case kValueTickGallery:
+      changed = ChartCommands::ChooseAxisLines(*chart, steps, id == kValueTickGallery ? eAxisPrimaryY : eAxisPrimaryX,
+                                               true, item, StepNames::Load(kTickStepName));
+      break;
+    case kDataLabelGallery:
+      changed = ChartCommands::ChooseDataLabels(*chart, steps, item);
+      break;
+    case kFormatDataLabels:
+      changed = ChartCommands::ShowDataLabels(*chart, steps);
+      break;
+    case kFormatCategoryAxis:
+    case kFormatValueAxis:
+      changed = ChartCommands::PickAxis(*chart, id == kFormatCategoryAxis ? eAxisPrimaryX : eAxisPrimaryY);
+      break;
+    case kReducePointWidth:
+      changed = ChartCommands::ReducePointWidth(*chart, steps, StepNames::Load(kPointWidthStepName));
+      break;
+    default:
+      if (const int bit = ChartCommands::LegendItemBit(id))
+        ChartCommands::ToggleLegendItem(*chart, steps, bit);
+      else
+        changed = false;
+  }
+  if (changed) ShowChartChange(*chart);
+}
+
+void CEditorView::OnChartLayoutGallery(wxCommandEvent& event) {
+  DGChart* chart = ActiveDataChart();
+  if (!chart || !m_pEditorDoc) return;
+  ChartLayoutQuery offered(*chart);
+  TellTopLevelWindow(offered);
+  const ChartLayout* layout = offered.library ? offered.library->GetLayouts()[event.GetInt()] : nullptr;
+  if (!layout) return;
+  ChartCommands::ApplyLayout(*chart, m_pEditorDoc->GetActionManager(), *layout, StepNames::Load(kLayoutStepName));
+  ShowChartChange(*chart);
+}
+
+void CEditorView::OnSaveChartLayout(wxCommandEvent& /*event*/) {
+  DGChart* chart = ActiveDataChart();
+  if (!chart) return;
+  ChartLayoutQuery offered(*chart);
+  TellTopLevelWindow(offered);
+  if (!offered.library) return;
+  ChartLayout layout;
+  layout.FromChart(chart);
+  if (!offered.library->SaveTemplateLayout(layout)) ShowMessage(LoadResString(kLayoutNotSaved), wxOK | wxICON_WARNING);
+}
+
+void CEditorView::OnUpdateLegendToggle(wxUpdateUIEvent& event) {
+  const DGChart* chart = ActiveDataChart();
+  event.Enable(chart != nullptr);
+  if (!chart) return;
+  const DGLegend& legend = chart->GetLegend();
+  if (event.GetId() == CommandIds::kLegendOverlay)
+    event.Check(legend.m_insideChartArea);
+  else
+    event.Check((legend.GetLegendItems() & ChartCommands::LegendItemBit(event.GetId())) != 0);
+}
+
+void CEditorView::OnUpdateFormatChart(wxUpdateUIEvent& event) {
+  const DGChart* chart = ActiveDataChart();
+  if (event.GetId() == CommandIds::kFormatChartSeries)
+    event.Enable(chart && chart->GetSeledSeries());
+  else
+    event.Enable(chart != nullptr);
+}
