@@ -11,8 +11,8 @@
 #include "model/chart/ChartAxisAction.h"
 #include "model/chart/ChartLabelAction.h"
 #include "model/chart/ChartLegendAction.h"
-#include "model/chart/ChartSeriesAction.h"
 #include "model/chart/ChartPartsAction.h"
+#include "model/chart/ChartSeriesAction.h"
 #include "model/chart/tests/ChartTestSupport.h"
 #include "model/testing/HeadlessView.h"
 #include "model/undo/ActionManager.h"
@@ -212,6 +212,8 @@ TEST_F(ChartActionTest, SeriesStepExchangesSeriesAndPlotAreaInPlace) {
   EXPECT_EQ(chart.GetSeriesCollection()[1]->m_splitMode, 1);
   EXPECT_EQ(chart.GetChartArea().m_rotationX, 90);
   EXPECT_EQ(&chart.GetSeriesCollection(), list) << "the chart keeps its own lists";
+}
+
 TEST_F(ChartActionTest, PartsStepExchangesLegendAxesAndSeriesWhole) {
   DGChart& chart = LabelledChart();
   const std::unique_ptr<DGObject> before(chart.Clone(0));
