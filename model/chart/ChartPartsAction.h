@@ -1,9 +1,10 @@
 #pragma once
 // The step of a change that may reach every presentation part of a chart
 // at once (a layout, a kind, the grids of an axis): it keeps whole copies
-// of the legend, the plot area with its axes and the series with their
-// points, and which series is shown alone, in the state the chart is not
-// in.
+// of the legend, the plot area with its axes (and its 3-D view) and the
+// series with their points and shape parameters, and which series is shown
+// alone, in the state the chart is not in. The copies are exchanged in
+// place, so the chart object stays the one its holders point at.
 #include <string>
 
 #include "model/chart/ChartAction.h"

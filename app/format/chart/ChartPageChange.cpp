@@ -2,7 +2,7 @@
 
 #include "model/chart/ChartAxisAction.h"
 #include "model/chart/ChartLabelAction.h"
-#include "model/chart/ChartSeriesAction.h"
+#include "model/chart/ChartPartsAction.h"
 #include "model/chart/DGChart.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
@@ -34,7 +34,7 @@ void FileAxisOrLabelStep(DGChart& chart) {
 
 void FileLabelStep(DGChart& chart) { File<ChartLabelAction>(chart, kLabelStepName); }
 
-void FileSeriesStep(DGChart& chart, const wchar_t* name) { File<ChartSeriesAction>(chart, name); }
+void FileSeriesStep(DGChart& chart, const wchar_t* name) { File<ChartPartsAction>(chart, name); }
 
 DGDatePointAttribute* LabelTarget(const DGChart& chart) {
   if (DGDataPoint* point = chart.GetSeledDataPoint()) return point;

@@ -12,7 +12,6 @@
 #include "model/chart/ChartLabelAction.h"
 #include "model/chart/ChartLegendAction.h"
 #include "model/chart/ChartPartsAction.h"
-#include "model/chart/ChartSeriesAction.h"
 #include "model/chart/tests/ChartTestSupport.h"
 #include "model/testing/HeadlessView.h"
 #include "model/undo/ActionManager.h"
@@ -191,7 +190,7 @@ TEST_F(ChartActionTest, SeriesStepExchangesSeriesAndPlotAreaInPlace) {
   chart.TestDefault();
   chart.SelectSubItem(DGChart::kSubPoint, 1, 2);
   const std::unique_ptr<DGObject> original(chart.Clone(0));
-  File(new ChartSeriesAction(chart, L"Series Setting"));
+  File(new ChartPartsAction(chart, L"Series Setting"));
   DGSeries& series = *chart.GetSeriesCollection()[1];
   series.SetGapSize(3);
   series.m_splitMode = 1;
