@@ -5,6 +5,8 @@
 // program has no chart format dialog yet.
 #include <memory>
 
+#include "app/format/chart/CFormatChartDlg.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -34,21 +36,39 @@ constexpr unsigned kLayoutNotSaved = 65205;
 constexpr float kSampleWidth = 600;
 constexpr float kSampleHeight = 420;
 
+// The commands that end in the Format Chart sheet, with its caption; 0 for
+// the others.
+unsigned FormatChartCaption(int id) {
+  using namespace CommandIds;
+  switch (id) {
+    case kFormatCategoryAxis:
+    case kFormatValueAxis:
+    case kFormatChart:
+      return ChartTextIds::kAxisSheetCaption;
+    case kFormatChartSeries:
+    case kFormatDataLabels:
+      return ChartTextIds::kSeriesSheetCaption;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void CEditorView::BindChartCommands() {
   using namespace CommandIds;
   Bind(wxEVT_MENU, &CEditorView::OnInsertSampleChart, this, kInsertSampleChart);
-  for (const int id : {kChartTypeGallery, kLegendPositionGallery, kLegendAlignmentGallery, kLegendLayoutGallery,
-                       kLegendOverlay, kValueGridGallery, kCategoryGridGallery, kCategoryTickGallery, kValueTickGallery,
-                       kDataLabelGallery, kFormatDataLabels, kFormatCategoryAxis, kFormatValueAxis, kReducePointWidth})
+  for (const int id :
+       {kChartTypeGallery, kLegendPositionGallery, kLegendAlignmentGallery, kLegendLayoutGallery, kLegendOverlay,
+        kValueGridGallery, kCategoryGridGallery, kCategoryTickGallery, kValueTickGallery, kDataLabelGallery,
+        kFormatDataLabels, kFormatCategoryAxis, kFormatValueAxis, kFormatChart, kFormatChartSeries, kReducePointWidth})
     Bind(wxEVT_MENU, &CEditorView::OnChartCommand, this, id);
   Bind(wxEVT_MENU, &CEditorView::OnChartCommand, this, kLegendItemFirst, kLegendItemLast);
   Bind(wxEVT_MENU, &CEditorView::OnChartLayoutGallery, this, kChartLayoutGallery);
   Bind(wxEVT_MENU, &CEditorView::OnSaveChartLayout, this, kSaveChartLayout);
-  // Handled so that they do nothing: the other insert buttons, the format
-  // dialog's own entries and three gallery buttons without an effect.
-  for (const int id : {kFormatChart, kFormatChartSeries, kChartNoEffectA, kChartNoEffectB, kChartNoEffectC})
+  // Handled so that they do nothing: the other insert buttons and three
+  // gallery buttons without an effect.
+  for (const int id : {kChartNoEffectA, kChartNoEffectB, kChartNoEffectC})
     Bind(
         wxEVT_MENU, [](wxCommandEvent&) {}, id);
   Bind(
@@ -70,6 +90,7 @@ void CEditorView::ShowChartChange(DGChart& chart) {
   Gdiplus::RectF area;
   ItemSteps::UniteOutline(area, &chart);
   ItemSteps::Repaint(*this, area);
+  ReloadFormatChartDialog();
 }
 
 void CEditorView::OnInsertSampleChart(wxCommandEvent& /*event*/) {
@@ -138,6 +159,7 @@ void CEditorView::OnChartCommand(wxCommandEvent& event) {
         changed = false;
   }
   if (changed) ShowChartChange(*chart);
+  if (const unsigned caption = FormatChartCaption(event.GetId())) CFormatChartDlg::Open(this, chart, caption);
 }
 
 void CEditorView::OnChartLayoutGallery(wxCommandEvent& event) {

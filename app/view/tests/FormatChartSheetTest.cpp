@@ -9,6 +9,7 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include "app/format/chart/CAxesOptionsH.h"
 #include "app/format/chart/CAxesOptionsV.h"
 #include "app/format/chart/CChartSeriesOptions.h"
 #include "app/format/chart/CFormatChartDlg.h"
@@ -136,6 +137,33 @@ TEST_F(FormatChartSheetTest, PickingAnotherPartSwitchesThePagesWithoutAStep) {
   Deselect();
   view->ViewEventsProc(CEditorView::kEventSelectionChanged, 0);
   EXPECT_EQ(sheet->GetChart(), nullptr);
+}
+
+// The chart commands that end in the sheet open it on the part they pick:
+// an axis, the chart as picked, the series, or the data labels after
+// switching them on as one step.
+TEST_F(FormatChartSheetTest, TheChartCommandsOpenTheSheetOnThePartTheyPick) {
+  using namespace ChartSheetPages;
+  Run(CommandIds::kFormatValueAxis);
+  CFormatChartDlg* sheet = Sheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->IsShown());
+  EXPECT_EQ(sheet->GetChart(), chart);
+  EXPECT_EQ(chart->GetSeledAxis(), chart->GetChartArea().GetAxis(eAxisPrimaryY));
+  EXPECT_EQ(sheet->GetShownPages(), (std::vector<Page>{kAxisV, kNumber, kRotation}));
+  Run(CommandIds::kFormatCategoryAxis);
+  EXPECT_EQ(chart->GetSeledAxis(), chart->GetChartArea().GetAxis(eAxisPrimaryX));
+  EXPECT_EQ(sheet->GetActivePage(), static_cast<ChartPageBase*>(&sheet->GetAxisHPage()));
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 0) << "picking an axis files nothing";
+
+  chart->SelectSubItem(DGChart::kSubSeries, 0, -1);
+  Run(CommandIds::kFormatChartSeries);
+  EXPECT_EQ(sheet->GetShownPages(), (std::vector<Page>{kSeriesOptions, kRotation}));
+
+  chart->SelectSubItem(DGChart::kSubSeriesLabels, 0, -1);
+  Run(CommandIds::kFormatDataLabels);
+  EXPECT_TRUE(sheet->IsShown());
+  EXPECT_EQ(sheet->GetShownPages(), (std::vector<Page>{kDataLabels, kNumber, kRotation}));
 }
 
 }  // namespace
