@@ -42,18 +42,20 @@ function(quillo_add_test name)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 endfunction()
 
-# quillo_add_gui_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# quillo_add_gui_test(<name> SOURCES <files...> LIBRARIES <targets...> [SHARDS <n>])
 # A test of what a window shows. It runs under an X server of its own
 # (scripts/with-own-x-server.sh) when Xvfb exists, else on $DISPLAY, and
 # reports itself skipped when no X server can be opened. Each run has its own
-# server, so GUI tests run side by side like the others. GTK keeps its caches
-# until the process ends, which the leak checker would report, so it is off
-# here.
+# server, so GUI tests run side by side like the others. SHARDS splits a long
+# binary into that many CTest entries, each running its share of the tests
+# (GoogleTest's sharding), so that its tests spread over the cores too. GTK
+# keeps its caches until the process ends, which the leak checker would
+# report, so it is off here.
 function(quillo_add_gui_test name)
   if(NOT QUILLO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} QuilloGuiTestSupport)
   quillo_pass_test_data(${name})
@@ -62,9 +64,23 @@ function(quillo_add_gui_test name)
   if(QUILLO_XVFB)
     set(command "${CMAKE_SOURCE_DIR}/scripts/with-own-x-server.sh" ${command})
   endif()
-  add_test(NAME ${name} COMMAND ${command})
-  set_tests_properties(${name} PROPERTIES
+  set(environment "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${command})
+    quillo_set_gui_test_properties(${name} "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${command})
+    quillo_set_gui_test_properties(${name}_${shard}
+      "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()
+
+function(quillo_set_gui_test_properties test environment)
+  set_tests_properties(${test} PROPERTIES
     SKIP_RETURN_CODE 77
     TIMEOUT ${QUILLO_GUI_TEST_TIMEOUT}
-    ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    ENVIRONMENT "${environment}")
 endfunction()
