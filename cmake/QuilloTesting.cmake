@@ -12,8 +12,7 @@ set(QUILLO_SHARED_TEST_FILES "${CMAKE_SOURCE_DIR}/../shared/testfiles")
 
 # A test that loops fails by its name after this many seconds instead of
 # holding up the run; the margins are wide over the slowest binary under the
-# sanitizers. GUI tests start a display server and the toolkit, and run one
-# at a time.
+# sanitizers. GUI tests start a display server and the toolkit.
 set(QUILLO_TEST_TIMEOUT 300)
 set(QUILLO_GUI_TEST_TIMEOUT 600)
 
@@ -43,29 +42,45 @@ function(quillo_add_test name)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 endfunction()
 
-# quillo_add_gui_test(<name> SOURCES <files...> LIBRARIES <targets...>)
-# A test of what a window shows. It runs under its own Xvfb server when
-# xvfb-run exists (else on $DISPLAY), and reports itself skipped when no X
-# server can be opened. The servers of parallel tests would race for one
-# display number, so GUI tests run one at a time. GTK keeps its caches until
-# the process ends, which the leak checker would report, so it is off here.
+# quillo_add_gui_test(<name> SOURCES <files...> LIBRARIES <targets...> [SHARDS <n>])
+# A test of what a window shows. It runs under an X server of its own
+# (scripts/with-own-x-server.sh) when Xvfb exists, else on $DISPLAY, and
+# reports itself skipped when no X server can be opened. Each run has its own
+# server, so GUI tests run side by side like the others. SHARDS splits a long
+# binary into that many CTest entries, each running its share of the tests
+# (GoogleTest's sharding), so that its tests spread over the cores too. GTK
+# keeps its caches until the process ends, which the leak checker would
+# report, so it is off here.
 function(quillo_add_gui_test name)
   if(NOT QUILLO_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} QuilloGuiTestSupport)
   quillo_pass_test_data(${name})
-  find_program(XVFB_RUN xvfb-run)
-  if(XVFB_RUN)
-    add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}> --gtest_brief=1)
-  else()
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set(command $<TARGET_FILE:${name}> --gtest_brief=1)
+  find_program(QUILLO_XVFB Xvfb)
+  if(QUILLO_XVFB)
+    set(command "${CMAKE_SOURCE_DIR}/scripts/with-own-x-server.sh" ${command})
   endif()
-  set_tests_properties(${name} PROPERTIES
+  set(environment "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${command})
+    quillo_set_gui_test_properties(${name} "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${command})
+    quillo_set_gui_test_properties(${name}_${shard}
+      "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()
+
+function(quillo_set_gui_test_properties test environment)
+  set_tests_properties(${test} PROPERTIES
     SKIP_RETURN_CODE 77
     TIMEOUT ${QUILLO_GUI_TEST_TIMEOUT}
-    RESOURCE_LOCK x-display
-    ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    ENVIRONMENT "${environment}")
 endfunction()
