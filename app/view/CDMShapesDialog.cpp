@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/LabelledGridRow.h"
 #include "app/shell/ShowMessage.h"
 #include "base/StringConversions.h"
 #include "model/document/page/DGPage.h"
@@ -75,9 +76,8 @@ void CDMShapesDialog::Build() {
   auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
   grid->AddGrowableCol(1);
   const auto addRow = [this, grid](int id, unsigned label) {
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(label)), 0, wxALIGN_CENTER_VERTICAL);
     auto* edit = new wxTextCtrl(this, id, wxEmptyString);
-    grid->Add(edit, 1, wxEXPAND);
+    AddLabelledGridRow(*grid, this, label, edit);
     return edit;
   };
   for (const LengthField& field : m_lengths) addRow(field.id, field.label);

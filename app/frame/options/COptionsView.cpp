@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/LabelledGridRow.h"
 #include "app/view/pagesetup/ButtonColours.h"
 #include "app/view/pagesetup/UnitList.h"
 #include "model/document/settings/Config.h"
@@ -25,10 +26,7 @@ constexpr int kViewColorIds[4] = {COptionsView::kPaperColor, COptionsView::kPape
 COptionsView::COptionsView(wxWindow* parent) : wxPanel(parent) {
   const OptionsValues::ViewPage shown = OptionsValues::ShownView(GetGlobalConfig());
   auto* grid = new wxFlexGridSizer(2, 6, 8);
-  const auto row = [this, grid](unsigned label, wxWindow* control) {
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(label)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, 0, wxEXPAND);
-  };
+  const auto row = [this, grid](unsigned label, wxWindow* control) { AddLabelledGridRow(*grid, this, label, control); };
   m_unitList = new wxChoice(this, kUnitList);
   UnitList::Fill(*m_unitList);
   m_unitList->SetSelection(shown.unitEntry);

@@ -8,6 +8,7 @@
 #include <wx/timectrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/LabelledGridRow.h"
 #include "app/view/DayNumber.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGLayer.h"
@@ -82,10 +83,7 @@ CGanttDate::CGanttDate(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_currencyFormat = new wxChoice(this, kCurrencyFormat);
 
   auto* grid = new wxFlexGridSizer(4, FromDIP(6), FromDIP(10));
-  const auto row = [&](unsigned label, wxWindow* control) {
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(label)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, 1, wxEXPAND);
-  };
+  const auto row = [&](unsigned label, wxWindow* control) { AddLabelledGridRow(*grid, this, label, control); };
   row(kMajorLabel, m_major);
   row(kMinorLabel, m_minor);
   row(kStartLabel, m_start);

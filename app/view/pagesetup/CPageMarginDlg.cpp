@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/LabelledGridRow.h"
 #include "app/view/pagesetup/TypedNumbers.h"
 #include "app/view/pagesetup/UnitList.h"
 #include "model/document/DGDocument.h"
@@ -28,9 +29,7 @@ CPageMarginDlg::CPageMarginDlg(wxWindow* parent, DGDocument& document)
       m_values(PageMarginValues::Shown(document.GetDocConfig())) {
   auto* grid = new wxFlexGridSizer(2, 6, 8);
   const auto edit = [this, grid](int id, unsigned label) {
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(label)), 0, wxALIGN_CENTER_VERTICAL);
-    auto* text = new wxTextCtrl(this, id, TypedNumbers::FloatText(MarginOf(id)));
-    grid->Add(text, 0, wxEXPAND);
+    AddLabelledGridRow(*grid, this, label, new wxTextCtrl(this, id, TypedNumbers::FloatText(MarginOf(id))));
   };
   edit(kLeftEdit, kLeftText);
   edit(kRightEdit, kRightText);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/LabelledGridRow.h"
 #include "app/view/CEditorView.h"
 #include "app/view/pagesetup/ButtonColours.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
@@ -36,10 +37,7 @@ constexpr const char* kStyleNames[] = {"00", "01", "02"};
 
 CRulerGridPage::CRulerGridPage(wxWindow* parent, CPageSetupDlg& sheet) : wxPanel(parent), m_sheet(sheet) {
   auto* grid = new wxFlexGridSizer(2, 6, 8);
-  const auto row = [this, grid](unsigned label, wxWindow* control) {
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(label)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, 0, wxEXPAND);
-  };
+  const auto row = [this, grid](unsigned label, wxWindow* control) { AddLabelledGridRow(*grid, this, label, control); };
   m_unitList = new wxChoice(this, kUnitList);
   UnitList::Fill(*m_unitList);
   row(kGridUnitText, m_unitList);
