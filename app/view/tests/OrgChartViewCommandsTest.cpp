@@ -19,8 +19,8 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/orgchart/COrgDisplayOption.h"
+#include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/core/ShapeKinds.h"

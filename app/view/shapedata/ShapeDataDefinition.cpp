@@ -1,4 +1,4 @@
-#include "app/view/ShapeDataDefinition.h"
+#include "app/view/shapedata/ShapeDataDefinition.h"
 
 #include <algorithm>
 #include <cmath>

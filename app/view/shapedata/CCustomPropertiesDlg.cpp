@@ -1,4 +1,4 @@
-#include "app/view/CCustomPropertiesDlg.h"
+#include "app/view/shapedata/CCustomPropertiesDlg.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -19,7 +19,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/DayNumber.h"
-#include "app/view/ShapeDataDefinition.h"
+#include "app/view/shapedata/ShapeDataDefinition.h"
 #include "model/document/format/DataFormat.h"
 #include "model/formula/cells/ValueType.h"
 #include "model/render/format/ColorUtil.h"

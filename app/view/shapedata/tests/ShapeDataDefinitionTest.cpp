@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view/ShapeDataDefinition.h"
+#include "app/view/shapedata/ShapeDataDefinition.h"
 
 namespace {
 

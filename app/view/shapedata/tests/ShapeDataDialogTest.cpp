@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/view/CCustomPropertiesDlg.h"
-#include "app/view/ShapeDataDefinition.h"
+#include "app/view/shapedata/CCustomPropertiesDlg.h"
+#include "app/view/shapedata/ShapeDataDefinition.h"
 #include "model/document/format/DataFormat.h"
 
 namespace {

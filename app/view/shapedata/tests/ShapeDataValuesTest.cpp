@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view/ShapeDataValues.h"
+#include "app/view/shapedata/ShapeDataValues.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/view/CCustPropertyDlg.h"
+#include "app/view/shapedata/CCustPropertyDlg.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -12,10 +12,10 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
-#include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/DayNumber.h"
-#include "app/view/ShapeDataApply.h"
-#include "app/view/ShapeDataValues.h"
+#include "app/view/shapedata/CCustomPropertiesDlg.h"
+#include "app/view/shapedata/ShapeDataApply.h"
+#include "app/view/shapedata/ShapeDataValues.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/view/ShapeDataApply.h"
+#include "app/view/shapedata/ShapeDataApply.h"
 
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"

@@ -1,4 +1,4 @@
-#include "app/view/ShapeDataValues.h"
+#include "app/view/shapedata/ShapeDataValues.h"
 
 #include <cmath>
 

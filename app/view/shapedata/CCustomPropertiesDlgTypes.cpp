@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/view/CCustomPropertiesDlg.h"
-#include "app/view/ShapeDataDefinition.h"
+#include "app/view/shapedata/CCustomPropertiesDlg.h"
+#include "app/view/shapedata/ShapeDataDefinition.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/FormatEntryLists.h"
 
