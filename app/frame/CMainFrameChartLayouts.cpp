@@ -2,7 +2,7 @@
 // for the chart the views ask about, so it always belongs to the chart
 // shown last.
 #include "app/frame/CMainFrame.h"
-#include "app/view/ChartLayoutQuery.h"
+#include "app/view/events/ChartLayoutQuery.h"
 
 void CMainFrame::BindChartLayouts() { Bind(EVT_CHART_LAYOUTS, &CMainFrame::OnChartLayoutQuery, this); }
 

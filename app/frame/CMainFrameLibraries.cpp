@@ -13,8 +13,8 @@
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/SymbolIcon.h"
-#include "app/view/LibraryShapeQuery.h"
-#include "app/view/LibrarySymbolQuery.h"
+#include "app/view/events/LibraryShapeQuery.h"
+#include "app/view/events/LibrarySymbolQuery.h"
 #include "model/library/SymbolLibrary.h"
 #include "platform/core/Utf.h"
 

@@ -16,8 +16,8 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ShowMessage.h"
-#include "app/view/FontSetDefinedEvent.h"
-#include "app/view/MindMapThemeQuery.h"
+#include "app/view/events/FontSetDefinedEvent.h"
+#include "app/view/events/MindMapThemeQuery.h"
 #include "model/render/Theme.h"
 #include "model/render/gallery/MindMapThemeStrip.h"
 

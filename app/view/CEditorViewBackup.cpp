@@ -6,9 +6,9 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
-#include "app/view/BackupEvent.h"
 #include "app/view/CEditorView.h"
-#include "app/view/StatusInfoEvents.h"
+#include "app/view/events/BackupEvent.h"
+#include "app/view/events/StatusInfoEvents.h"
 #include "model/document/DGDocument.h"
 
 void CEditorView::BindBackupCommand() { Bind(EVT_WRITE_BACKUP, &CEditorView::OnWriteBackup, this); }

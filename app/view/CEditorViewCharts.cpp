@@ -13,7 +13,7 @@
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ChartCommands.h"
-#include "app/view/ChartLayoutQuery.h"
+#include "app/view/events/ChartLayoutQuery.h"
 #include "model/chart/ChartLayoutLibrary.h"
 #include "model/chart/DGChart.h"
 #include "model/document/page/DGPage.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/view/CEditorView.h"
-#include "app/view/ContextCategoryEvent.h"
+#include "app/view/events/ContextCategoryEvent.h"
 #include "model/core/DGItem.h"
 #include "model/core/DGObjectType.h"
 #include "model/document/DGDocument.h"

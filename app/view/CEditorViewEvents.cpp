@@ -3,8 +3,8 @@
 // and its editor's changes (the ribbon's font boxes follow them).
 // The selection and the diagram kinds also choose the ribbon's contextual
 // categories.
-#include "app/view/ActiveItemEvent.h"
 #include "app/view/CEditorView.h"
+#include "app/view/events/ActiveItemEvent.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"

@@ -4,9 +4,9 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CommandIds.h"
-#include "app/view/ActiveItemEvent.h"
 #include "app/view/CEditorView.h"
 #include "app/view/RibbonControl.h"
+#include "app/view/events/ActiveItemEvent.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"

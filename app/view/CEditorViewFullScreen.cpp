@@ -10,7 +10,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextMenu.h"
-#include "app/view/FullScreenShowEvent.h"
+#include "app/view/events/FullScreenShowEvent.h"
 #include "model/document/DGDocument.h"
 #include "model/render/format/DGColor.h"
 

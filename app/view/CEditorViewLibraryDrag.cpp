@@ -4,8 +4,8 @@
 // The view puts the shape on the page and hands the drag to the selection
 // tool's drop path, which snaps, glues and files the drop as one undo step.
 #include "app/view/CEditorView.h"
-#include "app/view/LibraryShapeQuery.h"
 #include "app/view/PendingLibraryShape.h"
+#include "app/view/events/LibraryShapeQuery.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"

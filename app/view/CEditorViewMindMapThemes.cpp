@@ -3,7 +3,7 @@
 // each time, so it always sees the list the ribbon gallery shows.
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryThemes.h"
-#include "app/view/MindMapThemeQuery.h"
+#include "app/view/events/MindMapThemeQuery.h"
 #include "model/render/mmThemes.h"
 
 MindMapThemeQuery CEditorView::AskMindMapThemes(bool withPictures) {

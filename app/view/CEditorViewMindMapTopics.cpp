@@ -14,7 +14,7 @@
 #include "app/shell/ShowMessage.h"
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/CEditorView.h"
-#include "app/view/LibrarySymbolQuery.h"
+#include "app/view/events/LibrarySymbolQuery.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/core/XmlFlags.h"

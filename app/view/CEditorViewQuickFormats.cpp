@@ -18,7 +18,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
 #include "app/view/GalleryFormats.h"
-#include "app/view/QuickStyleLineEvent.h"
+#include "app/view/events/QuickStyleLineEvent.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"

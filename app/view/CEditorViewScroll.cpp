@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/view/CEditorView.h"
-#include "app/view/ZoomControlsEvent.h"
 #include "app/view/ZoomScale.h"
+#include "app/view/events/ZoomControlsEvent.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"

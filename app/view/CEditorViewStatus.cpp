@@ -5,7 +5,7 @@
 #include <wx/toplevel.h>
 
 #include "app/view/CEditorView.h"
-#include "app/view/StatusInfoEvents.h"
+#include "app/view/events/StatusInfoEvents.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"

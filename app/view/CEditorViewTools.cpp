@@ -10,7 +10,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CSelectTypeDlg.h"
-#include "app/view/HelpTopicEvent.h"
+#include "app/view/events/HelpTopicEvent.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/settings/Config.h"

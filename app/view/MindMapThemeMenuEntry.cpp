@@ -4,7 +4,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/view/MindMapThemeQuery.h"
+#include "app/view/events/MindMapThemeQuery.h"
 #include "model/render/mmThemes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // selected object share the ribbon. The context ids are the view's.
 #include <vector>
 
-#include "app/view/ContextCategoryEvent.h"
+#include "app/view/events/ContextCategoryEvent.h"
 
 // The contextual categories that showing this one hides; none for the
 // drawing tools and for the categories of a diagram kind.

@@ -2,7 +2,7 @@
 // with and without Ctrl and Shift, the zoom slider, each page keeping its
 // own place, and zooms undone.
 #include "app/frame/tests/ShownPackage.h"
-#include "app/view/ZoomControlsEvent.h"
+#include "app/view/events/ZoomControlsEvent.h"
 #include "model/undo/ActionManager.h"
 
 namespace {

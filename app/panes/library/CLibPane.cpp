@@ -14,7 +14,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/ContextMenu.h"
-#include "app/view/HelpTopicEvent.h"
+#include "app/view/events/HelpTopicEvent.h"
 #include "base/FileHelpers.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/library/LibraryFile.h"

@@ -21,7 +21,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
-#include "app/view/FontSetDefinedEvent.h"
+#include "app/view/events/FontSetDefinedEvent.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGWatermark.h"

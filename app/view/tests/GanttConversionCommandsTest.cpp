@@ -14,7 +14,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/view/LibraryShapeQuery.h"
+#include "app/view/events/LibraryShapeQuery.h"
 #include "app/view/gantt/CGanttImportData.h"
 #include "app/view/gantt/CGanttImportWz.h"
 #include "app/view/tests/ShownViewFixture.h"

@@ -15,7 +15,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
-#include "app/view/LibraryShapeQuery.h"
+#include "app/view/events/LibraryShapeQuery.h"
 #include "app/view/gantt/CGanttImportData.h"
 #include "app/view/gantt/CGanttImportPath.h"
 #include "app/view/gantt/CGanttImportWz.h"

@@ -14,7 +14,7 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
-#include "app/view/HelpTopicEvent.h"
+#include "app/view/events/HelpTopicEvent.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"

@@ -14,7 +14,7 @@
 #include "app/format/CTextFont.h"
 #include "app/format/CTextSetup.h"
 #include "app/shell/CommandIds.h"
-#include "app/view/FontSetDefinedEvent.h"
+#include "app/view/events/FontSetDefinedEvent.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
 #include "model/document/page/DGLayer.h"

@@ -1,4 +1,4 @@
-#include "app/view/LibraryShapeQuery.h"
+#include "app/view/events/LibraryShapeQuery.h"
 
 #include <utility>
 

@@ -1,3 +1,3 @@
-#include "app/view/DefaultTextFormatEvent.h"
+#include "app/view/events/DefaultTextFormatEvent.h"
 
 wxDEFINE_EVENT(EVT_DEFAULT_TEXT_FORMAT, wxCommandEvent);

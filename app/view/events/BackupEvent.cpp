@@ -1,3 +1,3 @@
-#include "app/view/BackupEvent.h"
+#include "app/view/events/BackupEvent.h"
 
 wxDEFINE_EVENT(EVT_WRITE_BACKUP, wxCommandEvent);

@@ -1,4 +1,4 @@
-#include "app/view/ChartLayoutQuery.h"
+#include "app/view/events/ChartLayoutQuery.h"
 
 wxDEFINE_EVENT(EVT_CHART_LAYOUTS, ChartLayoutQuery);
 

@@ -1,4 +1,4 @@
-#include "app/view/FontSetDefinedEvent.h"
+#include "app/view/events/FontSetDefinedEvent.h"
 
 wxDEFINE_EVENT(EVT_FONT_SET_DEFINED, FontSetDefinedEvent);
 

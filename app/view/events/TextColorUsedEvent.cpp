@@ -1,3 +1,3 @@
-#include "app/view/TextColorUsedEvent.h"
+#include "app/view/events/TextColorUsedEvent.h"
 
 wxDEFINE_EVENT(EVT_TEXT_COLOR_USED, wxCommandEvent);

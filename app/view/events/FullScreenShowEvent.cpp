@@ -1,3 +1,3 @@
-#include "app/view/FullScreenShowEvent.h"
+#include "app/view/events/FullScreenShowEvent.h"
 
 wxDEFINE_EVENT(EVT_FULL_SCREEN_SHOW, wxCommandEvent);

@@ -1,3 +1,3 @@
-#include "app/view/HelpTopicEvent.h"
+#include "app/view/events/HelpTopicEvent.h"
 
 wxDEFINE_EVENT(EVT_HELP_TOPIC, wxCommandEvent);

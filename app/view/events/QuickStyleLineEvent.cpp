@@ -1,3 +1,3 @@
-#include "app/view/QuickStyleLineEvent.h"
+#include "app/view/events/QuickStyleLineEvent.h"
 
 wxDEFINE_EVENT(EVT_NO_QUICK_STYLE_LINE, wxCommandEvent);

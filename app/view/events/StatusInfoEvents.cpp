@@ -1,4 +1,4 @@
-#include "app/view/StatusInfoEvents.h"
+#include "app/view/events/StatusInfoEvents.h"
 
 wxDEFINE_EVENT(EVT_PAGE_INFO, wxCommandEvent);
 wxDEFINE_EVENT(EVT_MOUSE_POSITION, MousePositionEvent);

@@ -1,3 +1,3 @@
-#include "app/view/ContextCategoryEvent.h"
+#include "app/view/events/ContextCategoryEvent.h"
 
 wxDEFINE_EVENT(EVT_CONTEXT_CATEGORY, wxCommandEvent);

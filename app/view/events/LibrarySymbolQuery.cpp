@@ -1,4 +1,4 @@
-#include "app/view/LibrarySymbolQuery.h"
+#include "app/view/events/LibrarySymbolQuery.h"
 
 wxDEFINE_EVENT(EVT_LIBRARY_SYMBOL, LibrarySymbolQuery);
 

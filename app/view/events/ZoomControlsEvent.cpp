@@ -1,3 +1,3 @@
-#include "app/view/ZoomControlsEvent.h"
+#include "app/view/events/ZoomControlsEvent.h"
 
 wxDEFINE_EVENT(EVT_ZOOM_CONTROLS, wxCommandEvent);

@@ -1,4 +1,4 @@
-#include "app/view/MindMapThemeQuery.h"
+#include "app/view/events/MindMapThemeQuery.h"
 
 wxDEFINE_EVENT(EVT_MIND_MAP_THEMES, MindMapThemeQuery);
 

@@ -1,3 +1,3 @@
-#include "app/view/ActiveItemEvent.h"
+#include "app/view/events/ActiveItemEvent.h"
 
 wxDEFINE_EVENT(EVT_ACTIVE_ITEM, wxCommandEvent);
