@@ -20,6 +20,7 @@
 #include "model/table/DGMargins.h"
 #include "model/table/DGTable.h"
 #include "model/table/tests/SampleTable.h"
+#include "model/text/edit/TextRichEdit.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
