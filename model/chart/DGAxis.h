@@ -98,6 +98,9 @@ class DGAxis {
   float GetAxisXPos() const;
   // The value labels' texts, minimum to maximum by the interval.
   std::vector<std::wstring> ValueLabelTexts() const;
+  // A value label's text: in the label format when the axis has one, else
+  // the value in six significant digits.
+  std::wstring ValueLabelText(double value) const;
 
   bool m_enable = true;
   bool m_hide = false;

@@ -8,7 +8,6 @@
 
 #include "model/chart/ChartText.h"
 #include "model/chart/DGChart.h"
-#include "platform/core/Numbers.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
@@ -68,11 +67,6 @@ void DrawLines(Graphics& g, const DGAxis& axis, const Rect& plot, const DGAxisGr
     else
       g.DrawLine(pen.get(), float(plot.X), p, float(plot.X + plot.Width), p);
   });
-}
-
-std::wstring ValueText(double value) {
-  const std::string text = Platform::FormatGeneral(value, 6);
-  return std::wstring(text.begin(), text.end());
 }
 
 }  // namespace
@@ -208,7 +202,7 @@ class AxisPainter {
     const auto at = [&](double offset) { return RectF(x0, m_run.At(offset) - h * 0.5f, w, h); };
     if (m_axis.m_labels.IsEmpty()) {
       m_run.Walk(m_axis.m_interval, FirstLabelOffset(),
-                 [&](double o) { DrawText(ValueText(m_axis.m_minValue + o), font, at(o), format, brush); });
+                 [&](double o) { DrawText(m_axis.ValueLabelText(m_axis.m_minValue + o), font, at(o), format, brush); });
       return;
     }
     if (m_axis.m_labelFont.angle != 0) return;
@@ -227,7 +221,8 @@ class AxisPainter {
     format.SetLineAlignment(above ? Gdiplus::StringAlignmentFar : Gdiplus::StringAlignmentNear);
     if (m_axis.m_labels.IsEmpty()) {
       m_run.Walk(m_axis.m_interval, FirstLabelOffset(), [&](double o) {
-        DrawText(ValueText(m_axis.m_minValue + o), font, RectF(m_run.At(o) - w * 0.5f, y0, w, h), format, brush);
+        DrawText(m_axis.ValueLabelText(m_axis.m_minValue + o), font, RectF(m_run.At(o) - w * 0.5f, y0, w, h), format,
+                 brush);
       });
       return;
     }

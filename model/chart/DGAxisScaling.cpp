@@ -14,6 +14,7 @@
 
 #include "model/chart/DGAxis.h"
 #include "model/chart/DGChart.h"
+#include "model/document/format/DataFormat.h"
 #include "platform/core/Numbers.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/text/Font.h"
@@ -402,11 +403,14 @@ std::vector<std::wstring> DGAxis::ValueLabelTexts() const {
   const int steps = StepCount(m_minValue, m_maxValue, m_interval);
   if (steps == 0 && !(m_maxValue >= m_minValue && m_maxValue - m_minValue < m_interval)) return texts;
   texts.reserve(static_cast<size_t>(steps) + 1);
-  for (int k = 0; k <= steps; ++k) {
-    const std::string text = Platform::FormatGeneral(m_minValue + k * m_interval, 6);
-    texts.emplace_back(text.begin(), text.end());
-  }
+  for (int k = 0; k <= steps; ++k) texts.push_back(ValueLabelText(m_minValue + k * m_interval));
   return texts;
+}
+
+std::wstring DGAxis::ValueLabelText(double value) const {
+  if (!m_labelFormat.empty()) return DataFormat::NumberToString(value, m_labelFormat, m_labelDataType);
+  const std::string text = Platform::FormatGeneral(value, 6);
+  return std::wstring(text.begin(), text.end());
 }
 
 int DGAxis::CalcAxisSize(Gdiplus::Graphics& g, const Gdiplus::Rect& /*plot*/) {

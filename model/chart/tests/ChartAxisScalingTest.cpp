@@ -2,6 +2,7 @@
 // category axes (spans, counts, negative ranges, stacks, percent axes,
 // single values), crossings and sides, and the room labels and ticks take.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,19 @@ TEST_F(ChartScalingTest, IntervalModeTwoFollowsTheAxisLength) {
   axis.m_rect.Height = 60;
   axis.CalcAxisInterval();
   EXPECT_TRUE(Scaled(axis, {0, 100, 2}));
+}
+
+// Value labels follow the axis' number format when it has one.
+TEST_F(ChartScalingTest, ValueLabelsFollowTheAxisNumberFormat) {
+  DGChart& chart = NewChart();
+  AddSeries(chart, eChartColumn, {0, 1});
+  DGAxis& axis = chart.GetChartArea().m_axisY;
+  EXPECT_EQ(axis.ValueLabelText(0.25), L"0.25");
+  axis.m_labelFormat = L"0.00";
+  EXPECT_EQ(axis.ValueLabelText(0.25), L"0.25");
+  EXPECT_EQ(axis.ValueLabelText(3), L"3.00");
+  axis.m_labelFormat = L"0%";
+  EXPECT_EQ(axis.ValueLabelText(0.25), L"25%");
 }
 
 TEST_F(ChartScalingTest, CategoryAxisOfOneSharedXValue) {
