@@ -121,7 +121,8 @@ class DGAxis {
   double m_maxValue = 0;
   double m_minValue = 0;
   double m_interval = ChartValue::kUnset;
-  int32_t m_intervalMode = 0;  // 2: the count of intervals follows the length
+  int32_t m_intervalMode = 0;  // 1: m_interval is fixed; 2: the count of intervals follows the length
+  static constexpr int32_t kFixedInterval = 1;
   float m_logBase = 10;
   int32_t m_unitAccuracy = 0;
   uint32_t m_interColor = 0xFFD4E0F0;

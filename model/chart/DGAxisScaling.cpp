@@ -255,6 +255,9 @@ void DGAxis::ScaleValueAxis(double lo, double hi, int n) {
   if (!IsStep(i)) i = CalcInterval(hi - lo, n);
   // A range too narrow or too wide for a finite step keeps a unit step.
   if (!IsStep(i)) i = 1;
+  // A fixed major unit holds whatever the data; a range of more steps than
+  // an axis draws shows its first label only.
+  if (m_intervalMode == kFixedInterval && IsStep(m_interval)) i = m_interval;
   if (m_autoMax) {
     const double t = std::trunc(hi / i) * i;
     hi = t < hi ? t + i : t;

@@ -151,6 +151,26 @@ TEST_F(ChartScalingTest, IntervalModeTwoFollowsTheAxisLength) {
   EXPECT_TRUE(Scaled(axis, {0, 100, 2}));
 }
 
+// A fixed major unit is kept and the automatic bounds round to it; one too
+// small for the range draws no more than the bounded steps.
+TEST_F(ChartScalingTest, AFixedMajorUnitHoldsAndTheBoundsRoundToIt) {
+  DGChart& chart = NewChart();
+  AddSeries(chart, eChartColumn, {3, 8, 40});
+  DGAxis& axis = chart.GetChartArea().m_axisY;
+  axis.m_intervalMode = DGAxis::kFixedInterval;
+  axis.m_interval = 7;
+  axis.CalcAxisInterval();
+  EXPECT_TRUE(Scaled(axis, {0, 42, 7}));
+  EXPECT_EQ(axis.ValueLabelTexts(), (std::vector<std::wstring>{L"0", L"7", L"14", L"21", L"28", L"35", L"42"}));
+  axis.m_interval = 1e-9;
+  axis.CalcAxisInterval();
+  EXPECT_EQ(axis.m_interval, 1e-9);
+  EXPECT_TRUE(axis.ValueLabelTexts().empty());
+  axis.m_intervalMode = 0;
+  axis.CalcAxisInterval();
+  EXPECT_TRUE(Scaled(axis, {0, 40, 5}));
+}
+
 // Value labels follow the axis' number format when it has one.
 TEST_F(ChartScalingTest, ValueLabelsFollowTheAxisNumberFormat) {
   DGChart& chart = NewChart();
