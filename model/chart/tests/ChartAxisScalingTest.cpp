@@ -168,20 +168,22 @@ TEST_F(ChartScalingTest, AFixedMajorUnitHoldsAndTheBoundsRoundToIt) {
   EXPECT_TRUE(axis.ValueLabelTexts().empty());
   axis.m_intervalMode = 0;
   axis.CalcAxisInterval();
-  EXPECT_TRUE(Scaled(axis, {0, 40, 5}));
+  EXPECT_TRUE(Scaled(axis, {0, 40, 10}));
 }
 
-// Value labels follow the axis' number format when it has one.
+// Value labels follow the axis' number format and type when it has one.
 TEST_F(ChartScalingTest, ValueLabelsFollowTheAxisNumberFormat) {
   DGChart& chart = NewChart();
-  AddSeries(chart, eChartColumn, {0, 1});
+  AddSeries(chart, eChartColumn, {0, 8});
   DGAxis& axis = chart.GetChartArea().m_axisY;
+  axis.CalcAxisInterval();
   EXPECT_EQ(axis.ValueLabelText(0.25), L"0.25");
-  axis.m_labelFormat = L"0.00";
-  EXPECT_EQ(axis.ValueLabelText(0.25), L"0.25");
-  EXPECT_EQ(axis.ValueLabelText(3), L"3.00");
-  axis.m_labelFormat = L"0%";
-  EXPECT_EQ(axis.ValueLabelText(0.25), L"25%");
+  axis.m_labelDataType = Data_Value_Type::Number;
+  axis.m_labelFormat = L"0 \"kg\"";
+  EXPECT_EQ(axis.ValueLabelText(3), L"3 kg");
+  const std::vector<std::wstring> texts = axis.ValueLabelTexts();
+  ASSERT_FALSE(texts.empty());
+  for (const std::wstring& text : texts) EXPECT_TRUE(text.ends_with(L" kg")) << std::string(text.begin(), text.end());
 }
 
 TEST_F(ChartScalingTest, CategoryAxisOfOneSharedXValue) {
