@@ -6,6 +6,7 @@
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <chrono>
 #include <map>
@@ -17,6 +18,7 @@
 
 #include <vector>
 
+#include "app/frame/CZoomPanPopupWindow.h"
 #include "app/frame/RecentTextColors.h"
 #include "app/frame/RibbonKeyTipMode.h"
 #include "app/frame/ThemeLists.h"
@@ -187,6 +189,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void ApplyApplicationLook(int look);
 
   CMainStatusBar* GetMainStatusBar() const { return m_statusBar; }
+  // The pan-and-zoom overview's window while it is open, else null.
+  CZoomPanPopupWindow* GetZoomPanPopup() const { return m_zoomPanPopup; }
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
   // The docking panes gather around the document tabs here.
   wxAuiManager& GetPaneManager() { return m_paneManager; }
@@ -378,6 +382,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnOptions(wxCommandEvent& event);
   void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
   void OnNewWindow(wxCommandEvent& event);
+  void OnZoomPan(wxCommandEvent& event);
   void OnSwitchLayer(wxCommandEvent& event);
   // The shape style panels' launcher opens the Format Shape sheet.
   void OnFormatShapeLauncher(wxCommandEvent& event);
@@ -402,6 +407,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   std::vector<ContextPage> m_contextPages;
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
+  wxWeakRef<CZoomPanPopupWindow> m_zoomPanPopup;
   ThemeLists m_themeLists;
   ChartLayoutLibrary m_chartLayouts;
   RecentTextColors m_recentTextColors;

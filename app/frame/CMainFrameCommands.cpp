@@ -15,6 +15,7 @@
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
+#include "app/frame/CZoomPanPopupWindow.h"
 #include "app/frame/PaneNames.h"
 #include "app/frame/options/COptionsSheet.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
@@ -106,6 +107,7 @@ void CMainFrame::BindFrameCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnOptions, this, CommandIds::kOptions);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRefreshProgress, this, CommandIds::kRefreshProgress);
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, CommandIds::kNewWindow);
+  Bind(wxEVT_MENU, &CMainFrame::OnZoomPan, this, CommandIds::kZoomPan);
   Bind(wxEVT_MENU, &CMainFrame::OnContextHelpPane, this, CommandIds::kContextHelpPane);
   Bind(wxEVT_MENU, &CMainFrame::OnRedrawLibraryIcons, this, CommandIds::kRedrawLibraryIcons);
   Bind(wxEVT_MENU, &CMainFrame::OnAddFloorPlanDimensions, this, CommandIds::kAddFloorPlanDimensions);
@@ -119,6 +121,20 @@ void CMainFrame::BindFrameCommands() {
 void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {
   auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
   if (view && view->GetActiveObj()) view->ShowFormatShapeDialog(CFormatShapeDlg::kFillPage);
+}
+
+// The overview's size before the user resizes its window.
+constexpr int kZoomPanWidth = 240;
+constexpr int kZoomPanHeight = 180;
+
+void CMainFrame::OnZoomPan(wxCommandEvent&) {
+  if (m_zoomPanPopup) {
+    m_zoomPanPopup->Destroy();
+    m_zoomPanPopup = nullptr;
+    return;
+  }
+  m_zoomPanPopup = new CZoomPanPopupWindow(this);
+  m_zoomPanPopup->PlaceNearPoint(kZoomPanWidth, kZoomPanHeight);
 }
 
 void CMainFrame::OnApplicationLook(wxCommandEvent& event) { ApplyApplicationLook(event.GetId()); }

@@ -89,6 +89,9 @@ constexpr int kZoomDialog = 30310;
 constexpr int kZoomFitPage = 30312;
 constexpr int kZoomFitWidth = 30313;
 constexpr int kZoomToDrawing = 30316;
+// The pan-and-zoom overview of the active page, opened and closed by the
+// main frame.
+constexpr int kZoomPan = 4124;
 // The paper and orientation galleries; the event integer is the chosen
 // item, -1 for none.
 constexpr int kPaperGallery = 32950;

@@ -1,0 +1,90 @@
+// The pan-and-zoom overview in the running program: its command opens it
+// beside the frame and closes it again; a rectangle dragged on it with the
+// mouse zooms and scrolls the view to show the page area it covers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/CZoomPan.h"
+#include "app/frame/CZoomPanPopupWindow.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/testing/WindowCapture.h"
+#include "app/view/CEditorView.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/CDPI.h"
+#include "model/document/support/DGUnits.h"
+
+namespace {
+
+class ZoomPanTest : public EditorAppFixture {
+ protected:
+  static void Run(int id) {
+    RunCommand(id);
+    QuilloGuiTest::PumpEvents();
+  }
+  static void Mouse(wxWindow& window, wxEventType type, wxPoint point) {
+    wxMouseEvent event(type);
+    event.SetPosition(point);
+    event.SetLeftDown(type != wxEVT_LEFT_UP);
+    event.SetEventObject(&window);
+    window.ProcessWindowEvent(event);
+  }
+};
+
+TEST_F(ZoomPanTest, DraggedRectangleZoomsTheViewAndTheCommandClosesTheOverview) {
+  ASSERT_TRUE(Start({WritePackage("overview.dgdx").wstring()}));
+  CEditorView& view = *ActiveView();
+  view.EndSettling();
+  DGPage& page = *view.GetActivePage();
+  page.Zoom(0.5f);
+  QuilloGuiTest::PumpEvents();
+  const Gdiplus::Point scrollBefore = page.GetScrollPoint();
+
+  Run(CommandIds::kZoomPan);
+  CZoomPanPopupWindow* popup = CMainFrame::Get()->GetZoomPanPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsShown());
+  CZoomPan& overview = *popup->GetOverview();
+  ASSERT_GT(overview.GetClientSize().x, 0);
+
+  // A rectangle drawn over the page's upper-left part.
+  const ZoomPanGeometry::Placement placement = overview.PagePlacement();
+  ASSERT_GT(placement.scale, 0);
+  const wxPoint from(placement.offsetX + 10, placement.offsetY + 10);
+  const wxPoint to = from + wxPoint(40, 40);
+  Mouse(overview, wxEVT_LEFT_DOWN, from);
+  Mouse(overview, wxEVT_MOTION, from + wxPoint(20, 20));
+  Mouse(overview, wxEVT_MOTION, to);
+  Mouse(overview, wxEVT_LEFT_UP, to);
+  QuilloGuiTest::PumpEvents();
+
+  const ZoomPanGeometry::Rect applied = overview.GetTracker().ViewRect();
+  ASSERT_TRUE(applied.HasArea());
+  EXPECT_EQ(applied.x, from.x);
+  EXPECT_EQ(applied.y, from.y);
+  const wxSize client = view.GetClientSize();
+  EXPECT_EQ(applied.height, 40);
+  EXPECT_EQ(applied.width, RoundHalfAway(40.0 * client.x / client.y)) << "in the view's aspect";
+  overview.Update();
+  const wxImage shown = QuilloGuiTest::CaptureWindow(overview);
+  const wxPoint onEdge(applied.x, applied.y + applied.height / 2);
+  EXPECT_EQ(
+      wxColour(shown.GetRed(onEdge.x, onEdge.y), shown.GetGreen(onEdge.x, onEdge.y), shown.GetBlue(onEdge.x, onEdge.y)),
+      *wxRED)
+      << "the applied rectangle is drawn in red";
+  const ZoomPanGeometry::PageArea area = ZoomPanGeometry::ToPageArea(applied, placement);
+  const float expected =
+      std::min(static_cast<float>(client.y) / area.height, (static_cast<float>(client.x) - 50) / area.width) /
+      ::GetDPI().GetDevScale();
+  EXPECT_FLOAT_EQ(page.GetUserZoomFactor(), expected);
+  EXPECT_GT(page.GetUserZoomFactor(), 0.5f);
+  EXPECT_NE(page.GetScrollPoint(), scrollBefore);
+
+  Run(CommandIds::kZoomPan);
+  EXPECT_EQ(CMainFrame::Get()->GetZoomPanPopup(), nullptr);
+}
+
+}  // namespace
