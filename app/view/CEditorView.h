@@ -720,6 +720,9 @@ class CEditorView : public wxWindow, public DGView {
   void OnGanttLink(wxCommandEvent& event);
   void OnGanttUnlink(wxCommandEvent& event);
   void OnGanttDateSettings(wxCommandEvent& event);
+  // The chart's settings sheet; its OK files one undo step when anything
+  // changed, and the view repaints the old and the new outline.
+  void ShowGanttSettings(DGGantt& chart);
   void OnGanttInsertColumn(wxCommandEvent& event);
   void OnGanttDeleteColumn(wxCommandEvent& event);
   void OnGanttHyperlink(wxCommandEvent& event);
@@ -1068,6 +1071,8 @@ class CEditorView : public wxWindow, public DGView {
   // --- formula functions (CEditorViewFormulaCommands.cpp) ---
   // DOCMD's command of that number; false for none or an unknown one.
   bool RunFormulaCommand(DGItem* item, std::optional<int> command, bool check);
+  // The settings sheet of the item when it is a Gantt chart (1005).
+  void ShowGanttSettingsOf(DGItem& item);
   // Asks for a picture file for the item's picture; false without an item.
   bool ReplacePhotoOf(DGItem* item, bool check);
   // The file's picture replaces the shape's as one undo step. A file that

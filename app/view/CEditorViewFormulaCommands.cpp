@@ -16,6 +16,7 @@
 #include "model/core/DGItem.h"
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/engine/FormulaWord.h"
+#include "model/gantt/DGGantt.h"
 #include "model/picture/DGImage.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
@@ -80,8 +81,6 @@ bool CEditorView::_Function_Execute(DGItem* item, int code, std::vector<ExpVaria
   return false;
 }
 
-// The dialog of the Gantt command comes with the dialog it opens; the
-// command is known already, so the formulas that call it check and run.
 bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bool check) {
   if (!item || !command) return false;
   switch (*command) {
@@ -95,6 +94,7 @@ bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bo
       if (!check) ImportShapeData(*item);
       return true;
     case kGanttSettingsCommand:
+      if (!check) ShowGanttSettingsOf(*item);
       return true;
     case kFileChoiceCommand:
       if (!check)
@@ -103,6 +103,14 @@ bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bo
     default:
       return false;
   }
+}
+
+// The chart's own formula opens the sheet as the command does. The local
+// conventions are not forced on the chart first: that rewrote its date and
+// currency formats outside any undo step, even when the sheet was cancelled.
+void CEditorView::ShowGanttSettingsOf(DGItem& item) {
+  DGGantt* chart = item.ObjToGantt();
+  if (chart && chart->GetPage()) ShowGanttSettings(*chart);
 }
 
 bool CEditorView::ReplacePhotoOf(DGItem* item, bool check) {

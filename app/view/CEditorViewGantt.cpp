@@ -306,19 +306,21 @@ void CEditorView::OnGanttHyperlink(wxCommandEvent&) {
   });
 }
 
+void CEditorView::OnGanttDateSettings(wxCommandEvent&) {
+  if (DGGantt* chart = GetActiveGantt()) ShowGanttSettings(*chart);
+}
+
 // The sheet's page files its own step; the view only repaints where the
 // chart was and is.
-void CEditorView::OnGanttDateSettings(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart) return;
-  chart->EndEditCell();
-  const RectF before = chart->GetOutline();
-  CGanttSheet sheet(this, *chart, LoadResString(kSettingsCaption), false);
+void CEditorView::ShowGanttSettings(DGGantt& chart) {
+  chart.EndEditCell();
+  const RectF before = chart.GetOutline();
+  CGanttSheet sheet(this, chart, LoadResString(kSettingsCaption), false);
   if (sheet.ShowModal() != wxID_OK) return;
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
   if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();
   RectF area;
-  RectF::Union(area, before, chart->GetOutline());
+  RectF::Union(area, before, chart.GetOutline());
   ViewInvalidateShapes(area, true, true, false);
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttImportWz.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/OleDateTime.h"
@@ -167,4 +168,5 @@ void CGanttImportData::OnPageChanging(wxWizardEvent& event) {
   gantt_import::FillChart(*chart, m_mapping, m_sourceNames, m_rows, dateFormat,
                           OleDateTime::CurrentLocalTime().Value());
   if (m_sheet.IsPreparedData()) gantt_import::CopyHyperlinks(*chart, m_sourceItems);
+  m_sheet.GetDatePage()->SetChart(chart);
 }

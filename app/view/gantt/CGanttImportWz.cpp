@@ -3,6 +3,7 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
+#include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttImportData.h"
 #include "app/view/gantt/CGanttImportPath.h"
 #include "model/document/DGDocument.h"
@@ -18,6 +19,17 @@ CGanttImportWz::CGanttImportWz(wxWindow* parent, DGDocument& document, const wxS
     GetPageAreaSizer()->Add(m_pagePath);
   }
   GetPageAreaSizer()->Add(m_pageData);
+  auto* dateHost = new wxWizardPageSimple(this);
+  m_pageDate = new CGanttDate(dateHost);
+  m_pageDate->SetFlags(true, true);
+  auto* dateSizer = new wxBoxSizer(wxVERTICAL);
+  dateSizer->Add(m_pageDate, 1, wxEXPAND);
+  dateHost->SetSizer(dateSizer);
+  wxWizardPageSimple::Chain(m_pageData, dateHost);
+  GetPageAreaSizer()->Add(dateHost);
+  dateHost->Bind(wxEVT_WIZARD_PAGE_CHANGING, [this](wxWizardEvent& event) {
+    if (event.GetDirection()) m_pageDate->ApplyWizardFinish();
+  });
 }
 
 bool CGanttImportWz::Run() {
@@ -38,6 +50,7 @@ DGGantt* CGanttImportWz::PlaceChart() {
 }
 
 void CGanttImportWz::RemoveCreatedChart() {
+  m_pageDate->SetChart(nullptr);
   if (m_created)
     if (DGPage* page = m_created->GetPage()) page->DeleteObject(m_created);
   m_created = nullptr;

@@ -2,7 +2,9 @@
 // The wizard that builds a Gantt chart from a table file: the source page
 // names the CSV, text or workbook file, the mapping page maps its columns
 // to task fields over a preview of its rows; leaving the mapping page
-// places a new chart on the document's active page and fills it. With
+// places a new chart on the document's active page and fills it; the date
+// and format page then sets its time scale, working time and display
+// formats, which Finish applies without an undo step. With
 // prepared data (a mind map's topics as a table) the caller hands the
 // mapping page its table, there is no source page and the chart goes onto
 // a new page. The chart stays: whoever ran the wizard removes it (and a
@@ -11,6 +13,7 @@
 
 #include <string>
 
+class CGanttDate;
 class CGanttImportData;
 class CGanttImportPath;
 class DGDocument;
@@ -28,6 +31,8 @@ class CGanttImportWz : public wxWizard {
   // Null with prepared data.
   CGanttImportPath* GetPathPage() const { return m_pagePath; }
   CGanttImportData* GetDataPage() const { return m_pageData; }
+  // The date and format page, shown on the wizard's last page.
+  CGanttDate* GetDatePage() const { return m_pageDate; }
   DGDocument& GetDocument() const { return m_document; }
   // The chart the mapping page placed, or null; the page owns it.
   DGGantt* GetCreatedChart() const { return m_created; }
@@ -47,6 +52,7 @@ class CGanttImportWz : public wxWizard {
   bool m_preparedData;
   CGanttImportPath* m_pagePath = nullptr;
   CGanttImportData* m_pageData;
+  CGanttDate* m_pageDate;
   DGGantt* m_created = nullptr;
   DGPage* m_createdPage = nullptr;
   DGPage* m_pageBefore = nullptr;

@@ -27,7 +27,10 @@
 #include "app/view/gantt/CGanttSheet.h"
 #include "app/view/tests/HyperlinkDialogScript.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/formula/engine/ExpVariant.h"
+#include "model/formula/engine/FormulaWord.h"
 #include "model/gantt/tests/GanttChartSupport.h"
+#include "model/geometry/DGRect.h"
 #include "model/import/TableText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGOpeAssist.h"
@@ -124,6 +127,12 @@ class GanttCommandsTest : public ShownViewFixture {
     }
   }
   void Click(wxPoint at) { Mouse({wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}, at); }
+  // DOCMD(1005) in a formula of the item.
+  bool SettingsFormula(DGItem& item, bool check) {
+    std::vector<ExpVariant> command(1);
+    command.front().x = 1005;
+    return view->_Function_Execute(&item, FW_DOCMD, command, check);
+  }
 
   CLanguageLibrary language;
   GanttAnswers answers;
@@ -286,38 +295,63 @@ TEST_F(GanttCommandsTest, InsertedColumnsFollowTheDialogsOrder) {
   EXPECT_EQ(types(), before);
 }
 
-// The sheet's OK applies the page as one step; OK without a change files
-// none.
-TEST_F(GanttCommandsTest, TheSettingsSheetAppliesItsPageAsOneStep) {
-  SelectRows({});
-  const std::string saved = Saved();
-  answers.settings = [](CGanttSheet& sheet) {
-    sheet.Confirm();
-    return wxID_OK;
-  };
-  Run(CommandIds::kGanttDateSettings);
-  EXPECT_EQ(Actions().GetUndoDepth(), 0);
-  EXPECT_TRUE(Saved() == saved);
+// OK on the sheet as it opened.
+int ConfirmUnchanged(CGanttSheet& sheet) {
+  sheet.Confirm();
+  return wxID_OK;
+}
 
-  answers.settings = [](CGanttSheet& sheet) {
-    static_cast<wxCheckBox*>(sheet.FindWindow(CGanttDate::kFirstWorkDay + 6))->SetValue(true);
-    auto* major = static_cast<wxChoice*>(sheet.FindWindow(CGanttDate::kMajorUnit));
-    major->SetSelection(DGGantt::kMonth);
-    wxCommandEvent changed(wxEVT_CHOICE, CGanttDate::kMajorUnit);
-    changed.SetEventObject(major);
-    changed.SetInt(DGGantt::kMonth);
-    major->GetEventHandler()->ProcessEvent(changed);
-    sheet.Confirm();
-    return wxID_OK;
-  };
-  Run(CommandIds::kGanttDateSettings);
-  ASSERT_EQ(Actions().GetUndoDepth(), 1);
-  EXPECT_TRUE(Chart().WorkDays[6]) << "Saturday works";
-  EXPECT_EQ(Chart().MajorUnit, DGGantt::kMonth);
-  EXPECT_EQ(Chart().MinorUnit, DGGantt::kDay) << "the day stays finer than the month";
-  Deselect();
-  Actions().Undo(1);
-  EXPECT_TRUE(Saved() == saved);
+// OK after making Saturday a working day and choosing months as the major
+// unit through the page's controls.
+int ConfirmSaturdayAndMonths(CGanttSheet& sheet) {
+  static_cast<wxCheckBox*>(sheet.FindWindow(CGanttDate::kFirstWorkDay + 6))->SetValue(true);
+  auto* major = static_cast<wxChoice*>(sheet.FindWindow(CGanttDate::kMajorUnit));
+  major->SetSelection(DGGantt::kMonth);
+  wxCommandEvent changed(wxEVT_CHOICE, CGanttDate::kMajorUnit);
+  changed.SetEventObject(major);
+  changed.SetInt(DGGantt::kMonth);
+  major->GetEventHandler()->ProcessEvent(changed);
+  sheet.Confirm();
+  return wxID_OK;
+}
+
+// The sheet's OK applies the page as one step; OK without a change files
+// none. The command and the chart's own formula (DOCMD 1005) open it alike.
+TEST_F(GanttCommandsTest, TheSettingsSheetAppliesItsPageAsOneStep) {
+  const std::function<void()> openers[] = {[this] { Run(CommandIds::kGanttDateSettings); },
+                                           [this] { EXPECT_TRUE(SettingsFormula(Chart(), false)); }};
+  for (size_t opener = 0; opener < std::size(openers); ++opener) {
+    SCOPED_TRACE(opener == 0 ? "command" : "DOCMD(1005)");
+    SelectRows({});
+    const std::string saved = Saved();
+    answers.settings = ConfirmUnchanged;
+    openers[opener]();
+    EXPECT_EQ(Actions().GetUndoDepth(), 0);
+    EXPECT_TRUE(Saved() == saved);
+
+    answers.settings = ConfirmSaturdayAndMonths;
+    openers[opener]();
+    ASSERT_EQ(Actions().GetUndoDepth(), 1);
+    EXPECT_TRUE(Chart().WorkDays[6]) << "Saturday works";
+    EXPECT_EQ(Chart().MajorUnit, DGGantt::kMonth);
+    EXPECT_EQ(Chart().MinorUnit, DGGantt::kDay) << "the day stays finer than the month";
+    Deselect();
+    Actions().Undo(1);
+    EXPECT_TRUE(Saved() == saved);
+  }
+}
+
+// Checking formulas never opens the sheet; a shape that is no chart gets
+// none, though the command is known.
+TEST_F(GanttCommandsTest, DocmdOpensTheSheetOnlyForAChartAndNotWhileChecking) {
+  int opened = 0;
+  answers.settings = [&opened](CGanttSheet&) { return ++opened, wxID_CANCEL; };
+  EXPECT_TRUE(SettingsFormula(Chart(), true));
+  auto* box = new DGRect;
+  page->GetActiveLayer()->AppendChild(box, true);
+  EXPECT_TRUE(SettingsFormula(*box, false));
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
 }
 
 TEST_F(GanttCommandsTest, TheTextExportQuotesFieldsAndOpensTheFile) {

@@ -170,6 +170,7 @@ TEST_F(GanttConversionCommandsTest, TheMindMapBecomesAChartOfItsTopicsOnANewPage
     EXPECT_EQ(data.GetPreviewGrid().GetCellValue(1, columns - 3), L"Task 2");
     EXPECT_FALSE(data.GetDateFormatBox().IsShown());
     ClickWizardButton(wizard, wxID_FORWARD);
+    ClickWizardButton(wizard, wxID_FORWARD);
   });
   ASSERT_EQ(document.GetPagesCount(), 3);
   EXPECT_EQ(document.GetActivePageIndex(), 2) << "the chart has a page of its own";

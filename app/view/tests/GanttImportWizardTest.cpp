@@ -1,8 +1,9 @@
 // The Gantt import wizard driven page by page in the drawing view: the
-// chart it places from a table file, its refusals of sources and mappings,
+// chart it places from a table file and the date page's settings, its refusals of sources and mappings,
 // and a cancelled wizard leaving no chart behind.
 #include <gtest/gtest.h>
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
@@ -16,6 +17,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/events/LibraryShapeQuery.h"
+#include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttImportData.h"
 #include "app/view/gantt/CGanttImportPath.h"
 #include "app/view/gantt/CGanttImportWz.h"
@@ -97,11 +99,24 @@ TEST_F(GanttImportWizardTest, TheTableBecomesAChartOnThePage) {
     EXPECT_EQ(data.GetPreviewGrid().GetCellValue(1, 1), L"Review");
     EXPECT_EQ(data.GetDateFormatBox().GetSelection(), 1) << "yyyy-MM-dd";
     GanttNext(wizard);
+    // The date page edits the chart just built: Saturday becomes a working
+    // day and dates are shown day first, both as Finish applies them.
+    CGanttDate& dates = *wizard.GetDatePage();
+    ASSERT_TRUE(dates.IsShownOnScreen());
+    EXPECT_EQ(static_cast<wxChoice*>(dates.FindWindow(CGanttDate::kDateFormat))->GetSelection(), 1)
+        << "the source's format became the chart's";
+    static_cast<wxCheckBox*>(dates.FindWindow(CGanttDate::kFirstWorkDay + 6))->SetValue(true);
+    static_cast<wxChoice*>(dates.FindWindow(CGanttDate::kDateFormat))->SetSelection(7);
+    GanttNext(wizard);
+    EXPECT_FALSE(wizard.IsModal()) << "Finish";
   });
   EXPECT_TRUE(messages.empty()) << messages.front();
   const std::vector<DGGantt*> charts = Charts();
   ASSERT_EQ(charts.size(), 1u);
   const DGGantt& chart = *charts.front();
+  EXPECT_TRUE(chart.WorkDays[6]);
+  EXPECT_EQ(chart.DateFormat, "d.M.yyyy");
+  EXPECT_FALSE(document.GetActionManager().CanUndo()) << "the import files no step";
   ASSERT_EQ(chart.Tasks.size(), 2u);
   EXPECT_EQ(TaskName(*chart.Tasks[0]), L"Draft");
   EXPECT_EQ(TaskName(*chart.Tasks[1]), L"Review");
@@ -137,6 +152,7 @@ TEST_F(GanttImportWizardTest, AnUnmappedColumnIsRefusedUntilAFieldIsChosen) {
     EXPECT_EQ(wizard.GetCurrentPage(), wizard.GetDataPage());
     wizard.GetDataPage()->GetMappingGrid().SetCellValue(1, 1, L"Resource");
     GanttNext(wizard);
+    GanttNext(wizard);
   });
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], LoadResString(CGanttImportData::kUnmappedColumn));
@@ -164,6 +180,7 @@ TEST_F(GanttImportWizardTest, ImportAndSelectSelectsEveryTaskOfTheActiveChart) {
   const auto source = folder.Write("plan.csv", kPlan);
   RunWizard(CommandIds::kGanttImport, [&](CGanttImportWz& wizard) {
     wizard.GetPathPage()->GetPathBox().SetValue(source.wstring());
+    GanttNext(wizard);
     GanttNext(wizard);
     GanttNext(wizard);
   });
