@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cwctype>
-#include <sstream>
+#include <string>
+
+#include "platform/core/Numbers.h"
 
 namespace ChartNumberText {
 
@@ -57,9 +59,8 @@ std::optional<double> TypedValue(const std::wstring& text) {
 }
 
 std::wstring Shown(double value) {
-  std::wostringstream stream;
-  stream << value;
-  return stream.str();
+  const std::string text = Platform::FormatGeneral(value, 6);
+  return std::wstring(text.begin(), text.end());
 }
 
 }  // namespace ChartNumberText

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 #include <string>
 
 #include "platform/core/Numbers.h"
@@ -46,10 +44,8 @@ std::optional<float> WholeDecimal(std::wstring_view text) {
 }
 
 std::wstring FloatText(float value) {
-  std::wostringstream text;
-  text.imbue(std::locale::classic());
-  text << value;
-  return text.str();
+  const std::string text = Platform::FormatGeneral(value, 6);
+  return std::wstring(text.begin(), text.end());
 }
 
 }  // namespace TypedNumbers
