@@ -20,6 +20,11 @@ packages=(
   libhunspell-dev hunspell-en-us
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   unzip zip
+  # Update check, downloads and FTP upload.
+  libcurl4-openssl-dev
+  # Tests check the installed file types, multi-page TIFF files and uploads
+  # against a local FTP server (run by Debian's /usr/bin/python3).
+  desktop-file-utils shared-mime-info libtiff-tools python3-pyftpdlib
   # Other programs' readings that tests compare ours with: packaged drawings
   # and workbooks made from tables.
   libvisio-tools libreoffice-calc-nogui
