@@ -33,7 +33,8 @@ class FormatPageBase : public wxPanel {
 
  protected:
   FormatSheetState& Sheet() const { return m_sheet; }
-  bool HasNoSelection() const { return !m_sheet.GetCurrentItem(); }
+  // A theme host always has its format to edit.
+  bool HasNoSelection() const { return !m_sheet.GetCurrentItem() && !m_sheet.IsThemeHost(); }
   // True while the page writes its own controls or a slider is dragged:
   // nothing is applied then.
   bool IsHeld() const { return m_loading || m_dragging; }

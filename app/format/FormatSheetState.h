@@ -4,7 +4,9 @@
 // line kind (so that switching kinds and back finds the kind's last
 // settings), the item being formatted and the view whose document theme
 // colours the presets. The sheet window holds one and hands it to its
-// pages.
+// pages. The theme definition sheet holds two that host a theme: they
+// have no item, their pages are on all the same, and they may edit a
+// format of the theme being defined in place of their own.
 #include <array>
 
 #include "model/render/ShapeFormat.h"
@@ -36,7 +38,14 @@ class FormatSheetState {
   // The view and the item are plain pointers: whoever deletes one tells
   // the sheet first.
   void ForgetItem() { item_ = nullptr; }
-  ShapeFormat& GetWorkingFormat() { return working_; }
+  ShapeFormat& GetWorkingFormat() { return edited_ ? *edited_ : working_; }
+  // Hosting a theme: the pages edit `edited` (null: the sheet's own
+  // working format) and nothing reaches a document.
+  void HostTheme(ShapeFormat* edited) {
+    themeHost_ = true;
+    edited_ = edited;
+  }
+  bool IsThemeHost() const { return themeHost_; }
   Paint& GetPreset(Preset preset) { return presets_[preset]; }
   // The preset fill of a fill kind (Paint type): single-colour gradient,
   // gradient, hatch and texture have their own; any other kind the solid.
@@ -66,6 +75,8 @@ class FormatSheetState {
 
   DGView* view_ = nullptr;
   DGItem* item_ = nullptr;
+  bool themeHost_ = false;
+  ShapeFormat* edited_ = nullptr;
   std::array<Paint, kPresetCount> presets_;
   ShapeFormat working_;
 };

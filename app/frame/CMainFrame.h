@@ -39,7 +39,14 @@ class CShapeSheetView;
 class CSmartHelpPane;
 class LibraryShapeQuery;
 class LibrarySymbolQuery;
-class FontSetDefinedEvent;
+template <typename Part>
+class ThemePartDefinedEvent;
+class Theme;
+class ThemeEffect;
+class ThemeText;
+using FontSetDefinedEvent = ThemePartDefinedEvent<ThemeText>;
+using EffectSetDefinedEvent = ThemePartDefinedEvent<ThemeEffect>;
+using ThemeDefinedEvent = ThemePartDefinedEvent<Theme>;
 class ChartLayoutQuery;
 class MindMapThemeQuery;
 class DGChart;
@@ -329,6 +336,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // shows, with the gallery's pictures when asked.
   void OnMindMapThemeQuery(MindMapThemeQuery& query);
   void OnFontSetDefined(FontSetDefinedEvent& event);
+  void OnEffectSetDefined(EffectSetDefinedEvent& event);
+  void OnThemeDefined(ThemeDefinedEvent& event);
 
   // --- the chart layouts (CMainFrameChartLayouts.cpp) ---
   void BindChartLayouts();

@@ -16,8 +16,8 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ShowMessage.h"
-#include "app/view/events/FontSetDefinedEvent.h"
 #include "app/view/events/MindMapThemeQuery.h"
+#include "app/view/events/ThemePartDefinedEvent.h"
 #include "model/render/Theme.h"
 #include "model/render/gallery/MindMapThemeStrip.h"
 
@@ -30,6 +30,8 @@ void CMainFrame::BindThemeCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnEditColorSet, this, CommandIds::kEditColorSet);
   Bind(EVT_MIND_MAP_THEMES, &CMainFrame::OnMindMapThemeQuery, this);
   Bind(EVT_FONT_SET_DEFINED, &CMainFrame::OnFontSetDefined, this);
+  Bind(EVT_EFFECT_SET_DEFINED, &CMainFrame::OnEffectSetDefined, this);
+  Bind(EVT_THEME_DEFINED, &CMainFrame::OnThemeDefined, this);
 }
 
 void CMainFrame::RefillGalleries(int commandId) {
@@ -47,10 +49,24 @@ void CMainFrame::OnMindMapThemeQuery(MindMapThemeQuery& query) {
 
 // A set that cannot be saved stays in the list for this run.
 void CMainFrame::OnFontSetDefined(FontSetDefinedEvent& event) {
-  ThemeText fontSet = event.GetFontSet();
+  ThemeText fontSet = event.GetPart();
   if (!m_themeLists.GetFontSets().AddTxtTheme(fontSet)) return;
   m_themeLists.SaveThemeFontSets();
   RefillGalleries(CommandIds::kThemeFontGallery);
+}
+
+void CMainFrame::OnEffectSetDefined(EffectSetDefinedEvent& event) {
+  ThemeEffect effectSet = event.GetPart();
+  if (!m_themeLists.GetEffectSets().AddEffTheme(effectSet)) return;
+  m_themeLists.SaveThemeEffectSets();
+  RefillGalleries(CommandIds::kThemeEffectGallery);
+}
+
+void CMainFrame::OnThemeDefined(ThemeDefinedEvent& event) {
+  Theme theme = event.GetPart();
+  if (!m_themeLists.GetThemes().AddTheme(theme)) return;
+  m_themeLists.SaveThemeSets();
+  RefillGalleries(CommandIds::kThemeGallery);
 }
 
 void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {

@@ -533,6 +533,10 @@ constexpr int kMindMapToGantt = 34016;
 constexpr int kThemeColorGallery = 8476;
 constexpr int kThemeFontGallery = 32851;
 constexpr int kDefineThemeFonts = 8477;
+// The theme definition sheet: the document theme's default formats, or a
+// new effect set.
+constexpr int kDefineTheme = 1257;
+constexpr int kCreateThemeEffects = 8481;
 constexpr int kThemeEffectGallery = 32852;
 constexpr int kDeleteUserTheme = 755;
 // The colour-set gallery's chosen user set deleted.

@@ -975,6 +975,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnGeometryDialog(wxCommandEvent& event);
   // The vector text dialog, unless the active tool is busy.
   void OnVectorText(wxCommandEvent& event);
+  void OnDefineTheme(wxCommandEvent& event);
+  void OnCreateThemeEffects(wxCommandEvent& event);
   void OnFormatSheetCommand(wxCommandEvent& event);
   // A shown sheet follows the active item.
   void ReloadFormatShapeDialog();

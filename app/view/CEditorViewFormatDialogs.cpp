@@ -1,21 +1,33 @@
 // The commands of the format dialogs: the Format Shape sheet opened on one
 // of its pages, and following the active item while it is shown; the size
-// and position dialog of the active item; the vector text dialog. The main
+// and position dialog of the active item; the vector text dialog; the
+// theme definition sheet. The main
 // window keeps one sheet for the whole run: the first opening makes it,
 // later ones turn its page and load the selection again.
 #include <utility>
 
+#include "app/format/CDefineThemeDlg.h"
 #include "app/format/CFormatShapeDlg.h"
 #include "app/format/CGeometry.h"
 #include "app/format/CVectorTextDlg.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
+#include "app/view/events/ThemePartDefinedEvent.h"
+#include "model/render/Theme.h"
 
 namespace {
 
 constexpr const char* kGeometryHelpTopic = "geometry.htm";
 constexpr const char* kVectorTextHelpTopic = "vectortext.htm";
+constexpr const char* kDefineThemeHelpTopic = "defaultformat.htm";
+constexpr unsigned kDefineThemeCaption = 1256;
+// The default-format mode opens on the connector's line page, the effects
+// mode on the fill page.
+constexpr int kDefaultFormatFirstPage = 5;
+constexpr int kEffectsFirstPage = 0;
 
 // The commands and the page each opens.
 constexpr std::pair<int, int> kSheetCommands[] = {{CommandIds::kFormatGradientFill, CFormatShapeDlg::kFillPage},
@@ -45,6 +57,8 @@ void CEditorView::BindFormatSheetCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnGeometryDialog, this, kSizeAndPosition);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, kSizeAndPosition);
   Bind(wxEVT_MENU, &CEditorView::OnVectorText, this, kVectorText);
+  Bind(wxEVT_MENU, &CEditorView::OnDefineTheme, this, kDefineTheme);
+  Bind(wxEVT_MENU, &CEditorView::OnCreateThemeEffects, this, kCreateThemeEffects);
 }
 
 void CEditorView::OnGeometryDialog(wxCommandEvent&) {
@@ -60,6 +74,29 @@ void CEditorView::OnVectorText(wxCommandEvent&) {
   if (IsToolBusy()) return;
   CVectorTextDlg dialog(this, this);
   dialog.ShowModal();
+}
+
+// The document's theme takes the formats in place; kept as a theme, it
+// joins the main frame's themes as well.
+void CEditorView::OnDefineTheme(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  ShowHelpTopic(kDefineThemeHelpTopic);
+  CDefineThemeDlg sheet(this, LoadResString(kDefineThemeCaption), this, kDefaultFormatFirstPage,
+                        ThemeDefinition::kDefaultFormat, GalleryTextureFolder());
+  if (sheet.ShowModal() != wxID_OK) return;
+  m_pEditorDoc->SetModified(true);
+  if (!sheet.GetDefinition().IsSaveAsTheme()) return;
+  ThemeDefinedEvent event(m_pEditorDoc->GetTheme());
+  TellTopLevelWindow(event);
+}
+
+void CEditorView::OnCreateThemeEffects(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  CDefineThemeDlg sheet(this, "Create Theme Effects", this, kEffectsFirstPage, ThemeDefinition::kEffects,
+                        GalleryTextureFolder());
+  if (sheet.ShowModal() != wxID_OK) return;
+  EffectSetDefinedEvent event(sheet.GetDefinition().GetEffectSet());
+  TellTopLevelWindow(event);
 }
 
 void CEditorView::OnFormatSheetCommand(wxCommandEvent& event) {

@@ -25,6 +25,11 @@ void Theme::GetQuickShapeFormat(ShapeFormat& format, int n) const {
   format.SetQuickIndex(inGrid ? n + 1 : 0);
 }
 
+void Theme::SetQuickShapeFormat(const ShapeFormat& format, int n) {
+  const bool inGrid = n >= 0 && n < kQuickShapeStyles;
+  m_effect.SetShapeFmt(format, inGrid ? n / kColumns : ThemeScheme::kRows);
+}
+
 void Theme::GetQuickConnectorFormat(ShapeFormat& format, int n) const {
   format = m_effect.RowAt(ThemeEffect::kConnectorRow);
   m_colors.ShapeFmtColorCol(format, ColumnOf(n) + kFirstThemeColumnRow);

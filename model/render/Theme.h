@@ -46,6 +46,9 @@ class Theme {
   // word n + 1. A style outside the grid (negative ones included) takes the
   // variant row in the first column and records no quick style.
   void GetQuickShapeFormat(ShapeFormat& format, int n) const;
+  // The effect row that shape style n draws from takes the format, so that
+  // items given style n look like it from then on.
+  void SetQuickShapeFormat(const ShapeFormat& format, int n);
   // The connector row in the colour column of style n.
   void GetQuickConnectorFormat(ShapeFormat& format, int n) const;
   // The connector style in the colour column of shape style n.

@@ -26,6 +26,13 @@ bool ThemeEffect::GetShapeFmt(ShapeFormat& format, int n) const {
   return true;
 }
 
+bool ThemeEffect::SetShapeFmt(const ShapeFormat& format, int n) {
+  const int row = ResolveRow(n);
+  if (row < 0) return false;
+  m_rows[static_cast<size_t>(row)] = format;
+  return true;
+}
+
 bool ThemeEffect::ApplyShapeFmt(ShapeFormat& format, const ThemeColor& colors) const {
   const int quick = format.GetQuickIndex();
   if (quick < 1) return false;

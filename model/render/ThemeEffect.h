@@ -43,6 +43,9 @@ class ThemeEffect : public ThemeScheme {
   // The format becomes row n (above 6 the variant, -1 row 3); false,
   // leaving it, when the row is none of 0 to 6.
   bool GetShapeFmt(ShapeFormat& format, int n) const;
+  // Row n (as for GetShapeFmt) becomes the format; false, changing
+  // nothing, when the row is none of 0 to 6.
+  bool SetShapeFmt(const ShapeFormat& format, int n);
   // The format's quick style drawn from this scheme in its colour column,
   // keeping the parts its quick-style word protects; false, leaving it,
   // without a quick style or when the row is none of 0 to 6.

@@ -21,7 +21,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
-#include "app/view/events/FontSetDefinedEvent.h"
+#include "app/view/events/ThemePartDefinedEvent.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGWatermark.h"
@@ -224,6 +224,30 @@ TEST_F(GalleryHoverTest, ADefinedFontSetGoesToTheFrontAndIsSaved) {
   // A name taken already gets a "1" appended.
   CMainFrame::Get()->ProcessWindowEvent(told);
   EXPECT_EQ(sets[0].GetName(), L"DejaVu Sans1");
+}
+
+// The theme definition sheet's new effect set and kept theme, as the view
+// tells them: each goes to the front of its list, which is saved.
+TEST_F(GalleryHoverTest, ADefinedEffectSetAndThemeGoToTheFrontAndAreSaved) {
+  ThemeLists& lists = CMainFrame::Get()->GetThemeLists();
+  ThemeEffect effectSet = lists.GetEffectSets()[0];
+  effectSet.SetName(L"Evening");
+  effectSet.SetPreDefine(false);
+  EffectSetDefinedEvent toldEffects(effectSet);
+  CMainFrame::Get()->ProcessWindowEvent(toldEffects);
+  EXPECT_EQ(lists.GetEffectSets()[0].GetName(), L"Evening");
+  ThemeEffects savedEffects;
+  ASSERT_TRUE(savedEffects.Parse(TempFileManager::GetUserConfigDirName() + L"ThemeEffects.xml"));
+  EXPECT_EQ(savedEffects.GetThemeEffAt(0)->GetName(), L"Evening");
+
+  Theme theme;
+  theme.SetName(L"Own Quayside");
+  ThemeDefinedEvent toldTheme(theme);
+  CMainFrame::Get()->ProcessWindowEvent(toldTheme);
+  EXPECT_EQ(lists.GetThemes()[0].GetName(), L"Own Quayside");
+  Themes savedThemes;
+  ASSERT_TRUE(savedThemes.Parse(TempFileManager::GetUserConfigDirName() + L"Themes.xml"));
+  EXPECT_EQ(savedThemes[0].GetName(), L"Own Quayside");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "app/format/CTextFont.h"
 #include "app/format/CTextSetup.h"
 #include "app/shell/CommandIds.h"
-#include "app/view/events/FontSetDefinedEvent.h"
+#include "app/view/events/ThemePartDefinedEvent.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
 #include "model/document/page/DGLayer.h"
@@ -123,7 +123,7 @@ TEST_F(TextSetupSheetTest, ApplyFilesAStepAndKeepsTheSheetOpen) {
 // a step.
 TEST_F(TextSetupSheetTest, ADefinedFontSetIsToldToTheMainWindow) {
   std::wstring told;
-  frame->Bind(EVT_FONT_SET_DEFINED, [&told](FontSetDefinedEvent& event) { told = event.GetFontSet().GetName(); });
+  frame->Bind(EVT_FONT_SET_DEFINED, [&told](FontSetDefinedEvent& event) { told = event.GetPart().GetName(); });
   WizardScript<CTextSetup> script([&](CTextSetup& sheet) {
     wxComboBox* faces = sheet.GetFontPage().GetFaceList();
     faces->SetValue("DejaVu Serif");
