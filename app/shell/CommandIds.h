@@ -57,6 +57,7 @@ constexpr int kInsertSymbolDialog = 2385;
 constexpr int kClickEvent = 34073;
 // The attached file of the active view's current shape.
 constexpr int kEditAttachment = 34090;
+constexpr int kEditNote = 34075;
 // The arrange commands of the active view. The galleries' event integer is
 // the chosen item, -1 for none.
 constexpr int kAlignGallery = 30060;

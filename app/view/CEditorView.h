@@ -807,9 +807,6 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewInput.cpp) Mouse and keys beside the editor go to the
   // active tool.
   static unsigned MouseKeysOf(const wxMouseEvent& event);
-  // The Windows virtual key of a toolkit key the editor or a tool reads; 0
-  // for a key taken as a character instead.
-  static unsigned VirtualKey(int code);
   void LeftDownToTool(wxMouseEvent& event);
   void MotionToTool(wxMouseEvent& event);
   void LeftUpToTool(wxMouseEvent& event);
@@ -911,6 +908,8 @@ class CEditorView : public wxWindow, public DGView {
   // The attachment dialog (CEditAttachmentDlg) for the item, its change
   // stored as one step.
   void EditAttachmentOf(DGItem& item);
+  void OnEditNote(wxCommandEvent& event);
+  void EditNoteOf(DGItem& item);
 
   // --- what the model reports (CEditorViewEvents.cpp) ---
   void OnTextEditStarted();

@@ -2,6 +2,7 @@
 // take go to the model's view, which hands them to the active tool. The
 // window holds the mouse while a tool drags.
 #include "app/view/CEditorView.h"
+#include "app/view/EditorKeys.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/tools/DGLineTool.h"
 #include "platform/core/MouseKeys.h"
@@ -21,33 +22,6 @@ unsigned CEditorView::MouseKeysOf(const wxMouseEvent& event) {
   if (event.ShiftDown()) keys |= MK_SHIFT;
   if (event.ControlDown()) keys |= MK_CONTROL;
   return keys;
-}
-
-unsigned CEditorView::VirtualKey(int code) {
-  switch (code) {
-    case WXK_LEFT:
-      return VK_LEFT;
-    case WXK_RIGHT:
-      return VK_RIGHT;
-    case WXK_UP:
-      return VK_UP;
-    case WXK_DOWN:
-      return VK_DOWN;
-    case WXK_HOME:
-      return VK_HOME;
-    case WXK_END:
-      return VK_END;
-    case WXK_DELETE:
-      return VK_DELETE;
-    case WXK_BACK:
-      return VK_BACK;
-    case WXK_SHIFT:
-      return VK_SHIFT;
-    case WXK_CONTROL:
-      return VK_CONTROL;
-    default:
-      return 0;
-  }
 }
 
 // A drag the view started already holds the button: a press is its own.
@@ -98,7 +72,7 @@ void CEditorView::OnRightDown(wxMouseEvent& event) {
 }
 
 void CEditorView::KeyToTool(wxKeyEvent& event, bool pressed) {
-  const unsigned key = VirtualKey(event.GetKeyCode());
+  const unsigned key = EditorKeyOf(event.GetKeyCode());
   if (key != 0 && m_pEditorDoc) OnToolKey(key, pressed);
 }
 

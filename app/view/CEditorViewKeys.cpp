@@ -6,6 +6,7 @@
 #include <wx/event.h>
 
 #include "app/view/CEditorView.h"
+#include "app/view/EditorKeys.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -52,7 +53,7 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
   }
   if (ScrollOrTurnForKey(event)) return;
   if (IsArrow(code)) {
-    NudgeSelection(VirtualKey(code), event.ShiftDown() ? kShiftNudgeStep : kNudgeStep);
+    NudgeSelection(EditorKeyOf(code), event.ShiftDown() ? kShiftNudgeStep : kNudgeStep);
     return;
   }
   KeyToTool(event, true);

@@ -135,6 +135,8 @@ void CEditorView::RunPostClick() {
     OpenAttachment(*item->GetAttachment());
   else if (click.command == kFloatCmdAttachment)
     EditAttachmentOf(*item);
+  else if (click.command == kFloatCmdComment)
+    EditNoteOf(*item);
 }
 
 void CEditorView::OnUpdateRunAction(wxUpdateUIEvent& event) {

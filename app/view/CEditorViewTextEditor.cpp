@@ -11,6 +11,7 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/EditorKeys.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
@@ -18,18 +19,15 @@
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
+#include "model/text/edit/TextRichEditMarks.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
 #include "platform/gdiplus/drawing/Graphics.h"
-#include "platform/gdiplus/drawing/Pen.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
-#include "platform/richtext/RichTextLayout.h"
 
 namespace {
 
-constexpr Gdiplus::ARGB kSelectionColor = 0x603399FF;
-constexpr Gdiplus::ARGB kCaretColor = 0xFF000000;
 // The editor's zoom goes in hundredths.
 constexpr float kZoomStep = 0.01f;
 
@@ -40,37 +38,6 @@ Gdiplus::Point InEditor(const TextRichEdit& editor, const wxPoint& client) {
 
 bool Inside(const CRect& r, const wxPoint& p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-// The selected part of each line, in the editor's client pixels; a line
-// that the selection runs past is marked to the layout's right edge.
-void DrawSelection(Gdiplus::Graphics& g, const TextRichEdit& editor) {
-  long start = 0, end = 0;
-  editor.GetSel(start, end);
-  if (start == end) return;
-  const RichText::RichTextLayout& layout = editor.Layout();
-  const Gdiplus::SolidBrush brush{Gdiplus::Color(kSelectionColor)};
-  const int last = std::min(layout.LineFromChar(static_cast<int>(end)), layout.LineCount() - 1);
-  for (int line = layout.LineFromChar(static_cast<int>(start)); line >= 0 && line <= last; ++line) {
-    const int from = std::max(static_cast<int>(start), layout.LineIndex(line));
-    const float x0 = layout.PosFromChar(from).X;
-    const float x1 = line < last ? static_cast<float>(layout.Width()) : layout.PosFromChar(static_cast<int>(end)).X;
-    const auto top = static_cast<float>(layout.LineTop(line));
-    g.FillRectangle(&brush, x0, top, std::max(x1 - x0, 2.f), static_cast<float>(layout.LineHeight(line)));
-  }
-}
-
-void DrawCaret(Gdiplus::Graphics& g, const TextRichEdit& editor) {
-  long start = 0, end = 0;
-  editor.GetSel(start, end);
-  if (start != end) return;
-  const RichText::RichTextLayout& layout = editor.Layout();
-  const int line =
-      layout.LineCount() > 0 ? std::min(layout.LineFromChar(static_cast<int>(end)), layout.LineCount() - 1) : -1;
-  const Gdiplus::PointF at = layout.PosFromChar(static_cast<int>(end));
-  const float height = line >= 0 ? static_cast<float>(layout.LineHeight(line)) : 16.f;
-  const Gdiplus::Pen pen{Gdiplus::Color(kCaretColor), 1};
-  g.DrawLine(&pen, at.X, at.Y, at.X, at.Y + height);
 }
 
 }  // namespace
@@ -111,8 +78,8 @@ void CEditorView::DrawEditor(Gdiplus::Graphics& screen) {
   screen.FillRectangle(&white, box);
   screen.TranslateTransform(box.X, box.Y);
   editor->Draw(screen, Gdiplus::RectF(0, 0, box.Width, box.Height));
-  DrawSelection(screen, *editor);
-  if (editor->HasFocus()) DrawCaret(screen, *editor);
+  DrawEditorSelection(screen, *editor);
+  if (editor->HasFocus()) DrawEditorCaret(screen, *editor);
   editor->DrawSpellingErrors(screen);
   screen.Restore(state);
 }
@@ -191,7 +158,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     return;
   }
   if (event.GetKeyCode() == WXK_TAB && EditedTable() && TabInTable(event.ShiftDown())) return;
-  const unsigned key = VirtualKey(event.GetKeyCode());
+  const unsigned key = EditorKeyOf(event.GetKeyCode());
   // Characters, Backspace among them, follow as character events.
   if (key == 0 || key == VK_BACK) event.Skip();
   if (key == 0) return;
@@ -206,7 +173,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
 
 void CEditorView::OnViewKeyUp(wxKeyEvent& event) {
   if (TextRichEdit* editor = ShownEditor())
-    editor->OnKeyUp(VirtualKey(event.GetKeyCode()));
+    editor->OnKeyUp(EditorKeyOf(event.GetKeyCode()));
   else
     KeyToTool(event, false);
   event.Skip();
