@@ -31,9 +31,9 @@ constexpr unsigned kBulletsText = 66900;
 constexpr unsigned kNoListText = 66901;
 // The numbered entries show their own numbering.
 constexpr std::pair<int, const char*> kNumberedLists[] = {
-    {34077, "1. 2. 3."},     {34080, "1) 2) 3)"},     {34079, "(1) (2) (3)"},  {34087, "i. ii. iii."},
-    {34088, "I. II. III."},  {34081, "a. b. c."},     {34082, "a) b) c)"},     {34083, "(a) (b) (c)"},
-    {34084, "A. B. C."},     {34085, "A) B) C)"},     {34086, "(A) (B) (C)"},
+    {34077, "1. 2. 3."},    {34080, "1) 2) 3)"}, {34079, "(1) (2) (3)"}, {34087, "i. ii. iii."},
+    {34088, "I. II. III."}, {34081, "a. b. c."}, {34082, "a) b) c)"},    {34083, "(a) (b) (c)"},
+    {34084, "A. B. C."},    {34085, "A) B) C)"}, {34086, "(A) (B) (C)"},
 };
 // Any other command removes the numbering.
 constexpr int kNoListCommand = NoteEditing::kLastListCommand + 1;

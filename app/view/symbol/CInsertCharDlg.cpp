@@ -4,11 +4,12 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/clrpicker.h>
+#include <wx/colordlg.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include "app/format/DGStyleCombox.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/view/CEditorView.h"
@@ -23,9 +24,19 @@ namespace {
 constexpr unsigned kTitle = 8396;
 constexpr unsigned kInsertText = 65810;
 constexpr unsigned kCloseText = 65811;
+constexpr unsigned kOtherColorText = 195;
+// The other-colour entry's own colour.
+constexpr uint32_t kOtherColorKey = 0xFDFEFF;
+// The colour entries the list adds come after the standard colours and
+// the other-colour entry, and are named by their number.
+constexpr int kListedBeforeAdded = 2;
 
 Gdiplus::Color ColorOfColorRef(uint32_t colorRef) {
   return Gdiplus::Color(255, colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+}
+
+wxColour ShownColor(uint32_t colorRef) {
+  return wxColour(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
 }
 
 uint32_t ColorRefOf(const wxColour& color) {
@@ -40,7 +51,7 @@ CInsertCharDlg::CInsertCharDlg(wxWindow* parent, CEditorView* view, std::filesys
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_view(view),
       m_file(RecentSymbols::FileIn(folder.empty() ? Platform::ConfigFolder() : folder)),
-      m_color(new wxColourPickerCtrl(this, kColorList, *wxBLACK)),
+      m_color(new DGStyleCombox(this, kColorList)),
       m_faces(new wxChoice(this, kFontList)),
       m_strip(new wxListCtrl(this, kRecentList, wxDefaultPosition, wxSize(-1, FromDIP(48)),
                              wxLC_ICON | wxLC_SINGLE_SEL | wxLC_ALIGN_LEFT)),
@@ -52,6 +63,8 @@ CInsertCharDlg::CInsertCharDlg(wxWindow* parent, CEditorView* view, std::filesys
   const int gap = FromDIP(8);
   auto* choices = new wxBoxSizer(wxHORIZONTAL);
   choices->Add(m_faces, 1, wxRIGHT, gap);
+  m_color->AddStandardColors();
+  m_color->AddItem(-1, kOtherColorKey, LoadResString(kOtherColorText));
   choices->Add(m_color);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer();
@@ -66,12 +79,10 @@ CInsertCharDlg::CInsertCharDlg(wxWindow* parent, CEditorView* view, std::filesys
   CentreOnParent();
   m_recent.Load(m_file);
   ShowStrip();
-  m_color->SetColour(
-      wxColour(m_recent.GetColor() & 0xFF, (m_recent.GetColor() >> 8) & 0xFF, (m_recent.GetColor() >> 16) & 0xFF));
-  m_grid->SetColor(ColorOfColorRef(m_recent.GetColor()));
+  TakeColor(m_recent.GetColor());
   m_grid->onDoubleClick = [this](int code) { AddToStrip(m_grid->GetFace(), code); };
   m_faces->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseFace(m_faces->GetSelection()); });
-  m_color->Bind(wxEVT_COLOURPICKER_CHANGED, &CInsertCharDlg::ColorChosen, this);
+  m_color->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ChooseColorEntry(m_color->GetSelection()); });
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { Insert(); }, wxID_OK);
   Bind(
@@ -115,7 +126,32 @@ void CInsertCharDlg::ShowStrip() {
   }
 }
 
-void CInsertCharDlg::ColorChosen(wxColourPickerEvent& event) {
-  m_recent.SetColor(ColorRefOf(event.GetColour()));
-  m_grid->SetColor(ColorOfColorRef(m_recent.GetColor()));
+void CInsertCharDlg::ChooseColorEntry(int entry) {
+  if (entry < 0) return;
+  if (m_color->GetItemValue(entry) < 0) {
+    AskOtherColor();
+    return;
+  }
+  TakeColor(m_color->GetItemKey(entry));
+}
+
+// Cancelling keeps the colour there was, rather than taking the
+// other-colour entry's own.
+void CInsertCharDlg::AskOtherColor() {
+  wxColourData data;
+  data.SetColour(ShownColor(m_recent.GetColor()));
+  wxColourDialog dialog(this, &data);
+  TakeColor(dialog.ShowModal() == wxID_OK ? ColorRefOf(dialog.GetColourData().GetColour()) : m_recent.GetColor());
+}
+
+void CInsertCharDlg::TakeColor(uint32_t colorRef) {
+  int value = m_color->GetValueByKey(colorRef);
+  if (value < 0) {
+    const int number = static_cast<int>(m_color->GetCount()) - kListedBeforeAdded;
+    value = static_cast<int>(m_color->GetCount());
+    m_color->AddItem(value, colorRef, wxString::Format(number < 10 ? "0%d" : "%d", number));
+  }
+  m_color->SetSelection(value);
+  m_recent.SetColor(colorRef);
+  m_grid->SetColor(ColorOfColorRef(colorRef));
 }

@@ -5,6 +5,7 @@
 // the grid, join the strip of recent symbols, which with the symbol colour
 // is kept in "CharImg.cfg" of the user's configuration folder: read when
 // the dialog opens, written anew when it goes.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -14,9 +15,8 @@
 
 class CEditorView;
 class CInsertCharView;
+class DGStyleCombox;
 class wxChoice;
-class wxColourPickerCtrl;
-class wxColourPickerEvent;
 class wxImageList;
 class wxListCtrl;
 
@@ -46,15 +46,23 @@ class CInsertCharDlg : public wxDialog {
   const RecentSymbols& GetRecent() const { return m_recent; }
   // The number of pictures the strip shows.
   int GetStripCount() const;
+  // The colour list's entry chosen, as a click chooses it: a colour, or
+  // the other-colour entry's colour dialog.
+  void ChooseColorEntry(int entry);
+  DGStyleCombox& GetColorList() const { return *m_color; }
 
  private:
   void ShowStrip();
-  void ColorChosen(wxColourPickerEvent& event);
+  // The symbol colour (red in the low byte) takes the colour, selected in
+  // the colour list, where an entry is added when none has it.
+  void TakeColor(uint32_t colorRef);
+  // The colour dialog on the current colour; its colour on OK.
+  void AskOtherColor();
 
   CEditorView* m_view;
   std::filesystem::path m_file;
   RecentSymbols m_recent;
-  wxColourPickerCtrl* m_color;
+  DGStyleCombox* m_color;
   wxChoice* m_faces;
   wxListCtrl* m_strip;
   wxImageList* m_pictures;

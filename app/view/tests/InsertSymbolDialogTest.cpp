@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/format/DGStyleCombox.h"
+#include "app/format/StandardColors.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
@@ -24,6 +26,7 @@
 #include "model/text/DGTextPath.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/undo/ActionManager.h"
+#include "platform/richtext/CharFormat.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -110,6 +113,47 @@ TEST_F(InsertSymbolDialogTest, AHostileSymbolFileOpensAnEmptyStrip) {
   };
   Run(CommandIds::kInsertSymbolDialog);
   EXPECT_EQ(script.opened, 1);
+}
+
+// The colour list: the standard colours from light green to snow, the
+// other-colour entry, then the colours the user chose that the table lacks,
+// each named by a number.
+TEST_F(InsertSymbolDialogTest, TheColourListSelectsOrAddsTheSymbolColour) {
+  RecentSymbols kept;
+  kept.SetColor(0x0000FF);  // red, a standard colour
+  ASSERT_TRUE(kept.Save(RecentSymbols::FileIn(config.Path() / "Quillo")));
+  script.work = [&](wxDialog& dialog) {
+    auto& symbols = dynamic_cast<CInsertCharDlg&>(dialog);
+    DGStyleCombox& colors = symbols.GetColorList();
+    const int standard = kStandardColorCount;
+    EXPECT_EQ(colors.GetItemKey(0), RGB(144, 238, 144));
+    EXPECT_EQ(colors.GetItemKey(standard - 1), RGB(255, 250, 250));
+    EXPECT_EQ(colors.GetItemValue(standard), -1) << "the other-colour entry";
+    EXPECT_EQ(colors.GetItemKey(colors.GetSelection()), 0x0000FFu);
+    // snow1, the same colour as snow, stands right after the 130 base
+    // colours in the table, so before snow in the reversed list.
+    EXPECT_EQ(colors.GetValueByKey(RGB(255, 250, 250)), standard - 1 - 130);
+
+    symbols.ChooseColorEntry(0);
+    EXPECT_EQ(symbols.GetRecent().GetColor(), RGB(144, 238, 144));
+    return wxID_OK;
+  };
+  Run(CommandIds::kInsertSymbolDialog);
+  ASSERT_EQ(script.opened, 1);
+
+  kept.SetColor(RGB(1, 2, 3));
+  ASSERT_TRUE(kept.Save(RecentSymbols::FileIn(config.Path() / "Quillo")));
+  script.work = [&](wxDialog& dialog) {
+    DGStyleCombox& colors = dynamic_cast<CInsertCharDlg&>(dialog).GetColorList();
+    const int added = kStandardColorCount + 1;
+    EXPECT_EQ(colors.GetCount(), static_cast<unsigned>(added + 1));
+    EXPECT_EQ(colors.GetSelection(), added);
+    EXPECT_EQ(colors.GetString(added), wxString::Format("%d", added - 2)) << "named by the count before it less 2";
+    EXPECT_EQ(colors.GetItemKey(added), RGB(1, 2, 3));
+    return wxID_OK;
+  };
+  Run(CommandIds::kInsertSymbolDialog);
+  EXPECT_EQ(script.opened, 2);
 }
 
 }  // namespace
