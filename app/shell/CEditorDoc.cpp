@@ -13,6 +13,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "app/shell/TemplateCategory.h"
 #include "app/view/CEditorView.h"
 #include "base/StringConversions.h"
 #include "model/document/DocumentFiles.h"
@@ -135,8 +136,9 @@ bool CEditorDoc::OnNewDocument() {
   AutoPrintSetting();
   ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
-  SetModified(false);
   ClearShapeDataPane();
+  TemplateCategory::ApplyTo(g_strTemplateCategory, GetDocConfig());
+  SetModified(false);
   return true;
 }
 
