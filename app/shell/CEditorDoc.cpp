@@ -122,9 +122,17 @@ class DetachedView {
 
 CEditorDoc::~CEditorDoc() { TempFileManager::DeleteAllTmpFiles(); }
 
+// A shown shape-sheet pane would show cells of a document that is going.
 bool CEditorDoc::OnCloseDocument() {
-  const CMainFrame* frame = CMainFrame::Get();
-  if (CShapeSheetView* sheet = frame ? frame->GetShapeSheet() : nullptr) sheet->ReloadSheet(nullptr);
+  CMainFrame* frame = CMainFrame::Get();
+  if (CShapeSheetView* sheet = frame ? frame->GetShapeSheet() : nullptr) {
+    sheet->ReloadSheet(nullptr);
+    wxAuiPaneInfo& pane = frame->GetPaneManager().GetPane(sheet);
+    if (pane.IsOk() && pane.IsShown()) {
+      pane.Hide();
+      frame->GetPaneManager().Update();
+    }
+  }
   return wxDocument::OnCloseDocument();
 }
 
