@@ -1,8 +1,10 @@
 #include "app/shell/BackupName.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -25,6 +27,16 @@ bool IsTaken(const std::wstring& path) {
   std::error_code error;
   return std::filesystem::exists(Platform::PathFromWide(path), error) || error;
 }
+
+// The file's last change; none when it cannot be read.
+std::optional<std::time_t> ChangeTime(const std::wstring& path) {
+  std::error_code error;
+  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(Platform::PathFromWide(path), error);
+  if (error) return std::nullopt;
+  return std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(changed));
+}
+
+constexpr size_t kShownTitleLength = 14;
 
 }  // namespace
 
@@ -60,6 +72,15 @@ std::wstring TitleOfBackup(const std::wstring& path) {
   const size_t underscore = name.find_last_of(L'_');
   if (underscore == std::wstring::npos || underscore < start) return name.substr(start);
   return name.substr(start, underscore - start);
+}
+
+std::wstring ListText(const std::wstring& path, const std::wstring& timeLabel) {
+  const std::wstring title = TitleOfBackup(path);
+  std::wstring text = title.size() > kShownTitleLength ? title.substr(0, kShownTitleLength) + L"..." : title;
+  text += L"\n";
+  if (const std::optional<std::time_t> changed = ChangeTime(path))
+    text += timeLabel + Formatted(*changed, L"%Y-%m-%d %H:%M");
+  return text;
 }
 
 }  // namespace BackupName

@@ -25,4 +25,10 @@ std::wstring Unique(const std::wstring& folder, const std::wstring& title, std::
 // one named "backup_..." changes nothing.
 std::wstring TitleOfBackup(const std::wstring& path);
 
+// The recovery pane's text of a backup: its title (the first 14
+// characters and "..." when longer), a line break, then the label and the
+// file's last change ("%Y-%m-%d %H:%M", local time); the title line alone
+// when the file's time cannot be read.
+std::wstring ListText(const std::wstring& path, const std::wstring& timeLabel);
+
 }  // namespace BackupName

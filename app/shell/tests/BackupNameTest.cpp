@@ -75,4 +75,34 @@ TEST(BackupName, AFileLeftInTheFolderKeepsItsName) {
   EXPECT_EQ(BackupName::TitleOfBackup(path), L"left");
 }
 
+TEST(BackupName, TheListShowsTheTitleCutAtFourteenAndTheFileTime) {
+  const TestFolder folder;
+  const struct {
+    const char* name;
+    const wchar_t* firstLine;
+  } cases[] = {
+      {"backup_Exactly14Chars_261216101112.dgdx", L"Exactly14Chars"},
+      {"backup_SixteenCharacters_261216101112.dgdx", L"SixteenCharact..."},
+      {"backup_with_under_scores_261216101112.dgdx", L"with_under_sco..."},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path file = folder.Write(c.name, "x");
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now());
+    const std::wstring text = BackupName::ListText(Platform::WideFromPath(file), L"Saved: ");
+    const size_t lineBreak = text.find(L'\n');
+    ASSERT_NE(lineBreak, std::wstring::npos) << c.name;
+    EXPECT_EQ(text.substr(0, lineBreak), c.firstLine) << c.name;
+    // "Saved: " and a time such as "2026-12-16 10:11".
+    const std::wstring second = text.substr(lineBreak + 1);
+    EXPECT_TRUE(second.starts_with(L"Saved: ")) << second;
+    EXPECT_EQ(second.size(), 7u + 16u) << second;
+    EXPECT_EQ(second[7 + 4], L'-') << second;
+    EXPECT_EQ(second[7 + 13], L':') << second;
+  }
+}
+
+TEST(BackupName, AFileWhoseTimeCannotBeReadShowsItsTitleAlone) {
+  EXPECT_EQ(BackupName::ListText(L"/no/such/folder/backup_gone_261216101112.dgdx", L"Saved: "), L"gone\n");
+}
+
 }  // namespace
