@@ -11,6 +11,7 @@
 #include <array>
 #include <vector>
 
+#include "app/frame/CFileRestorePane.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/CManagePane.h"
 #include "app/frame/CPropertyPane.h"
@@ -118,6 +119,13 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                           .Left()
                                           .BestSize(240, 320)
                                           .Hide());
+  m_restorePane = new CFileRestorePane(this);
+  m_paneManager.AddPane(m_restorePane, wxAuiPaneInfo()
+                                           .Name(PaneNames::kRestore)
+                                           .Caption(LoadResString(ResourceIds::kRestorePane))
+                                           .Left()
+                                           .BestSize(260, 200)
+                                           .Hide());
   m_libPane = new CLibPane(this);
   m_paneManager.AddPane(m_libPane, wxAuiPaneInfo()
                                        .Name(PaneNames::kLibrary)
@@ -227,6 +235,17 @@ void CMainFrame::AddShapeSheetPane() {
 void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
   if (event.GetPane() && event.GetPane()->window == m_shapeSheet) m_shapeSheet->ClearSheet();
   event.Skip();
+}
+
+void CMainFrame::ShowStartPanes() {
+  const auto show = [this](wxWindow* window, bool wanted) {
+    wxAuiPaneInfo& pane = m_paneManager.GetPane(window);
+    if (wanted && pane.IsOk() && !pane.IsShown()) pane.Show();
+  };
+  show(m_managePane, (m_nPaneVisible & kProjectPaneBit) != 0);
+  show(m_restorePane, (m_nPaneVisible & kRestorePaneBit) != 0);
+  show(m_libPane, true);
+  m_paneManager.Update();
 }
 
 void CMainFrame::ShowHelpTopic(const std::wstring& topic) {

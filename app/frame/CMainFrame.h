@@ -33,6 +33,7 @@ class CRibbonListButton;
 class CLibPane;
 class CSymbolListCtrl;
 class CMainStatusBar;
+class CFileRestorePane;
 class CManagePane;
 class CPropertyPane;
 class CShapeSheetView;
@@ -170,7 +171,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   static constexpr int kAutoSaveTimer = 1002;
   static constexpr int kProgressTimer = 1006;
   // Starts the autosave pass at the interval of the setting AutoSaveElapse
-  // (none for 0) and collects the backups earlier runs left behind.
+  // (none for 0) and collects the backups earlier runs left behind into the
+  // recovery pane, which shows when it lists any.
   void StartTimersAndScanBackups();
   bool IsAutoSaveRunning() const { return m_autoSaveTimer.IsRunning(); }
   const RecoverableBackups& GetRecoverableBackups() const { return m_backups; }
@@ -209,6 +211,16 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CShapeSheetView* GetShapeSheet() const { return m_shapeSheet; }
   // The project pane, which groups pages of documents into projects.
   CManagePane* GetManagePane() const { return m_managePane; }
+  // The backup-recovery pane, which offers the backups of earlier runs.
+  CFileRestorePane* GetRestorePane() const { return m_restorePane; }
+  // Shows the panes that belong to an open document: the project and
+  // recovery panes when they were shown before the work panes were last
+  // hidden (or, for the recovery pane, when start-up found backups), and
+  // the library pane.
+  void ShowStartPanes();
+  // The remembered panes' bits.
+  static constexpr unsigned kProjectPaneBit = 0x08;
+  static constexpr unsigned kRestorePaneBit = 0x20;
   // Shows the help page (a file name such as "select.htm") in the context
   // help pane, unless it is the topic asked for last: where the user went
   // in the pane since then is left alone.
@@ -436,6 +448,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CPropertyPane* m_propertyPane = nullptr;
   CSmartHelpPane* m_helpPane = nullptr;
   CManagePane* m_managePane = nullptr;
+  CFileRestorePane* m_restorePane = nullptr;
+  // The panes ShowStartPanes shows again, by the bits above.
+  unsigned m_nPaneVisible = 0;
   CShapeSheetView* m_shapeSheet = nullptr;
   // The help topic asked for last; empty at start.
   std::wstring m_shownHelpTopic;

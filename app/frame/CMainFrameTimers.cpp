@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/frame/AutoSaveInterval.h"
+#include "app/frame/CFileRestoreList.h"
+#include "app/frame/CFileRestorePane.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -53,6 +55,15 @@ void CMainFrame::StartTimersAndScanBackups() {
   const std::chrono::milliseconds interval = AutoSaveInterval();
   if (interval.count() != 0) m_autoSaveTimer.Start(static_cast<int>(interval.count()));
   m_backups.Scan(Platform::PathFromWide(TempFileManager::GetAutoSaveDirName()));
+  m_restorePane->GetBackupPaths() = m_backups.GetPaths();
+  m_restorePane->FillBackupList();
+  const bool found = m_restorePane->GetList()->GetCount() != 0;
+  m_paneManager.GetPane(m_restorePane).Show(found);
+  if (found)
+    m_nPaneVisible |= kRestorePaneBit;
+  else
+    m_nPaneVisible &= ~kRestorePaneBit;
+  m_paneManager.Update();
 }
 
 // Each tick weighs the time passed against the setting as it is now.

@@ -8,6 +8,7 @@ constexpr const char* kHelp = "help";
 constexpr const char* kLibrary = "library";
 constexpr const char* kManage = "manage";
 constexpr const char* kProperties = "properties";
+constexpr const char* kRestore = "restore";
 constexpr const char* kShapeSheet = "shapesheet";
 
 }  // namespace PaneNames

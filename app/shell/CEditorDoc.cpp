@@ -13,6 +13,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "app/shell/TemplateCategory.h"
 #include "app/view/CEditorView.h"
 #include "base/StringConversions.h"
 #include "model/document/DocumentFiles.h"
@@ -121,9 +122,17 @@ class DetachedView {
 
 CEditorDoc::~CEditorDoc() { TempFileManager::DeleteAllTmpFiles(); }
 
+// A shown shape-sheet pane would show cells of a document that is going.
 bool CEditorDoc::OnCloseDocument() {
-  const CMainFrame* frame = CMainFrame::Get();
-  if (CShapeSheetView* sheet = frame ? frame->GetShapeSheet() : nullptr) sheet->ReloadSheet(nullptr);
+  CMainFrame* frame = CMainFrame::Get();
+  if (CShapeSheetView* sheet = frame ? frame->GetShapeSheet() : nullptr) {
+    sheet->ReloadSheet(nullptr);
+    wxAuiPaneInfo& pane = frame->GetPaneManager().GetPane(sheet);
+    if (pane.IsOk() && pane.IsShown()) {
+      pane.Hide();
+      frame->GetPaneManager().Update();
+    }
+  }
   return wxDocument::OnCloseDocument();
 }
 
@@ -135,8 +144,9 @@ bool CEditorDoc::OnNewDocument() {
   AutoPrintSetting();
   ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
-  SetModified(false);
   ClearShapeDataPane();
+  TemplateCategory::ApplyTo(g_strTemplateCategory, GetDocConfig());
+  SetModified(false);
   return true;
 }
 

@@ -43,6 +43,18 @@ class CEditorDoc : public wxDocument, public DGDocument {
   // moment of naming.
   void ComputeBackupName(const std::wstring& path);
 
+  // --- the page list of another document file ---
+  // Reads the pages of the file (a package ".dgdx", a single file ".dgx" or
+  // ".ctx", or its compressed form ".dgxz" or ".ctxz"; the extension in any
+  // case) into the target, which no window shows: each page's name, layers
+  // and object IDs, without the items, settings, theme or media. False when
+  // the file cannot be read or is of another kind; the target may keep the
+  // pages read before a failure.
+  static bool ReadPageNames(const std::wstring& path, CEditorDoc& target);
+  static bool ReadPackagePages(const std::wstring& path, CEditorDoc& target);
+  // The same from a single file's text, zero-terminated; parsed in place.
+  static bool ReadXmlPageStructure(char* text, CEditorDoc& target);
+
   // --- the model's callbacks ---
   void UpdateProgress(int percent, const std::wstring& text) override;
   void SetModified(bool modified) override;

@@ -18,6 +18,5 @@ void RecoverableBackups::Scan(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (!entry->is_regular_file(error) || !IsBackupName(entry->path().filename().string())) continue;
     m_paths.push_back(Platform::WideFromPath(entry->path()));
-    if (m_paths.size() == kMaxListed) break;
   }
 }

@@ -76,6 +76,7 @@ constexpr unsigned kHelpTopicMissing = 62404;
 // ("%1" its path) and a project that could not be saved ("%1" the file,
 // "%2" why).
 constexpr unsigned kProjectPane = 2162;
+constexpr unsigned kRestorePane = 2259;  // the backup-recovery pane's caption
 constexpr unsigned kDocumentOutsideProject = 2386;
 constexpr unsigned kProjectNotSaved = 62405;
 // The library pane: the symbol dialog, the file filters and the messages ("%1" a library's or file's name, "%2" the

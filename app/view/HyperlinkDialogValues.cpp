@@ -4,9 +4,9 @@
 #include <charconv>
 #include <optional>
 
+#include "app/shell/CEditorDoc.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
-#include "model/document/DocumentFiles.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
@@ -128,9 +128,8 @@ std::vector<DGHyperLink> CopiesOf(const DGHyperLinkSheet& sheet) {
 }
 
 std::unique_ptr<DGDocument> ReadProgramDocument(const std::wstring& address) {
-  auto document = std::make_unique<DGDocument>();
-  unsigned parseFlags = 0;
-  if (DocumentFiles::Open(*document, address, parseFlags) != DocumentLoadResult::kLoaded) return nullptr;
+  auto document = std::make_unique<CEditorDoc>();
+  if (!CEditorDoc::ReadPageNames(address, *document)) return nullptr;
   return document;
 }
 

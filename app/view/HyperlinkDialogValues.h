@@ -68,8 +68,9 @@ std::wstring SubAddressOf(const std::wstring& pageName, const std::wstring& shap
 
 // The rows of the sheet as copies, in order.
 std::vector<DGHyperLink> CopiesOf(const DGHyperLinkSheet& sheet);
-// The document of the program at the address, read to list its pages and
-// shapes; null when it cannot be read.
+// The document of the program at the address, its pages' structure read
+// to list its pages and their shapes' IDs (without their texts); null when
+// it cannot be read. The program's temporary files go with it.
 std::unique_ptr<DGDocument> ReadProgramDocument(const std::wstring& address);
 std::vector<std::wstring> PageNamesOf(const DGDocument& document);
 

@@ -119,14 +119,14 @@ TEST(AutoSaveIntervalTest, ATickAMillisecondEarlyStillRunsThePass) {
   for (const auto& c : cases) EXPECT_EQ(AutoSave::IsDue(c.elapsed, milliseconds(60000)), c.due) << c.elapsed.count();
 }
 
-TEST_F(AutoSaveTest, TheBackupsOfEarlierRunsAreFoundAtStartAtMostThirtyOne) {
+TEST_F(AutoSaveTest, EveryBackupOfEarlierRunsIsFoundAtStart) {
   const std::filesystem::path backups = AutoSaveFolder();
   for (int n = 0; n < 40; ++n) std::ofstream(backups / ("backup_drawing" + std::to_string(n) + ".dgdx")) << "x";
   std::ofstream(backups / "notes.dgdx") << "x";
   std::ofstream(backups / "backup_drawing.txt") << "x";
   ASSERT_TRUE(Start());
   const std::vector<std::wstring>& found = CMainFrame::Get()->GetRecoverableBackups().GetPaths();
-  EXPECT_EQ(found.size(), RecoverableBackups::kMaxListed);
+  EXPECT_EQ(found.size(), 40u);
   for (const std::wstring& path : found) {
     const std::filesystem::path file = Platform::PathFromWide(path);
     EXPECT_TRUE(std::filesystem::equivalent(file.parent_path(), backups)) << file;

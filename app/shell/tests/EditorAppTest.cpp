@@ -12,6 +12,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/shell/TemplateCategory.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "model/document/page/DGPage.h"
@@ -43,6 +44,19 @@ TEST_F(EditorAppTest, StartsWithAnEmptyDocumentInAShownMainFrame) {
   EXPECT_EQ(status.GetPaneText(CMainStatusBar::kPagePane), "Page 1/1");
   EXPECT_EQ(status.GetPaneText(CMainStatusBar::kMousePane), "Mouse [100, 100]");
   EXPECT_FALSE(status.IsProgressShown());
+}
+
+TEST_F(EditorAppTest, ANewDocumentTakesTheKindOfTheTemplateGroupPickedLast) {
+  ASSERT_TRUE(Start());
+  g_strTemplateCategory = L"Mind Map";
+  auto* document = dynamic_cast<CEditorDoc*>(CMainFrame::Get()->GetDocumentManager()->CreateNewDocument());
+  g_strTemplateCategory.clear();
+  ASSERT_NE(document, nullptr);
+  EXPECT_EQ(document->GetDocConfig().SolMask, 1);
+  EXPECT_EQ(document->GetDocConfig().ConLineJumpCode, 5);
+  EXPECT_FALSE(document->GetDocConfig().ShowGrid);
+  EXPECT_FALSE(document->IsModified()) << "a new document has nothing to save";
+  EXPECT_NE(document->GetBackupPath().find(L"backup_"), std::wstring::npos);
 }
 
 TEST_F(EditorAppTest, ModelAndToolkitShareOneModifiedFlag) {

@@ -403,4 +403,17 @@ TEST_F(ShapeSheetPaneTest, LineOrBoxSwitchesTheSelectedShape) {
   EXPECT_EQ(Grid().GetItem(), &Box());
 }
 
+// The pane would otherwise show cells of a document that is gone.
+TEST_F(ShapeSheetPaneTest, ClosingTheDocumentEmptiesAndHidesThePane) {
+  OpenAndSelectABox();
+  ASSERT_EQ(Grid().GetItem(), &Box());
+  ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
+  tool.reset();
+  answers.messageAnswer = wxID_NO;
+  ASSERT_TRUE(CMainFrame::Get()->GetDocumentManager()->CloseDocument(ActiveDocument(), true));
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Grid().GetBlockNum(), 0);
+  EXPECT_FALSE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kShapeSheet).IsShown());
+}
+
 }  // namespace
