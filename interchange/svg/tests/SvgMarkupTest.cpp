@@ -70,26 +70,7 @@ size_t Count(const std::string& markup, const std::string& fragment) {
   return n;
 }
 
-Paint TwoStops(Paint::GradientType type, float angle, int centre) {
-  const DGColor colors[] = {DGColor(Gdiplus::Color(0xFFFF0000)), DGColor(Gdiplus::Color(0xFF0000FF))};
-  const float offsets[] = {0, 1};
-  Paint paint;
-  paint.SetType(Paint::ePaintGradient);
-  paint.SetGradient(type, colors, offsets, 2, angle, centre, false);
-  return paint;
-}
-
-class SvgShapes : public SvgMarkup {
- protected:
-  DGLine& Line(float x1, float y1, float x2, float y2) {
-    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
-    page->GetActiveLayer()->AppendChild(line, true);
-    line->SetLineSize(Gdiplus::PointF(x1, y1), Gdiplus::PointF(x2, y2));
-    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
-    line->GetFormat().m_line.m_weight = 1;
-    return *line;
-  }
-};
+class SvgShapes : public SvgMarkup {};
 
 TEST_F(SvgShapes, AMovedTurnedFlippedItemGetsItsTransformInParts) {
   DGRect& box = Box(page, 0, 0, 40, 20);
@@ -128,32 +109,32 @@ TEST_F(SvgShapes, EqualLooksShareAClassAndAnyDifferenceMakesANewOne) {
 }
 
 TEST_F(SvgShapes, LinearGradientsRunAlongTheBoxOrAQuarterDiagonalAboutItsCentre) {
-  Box(page, 0, 0, 200, 100).GetFormat().m_fill = TwoStops(Paint::eGradientLinear, 90, 0);
-  Box(page, 0, 0, 200, 100).GetFormat().m_fill = TwoStops(Paint::eGradientLinear, 45, 0);
+  Box(page, 0, 0, 200, 100).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 90, 0);
+  Box(page, 0, 0, 200, 100).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 45, 0);
   const std::string markup = Written();
   // r = sqrt(200^2 + 100^2) / 4 = 55.9017; turned by 45 degrees: 39.528 each way.
   EXPECT_TRUE(HasInOrder(markup, {"<linearGradient id=\"grad1\" gradientUnits=\"userSpaceOnUse\" x1=\"0.00\" "
                                   "y1=\"0.00\" x2=\"0.00\" y2=\"100.00\">",
-                                  "<stop offset=\"0.00\" style=\"stop-color:#FF0000\" />",
-                                  "<stop offset=\"1.00\" style=\"stop-color:#0000FF\" />",
+                                  "<stop offset=\"0.00\" style=\"stop-color:#E02020\" />",
+                                  "<stop offset=\"1.00\" style=\"stop-color:#2040E0\" />",
                                   "<linearGradient id=\"grad2\" gradientUnits=\"userSpaceOnUse\" x1=\"60.47\" "
                                   "y1=\"10.47\" x2=\"139.53\" y2=\"89.53\">"}));
 }
 
 TEST_F(SvgShapes, RadialGradientsTakeTheirCentrePresetAndRunFromTheCentreOut) {
-  Box(page, 0, 0, 200, 100).GetFormat().m_fill = TwoStops(Paint::eGradientRadial, 0, 2);
-  Box(page, 0, 0, 200, 100).GetFormat().m_fill = TwoStops(Paint::eGradientRadial, 0, 0);
+  Box(page, 0, 0, 200, 100).GetFormat().m_fill = Gradient(Paint::eGradientRadial, 0, 2);
+  Box(page, 0, 0, 200, 100).GetFormat().m_fill = Gradient(Paint::eGradientRadial, 0, 0);
   EXPECT_TRUE(HasInOrder(
       Written(),
       {"<radialGradient id=\"grad1\" spreadMethod=\"pad\" gradientUnits=\"userSpaceOnUse\" "
        "cx=\"100\" cy=\"50\" r=\"100\">",
-       "<stop offset=\"0.00\" style=\"stop-color:#0000FF\" />", "<stop offset=\"1.00\" style=\"stop-color:#FF0000\" />",
+       "<stop offset=\"0.00\" style=\"stop-color:#2040E0\" />", "<stop offset=\"1.00\" style=\"stop-color:#E02020\" />",
        "<radialGradient id=\"grad2\" spreadMethod=\"pad\" gradientUnits=\"userSpaceOnUse\" "
        "cx=\"200\" cy=\"100\" r=\"200\">"}));
 }
 
 TEST_F(SvgShapes, ARectangularGradientIsAPatternOfFourShadedTrianglesTakingFiveNumbers) {
-  Box(page, 0, 0, 200, 100).GetFormat().m_fill = TwoStops(Paint::eGradientRectangular, 0, 2);
+  Box(page, 0, 0, 200, 100).GetFormat().m_fill = Gradient(Paint::eGradientRectangular, 0, 2);
   const std::string markup = Written();
   EXPECT_TRUE(HasInOrder(
       markup, {"<pattern id=\"ptrn1\" patternUnits=\"userSpaceOnUse\"",
@@ -167,9 +148,9 @@ TEST_F(SvgShapes, ARectangularGradientIsAPatternOfFourShadedTrianglesTakingFiveN
 }
 
 TEST_F(SvgShapes, TheSameGradientOverAnotherBoxIsASecondDefinition) {
-  Box(page, 0, 0, 200, 100).GetFormat().m_fill = TwoStops(Paint::eGradientLinear, 0, 0);
-  Box(page, 300, 0, 200, 100).GetFormat().m_fill = TwoStops(Paint::eGradientLinear, 0, 0);
-  Box(page, 0, 200, 100, 50).GetFormat().m_fill = TwoStops(Paint::eGradientLinear, 0, 0);
+  Box(page, 0, 0, 200, 100).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 0, 0);
+  Box(page, 300, 0, 200, 100).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 0, 0);
+  Box(page, 0, 200, 100, 50).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 0, 0);
   const std::string markup = Written();
   EXPECT_EQ(Count(markup, "<linearGradient"), 2u) << markup;
   EXPECT_EQ(Count(markup, ".st"), 2u) << markup;

@@ -35,7 +35,6 @@ namespace {
 
 using namespace export_test;
 
-constexpr Gdiplus::ARGB kRed = 0xFFE02020, kBlue = 0xFF2040E0;
 constexpr double kMostDifferingThinLines = 0.04;
 constexpr double kMostDifferingPictures = 0.06;
 // The writer's linear gradients at other than right angles run over half
@@ -82,12 +81,6 @@ class SvgRender : public GanttChartTest {
   static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_FONTS_CONF)); }
   static void TearDownTestSuite() { Gdiplus::FontSystem::Instance().UseSystemConfiguration(); }
 
-  std::unique_ptr<Gdiplus::Bitmap> HeadlessRender() {
-    const float scale = page->GetRealPagePaperSize().Width / page->GetWidth();
-    return std::unique_ptr<Gdiplus::Bitmap>(
-        page->RegionToBitmap(0, 0, static_cast<int>(page->GetWidth()), static_cast<int>(page->GetHeight()), scale));
-  }
-
   // The page as an SVG file of the paper's pixel size over the page's
   // units, as a caller of the writer makes it.
   fs::path WriteSvg(const std::string& name) {
@@ -129,32 +122,6 @@ class SvgRender : public GanttChartTest {
     const auto expected = HeadlessRender();
     ASSERT_TRUE(expected);
     EXPECT_TRUE(MatchesRender(Render(WriteSvg(name)), *expected, mostDiffering));
-  }
-
-  Paint Gradient(Paint::GradientType type, float angle, int centre) {
-    const DGColor colors[] = {DGColor(Gdiplus::Color(kRed)), DGColor(Gdiplus::Color(kBlue))};
-    const float offsets[] = {0, 1};
-    Paint paint;
-    paint.SetType(Paint::ePaintGradient);
-    paint.SetGradient(type, colors, offsets, 2, angle, centre, false);
-    return paint;
-  }
-
-  DGLine& Line(float x1, float y1, float x2, float y2) {
-    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
-    page->GetActiveLayer()->AppendChild(line, true);
-    line->SetLineSize(Gdiplus::PointF(x1, y1), Gdiplus::PointF(x2, y2));
-    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
-    line->GetFormat().m_line.m_weight = 1;
-    return *line;
-  }
-
-  void Shadow(DGItem& item, int mode, float blur) {
-    EffectFormat& effect = item.GetFormat().m_effect;
-    effect.SetMode(mode);
-    effect.SetOffset(6, 6);
-    effect.SetBlur(blur);
-    effect.SetColor(DGColor(Gdiplus::Color(0xA0000000)));
   }
 
   DGGroup& Group(std::vector<DGItem*> members) {
@@ -210,17 +177,17 @@ TEST_F(SvgRender, DashesAndArrowsOnOpenAndClosedSectionsMatch) {
 TEST_F(SvgRender, EveryShadowModeAndGroupShadowsMatch) {
   QUILLO_REQUIRE_TOOL("rsvg-convert");
   SizedPage(page, 800, 400);
-  Shadow(Box(page, 20, 20, 120, 80), Shadow::kOuter, 0);
-  Shadow(Box(page, 180, 20, 120, 80), Shadow::kInner, 0);
-  Shadow(Box(page, 340, 20, 120, 80), Shadow::kPerspective, 0);
+  Shadow(Box(page, 20, 20, 120, 80), 0, Shadow::kOuter);
+  Shadow(Box(page, 180, 20, 120, 80), 0, Shadow::kInner);
+  Shadow(Box(page, 340, 20, 120, 80), 0, Shadow::kPerspective);
   DGRect& a = Box(page, 40, 200, 80, 60);
   DGRect& b = Box(page, 140, 230, 80, 60, kBlue);
-  Shadow(a, Shadow::kOuter, 0);
+  Shadow(a, 0, Shadow::kOuter);
   Group({&a, &b}).GetGroupSheet().GroupShadow = true;
   DGRect& c = Box(page, 440, 200, 80, 60);
   DGRect& d = Box(page, 540, 230, 80, 60, kBlue);
-  Shadow(c, Shadow::kOuter, 0);
-  Shadow(d, Shadow::kOuter, 0);
+  Shadow(c, 0, Shadow::kOuter);
+  Shadow(d, 0, Shadow::kOuter);
   Group({&c, &d});
   ExpectSvgMatchesRender("shadows", kMostDifferingThinLines);
 }
