@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/MixedShapes.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -54,56 +55,9 @@ constexpr int kShapesPerPage = 2000;
 constexpr float kPageWidth = 1600, kPageHeight = 1200;
 constexpr float kPicturePage = 10000;
 
-const DGColor kStops[3] = {DGColor(Color(0xFFC83232)), DGColor(Color(0xFF32A03C)), DGColor(Color(0xFF283CC8))};
-const float kOffsets[3] = {0, 0.4f, 1};
-
 void SizePage(DGPage& page, float width, float height) {
   const float unit = GetRealPixelValue(1, page.GetPageUnit());
   page.SetCustomPageSize(width / unit, height / unit);
-}
-
-void Style(DGShape& shape, int i) {
-  Paint& fill = shape.GetFillFormat();
-  if (i % 3 == 0)
-    fill.SetSolidColor(kStops[i % 3]);
-  else if (i % 3 == 1)
-    fill.SetGradient(Paint::eGradientLinear, kStops, kOffsets, 3, static_cast<float>(i % 360), 0, false);
-  else
-    fill.SetHatch(1 + i % 40, kStops[i % 3], DGColor(Color(0xFFFFFFFF)));
-  LineFormat& line = shape.GetLineFormat();
-  line.m_weight = static_cast<float>(1 + i % 3);
-  if (i % 5 == 0) line.m_dash.SetID(2 + i % 20);
-}
-
-void AddShapes(DGPage& page) {
-  DGLayer& layer = *page.GetActiveLayer();
-  for (int i = 0; i < kShapesPerPage; ++i) {
-    const float x = static_cast<float>((i * 37) % static_cast<int>(kPageWidth - 60));
-    const float y = static_cast<float>((i * 53) % static_cast<int>(kPageHeight - 40));
-    const PointF a(x, y), b(x + 16 + static_cast<float>(i % 28), y + 10 + static_cast<float>(i % 22));
-    DGShape* shape;
-    if (i % 7 == 6) {
-      auto* line = new DGLine;
-      layer.AppendChild(line, true);
-      line->SetLineSize(a, b);
-      line->GetLineFormat().m_endMarker.Set(1 + i % 49, 4);
-      line->GetLineFormat().m_weight = static_cast<float>(1 + i % 2);
-      continue;
-    }
-    if (i % 2) {
-      auto* rect = new DGRect;
-      layer.AppendChild(rect, true);
-      rect->SetRectSize(a, b);
-      shape = rect;
-    } else {
-      auto* ellipse = new DGEllipse;
-      layer.AppendChild(ellipse, true);
-      ellipse->SetEllipseSize(a, b);
-      shape = ellipse;
-    }
-    Style(*shape, i);
-    if (i % 4 == 3) shape->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Item " + std::to_wstring(i));
-  }
 }
 
 struct VectorDocument {
@@ -111,7 +65,7 @@ struct VectorDocument {
     for (int p = 0; p < kPages; ++p) {
       DGPage* page = document.AppendPage(L"Page-" + std::to_wstring(p + 1));
       SizePage(*page, kPageWidth, kPageHeight);
-      AddShapes(*page);
+      mixed_shapes::AddShapes(*page, kShapesPerPage, kPageWidth, kPageHeight);
     }
     view.host.client = {0, 0, static_cast<int>(kPageWidth), static_cast<int>(kPageHeight)};
     view.AttachDocument(&document);
@@ -169,7 +123,7 @@ struct PictureDocument {
   PictureDocument() {
     page = document.AppendPage(L"Picture");
     SizePage(*page, kPicturePage, kPicturePage);
-    AddShapes(*page);
+    mixed_shapes::AddShapes(*page, kShapesPerPage, kPageWidth, kPageHeight);
     view.host.client = {0, 0, 1600, 1200};
     view.AttachDocument(&document);
   }

@@ -182,8 +182,6 @@ class Folioprint {
   // The ticks are the x of every cell boundary of each tier.
   void ExportGanttLabels(DGGantt& gantt, const GanttLayout::Frame& frame, std::vector<float> majorTicks,
                          std::vector<float> minorTicks);
-  void ExportGanttHourLabels(DGGantt& gantt, const GanttLayout::Frame& frame, const std::vector<float>& minorTicks,
-                             DGTextCell& label);
   void ExportGanttLabel(DGTextCell& label, const std::wstring& text, const Gdiplus::RectF& box, DGGantt& gantt);
   void ShadeGanttDays(const Gdiplus::RectF& area);
   void ExportGanttBar(DGGantt& gantt, const DGGanttTask& task, const GanttLayout::Frame& frame);

@@ -13,6 +13,7 @@
 #include "model/render/ImageFormat.h"
 #include "model/render/LineFormat.h"
 #include "model/render/ShapeFormat.h"
+#include "model/render/imaging/MetafilePicture.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
@@ -28,8 +29,6 @@ namespace {
 using Gdiplus::RectF;
 
 constexpr int kOpaque = 255;
-// The largest side of a metafile rendered for the page.
-constexpr float kLargestMetafileSide = 4096;
 
 // The edges and diagonals a cell's border bits draw, in drawing order.
 struct BorderSegment {
@@ -41,23 +40,6 @@ constexpr BorderSegment kBorderSegments[] = {
     {DGTableCell::kBorderTop, 0, 0, 1, 0},  {DGTableCell::kBorderBottom, 0, 1, 1, 1},
     {DGTableCell::kBorderDown, 0, 0, 1, 1}, {DGTableCell::kBorderUp, 0, 1, 1, 0},
 };
-
-// The metafile at its own pixel size, held within the largest side.
-std::unique_ptr<Gdiplus::Bitmap> RenderMetafile(Gdiplus::Metafile& metafile) {
-  float width = static_cast<float>(metafile.GetWidth()), height = static_cast<float>(metafile.GetHeight());
-  const float larger = std::max(width, height);
-  if (larger > kLargestMetafileSide) {
-    width *= kLargestMetafileSide / larger;
-    height *= kLargestMetafileSide / larger;
-  }
-  if (width < 1 || height < 1) return nullptr;
-  auto bitmap = std::make_unique<Gdiplus::Bitmap>(static_cast<int>(width), static_cast<int>(height),
-                                                  Gdiplus::PixelFormat32bppARGB);
-  Gdiplus::Graphics g(bitmap.get());
-  g.DrawImage(&metafile, Gdiplus::RectF(0, 0, static_cast<float>(static_cast<int>(width)),
-                                        static_cast<float>(static_cast<int>(height))));
-  return bitmap;
-}
 
 void AddBox(cairo_t* cr, float width, float height) {
   cairo_move_to(cr, 0, 0);
@@ -113,7 +95,7 @@ void Folioprint::ExportImage(DGItem* item, bool noShadow) {
   } else if (DGMetafile* metafile = item->ObjToMetafile()) {
     if (Gdiplus::Metafile* drawing = metafile->GetMetafile()) {
       if (metafile->GetGeomCount() > 0) metafile->GetPath(outline, true);
-      rendered = RenderMetafile(*drawing);
+      rendered = MetafilePicture::Render(*drawing);
       picture = rendered ? rendered->GetCairoSurface() : nullptr;
     }
   } else if (DGOleObject* object = item->ObjToOle()) {

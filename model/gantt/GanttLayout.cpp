@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/StringConversions.h"
+#include "model/document/format/DataFormat.h"
 #include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
 
@@ -97,6 +99,44 @@ HourScale HourLabels(const DGGantt& chart, const Frame& frame, const std::vector
   return scale;
 }
 
+ScaleLabels ScaleLabelsOf(const DGGantt& chart, const Frame& frame, std::vector<float> majorTicks,
+                          std::vector<float> minorTicks) {
+  ScaleLabels scale;
+  if (minorTicks.empty()) minorTicks = DateTicks(chart.MinorDates, frame);
+  majorTicks.push_back(frame.width);
+  minorTicks.push_back(frame.width);
+  const auto LeftOf = [&](const std::vector<float>& rights, size_t i) {
+    return i == 0 ? frame.tableWidth : rights[i - 1];
+  };
+  const std::wstring code = UTF8ToWCS(chart.DateFormat.c_str());
+  for (size_t i = 0; i < chart.MajorDates.size() && i < majorTicks.size(); ++i) {
+    const float left = LeftOf(majorTicks, i);
+    scale.labels.push_back({DataFormat::NumberToString(chart.MajorDates[i], code, Data_Value_Type::Date),
+                            Gdiplus::RectF(left, 0, majorTicks[i] - left, frame.tier), false});
+  }
+  if (chart.MinorUnit == DGGantt::kHour) {
+    HourScale hours = HourLabels(chart, frame, minorTicks);
+    for (const HourScale::Label& hour : hours.labels)
+      scale.labels.push_back({std::to_wstring(hour.hour), hour.box, true});
+    scale.shades = std::move(hours.shades);
+    return scale;
+  }
+  for (size_t i = 0; i < chart.MinorDates.size() && i < minorTicks.size(); ++i) {
+    const double date = chart.MinorDates[i];
+    const float left = LeftOf(minorTicks, i), width = minorTicks[i] - left;
+    std::wstring text;
+    if (chart.MinorUnit == DGGantt::kDay) {
+      const OleDateTime day(date);
+      if (day.IsValid()) text = std::to_wstring(day.Day());
+      if (!IsWorkingDay(chart, date)) scale.shades.emplace_back(left, frame.title, width, frame.height - frame.title);
+    } else {
+      text = DataFormat::NumberToString(date, code, Data_Value_Type::Date);
+    }
+    scale.labels.push_back({text, Gdiplus::RectF(left, frame.tier, width, frame.tier), true});
+  }
+  return scale;
+}
+
 bool IsWorkingDay(const DGGantt& chart, double date) {
   const OleDateTime day(date);
   return !day.IsValid() || chart.WorkDays[day.DayOfWeek() - 1];
@@ -141,7 +181,7 @@ float ProgressWidth(const DGGanttTask& task, const PlacedBar& bar, const Frame& 
 }
 
 std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, float fromTop, const DGGanttTask& to, float toTop,
-                                       const Frame& frame) {
+                                       const Frame& frame, bool roundedEnd) {
   float fx = from.Bar.X, fw = from.Bar.Width, tx = to.Bar.X;
   if (fw == 0) {
     fx -= kMilestoneHalf;
@@ -150,7 +190,7 @@ std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, float fromTop, c
   if (to.Bar.Width == 0) tx -= kMilestoneHalf;
   const float fromX = std::round(frame.tableWidth + fx), fromY = std::round(fromTop + from.Bar.Y);
   const float toX = std::round(frame.tableWidth + tx), toY = std::round(toTop + to.Bar.Y);
-  const float end = fromX + fw;
+  const float end = roundedEnd ? std::round(fromX + fw) : fromX + fw;
   const float fromMiddle = std::round(fromY + from.Bar.Height * 0.5f);
   const float toMiddle = std::round(toY + to.Bar.Height * 0.5f);
   if (!AllFinite({end, fromMiddle, toX, toMiddle, toTop})) return {};
@@ -163,6 +203,12 @@ std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, float fromTop, c
   if (toX - 10 < frame.tableWidth || end + 6 > frame.width) return {};
   return {{end, fromMiddle}, {end + 6, fromMiddle}, {end + 6, above},
           {toX - 10, above}, {toX - 10, toMiddle},  {toX, toMiddle}};
+}
+
+DGGanttText* TaskNameHeader(const DGGantt& chart) {
+  for (const auto& column : chart.Columns)
+    if (column->Type == DGGantt::kTaskNameColumn) return column->Header.get();
+  return nullptr;
 }
 
 Gdiplus::RectF HyperlinkSquare(const DGGantt& chart, const DGGanttTask& task, int k) {

@@ -7,12 +7,14 @@
 // Values no chart can hold (non-finite dates or sizes, an empty date span)
 // give no ticks, bars or routes rather than coordinates cairo cannot use.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGGantt;
 class DGGanttTask;
+class DGGanttText;
 
 namespace GanttLayout {
 
@@ -57,6 +59,22 @@ struct HourScale {
 };
 HourScale HourLabels(const DGGantt& chart, const Frame& frame, const std::vector<float>& rights);
 
+// The labels of the time scale's two tiers with their boxes, and the
+// rectangles of the body under every non-working day, each a whole cell
+// wide. The ticks are those of the scale's lines (the x of every date from
+// the second on); an empty minor list is taken from the minor dates.
+struct ScaleLabel {
+  std::wstring text;
+  Gdiplus::RectF box;
+  bool lowerTier = false;
+};
+struct ScaleLabels {
+  std::vector<ScaleLabel> labels;
+  std::vector<Gdiplus::RectF> shades;
+};
+ScaleLabels ScaleLabelsOf(const DGGantt& chart, const Frame& frame, std::vector<float> majorTicks,
+                          std::vector<float> minorTicks);
+
 // Whether the weekday of the OLE date's calendar day is a working day of
 // the chart; a date outside the calendar counts as one, so that it is not
 // shaded.
@@ -83,8 +101,14 @@ float ProgressWidth(const DGGanttTask& task, const PlacedBar& bar, const Frame& 
 
 // The corners of the line from the end of the predecessor's bar to the
 // start of the successor's; empty when the route leaves the time area.
+// With roundedEnd the predecessor's right end is taken to a whole number
+// before the route is chosen, as the writers of whole-number paths need.
 std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, float fromTop, const DGGanttTask& to, float toTop,
-                                       const Frame& frame);
+                                       const Frame& frame, bool roundedEnd = false);
+
+// The header cell of the first Task Name column, whose text format the
+// time scale's labels take; null without one.
+DGGanttText* TaskNameHeader(const DGGantt& chart);
 
 // The square of the task's hyperlink k in the hyperlink column.
 Gdiplus::RectF HyperlinkSquare(const DGGantt& chart, const DGGanttTask& task, int k);

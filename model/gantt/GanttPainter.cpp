@@ -10,6 +10,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLayout.h"
 #include "model/render/DrawFlags.h"
 #include "model/render/LineFormat.h"
 #include "model/render/TextFormat.h"
@@ -32,12 +33,6 @@ std::vector<PointF> GanttRectCorners(const RectF& r) {
   return {{r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height}};
 }
 
-DGGanttText* TaskNameHeader(const DGGantt& chart) {
-  for (const auto& column : chart.Columns)
-    if (column->Type == DGGantt::kTaskNameColumn) return column->Header.get();
-  return nullptr;
-}
-
 int FontStyleOf(const TextFormat& format) {
   int style = Gdiplus::FontStyleRegular;
   if (format.m_font.lfWeight > 400) style |= Gdiplus::FontStyleBold;
@@ -45,10 +40,6 @@ int FontStyleOf(const TextFormat& format) {
   if (format.m_font.lfUnderline) style |= Gdiplus::FontStyleUnderline;
   if (format.m_font.lfStrikeOut) style |= Gdiplus::FontStyleStrikeout;
   return style;
-}
-
-float LeftEdge(const std::vector<float>& rights, size_t i, const GanttLayout::Frame& frame) {
-  return i == 0 ? frame.tableWidth : rights[i - 1];
 }
 
 }  // namespace
@@ -163,8 +154,6 @@ void GanttPainter::StrokeScale(const Gdiplus::Pen* pen, std::vector<float>& majo
     for (float x : majorEdges) m_g.DrawLine(pen, x, f.tier, x, 0.0f);
     for (float x : minorEdges) m_g.DrawLine(pen, x, f.tier, x, f.title);
   }
-  majorEdges.push_back(f.width);
-  minorEdges.push_back(f.width);
 }
 
 const Paint* GanttPainter::RowFill(const DGGanttTask& task, ShapeFormat& preview) const {
@@ -189,7 +178,7 @@ void GanttPainter::FillRowBackgrounds(float left, float width) {
 }
 
 void GanttPainter::DrawScaleLabels(const std::vector<float>& majorEdges, const std::vector<float>& minorEdges) {
-  DGGanttText* header = TaskNameHeader(m_chart);
+  DGGanttText* header = GanttLayout::TaskNameHeader(m_chart);
   if (!header) return;
   TextFormat format = header->GetCellTextFormat();
   if (m_noneSelected) m_page.SetPreTextFmt(format, &m_chart, nullptr);
@@ -207,33 +196,10 @@ void GanttPainter::DrawScaleLabels(const std::vector<float>& majorEdges, const s
   const auto label = [&](const Gdiplus::Font& font, const std::wstring& text, const RectF& box) {
     m_g.DrawString(text.c_str(), -1, &font, box, &centred, &ink);
   };
-  const std::wstring code = UTF8ToWCS(m_chart.DateFormat.c_str());
-  const GanttLayout::Frame& f = m_frame;
-  for (size_t i = 0; i < m_chart.MajorDates.size() && i < majorEdges.size(); ++i) {
-    const float left = LeftEdge(majorEdges, i, f);
-    label(majorFont, DataFormat::NumberToString(m_chart.MajorDates[i], code, Data_Value_Type::Date),
-          RectF(left, 0, majorEdges[i] - left, f.tier));
-  }
-  if (m_chart.MinorUnit == DGGantt::kHour) {
-    const GanttLayout::HourScale scale = GanttLayout::HourLabels(m_chart, f, minorEdges);
-    for (const GanttLayout::HourScale::Label& hour : scale.labels)
-      label(minorFont, std::to_wstring(hour.hour), hour.box);
-    for (const RectF& days : scale.shades) ShadeDays(days);
-    return;
-  }
-  for (size_t i = 0; i < m_chart.MinorDates.size() && i < minorEdges.size(); ++i) {
-    const double date = m_chart.MinorDates[i];
-    const float left = LeftEdge(minorEdges, i, f), width = minorEdges[i] - left;
-    std::wstring text;
-    if (m_chart.MinorUnit == DGGantt::kDay) {
-      const OleDateTime day(date);
-      if (day.IsValid()) text = std::to_wstring(day.Day());
-      if (!GanttLayout::IsWorkingDay(m_chart, date)) ShadeDays(RectF(left, f.title, width, f.height - f.title));
-    } else {
-      text = DataFormat::NumberToString(date, code, Data_Value_Type::Date);
-    }
-    label(minorFont, text, RectF(left, f.tier, width, f.tier));
-  }
+  const GanttLayout::ScaleLabels scale = GanttLayout::ScaleLabelsOf(m_chart, m_frame, majorEdges, minorEdges);
+  for (const GanttLayout::ScaleLabel& text : scale.labels)
+    label(text.lowerTier ? minorFont : majorFont, text.text, text.box);
+  for (const RectF& days : scale.shades) ShadeDays(days);
 }
 
 void GanttPainter::ShadeDays(const RectF& area) {

@@ -255,6 +255,23 @@ void Marker::GetMarkerPath(GraphicsPath& path, int& stroked, float& inset, float
   if (base != 0) inset = base;
 }
 
+void Marker::GetMarkerPathForSvg(GraphicsPath& path, bool& filled, Gdiplus::RectF& /*rect*/, Gdiplus::PointF& /*point*/,
+                                 float penWidth) const {
+  constexpr int kSimpleArrow = 1;
+  path.Reset();
+  if (m_id < 1 || m_id > kLastShape) return;
+  const Shape& shape = Shapes()[m_id - 1];
+  filled = shape.filled;
+  if (m_id == kSimpleArrow) {
+    path.AddLine(1, 1, 0, 0);
+    path.AddLine(0, 0, 1, -1);
+    return;
+  }
+  const float unit = LengthUnit(shape, static_cast<float>(m_size), penWidth, 1);
+  if (!std::isfinite(unit)) return;
+  for (const Step& step : shape.steps) AddStep(path, step, unit);
+}
+
 void Marker::ApplyToPen(Gdiplus::Pen& pen, bool start, float markerScale) const {
   if (m_id == kNone) return;
   GraphicsPath path;

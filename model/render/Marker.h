@@ -5,6 +5,8 @@
 // markers themselves read the same outline.
 #include <rapidxml/rapidxml.hpp>
 
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+
 namespace Gdiplus {
 class GraphicsPath;
 class Pen;
@@ -43,6 +45,14 @@ class Marker {
   // stay as passed. Symbols outside the table, and sizes that give no finite
   // outline, leave the path empty.
   void GetMarkerPath(Gdiplus::GraphicsPath& path, int& stroked, float& inset, float penWidth, float markerScale) const;
+
+  // The same outline for writers that place and scale markers themselves:
+  // no marker scale and no inset; `filled` tells the filled symbols from
+  // the stroked ones. The simple open arrow (1) is two whole-unit strokes,
+  // (1, 1)-(0, 0) and (0, 0)-(1, -1). The rectangle and point are not
+  // written.
+  void GetMarkerPathForSvg(Gdiplus::GraphicsPath& path, bool& filled, Gdiplus::RectF& rect, Gdiplus::PointF& point,
+                           float penWidth) const;
 
   // The old layout's marker element: its text is the number, "size" the
   // size. False only for a null element.

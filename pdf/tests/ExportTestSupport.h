@@ -15,14 +15,19 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
+#include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
+#include "model/render/EffectFormat.h"
 #include "model/testing/EditedPage.h"
 #include "pdf/Folioprint.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/TestFolder.h"
 
 namespace export_test {
 
 namespace fs = std::filesystem;
+
+constexpr Gdiplus::ARGB kRed = 0xFFE02020, kBlue = 0xFF2040E0;
 
 // An outside tool's exit status and standard output.
 struct ToolRun {
@@ -101,6 +106,42 @@ class ExportTest : public ::testing::Test {
   }
 
   fs::path File(const std::string& name) const { return folder.Path() / name; }
+
+  // The page as the model draws it, one pixel per paper pixel.
+  std::unique_ptr<Gdiplus::Bitmap> HeadlessRender() {
+    const float scale = page->GetRealPagePaperSize().Width / page->GetWidth();
+    return std::unique_ptr<Gdiplus::Bitmap>(
+        page->RegionToBitmap(0, 0, static_cast<int>(page->GetWidth()), static_cast<int>(page->GetHeight()), scale));
+  }
+
+  // A gradient of two stops, red to blue.
+  static Paint Gradient(Paint::GradientType type, float angle, int centre) {
+    const DGColor colors[] = {DGColor(Gdiplus::Color(kRed)), DGColor(Gdiplus::Color(kBlue))};
+    const float offsets[] = {0, 1};
+    Paint paint;
+    paint.SetType(Paint::ePaintGradient);
+    paint.SetGradient(type, colors, offsets, 2, angle, centre, false);
+    return paint;
+  }
+
+  // A black line of weight 1 on the page's active layer.
+  DGLine& Line(float x1, float y1, float x2, float y2) {
+    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
+    page->GetActiveLayer()->AppendChild(line, true);
+    line->SetLineSize(Gdiplus::PointF(x1, y1), Gdiplus::PointF(x2, y2));
+    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
+    line->GetFormat().m_line.m_weight = 1;
+    return *line;
+  }
+
+  // A partly transparent black shadow 6 units right and down.
+  static void Shadow(DGItem& item, float blur, int mode = Shadow::kOuter) {
+    EffectFormat& effect = item.GetFormat().m_effect;
+    effect.SetMode(mode);
+    effect.SetOffset(6, 6);
+    effect.SetBlur(blur);
+    effect.SetColor(DGColor(Gdiplus::Color(0xA0000000)));
+  }
 
   TestFolder folder;
   ModifiedDocument document;

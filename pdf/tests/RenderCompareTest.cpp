@@ -22,41 +22,14 @@ namespace {
 
 using namespace export_test;
 
-constexpr Gdiplus::ARGB kRed = 0xFFE02020, kBlue = 0xFF2040E0;
-
 // Pages of thin lines and borders, where each edge is such a pixel.
 constexpr double kMostDifferingThinLines = 0.04;
 
 class RenderCompare : public ExportTest {
  protected:
-  // The page as the model draws it, one pixel per paper pixel.
-  std::unique_ptr<Gdiplus::Bitmap> HeadlessRender() {
-    const float scale = page->GetRealPagePaperSize().Width / page->GetWidth();
-    return std::unique_ptr<Gdiplus::Bitmap>(
-        page->RegionToBitmap(0, 0, static_cast<int>(page->GetWidth()), static_cast<int>(page->GetHeight()), scale));
-  }
-
   fs::path RenderPdf(const fs::path& pdf) {
     RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(pdf) + " " + Quoted(File("render")));
     return File("render.png");
-  }
-
-  Paint Gradient(Paint::GradientType type, float angle, int centre) {
-    const DGColor colors[] = {DGColor(Gdiplus::Color(kRed)), DGColor(Gdiplus::Color(kBlue))};
-    const float offsets[] = {0, 1};
-    Paint paint;
-    paint.SetType(Paint::ePaintGradient);
-    paint.SetGradient(type, colors, offsets, 2, angle, centre, false);
-    return paint;
-  }
-
-  DGLine& Line(float x1, float y1, float x2, float y2) {
-    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
-    page->GetActiveLayer()->AppendChild(line, true);
-    line->SetLineSize(Gdiplus::PointF(x1, y1), Gdiplus::PointF(x2, y2));
-    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
-    line->GetFormat().m_line.m_weight = 1;
-    return *line;
   }
 
   // The page written as vector PDF and as pictures, each rendered by
@@ -70,15 +43,6 @@ class RenderCompare : public ExportTest {
     ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDFImg(File("pictures.pdf").c_str()));
     EXPECT_TRUE(PassesQpdfCheck(File("pictures.pdf")));
     EXPECT_TRUE(MatchesRender(RenderPdf(File("pictures.pdf")), *expected, mostDiffering));
-  }
-
-  // The item w x h with its top left at (x, y), upright.
-  void Shadow(DGItem& item, float blur) {
-    EffectFormat& effect = item.GetFormat().m_effect;
-    effect.SetMode(Shadow::kOuter);
-    effect.SetOffset(6, 6);
-    effect.SetBlur(blur);
-    effect.SetColor(DGColor(Gdiplus::Color(0xA0000000)));
   }
 };
 

@@ -253,3 +253,56 @@ TEST(MarkerTest, ArrowedLinesStopAtTheHeadsBase) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SvgOutline {
+  std::vector<PointF> points;
+  bool filled;
+};
+
+// The flag starts at the value given, so that a case can see it left alone.
+SvgOutline SvgOutlineOf(int id, int size, float penWidth, bool filledBefore) {
+  Marker marker;
+  marker.Set(id, size);
+  GraphicsPath path;
+  SvgOutline out{{}, filledBefore};
+  RectF rect(7, 7, 7, 7);
+  PointF point(9, 9);
+  marker.GetMarkerPathForSvg(path, out.filled, rect, point, penWidth);
+  EXPECT_TRUE(rect.Equals(RectF(7, 7, 7, 7)));
+  EXPECT_TRUE(point.Equals(PointF(9, 9)));
+  out.points.resize(path.GetPointCount());
+  if (!out.points.empty()) path.GetPathPoints(out.points.data(), path.GetPointCount());
+  return out;
+}
+
+TEST(MarkerSvgTest, TheSimpleArrowIsTwoWholeUnitStrokes) {
+  const SvgOutline arrow = SvgOutlineOf(1, 4, 1, true);
+  EXPECT_FALSE(arrow.filled);
+  ASSERT_GE(arrow.points.size(), 3u);
+  EXPECT_TRUE(arrow.points.front().Equals(PointF(1, 1)));
+  EXPECT_TRUE(arrow.points[1].Equals(PointF(0, 0)));
+  EXPECT_TRUE(arrow.points.back().Equals(PointF(1, -1)));
+}
+
+// Other symbols follow the marker's own outline at scale 1, whatever the
+// scale a pen would pass.
+TEST(MarkerSvgTest, OtherSymbolsTakeTheOutlineWithoutScaleOrInset) {
+  for (const int id : {2, 5, 13, 21, 48}) {
+    const SvgOutline svg = SvgOutlineOf(id, 4, 1, id % 2 == 0);
+    const Outline pen = OutlineOf(id, 4, 1, 1);
+    EXPECT_EQ(svg.filled, pen.stroked == 0) << id;
+    EXPECT_TRUE(SamePoints(svg.points, pen.points)) << id;
+  }
+}
+
+TEST(MarkerSvgTest, NoSymbolLeavesThePathEmptyAndTheFlagAlone) {
+  for (const int id : {0, 50}) {
+    const SvgOutline none = SvgOutlineOf(id, 4, 1, true);
+    EXPECT_TRUE(none.points.empty());
+    EXPECT_TRUE(none.filled);
+  }
+}
+
+}  // namespace
