@@ -32,6 +32,8 @@
 #include "model/document/support/ProductStrings.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/layout/mmManager.h"
+#include "platform/core/Files.h"
+#include "platform/core/Folders.h"
 
 namespace {
 
@@ -289,3 +291,71 @@ TEST_F(BackStageTest, CommandEntriesCloseTheViewAndRunTheirCommand) {
 }
 
 }  // namespace
+
+// Examples collected in the gallery and saved go into the program's
+// examples catalogue, which the test puts back as it was.
+class BackStageExamplesTest : public BackStageTest {
+ protected:
+  void SetUp() override {
+    BackStageTest::SetUp();
+    m_catalogue = *Platform::ReadFileContent(catalogueFile);
+  }
+  void TearDown() override {
+    std::error_code error;
+    EXPECT_TRUE(Platform::ReplaceFileContent(catalogueFile, m_catalogue, error));
+    std::filesystem::remove(Platform::ProgramFolder() / "samples/thum/General-Basic Drawing.dgi", error);
+  }
+  // A drawing with a stored preview, outside the program folder.
+  std::filesystem::path WriteExample(const std::string& name) const {
+    const std::filesystem::path path = folder.Path() / name;
+    DGDocument document;
+    document.AppendPage(L"Page-1");
+    std::wstring file = path.wstring();
+    EXPECT_TRUE(DocumentFiles::Save(document, file));
+    return path;
+  }
+
+  const std::filesystem::path catalogueFile = GetExamplesXMLFilePath();
+
+ private:
+  std::string m_catalogue;
+};
+
+TEST_F(BackStageExamplesTest, CollectedExamplesAreSavedWholeAndShownAgain) {
+  ASSERT_TRUE(StartPlain());
+  ChooseTemplate(L"Basic Drawing");
+  CBackStagePageNew& page = NewPage();
+  CDGChooseTypeListCtrl& gallery = *page.GetGallery();
+  ASSERT_EQ(page.GetShownTemplate(), L"Basic Drawing");
+  const std::filesystem::path first = WriteExample("first.dgdx");
+  const std::filesystem::path second = WriteExample("second.dgdx");
+  EXPECT_FALSE(gallery.AddExampleFromFile((folder.Path() / "missing.dgdx").wstring(), {}, -1));
+  ASSERT_TRUE(gallery.AddExampleFromFile(first.wstring(), {}, 0)) << "an index among the templates appends";
+  ASSERT_TRUE(gallery.AddExampleFromFile(second.wstring(), {}, -1));
+  ASSERT_EQ(page.GetExampleCount(), 2);
+  const int firstExample = page.GetTemplateCount();
+  EXPECT_EQ(gallery.GetItem(firstExample)->name, L"first");
+  EXPECT_EQ(gallery.GetItem(firstExample)->path, first.wstring()) << "a path outside the program folder stays whole";
+  ASSERT_TRUE(gallery.SwapItems(firstExample, firstExample + 1));
+  EXPECT_EQ(gallery.GetItem(firstExample)->name, L"second");
+  ASSERT_TRUE(gallery.SaveExamples());
+
+  // Shown again from the files: the saved order, whole paths, pictures.
+  ChooseCategory(L"Mind Map");
+  ChooseCategory(L"General");
+  ChooseTemplate(L"Basic Drawing");
+  ASSERT_EQ(page.GetExampleCount(), 2);
+  EXPECT_EQ(gallery.GetItem(firstExample)->name, L"second");
+  EXPECT_EQ(gallery.GetItem(firstExample + 1)->path, first.wstring());
+  EXPECT_NE(gallery.GetItem(firstExample + 1)->picture, nullptr);
+
+  ASSERT_TRUE(gallery.RemoveExample(firstExample));
+  EXPECT_EQ(page.GetExampleCount(), 1);
+  EXPECT_FALSE(gallery.RemoveExample(0)) << "a template stays";
+
+  // Creating from an example opens its document.
+  gallery.SelectItem(firstExample);
+  page.OnCreateDocument();
+  ASSERT_NE(ActiveDocument(), nullptr);
+  EXPECT_EQ(ActiveDocument()->GetFilename().ToStdWstring(), first.wstring());
+}
