@@ -7,6 +7,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
 #include <wx/ribbon/bar.h>
 
 #include "app/frame/CMainFrame.h"
@@ -29,6 +30,7 @@
 #include "model/document/DocumentFiles.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PrintInfo.h"
+#include "model/document/settings/Config.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/layout/mmManager.h"
@@ -359,3 +361,32 @@ TEST_F(BackStageExamplesTest, CollectedExamplesAreSavedWholeAndShownAgain) {
   ASSERT_NE(ActiveDocument(), nullptr);
   EXPECT_EQ(ActiveDocument()->GetFilename().ToStdWstring(), first.wstring());
 }
+
+namespace {
+
+TEST_F(BackStageTest, UnitButtonsChooseWhatNewDocumentsRead) {
+  ASSERT_TRUE(StartPlain());
+  struct Case {
+    int button;
+    unsigned metricUnits, pageUnit, paper;
+  };
+  // "Other" keeps the units and papers chosen before it.
+  const Case cases[] = {{CBackStagePageNew::kUnitUS, 2, 10008, 0},
+                        {CBackStagePageNew::kUnitOther, 3, 10008, 0},
+                        {CBackStagePageNew::kUnitMetric, 1, 10001, 13}};
+  for (const Case& c : cases) {
+    auto* radio = dynamic_cast<wxRadioButton*>(NewPage().FindWindow(c.button));
+    ASSERT_NE(radio, nullptr);
+    radio->SetValue(true);
+    wxCommandEvent choose(wxEVT_RADIOBUTTON, c.button);
+    choose.SetEventObject(radio);
+    radio->ProcessWindowEvent(choose);
+    const Config& config = GetGlobalConfig();
+    EXPECT_EQ(config.MetricUnits, c.metricUnits) << c.button;
+    EXPECT_EQ(config.PageUnit, c.pageUnit) << c.button;
+    EXPECT_EQ(config.PaperSizeIndex, c.paper) << c.button;
+    EXPECT_EQ(config.PrintPaperSizeIndex, c.paper) << c.button;
+  }
+}
+
+}  // namespace
