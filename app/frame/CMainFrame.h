@@ -27,6 +27,7 @@
 #include "app/frame/ribbon/RibbonTabBar.h"
 #include "model/chart/ChartLayoutLibrary.h"
 
+class CBackStageView;
 class CEditorDoc;
 class CRibbonColorButton;
 class CRibbonListButton;
@@ -79,7 +80,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The ribbon: the File tab, six permanent categories and the contextual
   // ones, hidden until their kind of object is selected (CMainFrameRibbon.cpp).
   bool CreateRibbon();
-  // The leading File tab, which opens the application menu.
+  // The leading File tab, which opens the backstage view.
   void AddApplicationMenu();
   void AddHomeCategory();
   void AddInsertCategory();
@@ -104,8 +105,17 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Makes the context's first category the active tab, unless the active
   // tab is one of its own or the ribbon shows no panels.
   void ActivateContextCategory(int contextId);
-  // The application menu as the File tab opens it.
+  // The application menu of the file commands.
   void ShowApplicationMenu();
+  // --- the backstage view (CMainFrameBackStage.cpp) ---
+  // Covers the client area with the backstage view on its New page, or
+  // takes it away again; the view is made when first shown.
+  void ShowBackStage(bool show);
+  bool IsBackStageShown() const;
+  // Null until first shown.
+  CBackStageView* GetBackStage() const { return m_backStage; }
+  // Runs a command as a menu item would, through the frame.
+  void RunCommand(int id);
   // The command of the look button on the tab row, which does nothing of
   // its own: its menu does the work.
   static constexpr int kLookMenuCommand = 30412;
@@ -263,11 +273,12 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUndoList(wxRibbonButtonBarEvent& event);
   // A panel's launcher runs its command or opens its menu.
   void OnPanelLauncher(wxRibbonPanelEvent& event);
-  // A click on the File tab opens the application menu instead.
+  // A click on the File tab opens the backstage view instead.
   void OnRibbonPageChanging(wxRibbonBarEvent& event);
+  // The backstage view follows the frame's size.
+  void OnSizeBackStage(wxSizeEvent& event);
   // The drawing view asks for a contextual category.
   void OnContextCategory(wxCommandEvent& event);
-  void RunCommand(int id);
   wxRibbonPage* AddCategory(const RibbonCategorySpec& spec);
   void AddContextCategory(int contextId, const RibbonCategorySpec& spec);
   void SetContextPagesShown(int contextId, bool show);
@@ -414,6 +425,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxString m_programTitle;
   RibbonTabBar* m_ribbon = nullptr;
   wxRibbonPage* m_fileTab = nullptr;
+  CBackStageView* m_backStage = nullptr;
   wxRibbonPage* m_homePage = nullptr;
   RibbonLayout m_ribbonLayout;
   // The categories whose pages have no panels yet.

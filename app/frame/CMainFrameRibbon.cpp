@@ -58,7 +58,7 @@ const RibbonCategorySpec* CMainFrame::GetCategorySpec(const wxRibbonPage& page) 
   return found == m_categorySpecs.end() ? nullptr : found->second;
 }
 
-// The File tab holds no panels: choosing it opens the application menu.
+// The File tab holds no panels: choosing it opens the backstage view.
 void CMainFrame::AddApplicationMenu() {
   m_fileTab = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(kApplicationMenuCaption));
 }
@@ -179,7 +179,7 @@ void CMainFrame::OnContextCategory(wxCommandEvent& event) {
 void CMainFrame::OnRibbonPageChanging(wxRibbonBarEvent& event) {
   if (event.GetPage() != m_fileTab) return;
   event.Veto();
-  ShowApplicationMenu();
+  ShowBackStage(true);
 }
 
 void CMainFrame::ShowApplicationMenu() {

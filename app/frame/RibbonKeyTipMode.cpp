@@ -122,7 +122,7 @@ void RibbonKeyTipMode::ShowTabTips() {
 void RibbonKeyTipMode::ChooseTab(wxRibbonPage& page) {
   if (&page == m_frame.GetFileTab()) {
     End();
-    return m_frame.ShowApplicationMenu();
+    return m_frame.ShowBackStage(true);
   }
   m_ribbon.SetActivePage(&page);
   ShowElementTips(page);

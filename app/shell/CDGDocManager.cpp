@@ -65,6 +65,9 @@ wxDocument* CDGDocManager::CreateDocument(const wxString& path, long flags) {
   m_viewBeforeOpen = ActiveEditorView();
   wxDocument* document = wxDocManager::CreateDocument(path, flags);
   m_viewBeforeOpen = nullptr;
+  // The new document's window is what the user wants to see, however the
+  // document came (a key, a command, a file dropped on the program).
+  if (CMainFrame* frame = CMainFrame::Get(); frame && document) frame->ShowBackStage(false);
   return document;
 }
 

@@ -17,7 +17,8 @@ class CDGDocManager : public wxDocManager {
   CDGDocManager();
 
   // Notes the drawing view that is active before the new document's
-  // window comes, for the time the document is made and read.
+  // window comes, for the time the document is made and read; the
+  // backstage view goes once a document came.
   wxDocument* CreateDocument(const wxString& path, long flags) override;
   // That view while a document is made; null otherwise or when none was.
   CEditorView* GetViewBeforeOpen() const { return m_viewBeforeOpen; }

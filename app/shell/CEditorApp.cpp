@@ -87,7 +87,8 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   }
   SetTopWindow(frame);
 
-  if (files.empty()) m_docManager->CreateNewDocument();
+  // A plain start offers the templates instead of an empty drawing.
+  if (files.empty()) frame->ShowBackStage(true);
   for (const std::wstring& file : files) OpenDocumentFile(file);
 
   frame->Show();

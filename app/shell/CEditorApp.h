@@ -43,8 +43,8 @@ class CEditorApp : public wxApp {
   bool OnInit() override;
   int OnExit() override;
 
-  // Brings the program up and opens each file, or an empty document when
-  // there is none; false when the program cannot run (no language).
+  // Brings the program up and opens each file, or shows the backstage view
+  // when there is none; false when the program cannot run (no language).
   bool InitInstance(const std::vector<std::wstring>& files);
   // Takes the program down again; the main frame must be closed first.
   int ExitInstance();

@@ -11,6 +11,7 @@
 #include "app/frame/CMultipageManager.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/FileDialogAnswer.h"
 #include "app/testing/TestApplication.h"
@@ -57,6 +58,14 @@ EditorAppFixture::~EditorAppFixture() {
 CEditorApp& EditorAppFixture::App() { return *CEditorApp::Get(); }
 
 bool EditorAppFixture::Start(const std::vector<std::wstring>& files) {
+  if (!StartPlain(files)) return false;
+  // The tests start from a document as the user does from the backstage
+  // view's blank document.
+  if (files.empty()) RunCommand(CommandIds::kFileNew);
+  return true;
+}
+
+bool EditorAppFixture::StartPlain(const std::vector<std::wstring>& files) {
   if (!App().InitInstance(files)) return false;
   m_running = true;
   return QuilloGuiTest::PumpEventsUntil([] { return CMainFrame::Get() && CMainFrame::Get()->IsShown(); });

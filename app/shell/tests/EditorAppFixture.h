@@ -69,8 +69,12 @@ class EditorAppFixture : public ::testing::Test {
   ~EditorAppFixture() override;
 
   static CEditorApp& App();
-  // Starts the program with the files; true when it came up with its frame shown.
+  // Starts the program with the files, or with a new blank document when
+  // there are none; true when it came up with its frame shown.
   bool Start(const std::vector<std::wstring>& files = {});
+  // Starts the program as the user does: without files it shows the
+  // backstage view.
+  bool StartPlain(const std::vector<std::wstring>& files = {});
   // Closes the main frame, forcing (no questions) or not; true when it went.
   bool CloseFrame(bool force);
   // Closes the frame without questions and takes the program down.

@@ -1,0 +1,140 @@
+#include "app/panes/backstage/CBackStageView.h"
+
+#include <wx/button.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+
+#include "app/frame/CMainFrame.h"
+#include "app/panes/backstage/BackStageStrings.h"
+#include "app/panes/backstage/CBackStagePageImport.h"
+#include "app/panes/backstage/CBackStagePageNew.h"
+#include "app/panes/backstage/CBackStagePagePrint.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+
+namespace {
+
+constexpr int kEntryListWidth = 180;
+const wxColour kEntryListColour(0x2B, 0x57, 0x9A);
+// The texts of the entries the application menu shares.
+constexpr unsigned kNewLabel = 2003;
+constexpr unsigned kOpenLabel = 2007;
+constexpr unsigned kSaveLabel = 2008;
+constexpr unsigned kSaveAsLabel = 2009;
+constexpr unsigned kCloseLabel = 2033;
+constexpr unsigned kPrintLabel = 2020;
+constexpr unsigned kImportLabel = 30190;
+constexpr unsigned kOptionsLabel = 2276;
+constexpr unsigned kExitLabel = 2036;
+// The application's exit command.
+constexpr int kAppExitCommand = 57665;
+
+}  // namespace
+
+CBackStageView::CBackStageView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+  SetBackgroundColour(*wxWHITE);
+  m_entries = new wxPanel(this, wxID_ANY);
+  m_entries->SetBackgroundColour(kEntryListColour);
+  m_entries->SetMinSize(wxSize(kEntryListWidth, -1));
+  m_pages = new wxSimplebook(this, wxID_ANY);
+  m_newPage = new CBackStagePageNew(m_pages);
+  m_printPage = new CBackStagePagePrint(m_pages);
+  m_importPage = new CBackStagePageImport(m_pages);
+  m_pages->AddPage(m_newPage, wxEmptyString);
+  m_pages->AddPage(m_printPage, wxEmptyString);
+  m_pages->AddPage(m_importPage, wxEmptyString);
+  // The share and recent pages' slots.
+  m_pages->AddPage(new wxPanel(m_pages), wxEmptyString);
+  m_pages->AddPage(new wxPanel(m_pages), wxEmptyString);
+
+  auto* list = new wxBoxSizer(wxVERTICAL);
+  auto* back = new wxButton(m_entries, wxID_BACKWARD, LoadResString(BackStageStrings::kBack), wxDefaultPosition,
+                            wxDefaultSize, wxBU_LEFT | wxBORDER_NONE);
+  back->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
+    if (CMainFrame* frame = CMainFrame::Get()) frame->ShowBackStage(false);
+  });
+  list->Add(back, 0, wxEXPAND | wxALL, 4);
+  AddCommandEntry(*list, CommandIds::kFileSave, kSaveLabel);
+  AddCommandEntry(*list, CommandIds::kFileSaveAs, kSaveAsLabel);
+  AddCommandEntry(*list, CommandIds::kFileOpen, kOpenLabel);
+  AddCommandEntry(*list, CommandIds::kFileClose, kCloseLabel);
+  AddSeparator(*list);
+  AddPageEntry(*list, Page::kNew, kNewLabel);
+  AddPageEntry(*list, Page::kPrint, kPrintLabel);
+  AddPageEntry(*list, Page::kImport, kImportLabel);
+  AddPageEntry(*list, Page::kShare, BackStageStrings::kShare);
+  AddPageEntry(*list, Page::kRecent, BackStageStrings::kRecent);
+  AddSeparator(*list);
+  AddCommandEntry(*list, CommandIds::kOptions, kOptionsLabel);
+  AddSeparator(*list);
+  AddCommandEntry(*list, CommandIds::kHomeDownloadPage, BackStageStrings::kHomeDownloadPage);
+  AddCommandEntry(*list, CommandIds::kHomeNewsPage, BackStageStrings::kHomeNewsPage);
+  AddSeparator(*list);
+  AddCommandEntry(*list, kAppExitCommand, kExitLabel);
+  m_entries->SetSizer(list);
+
+  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+  sizer->Add(m_entries, 0, wxEXPAND);
+  sizer->Add(m_pages, 1, wxEXPAND);
+  SetSizer(sizer);
+  Bind(wxEVT_CHAR_HOOK, &CBackStageView::OnCharHook, this);
+}
+
+void CBackStageView::AddCommandEntry(wxSizer& sizer, int command, unsigned label) {
+  auto* button = new wxButton(m_entries, wxID_ANY, LoadResString(label), wxDefaultPosition, wxDefaultSize,
+                              wxBU_LEFT | wxBORDER_NONE);
+  button->SetForegroundColour(*wxWHITE);
+  button->SetBackgroundColour(kEntryListColour);
+  button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunEntryCommand(command); });
+  sizer.Add(button, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  m_entryList.push_back({button, command, std::nullopt});
+}
+
+void CBackStageView::AddPageEntry(wxSizer& sizer, Page page, unsigned label) {
+  auto* button = new wxButton(m_entries, wxID_ANY, LoadResString(label), wxDefaultPosition, wxDefaultSize,
+                              wxBU_LEFT | wxBORDER_NONE);
+  button->SetForegroundColour(*wxWHITE);
+  button->SetBackgroundColour(kEntryListColour);
+  button->Bind(wxEVT_BUTTON, [this, page](wxCommandEvent&) { ShowPage(page); });
+  sizer.Add(button, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  m_entryList.push_back({button, 0, page});
+}
+
+void CBackStageView::AddSeparator(wxSizer& sizer) { sizer.Add(new wxStaticLine(m_entries), 0, wxEXPAND | wxALL, 8); }
+
+void CBackStageView::ShowPage(Page page) {
+  m_shown = page;
+  m_pages->ChangeSelection(static_cast<size_t>(page));
+  if (page == Page::kPrint) m_printPage->OnInitPage();
+  for (const Entry& entry : m_entryList) {
+    if (!entry.page) continue;
+    entry.button->SetBackgroundColour(entry.page == page ? kEntryListColour.ChangeLightness(130) : kEntryListColour);
+  }
+}
+
+wxWindow* CBackStageView::GetPageWindow(Page page) const { return m_pages->GetPage(static_cast<size_t>(page)); }
+
+wxButton* CBackStageView::GetEntry(int commandId) const {
+  for (const Entry& entry : m_entryList)
+    if (!entry.page && entry.command == commandId) return entry.button;
+  return nullptr;
+}
+
+wxButton* CBackStageView::GetEntry(Page page) const {
+  for (const Entry& entry : m_entryList)
+    if (entry.page == page) return entry.button;
+  return nullptr;
+}
+
+void CBackStageView::RunEntryCommand(int command) {
+  CMainFrame* frame = CMainFrame::Get();
+  if (!frame) return;
+  frame->ShowBackStage(false);
+  frame->RunCommand(command);
+}
+
+void CBackStageView::OnCharHook(wxKeyEvent& event) {
+  if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
+  if (CMainFrame* frame = CMainFrame::Get()) frame->ShowBackStage(false);
+}
