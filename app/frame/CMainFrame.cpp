@@ -81,7 +81,10 @@ CMainFrame::CMainFrame()
   m_themeLists.LoadAll();
 }
 
-CMainFrame::~CMainFrame() { m_paneManager.UnInit(); }
+CMainFrame::~CMainFrame() {
+  StopUpdateCheck();
+  m_paneManager.UnInit();
+}
 
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
 
@@ -139,6 +142,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_LIBRARY_SHAPE, &CMainFrame::OnLibraryShape, this);
   Bind(EVT_LIBRARY_SYMBOL, &CMainFrame::OnLibrarySymbol, this);
   BindTimers();
+  BindUpdateCheck();
   BindFrameCommands();
   BindGalleryPreviews();
   BindThemeCommands();
