@@ -87,4 +87,17 @@ TEST_F(ZoomPanTest, DraggedRectangleZoomsTheViewAndTheCommandClosesTheOverview) 
   EXPECT_EQ(CMainFrame::Get()->GetZoomPanPopup(), nullptr);
 }
 
+TEST_F(ZoomPanTest, TheOverviewOutlivesTheDocumentItShowed) {
+  ASSERT_TRUE(Start({WritePackage("closed.dgdx").wstring()}));
+  Run(CommandIds::kZoomPan);
+  CZoomPan& overview = *CMainFrame::Get()->GetZoomPanPopup()->GetOverview();
+  overview.Update();
+  ASSERT_GT(overview.PagePlacement().scale, 0);
+  ASSERT_TRUE(CMainFrame::Get()->GetDocumentManager()->CloseDocuments(true));
+  QuilloGuiTest::PumpEvents();
+  overview.Refresh();
+  overview.Update();
+  EXPECT_EQ(overview.PagePlacement().scale, 0) << "no view, no page";
+}
+
 }  // namespace
