@@ -31,6 +31,7 @@
 #include "app/view/events/LibrarySymbolQuery.h"
 #include "app/view/events/StatusInfoEvents.h"
 #include "app/view/events/ZoomControlsEvent.h"
+#include "app/view/events/ZoomPanEvents.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
@@ -135,6 +136,9 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
   m_statusBar->GetZoomSlider().Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this);
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
+  Bind(EVT_ZOOM_PAN_REPAINT, &CMainFrame::OnZoomPanRepaint, this);
+  Bind(EVT_ZOOM_PAN_RESIZE, &CMainFrame::OnZoomPanResize, this);
+  Bind(EVT_ZOOM_PAN_VIEW_ACTIVATED, &CMainFrame::OnZoomPanViewActivated, this);
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   Bind(EVT_HELP_TOPIC, &CMainFrame::OnHelpTopic, this);

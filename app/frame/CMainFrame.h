@@ -408,6 +408,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
   void OnNewWindow(wxCommandEvent& event);
   void OnZoomPan(wxCommandEvent& event);
+  // The overview, while it is open, follows the views (ZoomPanEvents.h).
+  void OnZoomPanRepaint(wxCommandEvent& event);
+  void OnZoomPanResize(wxCommandEvent& event);
+  void OnZoomPanViewActivated(wxCommandEvent& event);
   void OnSwitchLayer(wxCommandEvent& event);
   // The shape style panels' launcher opens the Format Shape sheet.
   void OnFormatShapeLauncher(wxCommandEvent& event);
