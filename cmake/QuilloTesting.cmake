@@ -23,6 +23,15 @@ function(quillo_pass_test_data name)
   endif()
 endfunction()
 
+# A binary whose tests talk to the loopback HTTP server of
+# platform/testing/LocalHttpServer.h gets the server's script.
+function(quillo_use_http_test_server name)
+  if(TARGET ${name})
+    target_compile_definitions(${name} PRIVATE
+      QUILLO_HTTP_TEST_SERVER="${CMAKE_SOURCE_DIR}/platform/testing/http_test_server.py")
+  endif()
+endfunction()
+
 # quillo_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 function(quillo_add_test name)
   if(NOT QUILLO_BUILD_TESTS)

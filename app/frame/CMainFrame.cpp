@@ -32,6 +32,7 @@
 #include "app/view/events/LibrarySymbolQuery.h"
 #include "app/view/events/StatusInfoEvents.h"
 #include "app/view/events/ZoomControlsEvent.h"
+#include "app/view/events/ZoomPanEvents.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
@@ -82,7 +83,10 @@ CMainFrame::CMainFrame()
   m_themeLists.LoadAll();
 }
 
-CMainFrame::~CMainFrame() { m_paneManager.UnInit(); }
+CMainFrame::~CMainFrame() {
+  StopUpdateCheck();
+  m_paneManager.UnInit();
+}
 
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
 
@@ -140,6 +144,9 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
   m_statusBar->GetZoomSlider().Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this);
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
+  Bind(EVT_ZOOM_PAN_REPAINT, &CMainFrame::OnZoomPanRepaint, this);
+  Bind(EVT_ZOOM_PAN_RESIZE, &CMainFrame::OnZoomPanResize, this);
+  Bind(EVT_ZOOM_PAN_VIEW_ACTIVATED, &CMainFrame::OnZoomPanViewActivated, this);
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   Bind(EVT_HELP_TOPIC, &CMainFrame::OnHelpTopic, this);
@@ -147,6 +154,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_LIBRARY_SHAPE, &CMainFrame::OnLibraryShape, this);
   Bind(EVT_LIBRARY_SYMBOL, &CMainFrame::OnLibrarySymbol, this);
   BindTimers();
+  BindUpdateCheck();
   BindFrameCommands();
   BindGalleryPreviews();
   BindThemeCommands();

@@ -8,10 +8,12 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/shell/RecoverableBackups.h"
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "app/frame/CZoomPanPopupWindow.h"
+#include "app/frame/DGPopupWindow.h"
 #include "app/frame/RecentTextColors.h"
 #include "app/frame/RibbonKeyTipMode.h"
 #include "app/frame/ThemeLists.h"
@@ -200,6 +203,20 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void ShowProgressDialog(int position, const wxString& text);
   wxGenericProgressDialog* GetProgressDialog() const { return m_progressDialog; }
 
+  // --- the update check (CMainFrameUpdateCheck.cpp) ---
+  // The automatic check's worker: asks the service the frame read when it
+  // started it and sets the newer-version flag when the service names a
+  // newer version. It touches nothing else of the frame.
+  static void CheckForUpdateThread(CMainFrame* frame);
+  // Starts the worker once per run, when the user named an update service.
+  void StartUpdateCheck();
+  // The notice that a newer version exists, near the screen's corner.
+  void ShowUpdateNotification();
+  bool HasNewerVersion() const { return m_newerVersion.load(); }
+  bool IsUpdateCheckStarted() const { return m_updateCheck.joinable(); }
+  // The notice while it is shown, else null.
+  DGPopupWindow* GetUpdateNotice() const { return m_updateNotice; }
+
   // --- the frame's own commands (CMainFrameCommands.cpp) ---
   // The look colour button's choice becomes the custom look's colour and
   // the custom look the program's look.
@@ -324,6 +341,14 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Asks every drawing view under the frame to write its backup.
   void PostBackupToViews();
 
+  // --- the update check (CMainFrameUpdateCheck.cpp) ---
+  void BindUpdateCheck();
+  // Help command 30271: asks the service now, or at once offers the
+  // download page when a newer version is known.
+  void OnCheckForUpdates(wxCommandEvent& event);
+  // Ends a running check and waits for its worker.
+  void StopUpdateCheck();
+
   // --- gallery previews (CMainFrameGalleryHover.cpp) ---
   // The galleries' hover and click events rise to the frame wherever the
   // galleries sit in the ribbon.
@@ -415,6 +440,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
   void OnNewWindow(wxCommandEvent& event);
   void OnZoomPan(wxCommandEvent& event);
+  // The overview, while it is open, follows the views (ZoomPanEvents.h).
+  void OnZoomPanRepaint(wxCommandEvent& event);
+  void OnZoomPanResize(wxCommandEvent& event);
+  void OnZoomPanViewActivated(wxCommandEvent& event);
   void OnSwitchLayer(wxCommandEvent& event);
   // The shape style panels' launcher opens the Format Shape sheet.
   void OnFormatShapeLauncher(wxCommandEvent& event);
@@ -472,4 +501,12 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   float m_fSavedZoom = 1.0f;
   bool m_bSavedGrid = false;
   std::vector<wxString> m_panesHiddenForShow;
+  // The update check: the worker (joinable once started), the service it
+  // asks, its flag of a newer version, the flag that ends it early, and the
+  // notice shown.
+  std::thread m_updateCheck;
+  std::string m_updateService;
+  std::atomic<bool> m_newerVersion{false};
+  std::atomic<bool> m_stopUpdateCheck{false};
+  wxWeakRef<DGPopupWindow> m_updateNotice;
 };

@@ -15,6 +15,7 @@
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
+#include "app/frame/CZoomPan.h"
 #include "app/frame/CZoomPanPopupWindow.h"
 #include "app/frame/PaneNames.h"
 #include "app/frame/options/COptionsSheet.h"
@@ -135,6 +136,22 @@ void CMainFrame::OnZoomPan(wxCommandEvent&) {
   }
   m_zoomPanPopup = new CZoomPanPopupWindow(this);
   m_zoomPanPopup->PlaceNearPoint(kZoomPanWidth, kZoomPanHeight);
+}
+
+void CMainFrame::OnZoomPanRepaint(wxCommandEvent&) {
+  if (m_zoomPanPopup) m_zoomPanPopup->RepaintOverview();
+}
+
+void CMainFrame::OnZoomPanResize(wxCommandEvent& event) {
+  if (!m_zoomPanPopup) return;
+  m_zoomPanPopup->PlaceNearPoint(event.GetInt(), static_cast<int>(event.GetExtraLong()));
+  m_zoomPanPopup->RepaintOverview();
+}
+
+void CMainFrame::OnZoomPanViewActivated(wxCommandEvent&) {
+  if (!m_zoomPanPopup) return;
+  m_zoomPanPopup->GetOverview()->ResetTracking();
+  m_zoomPanPopup->RepaintOverview();
 }
 
 void CMainFrame::OnApplicationLook(wxCommandEvent& event) { ApplyApplicationLook(event.GetId()); }

@@ -66,14 +66,18 @@ void CMainFrame::StartTimersAndScanBackups() {
   m_paneManager.Update();
 }
 
-// Each tick weighs the time passed against the setting as it is now.
+// Each tick weighs the time passed against the setting as it is now. The
+// first pass starts the update check; any tick shows what it found.
 void CMainFrame::OnAutoSaveTimer(wxTimerEvent& /*event*/) {
   const std::chrono::milliseconds interval = AutoSaveInterval();
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_lastAutoSave);
-  if (interval.count() == 0 || !AutoSave::IsDue(elapsed, interval)) return;
-  PostBackupToViews();
-  m_lastAutoSave = std::chrono::steady_clock::now();
+  if (interval.count() != 0 && AutoSave::IsDue(elapsed, interval)) {
+    PostBackupToViews();
+    m_lastAutoSave = std::chrono::steady_clock::now();
+    if (GetGlobalConfig().CheckForUpdatesAtStart) StartUpdateCheck();
+  }
+  if (m_newerVersion.exchange(false)) ShowUpdateNotification();
 }
 
 void CMainFrame::PostBackupToViews() {

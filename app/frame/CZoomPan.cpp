@@ -52,6 +52,8 @@ CZoomPan::CZoomPan(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CZoomPan::OnCaptureLost, this);
 }
 
+CEditorView* CZoomPan::View() const { return dynamic_cast<CEditorView*>(m_view.get()); }
+
 CEditorView* CZoomPan::ActiveView() {
   CMainFrame* frame = CMainFrame::Get();
   return frame ? dynamic_cast<CEditorView*>(frame->GetActiveEditorView()) : nullptr;
@@ -64,7 +66,8 @@ void CZoomPan::ResetTracking() {
 }
 
 ZoomPanGeometry::Placement CZoomPan::PagePlacement() const {
-  const DGPage* page = m_view ? m_view->GetActivePage() : nullptr;
+  const CEditorView* view = View();
+  const DGPage* page = view ? view->GetActivePage() : nullptr;
   if (!page) return {};
   const wxSize client = GetClientSize();
   return ZoomPanGeometry::PlacePage(client.x, client.y, page->GetWidth(), page->GetHeight());
@@ -75,7 +78,8 @@ void CZoomPan::OnPaint(wxPaintEvent&) {
   dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
   if (!m_view) m_view = ActiveView();
-  DGPage* page = m_view ? m_view->GetActivePage() : nullptr;
+  CEditorView* view = View();
+  DGPage* page = view ? view->GetActivePage() : nullptr;
   wxGraphicsRenderer* cairo = wxGraphicsRenderer::GetCairoRenderer();
   const std::unique_ptr<wxGraphicsContext> context(cairo && page ? cairo->CreateContext(dc) : nullptr);
   auto* native = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
@@ -83,7 +87,7 @@ void CZoomPan::OnPaint(wxPaintEvent&) {
   Gdiplus::Graphics g(native);
   g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-  const DGDocument* document = m_view->GetEditorDoc();
+  const DGDocument* document = view->GetEditorDoc();
   const bool breaksShown = !document || document->GetDocConfig().ShowPageBreak;
   DrawPageScaled(g, *page, PagePlacement(), kZoomPanDrawFlags | (breaksShown ? 0 : DocConfig::kHidePageBreaks));
   if (m_tracker.ShowsTracking()) {
@@ -126,8 +130,9 @@ void CZoomPan::OnCaptureLost(wxMouseCaptureLostEvent&) {
 }
 
 void CZoomPan::ZoomViewToRect(const ZoomPanGeometry::Rect& rect) {
-  m_view = ActiveView();
-  if (!m_view || !m_view->GetActivePage()) return;
+  CEditorView* view = ActiveView();
+  m_view = view;
+  if (!view || !view->GetActivePage()) return;
   const ZoomPanGeometry::PageArea area = ZoomPanGeometry::ToPageArea(rect, PagePlacement());
-  m_view->ZoomToSize(area.x, area.y, area.width, area.height);
+  view->ZoomToSize(area.x, area.y, area.width, area.height);
 }

@@ -2,6 +2,7 @@
 // The pan-and-zoom overview: the whole active page scaled into the window,
 // the rectangle last shown by the view in red; drawing, moving or resizing
 // a rectangle zooms and scrolls the view to show what it covers.
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include "app/view/ZoomPanTracker.h"
@@ -28,6 +29,9 @@ class CZoomPan : public wxWindow {
   static CEditorView* ActiveView();
   void ZoomViewToRect(const ZoomPanGeometry::Rect& rect);
 
-  CEditorView* m_view = nullptr;
+  // The view shown; it may close while the overview is open.
+  CEditorView* View() const;
+
+  wxWeakRef<wxWindow> m_view;
   ZoomPanTracker m_tracker;
 };

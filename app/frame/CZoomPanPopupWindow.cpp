@@ -16,7 +16,7 @@ constexpr unsigned kZoomPanTitle = 66000;
 
 CZoomPanPopupWindow::CZoomPanPopupWindow(wxWindow* parent)
     : wxMiniFrame(parent, wxID_ANY, LoadResString(kZoomPanTitle), wxDefaultPosition, wxDefaultSize,
-                  wxCAPTION | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
+                  wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       m_overview(new CZoomPan(this)) {}
 
 void CZoomPanPopupWindow::PlaceNearPoint(int contentWidth, int contentHeight) {

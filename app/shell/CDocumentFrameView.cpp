@@ -35,7 +35,7 @@ void CDocumentFrameView::OnActivateView(bool activate, wxView* /*activeView*/, w
   CMainFrame* main = CMainFrame::Get();
   if (!activate || !main) return;
   main->ShowDocumentName(GetDocument()->GetUserReadableName());
-  if (CEditorView* view = EditorView()) view->RefreshStatusBar();
+  if (CEditorView* view = EditorView()) view->OnActivateView();
 }
 
 bool CDocumentFrameView::OnClose(bool deleteWindow) {

@@ -18,8 +18,9 @@ class CDocumentFrameView : public wxView {
   // page, scroll sizes, and its active page whole unless its file kept the
   // page's place.
   void OnUpdate(wxView* sender, wxObject* hint) override;
-  // The main window's title names the active document, and its status bar
-  // shows the page and zoom of that document's drawing view.
+  // The main window's title names the active document; its status bar
+  // shows the page and zoom of that document's drawing view, and the
+  // pan-and-zoom overview turns to that view.
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   // The document is deleted before its frame, which the toolkit destroys
   // later: the drawing view lets go of the document first. When the last

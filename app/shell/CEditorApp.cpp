@@ -5,6 +5,7 @@
 
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CSplashScreenEx.h"
 #include "app/shell/CConfigFile.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CDocumentFrameView.h"
@@ -49,6 +50,18 @@ void HandInScreen() {
   Platform::SetScreen(Platform::ScreenMetrics{dpi.x > 0 ? dpi.x : 96, dpi.y > 0 ? dpi.y : 96, area.width, area.height});
 }
 
+// The picture shown while the main frame's window is made; it goes by
+// itself once the event loop runs.
+void ShowSplash(CMainFrame& frame) {
+  auto* splash = new CSplashScreenEx;
+  if (!splash->Create(&frame)) {
+    delete splash;
+    return;
+  }
+  splash->SetBitmap();
+  splash->Show();
+}
+
 }  // namespace
 
 CEditorApp::CEditorApp() { SetAppName("Quillo"); }
@@ -81,11 +94,14 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
                     CLASSINFO(CEditorDoc), CLASSINFO(CDocumentFrameView));
 
   auto* frame = new CMainFrame;
+  // The frame is the program's window from the start, not the splash that
+  // exists before the frame's own window does.
+  SetTopWindow(frame);
+  ShowSplash(*frame);
   if (!frame->Create(m_docManager.get(), GetAppDisplayName())) {
     frame->Destroy();
     return false;
   }
-  SetTopWindow(frame);
 
   // A plain start offers the templates instead of an empty drawing.
   if (files.empty()) frame->ShowBackStage(true);

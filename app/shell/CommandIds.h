@@ -260,6 +260,7 @@ constexpr int kPropertyPane = 565;
 constexpr int kShapeSheetPane = 32801;
 constexpr int kNewVerticalTabGroup = 32838;
 constexpr int kNewHorizontalTabGroup = 32839;
+constexpr int kCheckForUpdates = 30271;
 constexpr int kHelpHomePage = 30272;
 constexpr int kHelpSupportPage = 30274;
 constexpr int kHelpTutorialsPage = 30275;

@@ -119,6 +119,17 @@ class CEditorView : public wxWindow, public DGView {
   void OnZoomSlider(int position);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
   void UpdateZoomControls();
+  // (CEditorViewZoomPan.cpp) The pan-and-zoom overview follows the view:
+  // drawn again after the view's page was (the model calls this after a
+  // paint that changed zoom, scroll or contents), sized for the page's
+  // proportions after its size or orientation changed, and told to forget
+  // what it tracked when this view becomes the active one. Each goes to the
+  // top-level window as a ZoomPanEvents.h event.
+  void SynchronizeZoomPan() override;
+  void ResizeZoomPanWindow();
+  // The view became the active one: the status bar's page and zoom, and
+  // the overview, are brought to this view.
+  void OnActivateView();
 
   // --- the status bar's readouts (CEditorViewStatus.cpp) ---
   // Tells the top-level window which page is active and the zoom, as when

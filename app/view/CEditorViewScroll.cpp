@@ -57,7 +57,7 @@ void CEditorView::FitPage() {
   CenterView();
 }
 
-void CEditorView::RefreshPageInfo(unsigned /*reason*/) {
+void CEditorView::RefreshPageInfo(unsigned reason) {
   DGPage* page = GetActivePage();
   if (!page) return;
   const Gdiplus::Size total = page->GetPageTotalSize();
@@ -66,6 +66,7 @@ void CEditorView::RefreshPageInfo(unsigned /*reason*/) {
   ViewInvalidateClient(kRepaintPage, false, false);
   m_host.SetScrollSizes(total, {kPageStep, kPageStep}, {kLineStep, kLineStep});
   ScrollToPosition(page->GetScrollPoint());
+  if (reason == kRefreshPageSize || reason == kRefreshOrientation) ResizeZoomPanWindow();
 }
 
 void CEditorView::ScrollAxis(int orient, int position) {

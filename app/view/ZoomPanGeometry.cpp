@@ -81,4 +81,12 @@ Point PlacePopup(const Rect& area, Point requested, int width, int height) {
   return placed;
 }
 
+Size OverviewSize(float pageWidth, float pageHeight) {
+  if (!(pageWidth > 0) || !(pageHeight > 0)) return {kOverviewShortSide, kOverviewShortSide};
+  const double longer = std::max(pageWidth, pageHeight);
+  const double shorter = std::min(pageWidth, pageHeight);
+  const int longSide = RoundHalfAway(longer * kOverviewShortSide / shorter);
+  return pageWidth >= pageHeight ? Size{longSide, kOverviewShortSide} : Size{kOverviewShortSide, longSide};
+}
+
 }  // namespace ZoomPanGeometry

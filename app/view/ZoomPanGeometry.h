@@ -67,4 +67,14 @@ int CursorOf(Hit hit);
 // moved inside the area (left and top edges first, then right and bottom).
 Point PlacePopup(const Rect& workArea, Point requested, int width, int height);
 
+// The overview's size for a page: its shorter side 110 pixels, its longer
+// side in the page's proportion (rounded half away from zero); 110 × 110
+// for a page of no size.
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+constexpr int kOverviewShortSide = 110;
+Size OverviewSize(float pageWidth, float pageHeight);
+
 }  // namespace ZoomPanGeometry

@@ -5,10 +5,12 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMultipageManager.h"
+#include "app/frame/CSplashScreenEx.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
@@ -68,7 +70,13 @@ bool EditorAppFixture::Start(const std::vector<std::wstring>& files) {
 bool EditorAppFixture::StartPlain(const std::vector<std::wstring>& files) {
   if (!App().InitInstance(files)) return false;
   m_running = true;
-  return QuilloGuiTest::PumpEventsUntil([] { return CMainFrame::Get() && CMainFrame::Get()->IsShown(); });
+  // The splash picture goes once the loop runs; tests start after it, so
+  // that it covers nothing they look at.
+  return QuilloGuiTest::PumpEventsUntil([] {
+    return CMainFrame::Get() && CMainFrame::Get()->IsShown() &&
+           std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                        [](const wxWindow* window) { return dynamic_cast<const CSplashScreenEx*>(window); });
+  });
 }
 
 bool EditorAppFixture::CloseFrame(bool force) {

@@ -13,6 +13,7 @@
 #include "app/testing/EventPump.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ZoomPanGeometry.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/document/support/DGUnits.h"
@@ -85,6 +86,76 @@ TEST_F(ZoomPanTest, DraggedRectangleZoomsTheViewAndTheCommandClosesTheOverview) 
 
   Run(CommandIds::kZoomPan);
   EXPECT_EQ(CMainFrame::Get()->GetZoomPanPopup(), nullptr);
+}
+
+// Paints of a window counted while the object lives.
+class PaintCount {
+ public:
+  explicit PaintCount(wxWindow& window) : m_window(window) { m_window.Bind(wxEVT_PAINT, &PaintCount::OnPaint, this); }
+  ~PaintCount() { m_window.Unbind(wxEVT_PAINT, &PaintCount::OnPaint, this); }
+  int count = 0;
+
+ private:
+  void OnPaint(wxPaintEvent& event) {
+    ++count;
+    event.Skip();
+  }
+  wxWindow& m_window;
+};
+
+TEST_F(ZoomPanTest, AnotherActiveViewClearsTheRectangleAndRepaintsTheOverview) {
+  ASSERT_TRUE(Start({WritePackage("first.dgdx").wstring(), WritePackage("second.dgdx").wstring()}));
+  ASSERT_EQ(DocumentWindows(), 2u);
+  Run(CommandIds::kZoomPan);
+  CZoomPan& overview = *CMainFrame::Get()->GetZoomPanPopup()->GetOverview();
+  const ZoomPanGeometry::Placement placement = overview.PagePlacement();
+  const wxPoint from(placement.offsetX + 5, placement.offsetY + 5);
+  Mouse(overview, wxEVT_LEFT_DOWN, from);
+  Mouse(overview, wxEVT_MOTION, from + wxPoint(30, 30));
+  Mouse(overview, wxEVT_LEFT_UP, from + wxPoint(30, 30));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(overview.GetTracker().ViewRect().HasArea());
+
+  const PaintCount paints(overview);
+  CEditorView* before = ActiveView();
+  CMainFrame::Get()->GetClientWindow()->SetSelection(0);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return ActiveView() != before; }));
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return paints.count > 0; }));
+  EXPECT_FALSE(overview.GetTracker().ViewRect().HasArea()) << "the rectangle belonged to the other view";
+}
+
+TEST_F(ZoomPanTest, ThePageTurnedOrResizedResizesTheOverviewToItsProportions) {
+  ASSERT_TRUE(Start({WritePackage("turned.dgdx").wstring()}));
+  Run(CommandIds::kZoomPan);
+  CZoomPanPopupWindow& popup = *CMainFrame::Get()->GetZoomPanPopup();
+  CEditorView& view = *ActiveView();
+  for (const int landscape : {1, 0}) {
+    wxCommandEvent turn(wxEVT_MENU, CommandIds::kOrientationGallery);
+    turn.SetInt(landscape);
+    view.GetEventHandler()->ProcessEvent(turn);
+    QuilloGuiTest::PumpEvents();
+    const DGPage& page = *view.GetActivePage();
+    EXPECT_EQ(page.GetWidth() > page.GetHeight(), landscape == 1);
+    const ZoomPanGeometry::Size size = ZoomPanGeometry::OverviewSize(page.GetWidth(), page.GetHeight());
+    EXPECT_EQ(std::min(size.width, size.height), 110);
+    // The window manager's answer to the new size comes as an event.
+    const wxSize expected(size.width, size.height);
+    QuilloGuiTest::PumpEventsUntil([&] { return popup.GetOverview()->GetClientSize() == expected; });
+    EXPECT_EQ(popup.GetOverview()->GetClientSize(), expected) << landscape;
+  }
+}
+
+TEST_F(ZoomPanTest, TheOverviewOutlivesTheDocumentItShowed) {
+  ASSERT_TRUE(Start({WritePackage("closed.dgdx").wstring()}));
+  Run(CommandIds::kZoomPan);
+  CZoomPan& overview = *CMainFrame::Get()->GetZoomPanPopup()->GetOverview();
+  overview.Update();
+  ASSERT_GT(overview.PagePlacement().scale, 0);
+  ASSERT_TRUE(CMainFrame::Get()->GetDocumentManager()->CloseDocuments(true));
+  QuilloGuiTest::PumpEvents();
+  overview.Refresh();
+  overview.Update();
+  EXPECT_EQ(overview.PagePlacement().scale, 0) << "no view, no page";
 }
 
 }  // namespace

@@ -83,6 +83,20 @@ ZoomPanTracker Drawn(const Rect& r) {
   return tracker;
 }
 
+TEST(ZoomPanGeometryTest, TheOverviewSizeHasAShorterSideOf110InThePagesProportions) {
+  struct Case {
+    float width, height;
+    int expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {{800, 600, 147, 110}, {600, 800, 110, 147}, {100, 100, 110, 110}, {1000, 250, 440, 110},
+                        {210, 297, 110, 156}, {0, 0, 110, 110},     {-5, 10, 110, 110}};
+  for (const Case& c : cases) {
+    const ZoomPanGeometry::Size size = ZoomPanGeometry::OverviewSize(c.width, c.height);
+    EXPECT_EQ(size.width, c.expectedWidth) << c.width << " x " << c.height;
+    EXPECT_EQ(size.height, c.expectedHeight) << c.width << " x " << c.height;
+  }
+}
+
 TEST(ZoomPanTrackerTest, DrawingSpansFromTheStartInTheViewsAspect) {
   ZoomPanTracker tracker;
   tracker.ButtonDown({50, 40});
