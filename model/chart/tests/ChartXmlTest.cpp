@@ -119,16 +119,22 @@ DGChart* FirstChart(DGDocument& document) {
   return nullptr;
 }
 
+// The document saved to the path and read back into `loaded`; the first
+// chart read, null when none came back.
+DGChart* SavedAndReadBack(DGDocument& document, std::wstring& path, ModifiedDocument& loaded) {
+  if (!DocumentFiles::Save(document, path)) return nullptr;
+  unsigned flags = 0;
+  if (DocumentFiles::Open(loaded, path, flags) != DocumentLoadResult::kLoaded) return nullptr;
+  return FirstChart(loaded);
+}
+
 TEST_P(ChartRoundTrip, EveryKindComesBackEqual) {
   DGChart& chart = NewChart();
   FillChartOfEveryKind(*this, chart);
   TestFolder folder;
   std::wstring path = (folder.Path() / (std::string("chart") + GetParam())).wstring();
-  ASSERT_TRUE(DocumentFiles::Save(document, path));
   ModifiedDocument loaded;
-  unsigned flags = 0;
-  ASSERT_EQ(DocumentFiles::Open(loaded, path, flags), DocumentLoadResult::kLoaded);
-  DGChart* read = FirstChart(loaded);
+  DGChart* read = SavedAndReadBack(document, path, loaded);
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(SameChartData(chart, *read));
   EXPECT_FLOAT_EQ(read->GetWidth(), 600);
@@ -170,11 +176,8 @@ TEST_P(ChartRoundTrip, AnInsertedChartReadsBackWithTheFrameItShowed) {
   page->GetActiveLayer()->AppendChild(chart, true);
   TestFolder folder;
   std::wstring path = (folder.Path() / (std::string("inserted") + GetParam())).wstring();
-  ASSERT_TRUE(DocumentFiles::Save(document, path));
   ModifiedDocument loaded;
-  unsigned flags = 0;
-  ASSERT_EQ(DocumentFiles::Open(loaded, path, flags), DocumentLoadResult::kLoaded);
-  DGChart* read = FirstChart(loaded);
+  DGChart* read = SavedAndReadBack(document, path, loaded);
   ASSERT_NE(read, nullptr);
   const std::vector<Gdiplus::PointF> shown = FramePoints(*chart);
   const std::vector<Gdiplus::PointF> back = FramePoints(*read);
