@@ -150,4 +150,25 @@ TEST_F(MiniToolbarTest, AKeyboardMenuShowsNoToolbar) {
   toolbar->Destroy();
 }
 
+// A box of the toolbar takes typed text once the menu has closed: a size
+// typed into its size box sizes the selection's text as one step.
+TEST_F(MiniToolbarTest, ItsSizeBoxTakesATypedSize) {
+  RightClickBox();
+  CDGRibbonFloaty* toolbar = Toolbar();
+  ASSERT_NE(toolbar, nullptr);
+  wxWindow* size = FindRibbonElement(*toolbar, CommandIds::kTextFontSize);
+  ASSERT_NE(size, nullptr);
+  ActionManager& steps = ActiveDocument()->GetActionManager();
+  const int depth = steps.GetUndoDepth();
+  MoveTo(size->GetScreenRect().GetPosition() + wxPoint(10, size->GetSize().y / 2));
+  ASSERT_TRUE(simulator.MouseDblClick());
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(wxWindow::FindFocus(), size);
+  ASSERT_TRUE(simulator.Text("20"));
+  ASSERT_TRUE(simulator.Char(WXK_RETURN));
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil(
+      [this] { return box->GetTextSheet().GetAt(0)->GetTextFormat().m_font.lfHeight == 20; }));
+  EXPECT_EQ(steps.GetUndoDepth(), depth + 1);
+}
+
 }  // namespace
