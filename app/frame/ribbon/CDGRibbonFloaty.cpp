@@ -1,6 +1,8 @@
 #include "app/frame/ribbon/CDGRibbonFloaty.h"
 
+#include <gtk/gtk.h>
 #include <wx/eventfilter.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -33,6 +35,30 @@ class CDGRibbonFloaty::OutsidePress : public wxEventFilter {
 
  private:
   CDGRibbonFloaty& m_floaty;
+};
+
+// The first menu that opens while the context menu is being shown is that
+// menu; the toolbar follows it when it opened upwards.
+class CDGRibbonFloaty::MenuOpening : public wxEventFilter {
+ public:
+  MenuOpening(CDGRibbonFloaty& floaty, int y) : m_floaty(floaty), m_y(y) { wxEvtHandler::AddFilter(this); }
+  ~MenuOpening() override { wxEvtHandler::RemoveFilter(this); }
+  MenuOpening(const MenuOpening&) = delete;
+  MenuOpening& operator=(const MenuOpening&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    if (m_seen || event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
+    if (const wxMenu* menu = static_cast<wxMenuEvent&>(event).GetMenu()) {
+      m_seen = true;
+      m_floaty.FollowMenu(*menu, m_y);
+    }
+    return Event_Skip;
+  }
+
+ private:
+  CDGRibbonFloaty& m_floaty;
+  int m_y;
+  bool m_seen = false;
 };
 
 CDGRibbonFloaty::CDGRibbonFloaty(wxWindow* parent) : wxPopupWindow(parent, wxBORDER_SIMPLE), m_pointerTimer(this) {
@@ -77,7 +103,10 @@ bool CDGRibbonFloaty::ShowWithContextMenu(const std::function<void()>& showMenu,
   Show();
   if (!IsShown()) return false;
   m_withMenu = true;
-  showMenu();
+  {
+    const MenuOpening opening(*this, y);
+    showMenu();
+  }
   // The menu is closed: from now on the pointer and presses elsewhere
   // decide how long the toolbar stays.
   if (!IsShown()) return true;
@@ -102,6 +131,21 @@ void CDGRibbonFloaty::FollowPointer(wxPoint screen) {
   if (opacity == m_opacity) return;
   m_opacity = opacity;
   if (CanSetTransparent()) SetTransparent(static_cast<wxByte>(opacity));
+}
+
+wxRect CDGRibbonFloaty::PopupMenuRect(const wxMenu& menu) {
+  GtkWidget* top = menu.m_menu ? gtk_widget_get_toplevel(menu.m_menu) : nullptr;
+  if (!top || !GTK_IS_WINDOW(top)) return {};
+  int x = 0;
+  int y = 0;
+  gtk_window_get_position(GTK_WINDOW(top), &x, &y);
+  return {x, y, gtk_widget_get_allocated_width(top), gtk_widget_get_allocated_height(top)};
+}
+
+void CDGRibbonFloaty::FollowMenu(const wxMenu& menu, int y) {
+  const wxRect placed = PopupMenuRect(menu);
+  if (placed.IsEmpty() || placed.y >= y) return;
+  Move(placed.x, placed.y - GetSize().y - kMenuGap);
 }
 
 bool CDGRibbonFloaty::TryAfter(wxEvent& event) {

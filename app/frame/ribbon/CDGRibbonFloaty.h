@@ -11,6 +11,7 @@
 #include <wx/popupwin.h>
 #include <wx/timer.h>
 
+class wxMenu;
 class wxSizer;
 
 class CDGRibbonFloaty : public wxPopupWindow {
@@ -36,9 +37,11 @@ class CDGRibbonFloaty : public wxPopupWindow {
 
   // Shows the toolbar with its top-left corner at (x, y - height - 15) in
   // screen coordinates, then the context menu through showMenu, which
-  // returns once the menu has closed; the toolbar stays. A menu opened
-  // from the keyboard (x or y -1) is shown alone. False without a parent
-  // window or when the toolbar cannot be shown.
+  // returns once the menu has closed; the toolbar stays. A menu that opens
+  // upwards (its top above y) takes the toolbar along: 15 pixels above the
+  // menu, at its left edge. A menu opened from the keyboard (x or y -1) is
+  // shown alone. False without a parent window or when the toolbar cannot
+  // be shown.
   bool ShowWithContextMenu(const std::function<void()>& showMenu, int x, int y, wxWindow* parent);
 
   // Whether the toolbar was shown together with a context menu and has not
@@ -49,6 +52,9 @@ class CDGRibbonFloaty : public wxPopupWindow {
   static int OpacityAt(int distance);
   // Fades or hides the toolbar for the pointer at the screen point.
   void FollowPointer(wxPoint screen);
+  // Where the toolkit placed a popup menu that is being shown, in screen
+  // coordinates; empty before it has a place.
+  static wxRect PopupMenuRect(const wxMenu& menu);
 
  private:
   static constexpr int kRowLength = 8;
@@ -56,12 +62,15 @@ class CDGRibbonFloaty : public wxPopupWindow {
   static constexpr int kPointerInterval = 50;
 
   class OutsidePress;
+  class MenuOpening;
 
   // Command events of the controls go on to the window the toolbar
   // belongs to, as they would from the ribbon; a popup window is where
   // they stop otherwise.
   bool TryAfter(wxEvent& event) override;
   void Dismiss();
+  // Keeps the toolbar above a menu that opened upwards from y.
+  void FollowMenu(const wxMenu& menu, int y);
   void OnPointerTimer(wxTimerEvent& event);
 
   wxWindow* m_controls = nullptr;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include <cmath>
@@ -169,6 +171,40 @@ TEST_F(MiniToolbarTest, ItsSizeBoxTakesATypedSize) {
   EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil(
       [this] { return box->GetTextSheet().GetAt(0)->GetTextFormat().m_font.lfHeight == 20; }));
   EXPECT_EQ(steps.GetUndoDepth(), depth + 1);
+}
+
+// Where the first menu that opens was placed.
+class MenuPlace : public wxEventFilter {
+ public:
+  MenuPlace() { wxEvtHandler::AddFilter(this); }
+  ~MenuPlace() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_MENU_OPEN && place.IsEmpty())
+      place = CDGRibbonFloaty::PopupMenuRect(*static_cast<wxMenuEvent&>(event).GetMenu());
+    return Event_Skip;
+  }
+  wxRect place;
+};
+
+// A menu near the bottom of the screen opens upwards, and the toolbar
+// moves along: 15 pixels above the menu, at its left edge.
+TEST_F(MiniToolbarTest, AMenuOpeningUpwardsTakesTheToolbarAlong) {
+  MenuPlace menuPlace;
+  auto* toolbar = new CDGRibbonFloaty(CMainFrame::Get());
+  toolbar->AddControl(new wxButton(&toolbar->ControlParent(), wxID_ANY, "B"));
+  toolbar->Realize();
+  wxMenu menu;
+  for (int i = 0; i < 12; ++i) menu.Append(wxID_HIGHEST + 1 + i, wxString::Format("Entry %d", i));
+  const wxPoint click(100, wxGetDisplaySize().y - 20);
+  CEditorView& view = *ActiveView();
+  const auto showMenu = [&] { view.PopupMenu(&menu, view.ScreenToClient(click)); };
+  ASSERT_TRUE(toolbar->ShowWithContextMenu(showMenu, click.x, click.y, &view));
+  ASSERT_FALSE(menuPlace.place.IsEmpty());
+  EXPECT_LT(menuPlace.place.y, click.y) << "the menu opened upwards";
+  const wxRect area = toolbar->GetScreenRect();
+  EXPECT_EQ(area.GetLeft(), menuPlace.place.x);
+  EXPECT_EQ(area.GetBottom() + 1 + CDGRibbonFloaty::kMenuGap, menuPlace.place.y);
+  toolbar->Destroy();
 }
 
 }  // namespace
