@@ -159,6 +159,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   BindGalleryPreviews();
   BindThemeCommands();
   BindChartLayouts();
+  BindMiniToolbar();
   BindRibbonMenus();
   ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
                                          : CEditorApp::kDefaultLook);

@@ -25,6 +25,7 @@
 #include "app/frame/RecentTextColors.h"
 #include "app/frame/RibbonKeyTipMode.h"
 #include "app/frame/ThemeLists.h"
+#include "app/frame/ribbon/CDGRibbonFloaty.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/frame/ribbon/RibbonMenu.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
@@ -54,6 +55,7 @@ using EffectSetDefinedEvent = ThemePartDefinedEvent<ThemeEffect>;
 using ThemeDefinedEvent = ThemePartDefinedEvent<Theme>;
 class ChartLayoutQuery;
 class MindMapThemeQuery;
+class MiniToolbarEvent;
 class DGChart;
 class DGPage;
 class DGView;
@@ -227,6 +229,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CMainStatusBar* GetMainStatusBar() const { return m_statusBar; }
   // The pan-and-zoom overview's window while it is open, else null.
   CZoomPanPopupWindow* GetZoomPanPopup() const { return m_zoomPanPopup; }
+  // The mini toolbar shown with the last context menu; null before one.
+  CDGRibbonFloaty* GetMiniToolbar() const { return m_miniToolbar; }
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
   // The docking panes gather around the document tabs here.
   wxAuiManager& GetPaneManager() { return m_paneManager; }
@@ -396,6 +400,16 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // for it and the library handed over.
   void OnChartLayoutQuery(ChartLayoutQuery& query);
 
+  // --- the mini toolbar beside the drawing's context menus (CMainFrameMiniToolbar.cpp) ---
+  void BindMiniToolbar();
+  // A drawing view opens a shape's or a text's context menu: a new mini
+  // toolbar of its commands shows beside it, unless the appearance
+  // settings turn it off.
+  void OnMiniToolbar(MiniToolbarEvent& event);
+  // The ribbon's own element of the command, or a button that runs it (or
+  // opens its menu) as the ribbon's button does.
+  wxWindow* MakeMiniToolbarControl(CDGRibbonFloaty& toolbar, int commandId);
+
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();
   // The theme the galleries and palettes show: the active document's, or
@@ -470,6 +484,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
   wxWeakRef<CZoomPanPopupWindow> m_zoomPanPopup;
+  wxWeakRef<CDGRibbonFloaty> m_miniToolbar;
   ThemeLists m_themeLists;
   ChartLayoutLibrary m_chartLayouts;
   RecentTextColors m_recentTextColors;

@@ -25,6 +25,7 @@
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
+class ContextMenu;
 class DGRuler;
 class DGColor;
 class Paint;
@@ -951,6 +952,9 @@ class CEditorView : public wxWindow, public DGView {
   void SettleSelection(DGTool& tool, Gdiplus::PointF point);
   void SelectGanttTaskAt(DGGantt& gantt, Gdiplus::PointF point);
   void ShowShapeMenu(DGItem& item, Gdiplus::Point client);
+  // The menu's choice, the mini toolbar shown beside it when the program
+  // offers one.
+  int ChooseBesideMiniToolbar(ContextMenu& menu, Gdiplus::Point client);
   void ShowPageMenu(Gdiplus::PointF point, Gdiplus::Point client);
   // The shape the last page menu offered to release from its selection
   // lock, selected as one undo step.

@@ -20,6 +20,7 @@
 #include "app/view/MindMapThemeMenuEntry.h"
 #include "app/view/PendingLibraryShape.h"
 #include "app/view/events/MindMapThemeQuery.h"
+#include "app/view/events/MiniToolbarEvent.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
@@ -50,6 +51,27 @@ constexpr unsigned kCollapseText = 2394;
 constexpr unsigned kExpandText = 2395;
 constexpr unsigned kDrillText = 116;
 constexpr unsigned kEndDrillText = 118;
+// The mini toolbar's commands, in order: font face and size, bold, italic,
+// underline, font colour, text position, bullets, format painter,
+// protection, fill and line colours, line weight, dash and arrows.
+constexpr int kProtectionButton = 30108;
+constexpr int kMiniToolbarCommands[] = {
+    CommandIds::kTextFontFace,
+    CommandIds::kTextFontSize,
+    CommandIds::kTextBold,
+    CommandIds::kTextItalic,
+    CommandIds::kTextUnderline,
+    CommandIds::kFontColorButton,
+    CommandIds::kTextPositionGallery,
+    CommandIds::kBulletGallery,
+    CommandIds::kFormatPainter,
+    kProtectionButton,
+    CommandIds::kFillColorButton,
+    CommandIds::kLineColorButton,
+    CommandIds::kLineWeightGallery,
+    CommandIds::kLineDashGallery,
+    CommandIds::kArrowGallery,
+};
 // A topic's entries, a zero command closing a group: a topic beside it, a
 // sub-topic below it and several sub-topics; the direction and connector
 // style of its branch, each a palette of its gallery's items, and the
@@ -270,14 +292,23 @@ void CEditorView::ShowShapeMenu(DGItem& item, Gdiplus::Point client) {
   if (const DGGantt* gantt = item.ObjToGantt()) {
     ContextMenu menu(gantt->GetSelectedCol() ? kGanttColumnMenu : kGanttTaskMenu);
     menu.UpdateStates(*this);
-    if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command);
+    if (const int command = ChooseBesideMiniToolbar(menu, client)) RunCommand(command);
     return;
   }
   ContextMenu menu(kShapeMenu);
   const bool topic = ShapeKinds::IsMindMapTopic(item);
   menu.InsertAtTop(ShapeEntries(item, topic ? MindMapThemeMenuEntry(AskMindMapThemes(true)) : std::nullopt));
   menu.UpdateStates(*this);
-  if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command, menu.ChosenItem());
+  if (const int command = ChooseBesideMiniToolbar(menu, client)) RunCommand(command, menu.ChosenItem());
+}
+
+int CEditorView::ChooseBesideMiniToolbar(ContextMenu& menu, Gdiplus::Point client) {
+  int chosen = 0;
+  const auto show = [&] { chosen = menu.Choose(*this, {client.X, client.Y}); };
+  MiniToolbarEvent toolbar(kMiniToolbarCommands, ClientToScreen(wxPoint(client.X, client.Y)), show);
+  TellTopLevelWindow(toolbar);
+  if (!toolbar.answered) show();
+  return chosen;
 }
 
 // A shape locked against selection under the pointer is offered to be

@@ -75,6 +75,13 @@ DGObject* DGChart::Clone(int flags) {
 
 void DGChart::InitChart(float x, float y, float w, float h) {
   AddSelFlag(kSelFrozen, false);
+  // A chart stands on whole units (its translation is rounded). The frame
+  // is built where the chart will stand: built half a unit away, its points
+  // would be taken relative to the moved box, one edge snapping onto it and
+  // the other points keeping the offset in values the file's six digits do
+  // not hold, so the frame read back would differ from the one shown.
+  x = std::round(x);
+  y = std::round(y);
   const float r = std::fmin(kCornerRadius, std::fmin(w * 0.5f, h * 0.5f));
   const float k = r * 4 * (std::sqrt(2.0f) - 1) / 3;
   using Gdiplus::PointF;

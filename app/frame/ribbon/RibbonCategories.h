@@ -1,6 +1,7 @@
 #pragma once
 // The tables of the ribbon's categories, one file each: the six permanent
 // ones in tab order, then the contextual ones with their context ids.
+#include <optional>
 #include <span>
 
 #include "app/frame/ribbon/RibbonTables.h"
@@ -20,3 +21,8 @@ const RibbonCategorySpec& MindMapCategory();
 const RibbonCategorySpec& OrgChartCategory();
 const RibbonCategorySpec& FloorPlanCategory();
 const RibbonCategorySpec& GanttCategory();
+
+// The element of the command as the first category table that places it
+// gives it (panels' elements, not their drop-downs' items); none for a
+// command no table places.
+std::optional<RibbonElement> FindRibbonElementSpec(int commandId);

@@ -50,7 +50,9 @@ wxWindow* MakeColorButton(wxWindow& parent, const RibbonElement& element) {
   return button;
 }
 
-wxWindow* MakeOwnElement(wxWindow& parent, const RibbonElement& element) {
+}  // namespace
+
+wxWindow* MakeRibbonOwnElement(wxWindow& parent, const RibbonElement& element) {
   switch (element.kind) {
     case Kind::kTablePicker:
       return MakeTablePicker(parent, element);
@@ -73,8 +75,6 @@ wxWindow* MakeOwnElement(wxWindow& parent, const RibbonElement& element) {
   }
 }
 
-}  // namespace
-
 void ActivateRibbonOwnElement(wxWindow& element) {
   if (auto* colors = dynamic_cast<CRibbonColorButton*>(&element)) return colors->OpenPalette();
   if (auto* gallery = dynamic_cast<CRibbonListButton*>(&element)) return gallery->OpenDropDown();
@@ -84,7 +84,7 @@ void ActivateRibbonOwnElement(wxWindow& element) {
 }
 
 wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place) {
-  wxWindow* element = MakeOwnElement(*place.panel, place.element);
+  wxWindow* element = MakeRibbonOwnElement(*place.panel, place.element);
   if (element) place.place->Add(element);
   return element;
 }

@@ -3,6 +3,7 @@
 // (RibbonOwnPlace) and puts it there: the table-size picker, colour
 // buttons, galleries with rendered strips, the font name and size boxes,
 // edit boxes and labels.
+struct RibbonElement;
 struct RibbonOwnPlace;
 class wxWindow;
 
@@ -10,6 +11,8 @@ class wxWindow;
 // items of their own, RibbonGalleryStrips.h). A gallery is placed empty:
 // whoever knows the document fills it (FillRibbonGallery).
 wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place);
+// The same element made in any window (the mini toolbar's), not placed.
+wxWindow* MakeRibbonOwnElement(wxWindow& parent, const RibbonElement& element);
 
 // What the element's key tip does: an element of choices opens them, a
 // box takes the focus with its text selected.

@@ -1,14 +1,21 @@
 // A chart in the running program: inserted by its command and selected,
 // a layout chosen as the ribbon's layout gallery reports it changes what
 // the window shows, and undo gives the window back as it was; the update
-// rules of the chart commands.
+// rules of the chart commands; a chart made and formatted through the
+// type gallery and the Format Chart sheet shows as its saved page draws.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/image.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
 
 #include <cstring>
 
+#include "app/format/chart/CFormatChartDlg.h"
+#include "app/format/chart/ChartControlIds.h"
 #include "app/frame/CMainFrame.h"
+#include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
@@ -16,6 +23,7 @@
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
 #include "model/chart/DGChart.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
@@ -40,10 +48,24 @@ class ChartLayoutGuiTest : public EditorAppFixture {
     return state;
   }
   // The gallery's item as the ribbon reports a click on it.
-  static void ChooseLayout(int item) {
-    wxCommandEvent chosen(wxEVT_MENU, CommandIds::kChartLayoutGallery);
+  static void ChooseFromGallery(int gallery, int item) {
+    wxCommandEvent chosen(wxEVT_MENU, gallery);
     chosen.SetInt(item);
     CMainFrame::Get()->ProcessWindowEvent(chosen);
+    QuilloGuiTest::PumpEvents();
+  }
+  static void ChooseLayout(int item) { ChooseFromGallery(CommandIds::kChartLayoutGallery, item); }
+  // A part of the chart picked as the chart tool reports a click on it.
+  static void PickPart(DGChart& chart, int kind, int series) {
+    constexpr int kChartPartPicked = 6;
+    chart.SelectSubItem(kind, series, -1);
+    ActiveView()->ViewEventsProc(kChartPartPicked, 0);
+    QuilloGuiTest::PumpEvents();
+  }
+  static void ClickOk(CFormatChartDlg& sheet) {
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(sheet.FindWindow(wxID_OK));
+    sheet.ProcessWindowEvent(click);
     QuilloGuiTest::PumpEvents();
   }
 };
@@ -100,6 +122,52 @@ TEST_F(ChartLayoutGuiTest, UpdateRulesFollowTheActiveChart) {
   RunCommand(CommandIds::kEditUndo);
   EXPECT_FALSE(State(CommandIds::kLegendItemFirst + 2).GetChecked()) << "one step each";
   EXPECT_TRUE(State(CommandIds::kLegendOverlay).GetChecked());
+}
+
+// The whole way of a chart made in the program: inserted, turned into
+// stacked columns from the type gallery, a value-axis minimum typed into
+// the sheet and a series' gap width set by its slider, each one step; once
+// saved, the window shows what the saved page draws.
+TEST_F(ChartLayoutGuiTest, AChartMadeAndFormattedShowsAsItsSavedPageDraws) {
+  ActionManager& steps = ActiveDocument()->GetActionManager();
+  const int depth = steps.GetUndoDepth();
+  RunCommand(CommandIds::kInsertSampleChart);
+  QuilloGuiTest::PumpEvents();
+  DGChart* chart = ActiveView()->GetActiveObj()->ObjToChart();
+  ASSERT_NE(chart, nullptr);
+  ChooseFromGallery(CommandIds::kChartTypeGallery, 1);
+  EXPECT_EQ(chart->GetSeriesCollection()[0]->GetSeriesType(), eChartStackColumn);
+
+  RunCommand(CommandIds::kFormatValueAxis);
+  CFormatChartDlg* sheet = CFormatChartDlg::Find(ActiveView());
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(sheet->IsShown());
+  auto* minimum = dynamic_cast<wxTextCtrl*>(sheet->FindWindow(ChartControlIds::kLimitEdit[0]));
+  ASSERT_NE(minimum, nullptr);
+  minimum->SetValue("-50");
+  ClickOk(*sheet);
+  EXPECT_EQ(chart->GetChartArea().GetAxis(eAxisPrimaryY)->m_minValue, -50);
+
+  PickPart(*chart, DGChart::kSubSeries, 0);
+  RunCommand(CommandIds::kFormatChartSeries);
+  ASSERT_TRUE(sheet->IsShown());
+  // The gap width's slider.
+  auto* gap = dynamic_cast<wxSlider*>(sheet->FindWindow(8641));
+  ASSERT_NE(gap, nullptr);
+  gap->SetValue(300);
+  wxScrollEvent released(wxEVT_SCROLL_CHANGED, gap->GetId(), 300);
+  released.SetEventObject(gap);
+  gap->ProcessWindowEvent(released);
+  ClickOk(*sheet);
+  EXPECT_FLOAT_EQ(chart->GetSeriesCollection()[0]->GetGapSize(), 3);
+  EXPECT_EQ(steps.GetUndoDepth(), depth + 4) << "insert, type, minimum and gap width";
+
+  PickPart(*chart, DGChart::kSubNone, -1);
+  ActiveView()->GetToolSet()->GetActiveTool()->SelectObject(nullptr);
+  RunCommand(CommandIds::kFileSave);
+  const std::wstring saved = ActiveDocument()->GetFilename().ToStdWstring();
+  EXPECT_FALSE(ActiveDocument()->IsModified());
+  EXPECT_TRUE(frame_test::SamePixels(Shown(), *frame_test::DrawnHeadless(saved, *ActiveView()), 2));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -118,16 +119,22 @@ DGChart* FirstChart(DGDocument& document) {
   return nullptr;
 }
 
+// The document saved to the path and read back into `loaded`; the first
+// chart read, null when none came back.
+DGChart* SavedAndReadBack(DGDocument& document, std::wstring& path, ModifiedDocument& loaded) {
+  if (!DocumentFiles::Save(document, path)) return nullptr;
+  unsigned flags = 0;
+  if (DocumentFiles::Open(loaded, path, flags) != DocumentLoadResult::kLoaded) return nullptr;
+  return FirstChart(loaded);
+}
+
 TEST_P(ChartRoundTrip, EveryKindComesBackEqual) {
   DGChart& chart = NewChart();
   FillChartOfEveryKind(*this, chart);
   TestFolder folder;
   std::wstring path = (folder.Path() / (std::string("chart") + GetParam())).wstring();
-  ASSERT_TRUE(DocumentFiles::Save(document, path));
   ModifiedDocument loaded;
-  unsigned flags = 0;
-  ASSERT_EQ(DocumentFiles::Open(loaded, path, flags), DocumentLoadResult::kLoaded);
-  DGChart* read = FirstChart(loaded);
+  DGChart* read = SavedAndReadBack(document, path, loaded);
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(SameChartData(chart, *read));
   EXPECT_FLOAT_EQ(read->GetWidth(), 600);
@@ -147,6 +154,48 @@ TEST_P(ChartRoundTrip, EveryKindComesBackEqual) {
     if (entry.path().extension() != ".xml") continue;
     EXPECT_EQ(std::system(("xmllint --noout '" + entry.path().string() + "'").c_str()), 0) << entry.path();
   }
+}
+
+// The frame's points on the page.
+std::vector<Gdiplus::PointF> FramePoints(DGChart& chart) {
+  Gdiplus::GraphicsPath path;
+  chart.GetPath(path, true);
+  const auto points = path.PathPoints();
+  return {points.begin(), points.end()};
+}
+
+// A sample chart inserted at a place between whole units, as the view's
+// centre gives it, is read back with the frame it showed: the ends of its
+// edges and corners exactly (a drawing rounds them to whole pixels, where
+// the least difference can move an edge by one), the corners' control
+// points within what the file's six digits keep.
+TEST_P(ChartRoundTrip, AnInsertedChartReadsBackWithTheFrameItShowed) {
+  auto* chart = static_cast<DGChart*>(page->CreateObject("Chart", true));
+  chart->InitChart(297.6f, 210.4f, 600, 420);
+  chart->TestDefault();
+  page->GetActiveLayer()->AppendChild(chart, true);
+  TestFolder folder;
+  std::wstring path = (folder.Path() / (std::string("inserted") + GetParam())).wstring();
+  ModifiedDocument loaded;
+  DGChart* read = SavedAndReadBack(document, path, loaded);
+  ASSERT_NE(read, nullptr);
+  const std::vector<Gdiplus::PointF> shown = FramePoints(*chart);
+  const std::vector<Gdiplus::PointF> back = FramePoints(*read);
+  ASSERT_EQ(shown.size(), 17u) << "four edges and four corners";
+  ASSERT_EQ(back.size(), shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    // Each corner's curve follows its edge: the edges' and corners' ends
+    // are points 0, 1, 4, 5, 8, ...
+    const bool end = i % 4 < 2;
+    const float tolerance = end ? 0 : 1e-3f;
+    EXPECT_NEAR(back[i].X, shown[i].X, tolerance) << i;
+    EXPECT_NEAR(back[i].Y, shown[i].Y, tolerance) << i;
+  }
+  // The frame is the rounded rectangle of its box, each corner as wide as
+  // it is high.
+  EXPECT_EQ(shown[0].X - shown[13].X, 20) << "the top left corner";
+  EXPECT_EQ(shown[4].Y - shown[1].Y, 20) << "the top right corner";
+  EXPECT_EQ(shown[4].X - shown[12].X, 600) << "the width";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, ChartRoundTrip, ::testing::Values(".dgdx", ".dgx"));
