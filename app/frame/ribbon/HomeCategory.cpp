@@ -17,8 +17,13 @@ constexpr RibbonElement kHomeFileBlock[] = {
     Split(57643, 57643, kNoImage, kNoImage, 0),   Button(57644, 57644, kNoImage, kNoImage),
 };
 
+// The text format toggles stand where the design's toolbar block does,
+// each checked by the view while its text holds the format.
 constexpr RibbonElement kHomeFont[] = {
     Own(kFontComboBox, 1251, 0),  Own(kComboBox, 1252, 0),
+    Toggle(32786, 66100),         Toggle(32793, 66101),
+    Toggle(32799, 66102),         Toggle(32795, 66104),
+    Toggle(32797, 66105),         Toggle(32796, 66106),
     Own(kGallery, 32951, 0),      DropDown(30421, 0, kNoImage, kNoImage, 148),
     Own(kGallery, 30420, 0),      Own(kColourButton, 32789, 0),
     Own(kColourButton, 32798, 0),

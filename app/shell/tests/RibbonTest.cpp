@@ -220,6 +220,22 @@ TEST_F(RibbonTest, ButtonsOfEachKindRunTheirCommands) {
   Frame().SetRibbonMenuSource(nullptr);
 }
 
+// The Home tab's text toggles run the view's text commands on the
+// selection and show what its text holds.
+TEST_F(RibbonTest, TheFontPanelsTogglesSetAndShowTheSelectionsTextFormat) {
+  using namespace CommandIds;
+  for (const int id : {kTextBold, kTextItalic, kTextUnderline, kTextStrikeout, kTextSuperscript, kTextSubscript})
+    EXPECT_NE(BarWithButton(Ribbon(), id), nullptr) << id;
+  tool->SelectObject(table);
+  EXPECT_FALSE(State(kTextBold).GetChecked());
+  Press(kTextBold);
+  EXPECT_TRUE(State(kTextBold).GetChecked());
+  Press(kEditUndo);
+  table = Page().GetObjectByID(table->GetID())->ObjToItem()->ObjToTable();
+  tool->SelectObject(table);
+  EXPECT_FALSE(State(kTextBold).GetChecked()) << "one step";
+}
+
 TEST_F(RibbonTest, ATabsPanelsAndOwnElementsAreBuiltWhenTheTabIsFirstShown) {
   const auto placed = [](int id) {
     const auto& places = Frame().GetRibbonOwnPlaces();
