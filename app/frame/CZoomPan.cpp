@@ -12,6 +12,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
 #include "platform/gdiplus/Gdiplus.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
-#include "app/shell/TemplateCategory.h"
+#include "app/shell/TemplateCategoryRules.h"
 #include "app/view/CEditorView.h"
 #include "base/StringConversions.h"
 #include "model/document/DocumentFiles.h"
@@ -145,7 +145,7 @@ bool CEditorDoc::OnNewDocument() {
   ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
   ClearShapeDataPane();
-  TemplateCategory::ApplyTo(g_strTemplateCategory, GetDocConfig());
+  TemplateCategoryRules::ApplyTo(g_strTemplateCategory, GetDocConfig());
   SetModified(false);
   return true;
 }

@@ -12,7 +12,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
-#include "app/shell/TemplateCategory.h"
+#include "app/shell/TemplateCategoryRules.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "model/document/page/DGPage.h"

@@ -10,10 +10,10 @@
 // equality.
 extern std::wstring g_strTemplateCategory;
 
-namespace TemplateCategory {
+namespace TemplateCategoryRules {
 
 // The category's kind applied to a new document's settings; a category
 // that names no kind changes nothing.
 void ApplyTo(const std::wstring& category, DocConfig& config);
 
-}  // namespace TemplateCategory
+}  // namespace TemplateCategoryRules

@@ -1,4 +1,4 @@
-#include "app/shell/TemplateCategory.h"
+#include "app/shell/TemplateCategoryRules.h"
 
 #include <optional>
 
@@ -26,7 +26,7 @@ constexpr CategoryKind kKinds[] = {
 
 }  // namespace
 
-namespace TemplateCategory {
+namespace TemplateCategoryRules {
 
 void ApplyTo(const std::wstring& category, DocConfig& config) {
   for (const CategoryKind& kind : kKinds) {
@@ -38,4 +38,4 @@ void ApplyTo(const std::wstring& category, DocConfig& config) {
   }
 }
 
-}  // namespace TemplateCategory
+}  // namespace TemplateCategoryRules

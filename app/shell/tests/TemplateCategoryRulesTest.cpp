@@ -1,11 +1,11 @@
 // A new document's diagram kind from the template group picked last.
-#include "app/shell/TemplateCategory.h"
+#include "app/shell/TemplateCategoryRules.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TemplateCategory, EachGroupSetsItsKind) {
+TEST(TemplateCategoryRules, EachGroupSetsItsKind) {
   const struct {
     const wchar_t* category;
     int solMask;
@@ -26,17 +26,17 @@ TEST(TemplateCategory, EachGroupSetsItsKind) {
   for (const auto& c : cases) {
     DocConfig config;
     config.ShowGrid = true;
-    TemplateCategory::ApplyTo(c.category, config);
+    TemplateCategoryRules::ApplyTo(c.category, config);
     EXPECT_EQ(config.SolMask, c.solMask) << c.category;
     EXPECT_EQ(config.ConLineJumpCode, c.lineJumps) << c.category;
     EXPECT_EQ(config.ShowGrid, c.grid) << c.category;
   }
 }
 
-TEST(TemplateCategory, TheKindIsAddedToTheMaskTheDocumentHas) {
+TEST(TemplateCategoryRules, TheKindIsAddedToTheMaskTheDocumentHas) {
   DocConfig config;
   config.SolMask = 4;
-  TemplateCategory::ApplyTo(L"Gantt Chart", config);
+  TemplateCategoryRules::ApplyTo(L"Gantt Chart", config);
   EXPECT_EQ(config.SolMask, 12);
 }
 
