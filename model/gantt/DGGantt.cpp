@@ -1,5 +1,6 @@
 // Making and copying a Gantt chart.
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLinkIndex.h"
 
 #include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"

@@ -37,6 +37,7 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 enum class Data_Value_Type : int32_t;
+class GanttLinkIndex;
 
 class DGGantt : public DGItem {
  public:
@@ -524,6 +525,11 @@ class DGGantt : public DGItem {
   // Whether `from` leads over links to `to`, so that a link to → from
   // would close a cycle.
   static bool Reaches(const LinkGraph& graph, int from, int to);
+  // Calls visit(DGGanttTask&) for each successor of the task's finish, or
+  // each predecessor of its start, in link order, as GetLinkFromTask and
+  // GetLinkToTask list them (GanttLinkIndex.h).
+  template <class Visit>
+  void VisitLinked(int id, bool predecessors, Visit&& visit) const;
   // The latest finish of the task's predecessors moved onto a working day,
   // or `floor` when it has none later.
   double PredecessorLimit(const DGGanttTask& task, double floor) const;
@@ -577,15 +583,10 @@ class DGGantt : public DGItem {
   int m_moveDepth = 0;
   size_t m_moveBudget = 0;
   std::vector<DeferredPush> m_deferredPushes;
-  // Tasks by ID and links by the IDs they join, made for one change, in
-  // which neither tasks nor links come or go: a change pushing through a
-  // long chain then finds each neighbour at once.
-  struct LinkIndex {
-    std::unordered_map<int, DGGanttTask*> tasks;
-    std::unordered_map<int, std::vector<const sLink*>> from;
-    std::unordered_map<int, std::vector<const sLink*>> to;
-  };
-  std::unique_ptr<LinkIndex> m_linkIndex;
+  // Tasks by ID and links by the IDs they join (GanttLinkIndex), in use
+  // during one change and kept for the next.
+  std::unique_ptr<GanttLinkIndex> m_linkIndex;
+  bool m_linkIndexActive = false;
   void IndexLinks();
-  void DropLinkIndex();
+  void StopUsingLinkIndex();
 };

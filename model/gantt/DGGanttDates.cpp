@@ -8,6 +8,7 @@
 // working days gives dates instead of hanging.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "model/document/format/OleDateTime.h"
@@ -37,9 +38,20 @@ double DayOf(double date) { return std::floor(date); }
 float TimeOfDay(double date) { return static_cast<float>(date - std::floor(date)); }
 
 // 0 Sunday to 6 Saturday; -1 for a date that is no number.
+// Below this size a day number and the sum with kSaturday are exact both
+// as doubles and as integers, so integer division (a multiplication by a
+// constant) gives what fmod gives, many times faster; every working-day walk
+// asks for weekdays.
+constexpr double kExactDayNumbers = 4503599627370496.0;  // 2^52
+
 int WeekdayOf(double date) {
   if (!std::isfinite(date)) return -1;
-  double w = std::fmod(std::floor(date) + kSaturday, kDaysPerWeek);
+  const double day = std::floor(date);
+  if (std::fabs(day) < kExactDayNumbers) {
+    const int64_t w = (static_cast<int64_t>(day) + kSaturday) % kDaysPerWeek;
+    return static_cast<int>(w < 0 ? w + kDaysPerWeek : w);
+  }
+  double w = std::fmod(day + kSaturday, kDaysPerWeek);
   if (w < 0) w += kDaysPerWeek;
   return static_cast<int>(w);
 }

@@ -6,42 +6,23 @@
 #include <unordered_set>
 
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLinkIndex.h"
 
 void DGGantt::GetLinkFromTask(std::vector<DGGanttTask*>& out, int id) const {
-  const auto take = [&](const sLink& link) {
-    if (link.BeginID != id || link.BFromB) return;
-    if (DGGanttTask* task = GetTaskByID(link.EndID)) out.push_back(task);
-  };
-  if (!m_linkIndex) {
-    for (const sLink& link : Links) take(link);
-  } else if (const auto found = m_linkIndex->from.find(id); found != m_linkIndex->from.end()) {
-    for (const sLink* link : found->second) take(*link);
-  }
+  VisitLinked(id, false, [&](DGGanttTask& task) { out.push_back(&task); });
 }
 
 void DGGantt::GetLinkToTask(std::vector<DGGanttTask*>& out, int id) const {
-  const auto take = [&](const sLink& link) {
-    if (link.EndID != id || !link.EFromB) return;
-    if (DGGanttTask* task = GetTaskByID(link.BeginID)) out.push_back(task);
-  };
-  if (!m_linkIndex) {
-    for (const sLink& link : Links) take(link);
-  } else if (const auto found = m_linkIndex->to.find(id); found != m_linkIndex->to.end()) {
-    for (const sLink* link : found->second) take(*link);
-  }
+  VisitLinked(id, true, [&](DGGanttTask& task) { out.push_back(&task); });
 }
 
 void DGGantt::IndexLinks() {
-  auto index = std::make_unique<LinkIndex>();
-  for (const auto& task : Tasks) index->tasks.emplace(task->ID, task.get());
-  for (const sLink& link : Links) {
-    index->from[link.BeginID].push_back(&link);
-    index->to[link.EndID].push_back(&link);
-  }
-  m_linkIndex = std::move(index);
+  if (!m_linkIndex) m_linkIndex = std::make_unique<GanttLinkIndex>();
+  m_linkIndex->Update(Tasks, Links);
+  m_linkIndexActive = true;
 }
 
-void DGGantt::DropLinkIndex() { m_linkIndex.reset(); }
+void DGGantt::StopUsingLinkIndex() { m_linkIndexActive = false; }
 
 bool DGGantt::IsLinked(int first, int second) const {
   return std::any_of(Links.begin(), Links.end(), [&](const sLink& link) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLinkIndex.h"
 
 int DGGantt::GetTaskIndex(const DGGanttTask* task) const {
   for (size_t i = 0; i < Tasks.size(); ++i)
@@ -55,10 +56,7 @@ bool DGGantt::IsSuperTask(const DGGanttTask* task, const DGGanttTask* candidate)
 }
 
 DGGanttTask* DGGantt::GetTaskByID(int id) const {
-  if (m_linkIndex) {
-    const auto found = m_linkIndex->tasks.find(id);
-    return found != m_linkIndex->tasks.end() ? found->second : nullptr;
-  }
+  if (m_linkIndexActive) return m_linkIndex->Task(id);
   for (const auto& task : Tasks)
     if (task->ID == id) return task.get();
   return nullptr;

@@ -14,6 +14,7 @@
 
 #include "model/document/format/DataFormat.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLinkIndex.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -106,21 +107,21 @@ void DGGantt::FollowBar(DGGanttTask& task, float oldX, float oldEnd) {
 }
 
 double DGGantt::PredecessorLimit(const DGGanttTask& task, double floor) const {
-  std::vector<DGGanttTask*> predecessors;
-  GetLinkToTask(predecessors, task.ID);
-  for (const DGGanttTask* predecessor : predecessors) floor = std::max(floor, GetNextValidDay(predecessor->Finish));
+  VisitLinked(task.ID, true,
+              [&](const DGGanttTask& predecessor) { floor = std::max(floor, GetNextValidDay(predecessor.Finish)); });
   return floor;
 }
 
 void DGGantt::PushSuccessors(DGGanttTask& task, bool guard) {
   const double next = GetNextValidDay(task.Finish);
-  std::vector<DGGanttTask*> successors;
-  GetLinkFromTask(successors, task.ID);
   // A cycle of links coming back to the task leaves it where it is.
   const bool wasMoving = task.HasFlag(DGGanttTask::kBeingMoved);
   task.SetFlag(DGGanttTask::kBeingMoved, true);
-  for (DGGanttTask* successor : successors)
-    if (successor->Start < next) RequestMove(*successor, next, guard, true);
+  // Neither tasks nor links come or go during a change, so the successors
+  // are visited in place while each push goes on.
+  VisitLinked(task.ID, false, [&](DGGanttTask& successor) {
+    if (successor.Start < next) RequestMove(successor, next, guard, true);
+  });
   task.SetFlag(DGGanttTask::kBeingMoved, wasMoving);
 }
 
@@ -143,7 +144,7 @@ void DGGantt::FinishChange() {
     --m_moveDepth;
   }
   m_deferredPushes.clear();
-  DropLinkIndex();
+  StopUsingLinkIndex();
 }
 
 void DGGantt::UpdateSummaryOf(DGGanttTask& task) {

@@ -78,6 +78,23 @@ TEST(GanttDates, WorkingDayTable) {
   }
 }
 
+// Weekdays of day numbers of every size, negative ones and those too large
+// for whole days to be told apart among them, against the weekday counted
+// from Saturday 30 December 1899 in floating point.
+TEST(GanttDates, WeekdaysOfDayNumbersOfEverySize) {
+  DGGantt chart;
+  for (int weekday = 0; weekday < 7; ++weekday) {
+    chart.WorkDays.fill(false);
+    chart.WorkDays[static_cast<size_t>(weekday)] = true;
+    for (const double date : {0.0, -0.5, -1.0, -6.9, -7.0, 1e6 + 0.25, -1e9, 4503599627370495.0, 4503599627370496.0,
+                              -4503599627370497.0, 9007199254740993.0, 1e18, -1e300}) {
+      double expected = std::fmod(std::floor(date) + 6, 7);
+      if (expected < 0) expected += 7;
+      EXPECT_EQ(chart.IsWorkDay(date), expected == weekday) << date << " on weekday " << weekday;
+    }
+  }
+}
+
 TEST(GanttDates, DurationsCountWorkingTime) {
   DGGantt chart;
   EXPECT_DOUBLE_EQ(chart.GetDuration(kMon, kMon + 7), 5);

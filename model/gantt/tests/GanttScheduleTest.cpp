@@ -191,4 +191,50 @@ TEST_F(GanttChart, ALongChainIsPushedToItsEnd) {
     ASSERT_EQ(Row(i).Start, chart.GetNextValidDay(Row(i - 1).Finish)) << i;
 }
 
+// Each task of a chain starts on the first working day after its
+// predecessor's finish, computed here one task after another.
+::testing::AssertionResult FollowsItsPredecessor(const DGGantt& chart) {
+  for (size_t i = 1; i < chart.Tasks.size(); ++i) {
+    const DGGanttTask& before = *chart.Tasks[i - 1];
+    const DGGanttTask& task = *chart.Tasks[i];
+    const double start = chart.GetNextValidDay(before.Finish);
+    if (task.Start != start || task.Finish != chart.GetValidDate(start, task.Duration))
+      return ::testing::AssertionFailure() << "row " << i << " starts at " << task.Start << ", not " << start;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Chains linked by IDs close together and by IDs far apart (which the link
+// index keeps apart from the others), moved twice with their links edited
+// in between: every push follows the links as they are at that move.
+TEST_F(GanttChart, ChainsFollowTheirLinksAsEdited) {
+  for (const int spread : {1, 100000}) {
+    DGGantt& chart = NewChart(40);
+    for (size_t i = 0; i < chart.Tasks.size(); ++i) {
+      Row(i).ID = static_cast<int>(i) * spread + 1;
+      Row(i).Duration = 1 + static_cast<double>(i % 4);
+    }
+    std::vector<DGGanttTask*> chain;
+    for (const auto& task : chart.Tasks) chain.push_back(task.get());
+    chart.LinkTasks(chain);
+    ASSERT_EQ(chart.Links.size(), 39u);
+    chart.SetTaskSDate(&Row(0), chart.OffsetStartDate(Row(0).Start, 3), false);
+    EXPECT_TRUE(FollowsItsPredecessor(chart)) << spread;
+    EXPECT_EQ(Row(39).GetCellByType(DGGantt::kStartColumn)->Value, Row(39).Start);
+
+    // The chain cut after row 19: the second half stays where it is.
+    const double cutStart = Row(20).Start;
+    chart.Links.erase(chart.Links.begin() + 19);
+    chart.SetTaskSDate(&Row(0), chart.OffsetStartDate(Row(0).Start, 10), false);
+    EXPECT_EQ(Row(20).Start, cutStart) << spread;
+    EXPECT_GT(Row(19).Finish, cutStart) << spread;
+    // Linked again under a new ID, the second half follows once more.
+    Row(20).ID = -7;
+    chart.Links[19].BeginID = -7;
+    chart.Links.insert(chart.Links.begin() + 19, {Row(19).ID, -7, false, true});
+    chart.SetTaskSDate(&Row(0), chart.OffsetStartDate(Row(0).Start, 1), false);
+    EXPECT_TRUE(FollowsItsPredecessor(chart)) << spread;
+  }
+}
+
 }  // namespace
