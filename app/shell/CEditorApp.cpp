@@ -11,6 +11,7 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/ShowMessage.h"
+#include "app/shell/SystemDefaultPrinter.h"
 #include "base/DGException.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/TempFileManager.h"
@@ -69,6 +70,7 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   // What earlier runs killed before their end left in the temporary folder.
   TempFileManager::DeleteStaleTempFolders();
   HandInScreen();
+  SystemDefaultPrinter::StartLookup();
   GetGlobalConfig().Load(TempFileManager::GetSettingPathName(false));
   if (!LoadLanguage()) return false;
   m_registry.Load(CRegistryFile::DefaultPath());
