@@ -53,6 +53,12 @@ class CEditorApp : public wxApp {
   // the reason, when it cannot be opened.
   wxDocument* OpenDocumentFile(const std::wstring& path);
 
+  // Writes the module's version (CFileVersionInfo, "0.0.0.0" without one)
+  // under its name, section "VersionInfo", into "VersionInfo.txt" beside the
+  // program (or, where the program's folder cannot be written, in the
+  // user's configuration folder); false when it cannot be written.
+  static bool WriteVersionInfo(const std::wstring& module);
+
   CRegistryFile& GetRegistry() { return m_registry; }
   Appearance& GetAppearance() { return m_appearance; }
 
