@@ -59,7 +59,10 @@ void HandInScreen() {
 
 }  // namespace
 
-CEditorApp::CEditorApp() { SetAppName("Quillo"); }
+CEditorApp::CEditorApp() {
+  SetAppName("Quillo");
+  BindCommands();
+}
 
 CEditorApp::~CEditorApp() = default;
 

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/docview.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,11 +60,24 @@ class CEditorApp : public wxApp {
   // user's configuration folder); false when it cannot be written.
   static bool WriteVersionInfo(const std::wstring& module);
 
+  // --- the application's commands (CEditorAppCommands.cpp) ---
+  // The open dialog of the other program's drawings: XML drawings and
+  // packages open through the importers; a binary drawing needs that
+  // program, and without it the user is told so and nothing opens.
+  void OnOpenVisioDrawing(wxCommandEvent& event);
+  // A folder dialog, then every drawing in the folder becomes a package
+  // beside it under the main frame's progress dialog.
+  void OnConvertVisioFolder(wxCommandEvent& event);
+  // The conversion of the folder's drawings under the main frame's progress
+  // dialog, as the command runs it once the folder is chosen.
+  void ConvertVisioFolderWithProgress(const std::filesystem::path& folder);
+
   CRegistryFile& GetRegistry() { return m_registry; }
   Appearance& GetAppearance() { return m_appearance; }
 
  private:
   bool LoadLanguage();
+  void BindCommands();
   void ReadAppearance();
   void WriteAppearance();
 

@@ -8,6 +8,10 @@ constexpr int kFileOpen = 57601;
 constexpr int kFileClose = 57602;
 constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
+// The application's own commands: another program's drawing opened (its
+// binary drawings converted first) and a folder of its drawings converted.
+constexpr int kOpenVisioDrawing = 562;
+constexpr int kConvertVisioFolder = 4050;
 // Printing the active view's document: through the print dialog, straight
 // to the default printer, and its print preview.
 constexpr int kFilePrint = 57607;

@@ -1,20 +1,91 @@
 // The application in the running program: the modules' versions recorded
-// at every start.
+// at every start, the other program's drawings opened and a folder of them
+// converted.
 #include <gtest/gtest.h>
+
+#include <wx/dirdlg.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "app/frame/CMainFrame.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
 #include "platform/core/Folders.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ApplicationCommandsTest : public EditorAppFixture {};
+class ApplicationCommandsTest : public EditorAppFixture {
+ protected:
+  fs::path Copy(const char* fixture, const std::string& name) {
+    const fs::path target = folder.Path() / name;
+    fs::create_directories(target.parent_path());
+    fs::copy_file(fs::path(QUILLO_TEST_DATA_DIR) / fixture, target);
+    return target;
+  }
+};
+
+TEST_F(ApplicationCommandsTest, AnXmlDrawingOpensThroughTheImport) {
+  ASSERT_TRUE(Start());
+  const size_t before = DocumentWindows();
+  answers.filePath = Copy("xvdtosvg-basic_tests.vdx", "basic.vdx").string();
+  RunCommand(CommandIds::kOpenVisioDrawing);
+  EXPECT_EQ(answers.wildcard, wxString(LoadResString(8267)));
+  EXPECT_EQ(DocumentWindows(), before + 1);
+  ASSERT_NE(ActiveDocument(), nullptr);
+  EXPECT_EQ(ActiveDocument()->GetPagesCount(), 1);
+  EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(ApplicationCommandsTest, ABinaryDrawingSaysItsProgramIsMissing) {
+  ASSERT_TRUE(Start());
+  const size_t before = DocumentWindows();
+  answers.filePath = folder.Write("plan.VSD", "binary drawing").string();
+  answers.messageAnswer = wxID_OK;
+  RunCommand(CommandIds::kOpenVisioDrawing);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0], LoadResString(4457));
+  EXPECT_EQ(DocumentWindows(), before);
+  EXPECT_FALSE(fs::exists(folder.Path() / "plan.vdx"));
+}
+
+// The folder dialog's answer cannot be given to the desktop's folder
+// chooser from a test, so the command is seen to ask and to do nothing when
+// cancelled, and the conversion it then runs is run on a folder.
+TEST_F(ApplicationCommandsTest, AFolderOfDrawingsBecomesPackagesBesideThem) {
+  ASSERT_TRUE(Start());
+  const fs::path drawings = folder.Path() / "drawings";
+  Copy("line1d.vdx", "drawings/line.vdx");
+  Copy("align.vdx", "drawings/align.vdx");
+  ChosenDialogs chosen;
+  wxString title;
+  chosen.answer = [&title](wxDialog& dialog) {
+    auto* folders = dynamic_cast<wxDirDialog*>(&dialog);
+    if (!folders) return static_cast<int>(wxID_NONE);
+    title = folders->GetMessage();
+    return static_cast<int>(wxID_CANCEL);
+  };
+  RunCommand(CommandIds::kConvertVisioFolder);
+  EXPECT_EQ(title, wxString(LoadResString(30194)));
+  EXPECT_FALSE(fs::exists(drawings / "line.dgdx")) << "cancelled";
+
+  const size_t before = DocumentWindows();
+  App().ConvertVisioFolderWithProgress(drawings);
+  EXPECT_TRUE(fs::exists(drawings / "line.dgdx"));
+  EXPECT_TRUE(fs::exists(drawings / "align.dgdx"));
+  EXPECT_EQ(CMainFrame::Get()->GetProgressDialog(), nullptr) << "closed at the end";
+  EXPECT_EQ(DocumentWindows(), before) << "nothing is opened";
+
+  // The converted package opens as the drawing's document.
+  ASSERT_NE(App().OpenDocumentFile((drawings / "align.dgdx").wstring()), nullptr);
+  EXPECT_EQ(ActiveDocument()->GetPagesCount(), 1);
+}
 
 TEST_F(ApplicationCommandsTest, EveryStartRecordsTheModulesVersions) {
   const fs::path record = Platform::WritableProgramFile("VersionInfo.txt");
