@@ -235,6 +235,15 @@ void CMainFrame::ShowHelpTopic(const std::wstring& topic) {
   m_shownHelpTopic = topic;
 }
 
+// The layout is redone only when a pane comes: redoing it unchanged would
+// resize the document windows once more.
+void CMainFrame::ShowStartPanes() {
+  wxAuiPaneInfo& library = m_paneManager.GetPane(PaneNames::kLibrary);
+  if (!library.IsOk() || library.IsShown()) return;
+  library.Show();
+  m_paneManager.Update();
+}
+
 void CMainFrame::OnHelpTopic(wxCommandEvent& event) { ShowHelpTopic(event.GetString().ToStdWstring()); }
 
 void CMainFrame::OnActiveItem(wxCommandEvent& event) {

@@ -206,6 +206,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // help pane, unless it is the topic asked for last: where the user went
   // in the pane since then is left alone.
   void ShowHelpTopic(const std::wstring& topic);
+  // Shows the panes that belong to an open document: the library pane.
+  void ShowStartPanes();
 
   // --- libraries ---
   CLibPane* GetLibPane() const { return m_libPane; }

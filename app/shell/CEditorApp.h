@@ -61,6 +61,12 @@ class CEditorApp : public wxApp {
   static bool WriteVersionInfo(const std::wstring& module);
 
   // --- the application's commands (CEditorAppCommands.cpp) ---
+  // A new empty document, never a template choice, with the panes of an
+  // open document and the selection's help page.
+  void OnFileNew(wxCommandEvent& event);
+  // The open dialog; the chosen file opens as a document. The panes stay as
+  // they are, so that the opened page is fitted to the room it has.
+  void OnFileOpen(wxCommandEvent& event);
   // The open dialog of the other program's drawings: XML drawings and
   // packages open through the importers; a binary drawing needs that
   // program, and without it the user is told so and nothing opens.

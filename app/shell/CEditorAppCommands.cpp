@@ -1,11 +1,13 @@
-// The application's own commands: the other program's drawings opened and
-// converted.
+// The application's own commands: new, open, the other program's drawings
+// opened and converted.
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 
 #include "app/frame/CMainFrame.h"
+#include "app/shell/CDGDocManager.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -21,12 +23,33 @@ namespace {
 constexpr unsigned kVisioFilter = 8267;
 constexpr unsigned kVisioMissing = 4457;
 constexpr unsigned kFolderTitle = 30194;
+constexpr const wchar_t* kNewDocumentTopic = L"select.htm";
 
 }  // namespace
 
 void CEditorApp::BindCommands() {
+  Bind(wxEVT_MENU, &CEditorApp::OnFileNew, this, CommandIds::kFileNew);
+  Bind(wxEVT_MENU, &CEditorApp::OnFileOpen, this, CommandIds::kFileOpen);
   Bind(wxEVT_MENU, &CEditorApp::OnOpenVisioDrawing, this, CommandIds::kOpenVisioDrawing);
   Bind(wxEVT_MENU, &CEditorApp::OnConvertVisioFolder, this, CommandIds::kConvertVisioFolder);
+}
+
+void CEditorApp::OnFileNew(wxCommandEvent& /*event*/) {
+  CMainFrame* frame = CMainFrame::Get();
+  if (!m_docManager || m_docManager->GetTemplates().empty() || !frame) return;
+  const wxBusyCursor wait;
+  if (!m_docManager->CreateDocument(wxEmptyString, wxDOC_NEW)) return;
+  frame->ShowStartPanes();
+  frame->ShowHelpTopic(kNewDocumentTopic);
+}
+
+// The open commands leave the panes as they are: the frame lays a pane it
+// shows out only later, and the opened page would be fitted to the room
+// the pane then takes.
+void CEditorApp::OnFileOpen(wxCommandEvent& /*event*/) {
+  if (!m_docManager) return;
+  wxString path;
+  if (m_docManager->DoPromptFileName(path, ResourceIds::kOpenTitle, true)) OpenDocumentFile(path.ToStdWstring());
 }
 
 void CEditorApp::OnOpenVisioDrawing(wxCommandEvent& /*event*/) {

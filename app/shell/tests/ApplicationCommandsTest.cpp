@@ -1,8 +1,10 @@
 // The application in the running program: the modules' versions recorded
-// at every start, the other program's drawings opened and a folder of them
+// at every start, a new document with the panes of an open document, the
+// open dialog, the other program's drawings opened and a folder of them
 // converted.
 #include <gtest/gtest.h>
 
+#include <wx/aui/aui.h>
 #include <wx/dirdlg.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <system_error>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/PaneNames.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -29,7 +32,40 @@ class ApplicationCommandsTest : public EditorAppFixture {
     fs::copy_file(fs::path(QUILLO_TEST_DATA_DIR) / fixture, target);
     return target;
   }
+  static bool LibraryPaneShown() { return CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown(); }
+  static void HideLibraryPane() {
+    CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).Hide();
+    CMainFrame::Get()->GetPaneManager().Update();
+  }
 };
+
+TEST_F(ApplicationCommandsTest, NewOpensAnEmptyDocumentWithTheLibraryPane) {
+  ASSERT_TRUE(Start());
+  HideLibraryPane();
+  const size_t before = DocumentWindows();
+  RunCommand(CommandIds::kFileNew);
+  EXPECT_EQ(DocumentWindows(), before + 1);
+  ASSERT_NE(ActiveDocument(), nullptr);
+  EXPECT_FALSE(ActiveDocument()->GetDocumentSaved()) << "a document without a file";
+  EXPECT_EQ(ActiveDocument()->GetPagesCount(), 1);
+  EXPECT_TRUE(LibraryPaneShown());
+  EXPECT_TRUE(answers.messages.empty()) << "no template choice, no question";
+}
+
+TEST_F(ApplicationCommandsTest, OpenTakesTheChosenFile) {
+  ASSERT_TRUE(Start());
+  const fs::path package = WritePackage("chosen.dgdx");
+  answers.filePath = package.string();
+  RunCommand(CommandIds::kFileOpen);
+  ASSERT_NE(ActiveDocument(), nullptr);
+  EXPECT_EQ(ActiveDocument()->GetFilename(), package.string());
+
+  // Cancelled, nothing opens.
+  const size_t before = DocumentWindows();
+  answers.filePath.clear();
+  RunCommand(CommandIds::kFileOpen);
+  EXPECT_EQ(DocumentWindows(), before);
+}
 
 TEST_F(ApplicationCommandsTest, AnXmlDrawingOpensThroughTheImport) {
   ASSERT_TRUE(Start());
