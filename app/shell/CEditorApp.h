@@ -77,6 +77,7 @@ class CEditorApp : public wxApp {
   // The conversion of the folder's drawings under the main frame's progress
   // dialog, as the command runs it once the folder is chosen.
   void ConvertVisioFolderWithProgress(const std::filesystem::path& folder);
+  void OnAppAbout(wxCommandEvent& event);
 
   CRegistryFile& GetRegistry() { return m_registry; }
   Appearance& GetAppearance() { return m_appearance; }

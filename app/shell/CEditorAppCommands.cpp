@@ -1,5 +1,5 @@
 // The application's own commands: new, open, the other program's drawings
-// opened and converted.
+// opened and converted, and the About box.
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/utils.h>
@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/frame/CMainFrame.h"
+#include "app/shell/CAboutDlg.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -32,6 +33,8 @@ void CEditorApp::BindCommands() {
   Bind(wxEVT_MENU, &CEditorApp::OnFileOpen, this, CommandIds::kFileOpen);
   Bind(wxEVT_MENU, &CEditorApp::OnOpenVisioDrawing, this, CommandIds::kOpenVisioDrawing);
   Bind(wxEVT_MENU, &CEditorApp::OnConvertVisioFolder, this, CommandIds::kConvertVisioFolder);
+  Bind(wxEVT_MENU, &CEditorApp::OnAppAbout, this, CommandIds::kAppAbout);
+  Bind(wxEVT_MENU, &CEditorApp::OnAppAbout, this, CommandIds::kHelpAbout);
 }
 
 void CEditorApp::OnFileNew(wxCommandEvent& /*event*/) {
@@ -85,4 +88,9 @@ void CEditorApp::ConvertVisioFolderWithProgress(const std::filesystem::path& fol
   ConvertVisioFolder(folder, [frame](int position, const std::wstring& text) {
     if (frame) frame->ShowProgressDialog(position, text);
   });
+}
+
+void CEditorApp::OnAppAbout(wxCommandEvent& /*event*/) {
+  CAboutDlg about(GetTopWindow());
+  about.ShowModal();
 }

@@ -1,11 +1,12 @@
 // The application in the running program: the modules' versions recorded
 // at every start, a new document with the panes of an open document, the
 // open dialog, the other program's drawings opened and a folder of them
-// converted.
+// converted, and the About box.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
 #include <wx/dirdlg.h>
+#include <wx/hyperlink.h>
 
 #include <filesystem>
 #include <string>
@@ -13,11 +14,13 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/PaneNames.h"
+#include "app/shell/CAboutDlg.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "model/document/support/ProductStrings.h"
 #include "platform/core/Folders.h"
 
 namespace {
@@ -121,6 +124,59 @@ TEST_F(ApplicationCommandsTest, AFolderOfDrawingsBecomesPackagesBesideThem) {
   // The converted package opens as the drawing's document.
   ASSERT_NE(App().OpenDocumentFile((drawings / "align.dgdx").wstring()), nullptr);
   EXPECT_EQ(ActiveDocument()->GetPagesCount(), 1);
+}
+
+TEST_F(ApplicationCommandsTest, TheAboutBoxShowsTheProductAndItsAddresses) {
+  ASSERT_TRUE(Start());
+  for (const int command : {CommandIds::kAppAbout, CommandIds::kHelpAbout}) {
+    SCOPED_TRACE(command);
+    ChosenDialogs chosen;
+    bool shown = false;
+    chosen.answer = [&](wxDialog& dialog) {
+      auto* about = dynamic_cast<CAboutDlg*>(&dialog);
+      if (!about) return static_cast<int>(wxID_NONE);
+      shown = true;
+      EXPECT_EQ(about->GetTitle(), wxString(LoadResString(2208) + L" " + GetProductFullName()));
+      auto* web = dynamic_cast<wxHyperlinkCtrl*>(about->FindWindow(CAboutDlg::kWebLink));
+      auto* mail = dynamic_cast<wxHyperlinkCtrl*>(about->FindWindow(CAboutDlg::kMailLink));
+      EXPECT_NE(web, nullptr);
+      EXPECT_NE(mail, nullptr);
+      if (web) {
+        EXPECT_EQ(web->GetURL(), wxString(LoadResString(8074)));
+      }
+      if (mail) {
+        EXPECT_EQ(mail->GetURL(), "mailto:" + wxString(LoadResString(8076)));
+        EXPECT_EQ(mail->GetLabel(), wxString(LoadResString(8076)));
+        EXPECT_EQ(mail->GetToolTipText(), wxString(LoadResString(8078)));
+      }
+      return static_cast<int>(wxID_OK);
+    };
+    RunCommand(command);
+    EXPECT_TRUE(shown);
+  }
+}
+
+TEST_F(ApplicationCommandsTest, TheAboutBoxMovesWithThePressedPointer) {
+  ASSERT_TRUE(Start());
+  CAboutDlg about(CMainFrame::Get());
+  about.Show();
+  QuilloGuiTest::PumpEvents();
+  EXPECT_FALSE(about.PaintsHighDpiPicture()) << "at 96 DPI the picture control shows";
+  const wxPoint before = about.GetPosition();
+  const auto mouse = [&about](wxEventType type, wxPoint point) {
+    wxMouseEvent event(type);
+    event.SetPosition(point);
+    event.SetLeftDown(type != wxEVT_LEFT_UP);
+    event.SetEventObject(&about);
+    about.ProcessWindowEvent(event);
+  };
+  mouse(wxEVT_LEFT_DOWN, wxPoint(3, 3));
+  mouse(wxEVT_MOTION, wxPoint(43, 23));
+  mouse(wxEVT_LEFT_UP, wxPoint(43, 23));
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(about.GetPosition(), before + wxPoint(40, 20));
+  EXPECT_FALSE(about.HasCapture());
+  about.Hide();
 }
 
 TEST_F(ApplicationCommandsTest, EveryStartRecordsTheModulesVersions) {
