@@ -246,21 +246,26 @@ void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
   event.Skip();
 }
 
-void CMainFrame::ShowStartPanes() {
-  const auto show = [this](wxWindow* window, bool wanted) {
-    wxAuiPaneInfo& pane = m_paneManager.GetPane(window);
-    if (wanted && pane.IsOk() && !pane.IsShown()) pane.Show();
-  };
-  show(m_managePane, (m_nPaneVisible & kProjectPaneBit) != 0);
-  show(m_restorePane, (m_nPaneVisible & kRestorePaneBit) != 0);
-  show(m_libPane, true);
-  m_paneManager.Update();
-}
-
 void CMainFrame::ShowHelpTopic(const std::wstring& topic) {
   if (!m_helpPane || topic == m_shownHelpTopic) return;
   m_helpPane->ShowTopic(topic);
   m_shownHelpTopic = topic;
+}
+
+// The layout is redone only when a pane comes: redoing it unchanged would
+// resize the document windows once more.
+void CMainFrame::ShowStartPanes() {
+  bool shown = false;
+  const auto show = [this, &shown](wxWindow* window, bool wanted) {
+    wxAuiPaneInfo& pane = m_paneManager.GetPane(window);
+    if (!wanted || !pane.IsOk() || pane.IsShown()) return;
+    pane.Show();
+    shown = true;
+  };
+  show(m_managePane, (m_nPaneVisible & kProjectPaneBit) != 0);
+  show(m_restorePane, (m_nPaneVisible & kRestorePaneBit) != 0);
+  show(m_libPane, true);
+  if (shown) m_paneManager.Update();
 }
 
 void CMainFrame::OnHelpTopic(wxCommandEvent& event) { ShowHelpTopic(event.GetString().ToStdWstring()); }

@@ -67,8 +67,7 @@ CManagePane::CManagePane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   SetSizer(sizer);
   CreateToolBar();
-  m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxTR_HIDE_ROOT);
+  m_tree = new CTreeCtrlEx(this, wxID_ANY, wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
   auto* images = new wxImageList(kTreeIcon.x, kTreeIcon.y);
   for (const char* art : {wxART_HELP_BOOK, wxART_FOLDER, wxART_NORMAL_FILE})
     images->Add(ArtIcon(art, wxART_LIST, kTreeIcon));
@@ -76,9 +75,6 @@ CManagePane::CManagePane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_tree->AddRoot(wxString());
   sizer->Add(m_tree, 1, wxEXPAND);
   m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CManagePane::OnItemActivated, this);
-  m_tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CManagePane::OnBeginLabelEdit, this);
-  m_tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CManagePane::OnEndLabelEdit, this);
-  m_tree->Bind(wxEVT_TREE_KEY_DOWN, &CManagePane::OnTreeKey, this);
   m_tree->Bind(wxEVT_CONTEXT_MENU, &CManagePane::OnTreeContextMenu, this);
   Bind(wxEVT_TOOL, &CManagePane::OnNewProject, this, CommandIds::kNewProject);
   Bind(wxEVT_TOOL, &CManagePane::OnOpenProject, this, CommandIds::kOpenProject);
@@ -257,29 +253,6 @@ wxTreeItemId CManagePane::PageTarget() const {
 }
 
 void CManagePane::OnItemActivated(wxTreeEvent& event) { OpenPage(event.GetItem()); }
-
-// The tree makes its editor after telling that editing begins.
-void CManagePane::OnBeginLabelEdit(wxTreeEvent& /*event*/) {
-  CallAfter([this] {
-    if (wxTextCtrl* editor = m_tree->GetEditControl()) editor->SetMaxLength(kMaxLabelLength);
-  });
-}
-
-// A label that reaches the tree otherwise (pasted past the editor's limit)
-// is cut to the limit all the same.
-void CManagePane::OnEndLabelEdit(wxTreeEvent& event) {
-  if (event.IsEditCancelled() || event.GetLabel().length() <= kMaxLabelLength) return;
-  event.Veto();
-  m_tree->SetItemText(event.GetItem(), event.GetLabel().Left(kMaxLabelLength));
-}
-
-void CManagePane::OnTreeKey(wxTreeEvent& event) {
-  const wxTreeItemId selected = Selected();
-  if (event.GetKeyCode() == WXK_F2 && selected.IsOk())
-    m_tree->EditLabel(selected);
-  else
-    event.Skip();
-}
 
 // A click selects the item under it first; the menu's key opens the menu
 // for the selection, at the tree's corner.

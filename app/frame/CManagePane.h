@@ -2,7 +2,8 @@
 // The project pane: a tree that groups pages of drawing documents into
 // projects, folders and pages, read from and written to project files.
 // A double click on a page opens its document at that page. Labels are
-// edited in place (also with F2), at most kMaxLabelLength characters. The
+// edited in place (also with F2), at most kMaxLabelLength characters
+// (CTreeCtrlEx). The
 // toolbar above the tree makes, opens and saves projects, adds folders and
 // documents, deletes, renames and moves items and expands the tree; the
 // tree's context menu offers the same commands for the item clicked.
@@ -14,18 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/CTreeCtrlEx.h"
 #include "model/project/ProjectItem.h"
 
 class CEditorDoc;
 class DGDocument;
 class wxContextMenuEvent;
 class wxKeyEvent;
-class wxTreeCtrl;
 class wxTreeEvent;
 
 class CManagePane : public wxPanel {
  public:
-  static constexpr size_t kMaxLabelLength = 50;
+  static constexpr size_t kMaxLabelLength = CTreeCtrlEx::kMaxLabelLength;
 
   explicit CManagePane(wxWindow* parent);
 
@@ -54,7 +55,7 @@ class CManagePane : public wxPanel {
 
   // The tree as project items, roots first.
   std::vector<ProjectItem> GetItems() const;
-  wxTreeCtrl* GetTree() const { return m_tree; }
+  CTreeCtrlEx* GetTree() const { return m_tree; }
   const std::filesystem::path& GetProjectPath() const { return m_projectPath; }
 
  private:
@@ -76,9 +77,6 @@ class CManagePane : public wxPanel {
   // Where added pages go: the selected item, or a selected page's parent.
   wxTreeItemId PageTarget() const;
   void OnItemActivated(wxTreeEvent& event);
-  void OnBeginLabelEdit(wxTreeEvent& event);
-  void OnEndLabelEdit(wxTreeEvent& event);
-  void OnTreeKey(wxTreeEvent& event);
   void OnTreeContextMenu(wxContextMenuEvent& event);
   void OnNewProject(wxCommandEvent& event);
   void OnOpenProject(wxCommandEvent& event);
@@ -92,7 +90,7 @@ class CManagePane : public wxPanel {
   void OnExpandAll(wxCommandEvent& event);
   void OnUpdateCommand(wxUpdateUIEvent& event);
 
-  wxTreeCtrl* m_tree = nullptr;
+  CTreeCtrlEx* m_tree = nullptr;
   // The current project's file; the base of the paths of pages added.
   std::filesystem::path m_projectPath;
 };

@@ -28,8 +28,7 @@ CEditorView* ActiveEditorView() {
 }  // namespace
 
 CDGDocManager::CDGDocManager() {
-  Bind(wxEVT_MENU, &wxDocManager::OnFileNew, this, CommandIds::kFileNew);
-  Bind(wxEVT_MENU, &wxDocManager::OnFileOpen, this, CommandIds::kFileOpen);
+  // New and Open are the application's commands (CEditorApp).
   Bind(wxEVT_MENU, &wxDocManager::OnFileClose, this, CommandIds::kFileClose);
   Bind(wxEVT_MENU, &wxDocManager::OnFileSave, this, CommandIds::kFileSave);
   Bind(wxEVT_MENU, &wxDocManager::OnFileSaveAs, this, CommandIds::kFileSaveAs);

@@ -10,13 +10,17 @@
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CDocumentFrameView.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CFileVersionInfo.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/ShowMessage.h"
+#include "app/shell/SystemDefaultPrinter.h"
 #include "base/DGException.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/text/edit/CHSpellEdit.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ProfileString.h"
 #include "platform/core/ScreenDpi.h"
 
 namespace {
@@ -42,6 +46,10 @@ constexpr AppearanceValue kAppearanceValues[] = {
     {L"LookColor", &CEditorApp::Appearance::LookColor, ApplicationLook::kNoColor},
 };
 
+// The modules whose versions "VersionInfo.txt" records, in its order.
+constexpr const wchar_t* kVersionedModules[] = {L"quillo.exe",     L"Shapewell.dll", L"VurIzu.dll", L"Crossform.dll",
+                                                L"Folioprint.dll", L"Glimpser.dll",  L"Updater.exe"};
+
 // The screen's resolution and size, which the model's drawing reads.
 void HandInScreen() {
   const wxDisplay display;
@@ -64,7 +72,10 @@ void ShowSplash(CMainFrame& frame) {
 
 }  // namespace
 
-CEditorApp::CEditorApp() { SetAppName("Quillo"); }
+CEditorApp::CEditorApp() {
+  SetAppName("Quillo");
+  BindCommands();
+}
 
 CEditorApp::~CEditorApp() = default;
 
@@ -82,10 +93,13 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   // What earlier runs killed before their end left in the temporary folder.
   TempFileManager::DeleteStaleTempFolders();
   HandInScreen();
+  SystemDefaultPrinter::StartLookup();
   GetGlobalConfig().Load(TempFileManager::GetSettingPathName(false));
   if (!LoadLanguage()) return false;
   m_registry.Load(CRegistryFile::DefaultPath());
   ReadAppearance();
+  // Start-up goes on without the record when it cannot be written.
+  for (const wchar_t* module : kVersionedModules) static_cast<void>(WriteVersionInfo(module));
   // The spelling dictionary of the text editor and the spelling check.
   CHSpellEdit::Initialize();
 
@@ -126,6 +140,13 @@ int CEditorApp::ExitInstance() {
 
 wxDocument* CEditorApp::OpenDocumentFile(const std::wstring& path) {
   return m_docManager ? m_docManager->CreateDocument(path, wxDOC_SILENT) : nullptr;
+}
+
+bool CEditorApp::WriteVersionInfo(const std::wstring& module) {
+  CFileVersionInfo info;
+  if (!info.Create(module.c_str())) info.Reset();
+  return Platform::WriteProfileString(Platform::WritableProgramFile("VersionInfo.txt"), L"VersionInfo", module,
+                                      info.GetFileVersionText());
 }
 
 bool CEditorApp::LoadLanguage() {

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/docview.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,11 +54,37 @@ class CEditorApp : public wxApp {
   // the reason, when it cannot be opened.
   wxDocument* OpenDocumentFile(const std::wstring& path);
 
+  // Writes the module's version (CFileVersionInfo, "0.0.0.0" without one)
+  // under its name, section "VersionInfo", into "VersionInfo.txt" beside the
+  // program (or, where the program's folder cannot be written, in the
+  // user's configuration folder); false when it cannot be written.
+  static bool WriteVersionInfo(const std::wstring& module);
+
+  // --- the application's commands (CEditorAppCommands.cpp) ---
+  // A new empty document, never a template choice, with the panes of an
+  // open document and the selection's help page.
+  void OnFileNew(wxCommandEvent& event);
+  // The open dialog; the chosen file opens as a document. The panes stay as
+  // they are, so that the opened page is fitted to the room it has.
+  void OnFileOpen(wxCommandEvent& event);
+  // The open dialog of the other program's drawings: XML drawings and
+  // packages open through the importers; a binary drawing needs that
+  // program, and without it the user is told so and nothing opens.
+  void OnOpenVisioDrawing(wxCommandEvent& event);
+  // A folder dialog, then every drawing in the folder becomes a package
+  // beside it under the main frame's progress dialog.
+  void OnConvertVisioFolder(wxCommandEvent& event);
+  // The conversion of the folder's drawings under the main frame's progress
+  // dialog, as the command runs it once the folder is chosen.
+  void ConvertVisioFolderWithProgress(const std::filesystem::path& folder);
+  void OnAppAbout(wxCommandEvent& event);
+
   CRegistryFile& GetRegistry() { return m_registry; }
   Appearance& GetAppearance() { return m_appearance; }
 
  private:
   bool LoadLanguage();
+  void BindCommands();
   void ReadAppearance();
   void WriteAppearance();
 

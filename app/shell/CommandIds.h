@@ -8,6 +8,13 @@ constexpr int kFileOpen = 57601;
 constexpr int kFileClose = 57602;
 constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
+// The application's own commands: another program's drawing opened (its
+// binary drawings converted first), a folder of its drawings converted,
+// and the About box, also from the Help tab.
+constexpr int kOpenVisioDrawing = 562;
+constexpr int kConvertVisioFolder = 4050;
+constexpr int kAppAbout = 57664;
+constexpr int kHelpAbout = 30280;
 // Printing the active view's document: through the print dialog, straight
 // to the default printer, and its print preview.
 constexpr int kFilePrint = 57607;

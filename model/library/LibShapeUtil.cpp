@@ -6,12 +6,22 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/core/ForEachChildItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/LibraryShapePlacement.h"
+#include "model/formula/sheet/DGActionSheet.h"
+#include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/render/DGView.h"
 #include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGToolSet.h"
 
 namespace {
 
@@ -96,6 +106,87 @@ void RoundSize(FFloat& cell) {
   if (!cell.IsGuard()) cell = static_cast<float>(std::llround(cell.ResultFloat()));
 }
 
+// Shape types of the Misc section.
+constexpr int kShapeTypeBackground = 10;
+constexpr int kShapeTypeSymbol = 12;
+constexpr int kShapeTypeBorder = 13;
+// Misc bits of a border or background: it ignores the page's extent
+// (0x40) and is one of the page's own shapes (0x4000).
+constexpr unsigned kPageShapeMisc = 0x4040;
+using Lock = DGProtectionSheetU;
+
+// The group casts no shadow of its own; a symbol is also picked whole.
+void GroupWithoutShadow(DGItem& item, bool pickedWhole) {
+  DGGroup* group = item.ObjToGroup();
+  if (!group) return;
+  group->GetGroupSheet().GroupShadow = false;
+  if (pickedWhole) group->GetGroupSheet().SelectMode = 0;
+}
+
+void MarkPageShape(DGItem& item, int shapeType) {
+  item.GetMiscSheet().SetShapeType(shapeType);
+  item.GetMiscSheet().AddMiscFlag(kPageShapeMisc);
+  item.SetLockFlag(item.GetLockFlag() | Lock::kLockConnector);
+}
+
+void SetPageShapePros(DGItem& item, bool border) {
+  MarkPageShape(item, border ? kShapeTypeBorder : kShapeTypeBackground);
+  if (border) {
+    GroupWithoutShadow(item, false);
+    ForEachChildItem(item, [](DGItem& child) {
+      child.GetMiscSheet().AddMiscFlag(kPageShapeMisc);
+      child.SetLockFlag(child.GetLockFlag() | Lock::kLockConnector);
+      GroupWithoutShadow(child, false);
+    });
+    DGAction* reset = item.GetActionSheet().AutoAddAction();
+    reset->SetMaster(&item);
+    reset->Action.SetFormula("SETEXP(\"Width\",\"Page.Width\")+SETEXP(\"Height\",\"Page.Height\")");
+    reset->Menu.SetResultStringU8("Reset Size");
+    reset->BuildDeps();
+  }
+  // Covers the page from its top-left corner.
+  std::vector<FValue*> cells{&item.GetDGWidth(), &item.GetDGHeight(), &item.GetDGParentPin().X,
+                             &item.GetDGParentPin().Y};
+  const char* formulas[] = {"Page.Width", "Page.Height", "GUARD(Width*0.5)", "GUARD(Height*0.5)"};
+  for (size_t i = 0; i < cells.size(); ++i) cells[i]->SetFormula(formulas[i]);
+  // The fill and line of the shape and its children follow the theme's
+  // tints: solid and hatch paints by tint, gradients as one-colour ones.
+  item.SetDependTint(true, true);
+  for (FValue* cell : cells) {
+    cell->ClearPrecedents();
+    cell->BuildDependents();
+  }
+  DGOpeAssist::UpdateFormulaValueHS(&item, cells, false, true);
+}
+
+// The item texts of the current mind map's shapes, by the older levels.
+struct MindMapLevel {
+  int oldType;
+  const char* shape;
+};
+constexpr MindMapLevel kMindMapLevels[] = {{15, "Main Idea"}, {16, "Main Topic"}, {17, "Sub Topic"}};
+constexpr const char* kMindMapLibrary = "Mind Map\\Mind Shapes";
+constexpr int kFirstMindMapTheme = 1;
+
+void ReplaceOldLevel(DGView& view, DGToolSet& tools, DGPage& page, const MindMapLevel& level) {
+  DGLayer* layer = page.GetActiveLayer();
+  if (!layer) return;
+  std::vector<DGItem*> old;
+  ForEachChildItem(*layer, [&old, &level](DGItem& item) {
+    if (item.GetMiscSheet().GetShapeType() == level.oldType) old.push_back(&item);
+  });
+  if (old.empty()) return;
+  std::string extra;
+  DGItem* replacement = LibraryShapePlacement::Build(
+      page, LibraryShapePlacement::ShapeText(view, kMindMapLibrary, level.shape, extra), extra);
+  if (!replacement) return;
+  // Held across the replacement; the page holds what it keeps.
+  replacement->AddRef();
+  tools.ReplaceShape(old, replacement);
+  replacement->Release();
+  DGPage::s_vecConnects.clear();
+}
+
 }  // namespace
 
 namespace LibShapeUtil {
@@ -128,6 +219,35 @@ void AddCtrlText(DGItem* item) {
   control.Disabled.SetFormula("IFV(ISEMPTY(Text." + attached->GetTextName() + "),TRUE,FALSE)");
   control.BuildDeps();
   control.EvaluateFormula();
+}
+
+void AddSymbolPros(DGItem* item) {
+  item->GetMiscSheet().SetShapeType(kShapeTypeSymbol);
+  item->SetLockFlag(item->GetLockFlag() | Lock::kLockCalcWH);
+  GroupWithoutShadow(*item, true);
+  auto point = std::make_unique<DGCPoint>();
+  point->Type = 1;
+  point->Position.X.SetFormula("Width*0.5");
+  point->Position.Y.SetFormula("Height*0.5");
+  DGCPoint* centre = item->GetCPointsSheet().AppendCPoint(std::move(point));
+  centre->SetMaster(item);
+  // The values until the formulas run; a guarded cell keeps its own.
+  centre->Position.X = item->GetWidth() * 0.5f;
+  centre->Position.Y = item->GetHeight() * 0.5f;
+  centre->BuildDeps();
+}
+
+void SetBorderPros(DGItem* item) { SetPageShapePros(*item, true); }
+
+void SetAsBackground(DGItem* item) { SetPageShapePros(*item, false); }
+
+void ConvertToNewMindmap(DGDocument* document, DGView* view) {
+  DGToolSet* tools = view ? view->GetToolSet() : nullptr;
+  if (!document || !tools) return;
+  for (DGPage* page : document->GetPages()) {
+    for (const MindMapLevel& level : kMindMapLevels) ReplaceOldLevel(*view, *tools, *page, level);
+    page->SetMMTheme(kFirstMindMapTheme);
+  }
 }
 
 }  // namespace LibShapeUtil

@@ -4,6 +4,7 @@
 
 #include "base/FileHelpers.h"
 #include "model/document/support/ProductStrings.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 std::wstring ResolveLibraryPath(const std::wstring& path) {
@@ -25,5 +26,6 @@ std::wstring ThumbnailArchivePath(const std::string& reference) {
 std::wstring NameTablePath(const std::wstring& libraryPath) {
   std::wstring file = GetFileTitleFromFileName(libraryPath, 1);
   if (file.size() >= 3) file.replace(file.size() - 3, 3, L"xml");
-  return GetApplicationCategory() + L"/LibNames_cn/" + file;
+  return Platform::WideFromPath(Platform::PathFromWide(GetApplicationCategory()) / "LibNames_cn" /
+                                Platform::PathFromWide(file));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The local names and prompts of one library's symbols, from the library's
-// name table (NameTablePath): universal name to local name, universal
-// prompt to local prompt. A missing or unreadable table gives empty maps,
-// and the symbols keep the texts of their library file.
+// name table (`LocalizeUtil::LoadShapeNameMap`): universal name to local
+// name, universal prompt to local prompt. A missing or unreadable table
+// gives empty maps, and the symbols keep the texts of their library file.
 #include <map>
 #include <string>
 

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "platform/core/AnsiCodePage.h"
+#include "platform/core/Files.h"
 #include "platform/core/Utf.h"
 
 namespace Platform {
@@ -63,6 +65,73 @@ std::optional<std::wstring> FindValue(std::wstring_view text, std::wstring_view 
   return std::nullopt;
 }
 
+std::vector<std::wstring_view> SplitLines(std::wstring_view text) {
+  std::vector<std::wstring_view> lines;
+  while (!text.empty()) {
+    const size_t end = text.find_first_of(L"\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == std::wstring_view::npos) break;
+    const size_t next = text.compare(end, 2, L"\r\n") == 0 ? end + 2 : end + 1;
+    text = text.substr(next);
+  }
+  return lines;
+}
+
+// The section a line opens, when it opens one.
+std::optional<std::wstring_view> SectionOf(std::wstring_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != L'[') return std::nullopt;
+  const size_t close = line.find(L']');
+  return close == std::wstring_view::npos ? std::wstring_view() : Trim(line.substr(1, close - 1));
+}
+
+bool IsKeyLine(std::wstring_view line, std::wstring_view key) {
+  line = Trim(line);
+  const size_t equals = line.find(L'=');
+  return !line.empty() && line.front() != L';' && equals != std::wstring_view::npos &&
+         SameName(Trim(line.substr(0, equals)), key);
+}
+
+// The lines with the key set: replaced in the first matching section,
+// added after that section's last non-blank line, or added with a new
+// section at the end.
+std::vector<std::wstring> WithValue(std::wstring_view text, std::wstring_view section, std::wstring_view key,
+                                    std::wstring_view value) {
+  const std::wstring entry = std::wstring(key) + L"=" + std::wstring(value);
+  std::vector<std::wstring> lines;
+  std::optional<size_t> insertAt;  // set while in the first matching section
+  bool sectionSeen = false;
+  bool inSection = false;
+  for (const std::wstring_view line : SplitLines(text)) {
+    if (const auto opened = SectionOf(line)) {
+      inSection = !sectionSeen && SameName(*opened, section);
+      sectionSeen = sectionSeen || inSection;
+      if (inSection) insertAt = lines.size() + 1;
+    } else if (inSection && IsKeyLine(line, key)) {
+      lines.push_back(entry);
+      inSection = false;
+      insertAt.reset();
+      continue;
+    } else if (inSection && !Trim(line).empty()) {
+      insertAt = lines.size() + 1;
+    }
+    lines.emplace_back(line);
+  }
+  if (insertAt) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), entry);
+  } else if (!sectionSeen) {
+    lines.push_back(L"[" + std::wstring(section) + L"]");
+    lines.push_back(entry);
+  }
+  return lines;
+}
+
+bool IsAscii(std::wstring_view text) {
+  for (const wchar_t c : text)
+    if (c > 0x7F) return false;
+  return true;
+}
+
 }  // namespace
 
 std::wstring ReadProfileString(const std::filesystem::path& file, std::wstring_view section, std::wstring_view key,
@@ -72,6 +141,24 @@ std::wstring ReadProfileString(const std::filesystem::path& file, std::wstring_v
     if (auto found = FindValue(*text, section, key)) value = std::move(*found);
   value.resize(std::min(value.size(), bufferChars == 0 ? 0 : bufferChars - 1));
   return value;
+}
+
+bool WriteProfileString(const std::filesystem::path& file, std::wstring_view section, std::wstring_view key,
+                        std::wstring_view value) {
+  constexpr std::wstring_view kBreaks = L"\r\n";
+  constexpr std::wstring_view kNameBreakers = L"=[]\r\n";
+  if (Trim(section).empty() || Trim(key).empty() || section.find_first_of(kNameBreakers) != std::wstring_view::npos ||
+      key.find_first_of(kNameBreakers) != std::wstring_view::npos || key.front() == L';' ||
+      value.find_first_of(kBreaks) != std::wstring_view::npos)
+    return false;
+  std::error_code error;
+  const bool exists = std::filesystem::exists(file, error);
+  const std::optional<std::wstring> text = exists ? ReadText(file) : std::wstring();
+  if (!text) return false;
+  std::wstring written;
+  for (const std::wstring& line : WithValue(*text, section, key, value)) written += line + L"\r\n";
+  const std::string bytes = IsAscii(written) ? WideToUtf8(written) : "\xEF\xBB\xBF" + WideToUtf8(written);
+  return ReplaceFileContent(file, bytes, error);
 }
 
 }  // namespace Platform

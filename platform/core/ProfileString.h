@@ -1,5 +1,5 @@
 #pragma once
-// Reads one value from an INI file the way the private-profile reader of the
+// Reads and writes one value of an INI file the way the private-profile reader of the
 // Windows design does: sections and keys match without regard to case, blanks
 // around keys and values are dropped, a value in matching quotes loses them,
 // and lines starting with ';' are comments. A file starting with a UTF-16LE or
@@ -18,5 +18,16 @@ namespace Platform {
 // the result keeps at most bufferChars - 1 characters.
 std::wstring ReadProfileString(const std::filesystem::path& file, std::wstring_view section, std::wstring_view key,
                                std::wstring_view fallback, size_t bufferChars);
+
+// Sets the key of the section as the private-profile writer does: the first
+// line of that key in the first matching section takes the value, else the
+// key is added after the section's last line, else the section is added at
+// the end; every other line stays as it was. The file is made when missing
+// and written in one step, in UTF-8 (with a byte-order mark when it holds
+// other than ASCII). Keys and sections holding '=', '[', ']' or line breaks,
+// and values holding line breaks, are refused: they would change other
+// entries. False, with the file unchanged, on any failure.
+[[nodiscard]] bool WriteProfileString(const std::filesystem::path& file, std::wstring_view section,
+                                      std::wstring_view key, std::wstring_view value);
 
 }  // namespace Platform

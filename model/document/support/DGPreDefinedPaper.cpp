@@ -1,5 +1,7 @@
 #include "model/document/support/DGPreDefinedPaper.h"
 
+#include <cmath>
+
 #include "base/StringConversions.h"
 #include "platform/core/DefaultPrinter.h"
 
@@ -154,4 +156,18 @@ void GetDefaultPrinterPaperInfo(int& index, short& orientation) {
     }
   }
   if (printer->settings->orientationSet) orientation = printer->settings->orientation;
+}
+
+int GetPrinterPaperCodeOfSize(float widthMm, float heightMm) {
+  constexpr float kMmPerInch = 25.4f;
+  constexpr float kTolerance = 0.5f;
+  const auto near = [](float a, float b) { return std::fabs(a - b) <= kTolerance; };
+  for (int i = 0; i < kPrinterPaperCount; ++i) {
+    const float factor = UnitOf(static_cast<unsigned>(i)) == DGUnit_IN ? kMmPerInch : 1.0f;
+    const float width = kPaperSizes[i].width * factor;
+    const float height = kPaperSizes[i].height * factor;
+    if ((near(width, widthMm) && near(height, heightMm)) || (near(width, heightMm) && near(height, widthMm)))
+      return PreDefinedPaper[i].m_nPaperCode;
+  }
+  return 0;
 }

@@ -38,3 +38,7 @@ void GetPrintPaterIndexName(std::string& name, int& index);
 // (1 portrait, 2 landscape); A4 landscape when there is no printer. Values the
 // printer does not report stay as they were.
 void GetDefaultPrinterPaperInfo(int& index, short& orientation);
+// The printer paper code of a paper of that size in millimetres, either way
+// round: the first of the papers printers report within half a millimetre of
+// it; 0 when none is.
+int GetPrinterPaperCodeOfSize(float widthMm, float heightMm);

@@ -1,8 +1,9 @@
 #pragma once
 // The English texts that library shapes carry (menu texts of their actions,
-// shape data labels, prompts and list choices), shown in the interface
-// language: a table beside the program maps each English text to its local
-// text. A text the table lacks, or every text while there is no table,
+// shape data labels, prompts and list choices), and the English names of
+// libraries, templates and library symbols, shown in the interface
+// language: tables beside the program map each English text to its local
+// text. A text the tables lack, or every text while there is no table,
 // stays as it is.
 #include <map>
 #include <string>
@@ -15,6 +16,18 @@ class LocalizeUtil {
   // none. The table loads on the first call.
   static std::wstring GetLocalShapeStr(const std::wstring& text);
   static std::string GetLocalShapeStr8(const std::string& text);
+  // The local name of a library or of a template (UTF-8 English name); the
+  // name itself when the table has none. The tables load on the first call.
+  static std::wstring GetLocalLibName(const std::string& name);
+  static std::wstring GetLocalTemplatesName(const std::string& name);
+  // Fills the caller's maps (English to local, UTF-8) with the names and
+  // prompts of one library's symbols from the library's own table
+  // ("LibNames_cn/" + the library file's name ending "xml" instead of its
+  // three-letter extension); the first entry of an English text wins,
+  // entries without one are skipped. A missing or unreadable table adds
+  // nothing.
+  static void LoadShapeNameMap(std::map<std::string, std::string>& names, std::map<std::string, std::string>& prompts,
+                               const std::wstring& libraryPath);
   // Replaces the item's English texts by their local texts: the quoted
   // literals of its action menu formulas (or the menu texts without
   // formula), its shape data labels and prompts, and the choices and values
@@ -22,9 +35,16 @@ class LocalizeUtil {
   static void LocalizeShape(DGItem* item);
 
  protected:
-  // Loads the program's table ("library/ShapeString_cn.xml" under the
-  // program folder) once.
+  // Loads the shape-string and name tables once, on the first lookup.
+  static void EnsureLoaded();
+  // Loads the program's shape-string table ("library/ShapeString_cn.xml"
+  // under the program folder) afresh.
   static void LoadShapeString();
+  // Loads the library names ("library/LibNames_cn.xml") and the template
+  // names ("LibNames_cn/_TemplateNames.xml") afresh: an entry counts only
+  // with both its English and its local name, and a later entry of a name
+  // replaces an earlier one.
+  static void LoadLibNameMap();
   // Fills the table from a file whose root's children carry "NameU" (the
   // English text) and "Name"; the first entry of a text wins. A missing or
   // unreadable file leaves the table empty.
@@ -32,4 +52,6 @@ class LocalizeUtil {
 
   static bool s_bInited;
   static std::map<std::wstring, std::wstring> s_mapShapeStrings;
+  static std::map<std::string, std::string> s_mapLibNames;
+  static std::map<std::string, std::string> s_mapTemplates;
 };

@@ -1,5 +1,9 @@
 #include "platform/core/ProfileString.h"
 
+#include <array>
+#include <initializer_list>
+
+#include "platform/core/Utf.h"
 #include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +81,54 @@ TEST(ProfileString, ValuesAreCutToTheBuffer) {
   EXPECT_EQ(ReadProfileString(file, L"S", L"k", L"", 4096).size(), 4095u);
   EXPECT_EQ(ReadProfileString(file, L"S", L"missing", L"fallback", 4), L"fal");
   EXPECT_EQ(ReadProfileString(file, L"S", L"k", L"", 0), L"");
+}
+
+// Writing one key: the table gives the file before and after.
+TEST(ProfileString, WritesOneKeyAndKeepsEveryOtherLine) {
+  struct WriteCase {
+    const char* before;
+    const wchar_t* section;
+    const wchar_t* key;
+    const wchar_t* value;
+    const char* after;
+  };
+  const WriteCase cases[] = {
+      {"", L"VersionInfo", L"quillo.exe", L"7.9.0.0", "[VersionInfo]\r\nquillo.exe=7.9.0.0\r\n"},
+      {"[VersionInfo]\r\nquillo.exe=1.0.0.0\r\nShapewell.dll=2\r\n", L"versioninfo", L"QUILLO.EXE", L"7.9.0.0",
+       "[VersionInfo]\r\nQUILLO.EXE=7.9.0.0\r\nShapewell.dll=2\r\n"},
+      {"; note\n[A]\nx=1\n\n[B]\ny=2\n", L"A", L"z", L"3", "; note\r\n[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+      {"[A]\nx=1\n[A]\nx=2\n", L"A", L"x", L"9", "[A]\r\nx=9\r\n[A]\r\nx=2\r\n"},
+      {"[A]\n;x=1\n", L"A", L"x", L"", "[A]\r\n;x=1\r\nx=\r\n"},
+      {"[B]\ny=2", L"A", L"x", L"1", "[B]\r\ny=2\r\n[A]\r\nx=1\r\n"},
+      {"[A]\n", L"A", L"k", L"\u20AC", "\xEF\xBB\xBF[A]\r\nk=\xE2\x82\xAC\r\n"},
+  };
+  for (const WriteCase& c : cases) {
+    SCOPED_TRACE(c.before);
+    TestFolder folder;
+    const auto file = folder.Write("v.ini", c.before);
+    ASSERT_TRUE(Platform::WriteProfileString(file, c.section, c.key, c.value));
+    EXPECT_EQ(TestFolder::Read(file), c.after);
+    EXPECT_EQ(ReadProfileString(file, c.section, c.key, L"none", 4096), c.value);
+  }
+}
+
+TEST(ProfileString, RefusesWhatWouldChangeOtherEntries) {
+  TestFolder folder;
+  const auto file = folder.Write("v.ini", "[A]\nx=1\n");
+  for (const auto& [section, key, value] :
+       std::initializer_list<std::array<const wchar_t*, 3>>{{L"A", L"y", L"1\r\n[B]"},
+                                                            {L"A", L"k=v", L"1"},
+                                                            {L"A]", L"k", L"1"},
+                                                            {L"", L"k", L"1"},
+                                                            {L"A", L"", L"1"},
+                                                            {L"A", L";k", L"1"},
+                                                            {L"A\nB", L"k", L"1"}}) {
+    EXPECT_FALSE(Platform::WriteProfileString(file, section, key, value)) << Platform::WideToUtf8(key);
+  }
+  EXPECT_EQ(TestFolder::Read(file), "[A]\nx=1\n");
+  // A folder in the file's place, or a folder that does not exist.
+  EXPECT_FALSE(Platform::WriteProfileString(folder.Path(), L"A", L"k", L"1"));
+  EXPECT_FALSE(Platform::WriteProfileString(folder.Path() / "missing" / "v.ini", L"A", L"k", L"1"));
 }
 
 }  // namespace

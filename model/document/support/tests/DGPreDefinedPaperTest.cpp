@@ -134,4 +134,20 @@ TEST(PaperSizes, DefaultPrinterPaperFollowsThePrinter) {
   Platform::SetDefaultPrinter(std::nullopt);
 }
 
+// A printer's paper by its size: the first printer paper of that size,
+// either way round, within half a millimetre.
+TEST(PaperSizes, PrinterPaperCodesFollowTheSize) {
+  const struct {
+    float width;
+    float height;
+    int code;
+  } cases[] = {
+      {210, 297, 9},  {297, 210, 9},  {210.4f, 296.6f, 9}, {215.9f, 279.4f, 1}, {279.4f, 215.9f, 1},
+      {297, 420, 8},  {148, 210, 11}, {100, 148, 43},      {215.9f, 355.6f, 5}, {211, 297, 0},
+      {841, 1189, 0}, {0, 0, 0},      {-210, -297, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GetPrinterPaperCodeOfSize(c.width, c.height), c.code) << c.width << "x" << c.height;
+}
+
 }  // namespace

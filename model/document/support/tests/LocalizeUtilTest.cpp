@@ -2,13 +2,16 @@
 // and the texts of a shape that are replaced.
 #include "model/document/support/LocalizeUtil.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "model/core/XmlFlags.h"
 #include "model/geometry/DGShape.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Utf.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -34,6 +37,8 @@ class LocalizeUtilTest : public ::testing::Test, protected LocalizeUtil {
   static void Reload() {
     s_bInited = false;
     s_mapShapeStrings.clear();
+    s_mapLibNames.clear();
+    s_mapTemplates.clear();
   }
 
   TestFolder m_program;
@@ -95,6 +100,88 @@ TEST_F(LocalizeUtilTest, TheItemRecordLocalisesWhatItBuilt) {
   EXPECT_EQ(cost->Label, L"Cost");  // the old layout is rebuilt, not localised
   shape.OnPostBuild(nullptr, XmlFlags::WithVersion(0, 7, 9));
   EXPECT_EQ(cost->Label, L"Kosten");
+}
+
+// Library and template names: an entry counts only with both names, and a
+// later entry of a name replaces an earlier one.
+TEST_F(LocalizeUtilTest, LibraryAndTemplateNamesComeFromTheirTables) {
+  m_program.Write("library/LibNames_cn.xml",
+                  "<LibNames Version=\"7.9\">"
+                  "<Library NameU=\"Basic\" Name=\"Grundformen\"/><Library NameU=\"Basic\" Name=\"Einfach\"/>"
+                  "<Library NameU=\"Arrows\" Name=\"\"/><Library Name=\"Waise\"/>"
+                  "<Library NameU=\"Flow\" Name=\"Fluss\xC3\xA4\"/></LibNames>");
+  m_program.Write("LibNames_cn/_TemplateNames.xml",
+                  "<Templates><Template NameU=\"Blank\" Name=\"Leer\"/><Template NameU=\"Org\"/></Templates>");
+  Reload();
+  EXPECT_EQ(GetLocalLibName("Basic"), L"Einfach");
+  EXPECT_EQ(GetLocalLibName("Arrows"), L"Arrows");
+  EXPECT_EQ(GetLocalLibName("Flow"), L"Fluss\u00E4");
+  EXPECT_EQ(GetLocalLibName(""), L"");
+  EXPECT_EQ(GetLocalTemplatesName("Blank"), L"Leer");
+  EXPECT_EQ(GetLocalTemplatesName("Org"), L"Org");
+  EXPECT_EQ(GetLocalTemplatesName("Basic"), L"Basic");  // the two tables stay apart
+  // The shape strings load with them.
+  EXPECT_EQ(GetLocalShapeStr(L"Red"), L"Rot");
+}
+
+TEST_F(LocalizeUtilTest, ALibrarysTableIsFoundByItsFileName) {
+  m_program.Write("LibNames_cn/Flow Shapes.xml",
+                  "<Shapes><Shape NameU=\"Process\" Name=\"Prozess\" PromptU=\"Step\" Prompt=\"Schritt\"/>"
+                  "<Shape NameU=\"Process\" Name=\"Vorgang\" PromptU=\"Step\" Prompt=\"Etappe\"/>"
+                  "<Shape Name=\"no key\" Prompt=\"no key\"/><Shape NameU=\"Decision\"/></Shapes>");
+  std::map<std::string, std::string> names{{"Kept", "Behalten"}};
+  std::map<std::string, std::string> prompts;
+  // A library file of any three-letter extension, anywhere.
+  LoadShapeNameMap(names, prompts, L"/elsewhere/Flow Shapes.dgt");
+  const std::map<std::string, std::string> expectedNames{
+      {"Kept", "Behalten"}, {"Process", "Prozess"}, {"Decision", ""}};
+  EXPECT_EQ(names, expectedNames);
+  EXPECT_EQ(prompts, (std::map<std::string, std::string>{{"Step", "Schritt"}}));
+  names.clear();
+  LoadShapeNameMap(names, prompts, (m_program.Path() / "library" / "Flow Shapes.dgl").wstring());
+  EXPECT_EQ(names.at("Process"), "Prozess");
+  names.clear();
+  LoadShapeNameMap(names, prompts, L"/elsewhere/Other.dgt");
+  EXPECT_TRUE(names.empty());
+}
+
+// Damaged and hostile tables leave their maps empty or skip the entries:
+// every lookup falls back to its key, nothing is read outside the folder.
+TEST_F(LocalizeUtilTest, DamagedTablesFallBackToTheKeys) {
+  const std::string deep = std::string(100000, '<');
+  static constexpr char kWithNul[] = "<LibNames><Library NameU=\"Ba\0sic\" Name=\"x\"/></LibNames>";
+  const std::string damaged[] = {
+      "",
+      "<LibNames><Library NameU=\"Basic\" Name=\"Grund",
+      "\xEF\xBB\xBF<LibNames>" + deep,
+      "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]><LibNames>"
+      "<Library NameU=\"Basic\" Name=\"&b;&b;&b;&b;&b;\"/></LibNames>",
+      std::string(kWithNul, sizeof(kWithNul) - 1),
+      "<LibNames>text<!-- note --><?pi x?><Library NameU=\"Basic\" Name=\"Grund\"/></LibNames>",
+  };
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(bytes.substr(0, 60));
+    m_program.Write("library/LibNames_cn.xml", bytes);
+    m_program.Write("library/ShapeString_cn.xml", bytes);
+    m_program.Write("LibNames_cn/Basic.xml", bytes);
+    Reload();
+    // Entities of a document type are not expanded.
+    EXPECT_LT(GetLocalLibName("Basic").size(), 64u);
+    EXPECT_EQ(GetLocalLibName("Other"), L"Other");
+    EXPECT_EQ(GetLocalShapeStr(L"Red"), L"Red");
+    std::map<std::string, std::string> names;
+    std::map<std::string, std::string> prompts;
+    LoadShapeNameMap(names, prompts, L"Basic.dgt");
+    EXPECT_TRUE(prompts.empty());
+  }
+  // A library file whose name would climb out of the tables' folder.
+  m_program.Write("secret.xml", "<S><Shape NameU=\"Process\" Name=\"leaked\"/></S>");
+  std::map<std::string, std::string> names;
+  std::map<std::string, std::string> prompts;
+  for (const wchar_t* path : {L"../secret.dgt", L"/x/..", L"..", L"", L"/"}) {
+    LoadShapeNameMap(names, prompts, path);
+    EXPECT_TRUE(names.empty()) << Platform::WideToUtf8(path);
+  }
 }
 
 }  // namespace
