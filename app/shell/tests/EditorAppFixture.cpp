@@ -1,5 +1,6 @@
 #include "app/shell/tests/EditorAppFixture.h"
 
+#include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/ribbon/buttonbar.h>
@@ -61,9 +62,9 @@ CEditorApp& EditorAppFixture::App() { return *CEditorApp::Get(); }
 
 bool EditorAppFixture::Start(const std::vector<std::wstring>& files) {
   if (!StartPlain(files)) return false;
-  // The tests start from a document as the user does from the backstage
-  // view's blank document.
-  if (files.empty()) RunCommand(CommandIds::kFileNew);
+  // The tests start from a blank document with the panes as start-up left
+  // them; the New command would also show the library pane.
+  if (files.empty()) wxDocManager::GetDocumentManager()->CreateDocument(wxEmptyString, wxDOC_NEW);
   return true;
 }
 
