@@ -1,6 +1,7 @@
 // Pictures written by the image export: every format, range and size mode
 // read back by gdk-pixbuf (metafiles by their header) at the size the
-// dialog shows, transparency where PNG keeps it, absurd sizes bounded.
+// dialog shows, transparency where PNG keeps it, absurd sizes bounded, and
+// the multi-page TIFF's frames.
 #include "app/view/export/ImageExport.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -8,8 +9,10 @@
 
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 
+#include "app/view/export/MultiPageTiff.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Files.h"
 #include "platform/gdiplus/emf/Metafile.h"
@@ -215,6 +218,34 @@ TEST_F(ImageExportTest, NothingIsWrittenOfAnEmptyPagesObjects) {
 TEST_F(ImageExportTest, AnUnwritableTargetFails) {
   fs::create_directory(File("taken.png"));
   EXPECT_EQ(Write(ImageExport::kActivePage, {}, File("taken.png")), Result::kFailed);
+}
+
+TEST_F(ImageExportTest, AMultiPageTiffHasOneFramePerPageAtEachPagesSize) {
+  QUILLO_REQUIRE_TOOL("tiffinfo");
+  SizedPage(document.AppendPage(L"Two"), 200, 500);
+  ASSERT_TRUE(MultiPageTiff::Write(document, File("pages.tif").wstring()));
+  const ToolRun info = RunTool("tiffinfo " + Quoted(File("pages.tif")));
+  const std::regex widths(R"(Image Width: (\d+) Image Length: (\d+))");
+  std::vector<PixelSize> frames;
+  for (std::sregex_iterator it(info.output.begin(), info.output.end(), widths), end; it != end; ++it)
+    frames.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+  ASSERT_EQ(frames.size(), 2u) << info.output;
+  // Each page at zoom 1, half a pixel more than its outline as the model's
+  // page pictures are.
+  for (int n = 0; n < 2; ++n) {
+    const Gdiplus::RectF outline = ImageExport::PageOutline(*document.GetPageByIndex(n));
+    EXPECT_EQ(frames[n], (PixelSize{Rounded(outline.Width + 0.5), Rounded(outline.Height + 0.5)})) << n;
+  }
+}
+
+TEST_F(ImageExportTest, AOnePageDocumentGivesOneFrame) {
+  QUILLO_REQUIRE_TOOL("tiffinfo");
+  ASSERT_TRUE(MultiPageTiff::Write(document, File("one.tif").wstring()));
+  const ToolRun info = RunTool("tiffinfo " + Quoted(File("one.tif")));
+  const std::regex directory("TIFF Directory");
+  EXPECT_EQ(std::distance(std::sregex_iterator(info.output.begin(), info.output.end(), directory),
+                          std::sregex_iterator()),
+            1);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "app/view/export/MultiPageTiff.h"
+
+#include <memory>
+
+#include "app/view/export/ImageExport.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/render/imaging/ImageUtil.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+
+namespace {
+
+constexpr Gdiplus::ARGB kLaterPagesBackground = 0xFFFFFFFF;
+
+Gdiplus::EncoderParameters SaveFlag(long& value) {
+  Gdiplus::EncoderParameters parameters;
+  parameters.Count = 1;
+  parameters.Parameter[0].Guid = Gdiplus::EncoderSaveFlag;
+  parameters.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
+  parameters.Parameter[0].NumberOfValues = 1;
+  parameters.Parameter[0].Value = &value;
+  return parameters;
+}
+
+std::unique_ptr<Gdiplus::Bitmap> PagePicture(DGPage& page, Gdiplus::ARGB background) {
+  return std::unique_ptr<Gdiplus::Bitmap>(
+      page.ToBitmap(Gdiplus::Color(background), 1.0f, 1.0f, ImageExport::kDrawingFlags));
+}
+
+}  // namespace
+
+namespace MultiPageTiff {
+
+bool Write(DGDocument& document, const std::wstring& path) {
+  Gdiplus::CLSID tiff;
+  if (GetEncoderClsid(L"image/tiff", &tiff) < 0) return false;
+  std::unique_ptr<Gdiplus::Bitmap> first;
+  int next = 0;
+  while (!first && next < document.GetPagesCount()) {
+    DGPage* page = document.GetPageByIndex(next++);
+    if (page) first = PagePicture(*page, page->GetPageBackColor());
+  }
+  if (!first) return false;
+  long flag = Gdiplus::EncoderValueMultiFrame;
+  Gdiplus::EncoderParameters parameters = SaveFlag(flag);
+  if (first->Save(path.c_str(), &tiff, &parameters) != Gdiplus::Ok) return false;
+  flag = Gdiplus::EncoderValueFrameDimensionPage;
+  for (; next < document.GetPagesCount(); ++next) {
+    DGPage* page = document.GetPageByIndex(next);
+    if (const std::unique_ptr<Gdiplus::Bitmap> picture = page ? PagePicture(*page, kLaterPagesBackground) : nullptr)
+      if (first->SaveAdd(picture.get(), &parameters) != Gdiplus::Ok) return false;
+  }
+  flag = Gdiplus::EncoderValueFlush;
+  return first->SaveAdd(&parameters) == Gdiplus::Ok;
+}
+
+}  // namespace MultiPageTiff
