@@ -17,8 +17,7 @@ using Gdiplus::SizeF;
 
 namespace {
 
-constexpr const char* kExtensions[ImageExport::kFormatCount] = {".bmp", ".jpg", ".gif", ".tif",
-                                                                ".png", ".wmf", ".emf"};
+constexpr const char* kExtensions[ImageExport::kFormatCount] = {".bmp", ".jpg", ".gif", ".tif", ".png", ".wmf", ".emf"};
 constexpr const wchar_t* kMimeTypes[ImageExport::kWmf] = {L"image/bmp", L"image/jpeg", L"image/gif", L"image/tiff",
                                                           L"image/png"};
 constexpr long kJpegQuality = 100;

@@ -29,9 +29,7 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const PixelSize& size) {
-  return out << size.width << " x " << size.height;
-}
+std::ostream& operator<<(std::ostream& out, const PixelSize& size) { return out << size.width << " x " << size.height; }
 
 using PixbufPtr = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
 
@@ -110,16 +108,31 @@ TEST_F(ImageExportTest, EveryFormatRangeAndSizeModeReadsBackAtTheShownSize) {
     PixelSize (*expected)(const Gdiplus::RectF& outline);
   };
   const Mode modes[] = {
-      {"natural", {.sizeMode = ImageExport::kNaturalSize},
-       [](const Gdiplus::RectF& o) { return PixelSize{Rounded(o.Width), Rounded(o.Height)}; }},
-      {"zoom 50%", {.sizeMode = ImageExport::kZoomSize, .scale = 0.5f},
-       [](const Gdiplus::RectF& o) { return PixelSize{Rounded(o.Width * 0.5), Rounded(o.Height * 0.5)}; }},
-      {"custom", {.sizeMode = ImageExport::kCustomSize, .width = 250, .height = 120},
-       [](const Gdiplus::RectF&) { return PixelSize{250, 120}; }},
-      {"natural at 300 DPI", {.sizeMode = ImageExport::kNaturalSize, .dpiX = 300, .dpiY = 300},
-       [](const Gdiplus::RectF& o) { return PixelSize{Rounded(o.Width * 3.125), Rounded(o.Height * 3.125)}; }},
-      {"zoom 200% at 72 DPI", {.sizeMode = ImageExport::kZoomSize, .scale = 2, .dpiX = 72, .dpiY = 72},
-       [](const Gdiplus::RectF& o) { return PixelSize{Rounded(o.Width * 1.5), Rounded(o.Height * 1.5)}; }},
+      {"natural",
+       {.sizeMode = ImageExport::kNaturalSize},
+       [](const Gdiplus::RectF& o) {
+         return PixelSize{Rounded(o.Width), Rounded(o.Height)};
+       }},
+      {"zoom 50%",
+       {.sizeMode = ImageExport::kZoomSize, .scale = 0.5f},
+       [](const Gdiplus::RectF& o) {
+         return PixelSize{Rounded(o.Width * 0.5), Rounded(o.Height * 0.5)};
+       }},
+      {"custom",
+       {.sizeMode = ImageExport::kCustomSize, .width = 250, .height = 120},
+       [](const Gdiplus::RectF&) {
+         return PixelSize{250, 120};
+       }},
+      {"natural at 300 DPI",
+       {.sizeMode = ImageExport::kNaturalSize, .dpiX = 300, .dpiY = 300},
+       [](const Gdiplus::RectF& o) {
+         return PixelSize{Rounded(o.Width * 3.125), Rounded(o.Height * 3.125)};
+       }},
+      {"zoom 200% at 72 DPI",
+       {.sizeMode = ImageExport::kZoomSize, .scale = 2, .dpiX = 72, .dpiY = 72},
+       [](const Gdiplus::RectF& o) {
+         return PixelSize{Rounded(o.Width * 1.5), Rounded(o.Height * 1.5)};
+       }},
   };
   const int ranges[] = {ImageExport::kActivePage, ImageExport::kActiveItem, ImageExport::kPageObjects};
   for (int format = 0; format < ImageExport::kFormatCount; ++format) {
@@ -151,8 +164,8 @@ TEST_F(ImageExportTest, PngIsTransparentAroundTheShapesWhereBmpShowsThePageColou
   ASSERT_TRUE(transparent && opaque);
   ASSERT_TRUE(gdk_pixbuf_get_has_alpha(transparent.get()));
   auto pixel = [](GdkPixbuf* pixbuf, int x, int y) {
-    const guchar* p = gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) +
-                      x * gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* p =
+        gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) + x * gdk_pixbuf_get_n_channels(pixbuf);
     return std::array<int, 4>{p[0], p[1], p[2], gdk_pixbuf_get_has_alpha(pixbuf) ? p[3] : 255};
   };
   EXPECT_EQ(pixel(transparent.get(), 10, 10)[3], 0);
@@ -243,9 +256,9 @@ TEST_F(ImageExportTest, AOnePageDocumentGivesOneFrame) {
   ASSERT_TRUE(MultiPageTiff::Write(document, File("one.tif").wstring()));
   const ToolRun info = RunTool("tiffinfo " + Quoted(File("one.tif")));
   const std::regex directory("TIFF Directory");
-  EXPECT_EQ(std::distance(std::sregex_iterator(info.output.begin(), info.output.end(), directory),
-                          std::sregex_iterator()),
-            1);
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(info.output.begin(), info.output.end(), directory), std::sregex_iterator()),
+      1);
 }
 
 }  // namespace
