@@ -10,6 +10,7 @@
 #include "model/render/QColorQuantizer.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/imaging/OneLongParameter.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -94,12 +95,7 @@ bool SaveRaster(Gdiplus::Bitmap& bitmap, int format, const std::wstring& path) {
   if (GetEncoderClsid(kMimeTypes[format], &encoder) < 0) return false;
   if (format == ImageExport::kJpeg) {
     long quality = kJpegQuality;
-    Gdiplus::EncoderParameters parameters;
-    parameters.Count = 1;
-    parameters.Parameter[0].Guid = Gdiplus::EncoderQuality;
-    parameters.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
-    parameters.Parameter[0].NumberOfValues = 1;
-    parameters.Parameter[0].Value = &quality;
+    const Gdiplus::EncoderParameters parameters = Gdiplus::OneLongParameter(Gdiplus::EncoderQuality, &quality);
     return bitmap.Save(path.c_str(), &encoder, &parameters) == Gdiplus::Ok;
   }
   if (format == ImageExport::kGif) {

@@ -7,20 +7,11 @@
 #include "model/document/page/DGPage.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/imaging/OneLongParameter.h"
 
 namespace {
 
 constexpr Gdiplus::ARGB kLaterPagesBackground = 0xFFFFFFFF;
-
-Gdiplus::EncoderParameters SaveFlag(long& value) {
-  Gdiplus::EncoderParameters parameters;
-  parameters.Count = 1;
-  parameters.Parameter[0].Guid = Gdiplus::EncoderSaveFlag;
-  parameters.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
-  parameters.Parameter[0].NumberOfValues = 1;
-  parameters.Parameter[0].Value = &value;
-  return parameters;
-}
 
 std::unique_ptr<Gdiplus::Bitmap> PagePicture(DGPage& page, Gdiplus::ARGB background) {
   return std::unique_ptr<Gdiplus::Bitmap>(
@@ -42,7 +33,7 @@ bool Write(DGDocument& document, const std::wstring& path) {
   }
   if (!first) return false;
   long flag = Gdiplus::EncoderValueMultiFrame;
-  Gdiplus::EncoderParameters parameters = SaveFlag(flag);
+  const Gdiplus::EncoderParameters parameters = Gdiplus::OneLongParameter(Gdiplus::EncoderSaveFlag, &flag);
   if (first->Save(path.c_str(), &tiff, &parameters) != Gdiplus::Ok) return false;
   flag = Gdiplus::EncoderValueFrameDimensionPage;
   for (; next < document.GetPagesCount(); ++next) {
