@@ -1154,6 +1154,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnExportPs(wxCommandEvent& event);
   void OnExportEps(wxCommandEvent& event);
   void OnExportMultiPageTiff(wxCommandEvent& event);
+  void OnExportHtml(wxCommandEvent& event);
   void OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event);
   void OnUpdateExportCommand(wxUpdateUIEvent& event);
   // The commands whose writers the program lacks.
@@ -1170,6 +1171,8 @@ class CEditorView : public wxWindow, public DGView {
   // The document's own save: it takes the path as its own.
   void SaveDocumentAs(const std::wstring& path);
   void RunImageExport(const std::wstring& path, int format);
+  // The web site of the document; a failure is told.
+  void SaveHtml(const std::wstring& path);
   // One Folioprint save behind the wait cursor, after the font warning when
   // asked; a failure is told.
   bool SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning);

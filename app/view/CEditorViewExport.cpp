@@ -1,11 +1,12 @@
 // The export commands: export as, whose one file dialog offers eighteen
 // kinds of file and hands each to its writer, and one command per format:
 // pictures through the image export dialog, PDF (vector or of page
-// pictures), PostScript and EPS through Folioprint, the active shape as a
-// symbol file, the document saved as either of its own formats, and every
-// page as one multi-page TIFF file. The web page and the Office and Visio
-// packages have no writer in this program: their commands stay disabled,
-// and their kinds in the export-as dialog say so.
+// pictures), PostScript and EPS through Folioprint, the web site of
+// frames, pages and pictures, the active shape as a symbol file, the
+// document saved as either of its own formats, and every page as one
+// multi-page TIFF file. The Office and Visio packages have no writer in
+// this program: their commands stay disabled, and their kinds in the
+// export-as dialog say so.
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -24,6 +25,7 @@
 #include "app/view/export/ExportAsKinds.h"
 #include "app/view/export/ImageExport.h"
 #include "app/view/export/MultiPageTiff.h"
+#include "interchange/html/HtmlExport.h"
 #include "model/core/DGItem.h"
 #include "pdf/Folioprint.h"
 #include "platform/core/DesktopOpen.h"
@@ -42,7 +44,9 @@ constexpr unsigned kPdfFilter = 8252;
 constexpr unsigned kPostScriptFilter = 8250;
 constexpr unsigned kEpsFilter = 8251;
 constexpr unsigned kTiffFilter = 8255;
+constexpr unsigned kHtmlFilter = 8253;
 constexpr unsigned kPdfNotWritten = 8371;
+constexpr unsigned kHtmlNotWritten = 8372;
 constexpr unsigned kPictureNotSaved = 293;
 constexpr unsigned kSymbolNotSaved = 62191;
 constexpr unsigned kFontWarning = 66719;
@@ -66,13 +70,13 @@ void CEditorView::BindExportCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnExportPs, this, CommandIds::kExportPostScript);
   Bind(wxEVT_MENU, &CEditorView::OnExportEps, this, CommandIds::kExportEps);
   Bind(wxEVT_MENU, &CEditorView::OnExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
+  Bind(wxEVT_MENU, &CEditorView::OnExportHtml, this, CommandIds::kExportHtml);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
   for (const int id : {CommandIds::kFileSaveAs, CommandIds::kExportPdf, CommandIds::kExportPdfAsImages,
-                       CommandIds::kExportPostScript, CommandIds::kExportEps})
+                       CommandIds::kExportPostScript, CommandIds::kExportEps, CommandIds::kExportHtml})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, id);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, CommandIds::kSaveCopyAsSingleFile,
        CommandIds::kSaveCopyAsLast);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateWriterMissing, this, CommandIds::kExportHtml);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateWriterMissing, this, CommandIds::kOfficeExportFirst,
        CommandIds::kOfficeExportLast);
 }
@@ -115,6 +119,9 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
       SaveWithFolioprint(
           path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true);
       return;
+    case Road::kHtml:
+      SaveHtml(path);
+      return;
     case Road::kImage:
       RunImageExport(path, kind->imageFormat);
       return;
@@ -134,6 +141,17 @@ void CEditorView::SaveDocumentAs(const std::wstring& path) {
   // The save reports its own failures.
   document->m_nSaveCopy = 0;
   static_cast<void>(document->OnSaveDocument(path));
+}
+
+void CEditorView::SaveHtml(const std::wstring& path) {
+  if (!ExportDocumentToHtml(path, m_pEditorDoc)) ShowMessage(LoadResString(kHtmlNotWritten), wxOK | wxICON_ERROR);
+}
+
+void CEditorView::OnExportHtml(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kHtmlFilter, ExportTitle() + L".htm", 0);
+  if (!chosen) return;
+  SaveHtml(ExportAsKinds::WithExtension(chosen->path, L".htm"));
 }
 
 void CEditorView::RunImageExport(const std::wstring& path, int format) {

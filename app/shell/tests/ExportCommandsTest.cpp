@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 
 // Filter indexes of the export-as dialog, counted from 0 as the toolkit
 // does.
+constexpr int kHtmlFilter = 2;
 constexpr int kPdfFilter = 3;
 constexpr int kPngFilter = 8;
 constexpr int kVisioFilter = 17;
@@ -161,14 +162,23 @@ TEST_F(ExportCommandsTest, ExportAsPdfWarnsAboutFontsAndWritesTheFile) {
   ASSERT_EQ(answers.messages.size(), 1u);
 }
 
+TEST_F(ExportCommandsTest, ExportAsHtmlWritesTheSiteBesideTheChosenFile) {
+  ASSERT_TRUE(StartWithShape());
+  ExportAs(kHtmlFilter, folder.Path() / "site");
+  EXPECT_TRUE(fs::exists(folder.Path() / "site.html"));
+  EXPECT_TRUE(fs::exists(folder.Path() / "site.files" / "nav.htm"));
+  EXPECT_TRUE(ReadPixbuf(folder.Path() / "site.files" / "page_2.png"));
+  EXPECT_TRUE(answers.messages.empty());
+}
+
 TEST_F(ExportCommandsTest, KindsWithoutAWriterAreToldAndNothingIsWritten) {
   ASSERT_TRUE(StartWithShape());
   ExportAs(kVisioFilter, folder.Path() / "plan");
   EXPECT_FALSE(fs::exists(folder.Path() / "plan.vsdx"));
   ASSERT_EQ(answers.messages.size(), 1u);
-  for (const int id : {CommandIds::kExportVsdx, CommandIds::kExportHtml, CommandIds::kOfficeExportFirst})
-    EXPECT_FALSE(Enabled(id)) << id;
-  for (const int id : {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kFileSaveAs})
+  for (const int id : {CommandIds::kExportVsdx, CommandIds::kOfficeExportFirst}) EXPECT_FALSE(Enabled(id)) << id;
+  for (const int id :
+       {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml, CommandIds::kFileSaveAs})
     EXPECT_TRUE(Enabled(id)) << id;
 }
 
