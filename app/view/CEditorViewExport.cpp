@@ -103,9 +103,11 @@ std::optional<CEditorView::ExportChoice> CEditorView::ChooseExportFile(unsigned 
   return ExportChoice{dialog.GetPath().ToStdWstring(), dialog.GetFilterIndex()};
 }
 
+// The document's name without its extension is proposed, so that any kind
+// chosen gets its own extension.
 void CEditorView::OnFileExportAs(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kExportAsFilter, L"", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kExportAsFilter, ExportTitle(), 0);
   if (!chosen) return;
   const ExportAsKinds::Kind* kind = ExportAsKinds::KindOfFilter(chosen->filterIndex + ExportAsKinds::kFirstFilter);
   if (!kind) return;
