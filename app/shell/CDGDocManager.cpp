@@ -27,14 +27,14 @@ CEditorView* ActiveEditorView() {
 
 }  // namespace
 
+// Save As (57604) is the drawing view's export as, whose dialog offers the
+// document's own formats beside the exports; it reaches the active view.
 CDGDocManager::CDGDocManager() {
   // New and Open are the application's commands (CEditorApp).
   Bind(wxEVT_MENU, &wxDocManager::OnFileClose, this, CommandIds::kFileClose);
   Bind(wxEVT_MENU, &wxDocManager::OnFileSave, this, CommandIds::kFileSave);
-  Bind(wxEVT_MENU, &wxDocManager::OnFileSaveAs, this, CommandIds::kFileSaveAs);
   Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, CommandIds::kFileClose);
   Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateFileSave, this, CommandIds::kFileSave);
-  Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateFileSaveAs, this, CommandIds::kFileSaveAs);
 }
 
 wxString CDGDocManager::ProposedFileName(const wxString& fileName) {

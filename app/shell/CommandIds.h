@@ -634,5 +634,20 @@ constexpr int kReducePointWidth = 30991;
 constexpr int kChartNoEffectA = 4245;
 constexpr int kChartNoEffectB = 4248;
 constexpr int kChartNoEffectC = 4271;
+// The export commands of the drawing view.
+constexpr int kExportImage = 30236;
+constexpr int kExportSymbol = 187;
+constexpr int kSaveCopyAsSingleFile = 30231;
+constexpr int kSaveCopyAsPackage = 30232;
+constexpr int kSaveCopyAsLast = 30234;
+constexpr int kExportPdf = 30237;
+constexpr int kExportPdfAsImages = 30230;
+constexpr int kExportPostScript = 30245;
+constexpr int kExportEps = 30246;
+constexpr int kExportHtml = 30235;
+constexpr int kExportMultiPageTiff = 30239;
+constexpr int kOfficeExportFirst = 30240;
+constexpr int kExportVsdx = 30243;
+constexpr int kOfficeExportLast = 30244;
 
 }  // namespace CommandIds

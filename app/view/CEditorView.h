@@ -39,6 +39,7 @@ class DGLayer;
 class DGMulSel;
 class DGSelectTool;
 class DGTable;
+class Folioprint;
 class DGText;
 class MindMapThemeQuery;
 struct DGHyperLink;
@@ -1157,6 +1158,44 @@ class CEditorView : public wxWindow, public DGView {
   // thickness.
   void ShowDrawingScale();
   void ShowWallThickness(DGItem& item);
+
+  // --- export commands (CEditorViewExport.cpp) ---
+  void BindExportCommands();
+  void OnFileExportAs(wxCommandEvent& event);
+  void OnExportImage(wxCommandEvent& event);
+  void OnExportSymbol(wxCommandEvent& event);
+  void OnSaveCopyAs(wxCommandEvent& event);
+  void OnExportPdf(wxCommandEvent& event);
+  void OnExportPdfAsImages(wxCommandEvent& event);
+  void OnExportPs(wxCommandEvent& event);
+  void OnExportEps(wxCommandEvent& event);
+  void OnExportMultiPageTiff(wxCommandEvent& event);
+  void OnExportHtml(wxCommandEvent& event);
+  void OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event);
+  void OnUpdateExportCommand(wxUpdateUIEvent& event);
+  // The commands whose writers the program lacks.
+  void OnUpdateWriterMissing(wxUpdateUIEvent& event);
+  struct ExportChoice {
+    std::wstring path;
+    int filterIndex = 0;
+  };
+  // The save dialog of an export command, titled by the document's title;
+  // nothing when cancelled.
+  std::optional<ExportChoice> ChooseExportFile(unsigned filter, const std::wstring& name, int filterIndex);
+  // The document's title without its extension.
+  std::wstring ExportTitle() const;
+  // The document's own save: it takes the path as its own.
+  void SaveDocumentAs(const std::wstring& path);
+  void RunImageExport(const std::wstring& path, int format);
+  // The web site of the document; a failure is told.
+  void SaveHtml(const std::wstring& path);
+  // One Folioprint save behind the wait cursor, after the font warning when
+  // asked; a failure is told.
+  bool SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning);
+  // The active page as PostScript or EPS.
+  void SavePostScript(const std::wstring& path, bool eps);
+  void ExportPdfAndOpen(bool vector);
+  void ExportPostScriptFile(bool eps);
 
   // --- picture commands (CEditorViewPictureCommands.cpp) ---
   void BindPictureCommands();

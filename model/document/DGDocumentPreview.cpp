@@ -8,6 +8,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/render/DrawFlags.h"
 #include "model/render/imaging/ImageUtil.h"
+#include "platform/gdiplus/imaging/OneLongParameter.h"
 
 namespace {
 
@@ -40,12 +41,7 @@ void DGDocument::SavePPTPreviewImg(const std::wstring& path) {
   Gdiplus::CLSID jpeg;
   if (!thumbnail || GetEncoderClsid(L"image/jpeg", &jpeg) < 0) return;
   long quality = 100;
-  Gdiplus::EncoderParameters parameters;
-  parameters.Count = 1;
-  parameters.Parameter[0].Guid = Gdiplus::EncoderQuality;
-  parameters.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
-  parameters.Parameter[0].NumberOfValues = 1;
-  parameters.Parameter[0].Value = &quality;
+  const Gdiplus::EncoderParameters parameters = Gdiplus::OneLongParameter(Gdiplus::EncoderQuality, &quality);
   // The preview is an extra beside the saved document: a preview that
   // cannot be written does not fail the save.
   static_cast<void>(thumbnail->Save(path.c_str(), &jpeg, &parameters));

@@ -93,7 +93,8 @@ TEST_F(KeysTest, FileKeysRunTheFileCommands) {
   EXPECT_FALSE(document.IsModified()) << "Ctrl+S";
   EXPECT_EQ(answers.proposedNames.size(), 1u) << "a document's own file is saved without asking";
   Type('s', wxMOD_CONTROL | wxMOD_SHIFT);
-  EXPECT_EQ(answers.proposedNames, (std::vector<wxString>{"", "drawing.dgdx"})) << "Ctrl+Shift+S";
+  // Save As is export as, which proposes the name for any kind of file.
+  EXPECT_EQ(answers.proposedNames, (std::vector<wxString>{"", "drawing"})) << "Ctrl+Shift+S";
 }
 
 TEST_F(KeysTest, CtrlPageUpAndDownTurnThePages) {

@@ -1,0 +1,260 @@
+// The export commands: export as, whose one file dialog offers eighteen
+// kinds of file and hands each to its writer, and one command per format:
+// pictures through the image export dialog, PDF (vector or of page
+// pictures), PostScript and EPS through Folioprint, the web site of
+// frames, pages and pictures, the active shape as a symbol file, the
+// document saved as either of its own formats, and every page as one
+// multi-page TIFF file. The Office and Visio packages have no writer in
+// this program: their commands stay disabled, and their kinds in the
+// export-as dialog say so.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ShowMessage.h"
+#include "app/view/CEditorView.h"
+#include "app/view/SymbolFile.h"
+#include "app/view/export/CExportImageDlg.h"
+#include "app/view/export/ExportAsKinds.h"
+#include "app/view/export/ImageExport.h"
+#include "app/view/export/MultiPageTiff.h"
+#include "interchange/html/HtmlExport.h"
+#include "model/core/DGItem.h"
+#include "pdf/Folioprint.h"
+#include "platform/core/DesktopOpen.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Utf.h"
+
+namespace {
+
+// Language-library texts: the file dialogs' filters and the failures.
+constexpr unsigned kExportAsFilter = 8258;
+constexpr unsigned kImageFilter = 8080;
+constexpr unsigned kSymbolFilter = 8257;
+constexpr unsigned kSingleFileFilter = 8051;
+constexpr unsigned kPackageFilter = 8259;
+constexpr unsigned kPdfFilter = 8252;
+constexpr unsigned kPostScriptFilter = 8250;
+constexpr unsigned kEpsFilter = 8251;
+constexpr unsigned kTiffFilter = 8255;
+constexpr unsigned kHtmlFilter = 8253;
+constexpr unsigned kPdfNotWritten = 8371;
+constexpr unsigned kHtmlNotWritten = 8372;
+constexpr unsigned kPictureNotSaved = 293;
+constexpr unsigned kSymbolNotSaved = 62191;
+constexpr unsigned kFontWarning = 66719;
+constexpr unsigned kNoWriter = 66720;
+
+// The image command's filter lists the picture formats in the image
+// export dialog's order.
+constexpr int kImageFilterCount = ImageExport::kFormatCount;
+
+std::string Utf8Path(const wxString& path) { return path.utf8_string(); }
+
+}  // namespace
+
+void CEditorView::BindExportCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnFileExportAs, this, CommandIds::kFileSaveAs);
+  Bind(wxEVT_MENU, &CEditorView::OnExportImage, this, CommandIds::kExportImage);
+  Bind(wxEVT_MENU, &CEditorView::OnExportSymbol, this, CommandIds::kExportSymbol);
+  Bind(wxEVT_MENU, &CEditorView::OnSaveCopyAs, this, CommandIds::kSaveCopyAsSingleFile, CommandIds::kSaveCopyAsLast);
+  Bind(wxEVT_MENU, &CEditorView::OnExportPdf, this, CommandIds::kExportPdf);
+  Bind(wxEVT_MENU, &CEditorView::OnExportPdfAsImages, this, CommandIds::kExportPdfAsImages);
+  Bind(wxEVT_MENU, &CEditorView::OnExportPs, this, CommandIds::kExportPostScript);
+  Bind(wxEVT_MENU, &CEditorView::OnExportEps, this, CommandIds::kExportEps);
+  Bind(wxEVT_MENU, &CEditorView::OnExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
+  Bind(wxEVT_MENU, &CEditorView::OnExportHtml, this, CommandIds::kExportHtml);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
+  for (const int id : {CommandIds::kFileSaveAs, CommandIds::kExportPdf, CommandIds::kExportPdfAsImages,
+                       CommandIds::kExportPostScript, CommandIds::kExportEps, CommandIds::kExportHtml})
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, id);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, CommandIds::kSaveCopyAsSingleFile,
+       CommandIds::kSaveCopyAsLast);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateWriterMissing, this, CommandIds::kOfficeExportFirst,
+       CommandIds::kOfficeExportLast);
+}
+
+void CEditorView::OnUpdateExportCommand(wxUpdateUIEvent& event) { event.Enable(true); }
+
+void CEditorView::OnUpdateWriterMissing(wxUpdateUIEvent& event) { event.Enable(false); }
+
+void CEditorView::OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event) {
+  if (m_pEditorDoc) event.Enable(m_pEditorDoc->GetPagesCount() > 0);
+}
+
+std::wstring CEditorView::ExportTitle() const {
+  auto* document = dynamic_cast<CEditorDoc*>(m_pEditorDoc);
+  return document ? wxFileName(document->GetTitle()).GetName().ToStdWstring() : std::wstring();
+}
+
+std::optional<CEditorView::ExportChoice> CEditorView::ChooseExportFile(unsigned filter, const std::wstring& name,
+                                                                       int filterIndex) {
+  wxFileDialog dialog(this, ExportTitle(), wxEmptyString, name, LoadResString(filter),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  dialog.SetFilterIndex(filterIndex);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return ExportChoice{dialog.GetPath().ToStdWstring(), dialog.GetFilterIndex()};
+}
+
+// The document's name without its extension is proposed, so that any kind
+// chosen gets its own extension.
+void CEditorView::OnFileExportAs(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kExportAsFilter, ExportTitle(), 0);
+  if (!chosen) return;
+  const ExportAsKinds::Kind* kind = ExportAsKinds::KindOfFilter(chosen->filterIndex + ExportAsKinds::kFirstFilter);
+  if (!kind) return;
+  const std::wstring path = ExportAsKinds::WithExtension(chosen->path, kind->extension);
+  using ExportAsKinds::Road;
+  switch (kind->road) {
+    case Road::kDocument:
+      SaveDocumentAs(path);
+      return;
+    case Road::kPdf:
+      SaveWithFolioprint(
+          path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true);
+      return;
+    case Road::kHtml:
+      SaveHtml(path);
+      return;
+    case Road::kImage:
+      RunImageExport(path, kind->imageFormat);
+      return;
+    case Road::kPostScript:
+    case Road::kEps:
+      SavePostScript(path, kind->road == Road::kEps);
+      return;
+    default:
+      ShowMessage(LoadResString(kNoWriter), wxOK | wxICON_INFORMATION);
+      return;
+  }
+}
+
+void CEditorView::SaveDocumentAs(const std::wstring& path) {
+  auto* document = dynamic_cast<CEditorDoc*>(m_pEditorDoc);
+  if (!document) return;
+  // The save reports its own failures.
+  document->m_nSaveCopy = 0;
+  static_cast<void>(document->OnSaveDocument(path));
+}
+
+void CEditorView::SaveHtml(const std::wstring& path) {
+  if (!ExportDocumentToHtml(path, m_pEditorDoc)) ShowMessage(LoadResString(kHtmlNotWritten), wxOK | wxICON_ERROR);
+}
+
+void CEditorView::OnExportHtml(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kHtmlFilter, ExportTitle() + L".htm", 0);
+  if (!chosen) return;
+  SaveHtml(ExportAsKinds::WithExtension(chosen->path, L".htm"));
+}
+
+void CEditorView::RunImageExport(const std::wstring& path, int format) {
+  CExportImageDlg dialog(this, m_pEditorDoc, path, format);
+  dialog.ShowModal();
+}
+
+bool CEditorView::SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*),
+                                     bool fontWarning) {
+  if (fontWarning) ShowMessage(LoadResString(kFontWarning), wxOK | wxICON_INFORMATION);
+  bool saved = false;
+  {
+    const wxBusyCursor wait;
+    Folioprint writer(m_pEditorDoc);
+    saved = save(writer, Utf8Path(path).c_str());
+  }
+  if (!saved) ShowMessage(LoadResString(kPdfNotWritten), wxOK | wxICON_ERROR);
+  return saved;
+}
+
+void CEditorView::SavePostScript(const std::wstring& path, bool eps) {
+  if (eps)
+    SaveWithFolioprint(
+        path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 1, true); }, true);
+  else
+    SaveWithFolioprint(
+        path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 0, true); }, true);
+}
+
+// A name chosen without any "." gets the extension of the chosen filter.
+void CEditorView::OnExportImage(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kImageFilter, L"", 0);
+  if (!chosen || chosen->filterIndex < 0 || chosen->filterIndex >= kImageFilterCount) return;
+  RunImageExport(ImageExport::WithExtension(chosen->path, chosen->filterIndex), chosen->filterIndex);
+}
+
+// Nothing is asked without an active shape: a symbol file needs one.
+void CEditorView::OnExportSymbol(wxCommandEvent&) {
+  DGItem* item = GetActiveObj();
+  if (!item) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kSymbolFilter, L"", 0);
+  if (!chosen) return;
+  const std::filesystem::path file = Platform::PathFromWide(ExportAsKinds::WithExtension(chosen->path, L".dge"));
+  if (!SymbolFile::Save(*item, file))
+    ShowMessage(FormatResString(kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
+}
+
+// Only the single file and the package are written; the two other ids of
+// the range reach the handler and do nothing.
+void CEditorView::OnSaveCopyAs(wxCommandEvent& event) {
+  if (!m_pEditorDoc) return;
+  const bool singleFile = event.GetId() == CommandIds::kSaveCopyAsSingleFile;
+  if (!singleFile && event.GetId() != CommandIds::kSaveCopyAsPackage) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(singleFile ? kSingleFileFilter : kPackageFilter, L"", 0);
+  if (!chosen) return;
+  SaveDocumentAs(ExportAsKinds::WithExtension(chosen->path, singleFile ? L".dgx" : L".dgdx"));
+}
+
+void CEditorView::OnExportPdf(wxCommandEvent&) { ExportPdfAndOpen(true); }
+
+void CEditorView::OnExportPdfAsImages(wxCommandEvent&) { ExportPdfAndOpen(false); }
+
+// The vector PDF warns about fonts first; the PDF of pictures has none to
+// warn about. The file is opened by the desktop once written.
+void CEditorView::ExportPdfAndOpen(bool vector) {
+  if (!m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kPdfFilter, ExportTitle() + L".pdf", 0);
+  if (!chosen) return;
+  const std::wstring path = ExportAsKinds::WithExtension(chosen->path, L".pdf");
+  const bool saved =
+      vector ? SaveWithFolioprint(
+                   path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true)
+             : SaveWithFolioprint(
+                   path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDFImg(file); }, false);
+  std::error_code error;
+  // The file is written; a desktop without an opener only leaves it unopened.
+  if (saved) static_cast<void>(Platform::OpenWithDesktop(Utf8Path(path), error));
+}
+
+void CEditorView::OnExportPs(wxCommandEvent&) { ExportPostScriptFile(false); }
+
+void CEditorView::OnExportEps(wxCommandEvent&) { ExportPostScriptFile(true); }
+
+void CEditorView::ExportPostScriptFile(bool eps) {
+  if (!m_pEditorDoc) return;
+  const wchar_t* extension = eps ? L".eps" : L".ps";
+  const std::optional<ExportChoice> chosen =
+      ChooseExportFile(eps ? kEpsFilter : kPostScriptFilter, ExportTitle() + extension, 0);
+  if (!chosen) return;
+  SavePostScript(ExportAsKinds::WithExtension(chosen->path, extension), eps);
+}
+
+void CEditorView::OnExportMultiPageTiff(wxCommandEvent&) {
+  if (!m_pEditorDoc || m_pEditorDoc->GetPagesCount() == 0) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kTiffFilter, L"", 0);
+  if (!chosen) return;
+  bool written = false;
+  {
+    const wxBusyCursor wait;
+    written = MultiPageTiff::Write(*m_pEditorDoc, ExportAsKinds::WithExtension(chosen->path, L".tif"));
+  }
+  if (!written) ShowMessage(LoadResString(kPictureNotSaved), wxOK | wxICON_ERROR);
+}
