@@ -645,6 +645,7 @@ constexpr int kExportPdfAsImages = 30230;
 constexpr int kExportPostScript = 30245;
 constexpr int kExportEps = 30246;
 constexpr int kExportHtml = 30235;
+constexpr int kExportSvg = 30238;
 constexpr int kExportMultiPageTiff = 30239;
 constexpr int kOfficeExportFirst = 30240;
 constexpr int kExportVsdx = 30243;

@@ -1171,6 +1171,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnExportEps(wxCommandEvent& event);
   void OnExportMultiPageTiff(wxCommandEvent& event);
   void OnExportHtml(wxCommandEvent& event);
+  void OnExportSvg(wxCommandEvent& event);
   void OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event);
   void OnUpdateExportCommand(wxUpdateUIEvent& event);
   // The commands whose writers the program lacks.
@@ -1191,7 +1192,10 @@ class CEditorView : public wxWindow, public DGView {
   void SaveHtml(const std::wstring& path);
   // One Folioprint save behind the wait cursor, after the font warning when
   // asked; a failure is told.
-  bool SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning);
+  // The failure text is shown when the writer fails.
+  bool SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning,
+                          unsigned failureText);
+  void SaveSvg(const std::wstring& path);
   // The active page as PostScript or EPS.
   void SavePostScript(const std::wstring& path, bool eps);
   void ExportPdfAndOpen(bool vector);

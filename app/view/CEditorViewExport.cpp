@@ -1,7 +1,7 @@
 // The export commands: export as, whose one file dialog offers eighteen
 // kinds of file and hands each to its writer, and one command per format:
 // pictures through the image export dialog, PDF (vector or of page
-// pictures), PostScript and EPS through Folioprint, the web site of
+// pictures), PostScript, EPS and SVG of the active page through Folioprint, the web site of
 // frames, pages and pictures, the active shape as a symbol file, the
 // document saved as either of its own formats, and every page as one
 // multi-page TIFF file. The Office and Visio packages have no writer in
@@ -45,7 +45,9 @@ constexpr unsigned kPostScriptFilter = 8250;
 constexpr unsigned kEpsFilter = 8251;
 constexpr unsigned kTiffFilter = 8255;
 constexpr unsigned kHtmlFilter = 8253;
+constexpr unsigned kSvgFilter = 8254;
 constexpr unsigned kPdfNotWritten = 8371;
+constexpr unsigned kSvgNotWritten = 8373;
 constexpr unsigned kHtmlNotWritten = 8372;
 constexpr unsigned kPictureNotSaved = 293;
 constexpr unsigned kSymbolNotSaved = 62191;
@@ -71,9 +73,11 @@ void CEditorView::BindExportCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnExportEps, this, CommandIds::kExportEps);
   Bind(wxEVT_MENU, &CEditorView::OnExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
   Bind(wxEVT_MENU, &CEditorView::OnExportHtml, this, CommandIds::kExportHtml);
+  Bind(wxEVT_MENU, &CEditorView::OnExportSvg, this, CommandIds::kExportSvg);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
-  for (const int id : {CommandIds::kFileSaveAs, CommandIds::kExportPdf, CommandIds::kExportPdfAsImages,
-                       CommandIds::kExportPostScript, CommandIds::kExportEps, CommandIds::kExportHtml})
+  for (const int id :
+       {CommandIds::kFileSaveAs, CommandIds::kExportPdf, CommandIds::kExportPdfAsImages, CommandIds::kExportPostScript,
+        CommandIds::kExportEps, CommandIds::kExportHtml, CommandIds::kExportSvg})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, id);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, CommandIds::kSaveCopyAsSingleFile,
        CommandIds::kSaveCopyAsLast);
@@ -119,13 +123,17 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
       return;
     case Road::kPdf:
       SaveWithFolioprint(
-          path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true);
+          path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true,
+          kPdfNotWritten);
       return;
     case Road::kHtml:
       SaveHtml(path);
       return;
     case Road::kImage:
       RunImageExport(path, kind->imageFormat);
+      return;
+    case Road::kSvg:
+      SaveSvg(path);
       return;
     case Road::kPostScript:
     case Road::kEps:
@@ -161,8 +169,8 @@ void CEditorView::RunImageExport(const std::wstring& path, int format) {
   dialog.ShowModal();
 }
 
-bool CEditorView::SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*),
-                                     bool fontWarning) {
+bool CEditorView::SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning,
+                                     unsigned failureText) {
   if (fontWarning) ShowMessage(LoadResString(kFontWarning), wxOK | wxICON_INFORMATION);
   bool saved = false;
   {
@@ -170,17 +178,19 @@ bool CEditorView::SaveWithFolioprint(const std::wstring& path, bool (*save)(Foli
     Folioprint writer(m_pEditorDoc);
     saved = save(writer, Utf8Path(path).c_str());
   }
-  if (!saved) ShowMessage(LoadResString(kPdfNotWritten), wxOK | wxICON_ERROR);
+  if (!saved) ShowMessage(LoadResString(failureText), wxOK | wxICON_ERROR);
   return saved;
 }
 
 void CEditorView::SavePostScript(const std::wstring& path, bool eps) {
   if (eps)
     SaveWithFolioprint(
-        path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 1, true); }, true);
+        path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 1, true); }, true,
+        kPdfNotWritten);
   else
     SaveWithFolioprint(
-        path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 0, true); }, true);
+        path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 0, true); }, true,
+        kPdfNotWritten);
 }
 
 // A name chosen without any "." gets the extension of the chosen filter.
@@ -226,12 +236,27 @@ void CEditorView::ExportPdfAndOpen(bool vector) {
   const std::wstring path = ExportAsKinds::WithExtension(chosen->path, L".pdf");
   const bool saved =
       vector ? SaveWithFolioprint(
-                   path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true)
+                   path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true,
+                   kPdfNotWritten)
              : SaveWithFolioprint(
-                   path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDFImg(file); }, false);
+                   path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDFImg(file); }, false,
+                   kPdfNotWritten);
   std::error_code error;
   // The file is written; a desktop without an opener only leaves it unopened.
   if (saved) static_cast<void>(Platform::OpenWithDesktop(Utf8Path(path), error));
+}
+
+// The active page, drawn through the PDF library's SVG surface.
+void CEditorView::SaveSvg(const std::wstring& path) {
+  SaveWithFolioprint(
+      path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToSVG(file); }, true, kSvgNotWritten);
+}
+
+void CEditorView::OnExportSvg(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kSvgFilter, ExportTitle() + L".svg", 0);
+  if (!chosen) return;
+  SaveSvg(ExportAsKinds::WithExtension(chosen->path, L".svg"));
 }
 
 void CEditorView::OnExportPs(wxCommandEvent&) { ExportPostScriptFile(false); }

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,7 @@ namespace fs = std::filesystem;
 constexpr int kHtmlFilter = 2;
 constexpr int kPdfFilter = 3;
 constexpr int kPngFilter = 8;
+constexpr int kSvgFilter = 11;
 constexpr int kVisioFilter = 17;
 
 using PixbufPtr = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
@@ -160,6 +162,20 @@ TEST_F(ExportCommandsTest, ExportAsPdfWarnsAboutFontsAndWritesTheFile) {
   }();
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
   ASSERT_EQ(answers.messages.size(), 1u);
+}
+
+TEST_F(ExportCommandsTest, ExportAsSvgWarnsAboutFontsAndWritesTheActivePage) {
+  ASSERT_TRUE(StartWithShape());
+  ExportAs(kSvgFilter, folder.Path() / "plan");
+  const fs::path svg = folder.Path() / "plan.svg";
+  const std::string text = [&] {
+    std::ifstream in(svg, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  EXPECT_NE(text.find("<svg"), std::string::npos);
+  EXPECT_EQ(std::system(("xmllint --noout '" + svg.string() + "'").c_str()), 0);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_TRUE(Enabled(CommandIds::kExportSvg));
 }
 
 TEST_F(ExportCommandsTest, ExportAsHtmlWritesTheSiteBesideTheChosenFile) {
