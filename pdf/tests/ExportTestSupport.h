@@ -18,6 +18,8 @@
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/EffectFormat.h"
+#include "model/table/DGTable.h"
+#include "model/table/DGTableCell.h"
 #include "model/testing/EditedPage.h"
 #include "pdf/Folioprint.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -103,6 +105,26 @@ class ExportTest : public ::testing::Test {
     item.GetDGParentPin().SetResultPointF({x + w / 2, y + h / 2});
     item.UpdateTransform();
     item.UpdateOutline(false);
+  }
+
+  // A table of two by two red and blue cells at (30, 30), 200 by 80, each
+  // cell with other borders drawn, black and 2 wide.
+  DGTable& AddBorderedTable() {
+    auto* table = new DGTable;
+    page->GetActiveLayer()->AppendChild(table, true);
+    table->SetMaster();
+    Place(*table, 30, 30, 200, 80);
+    const unsigned borders[] = {DGTableCell::kBorderFrame, DGTableCell::kBorderTop | DGTableCell::kBorderBottom,
+                                DGTableCell::kBorderDown | DGTableCell::kBorderUp, DGTableCell::kBorderLeft};
+    for (int i = 0; i < 4; ++i) {
+      auto cell = std::make_unique<DGTableCell>(Gdiplus::RectF((i % 2) * 100.0f, (i / 2) * 40.0f, 100, 40));
+      cell->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(i % 2 ? kBlue : kRed)));
+      cell->GetCellFormat().m_line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(0xFF000000)));
+      cell->GetCellFormat().m_line.m_weight = 2;
+      cell->SetCellBorders(borders[i]);
+      table->AddCell(std::move(cell));
+    }
+    return *table;
   }
 
   fs::path File(const std::string& name) const { return folder.Path() / name; }

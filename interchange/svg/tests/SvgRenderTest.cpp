@@ -20,8 +20,6 @@
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/render/EffectFormat.h"
-#include "model/table/DGTable.h"
-#include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "pdf/tests/GanttChartFixture.h"
@@ -256,20 +254,7 @@ TEST_F(SvgRender, RichTextWithUnderlineAndStrikeOutKeepsItsInk) {
 TEST_F(SvgRender, ATableMatches) {
   QUILLO_REQUIRE_TOOL("rsvg-convert");
   SizedPage(page, 600, 300);
-  auto* table = new DGTable;
-  page->GetActiveLayer()->AppendChild(table, true);
-  table->SetMaster();
-  Place(*table, 30, 30, 200, 80);
-  const unsigned borders[] = {DGTableCell::kBorderFrame, DGTableCell::kBorderTop | DGTableCell::kBorderBottom,
-                              DGTableCell::kBorderDown | DGTableCell::kBorderUp, DGTableCell::kBorderLeft};
-  for (int i = 0; i < 4; ++i) {
-    auto cell = std::make_unique<DGTableCell>(Gdiplus::RectF((i % 2) * 100.0f, (i / 2) * 40.0f, 100, 40));
-    cell->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(i % 2 ? kBlue : kRed)));
-    cell->GetCellFormat().m_line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(0xFF000000)));
-    cell->GetCellFormat().m_line.m_weight = 2;
-    cell->SetCellBorders(borders[i]);
-    table->AddCell(std::move(cell));
-  }
+  AddBorderedTable();
   ExpectSvgMatchesRender("table", kMostDifferingThinLines);
 }
 
