@@ -2,8 +2,10 @@
 // The pan-and-zoom overview: the whole active page scaled into the window,
 // the rectangle last shown by the view in red; drawing, moving or resizing
 // a rectangle zooms and scrolls the view to show what it covers.
-#include <wx/weakref.h>
 #include <wx/window.h>
+// After the window header: the weak reference's header uses the standard
+// type traits without including them.
+#include <wx/weakref.h>
 
 #include "app/view/ZoomPanTracker.h"
 

@@ -14,6 +14,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
 #include "model/layout/mmManager.h"
+#include "model/tools/DGTool.h"
 
 namespace {
 
