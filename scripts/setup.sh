@@ -25,9 +25,10 @@ packages=(
   # Tests check the installed file types, multi-page TIFF files and uploads
   # against a local FTP server (run by Debian's /usr/bin/python3).
   desktop-file-utils shared-mime-info libtiff-tools python3-pyftpdlib
-  # Other programs' readings that tests compare ours with: packaged drawings
-  # and workbooks made from tables.
-  libvisio-tools libreoffice-calc-nogui
+  # Other programs' readings that tests compare ours with: packaged drawings,
+  # workbooks made from tables, and the Office and Visio packages we write.
+  libvisio-tools libreoffice-calc-nogui libreoffice-impress-nogui
+  libreoffice-writer-nogui libreoffice-draw-nogui python3-docx python3-openpyxl
   # Tests read and write numbers under a decimal-comma locale.
   locales-all
 )
