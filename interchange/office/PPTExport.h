@@ -1,36 +1,146 @@
 #pragma once
-// The writer of a document as a PowerPoint presentation package (Office Open XML):
-// it writes the package as a folder tree under the program's temporary
-// export area and leaves the zipping to its caller, which zips the root's
-// "[Content_Types].xml" and the folders "_rels", "docProps" and "ppt".
-// The export commands stay disabled until the writer is built; this is
-// the interface they call.
+// The writer of a document as a PowerPoint presentation package (Office Open
+// XML): one slide per exported page. It writes the package as a folder tree
+// under the user's export folder and leaves the zipping to its caller, which
+// zips the root's "[Content_Types].xml" and the folders "_rels", "docProps"
+// and "ppt", then calls RemoveTempFiles.
+//
+// Every writer is a member: they share the slide's relationship list and
+// the running numbers of shapes, relationships and media files. Each
+// appends its elements as the last children of the parent it is given and
+// writes nothing when the parent is null or lies in no XML document.
+#include <list>
 #include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGGantt;
+class DGGroup;
+class DGHyperLinkSheet;
+class DGItem;
+class DGPage;
+class DGShape;
+class DGTable;
+class DGText;
+class DGTextCell;
+class EffectFormat;
+class LineFormat;
+class Paint;
+class TextFormat;
+
+namespace Gdiplus {
+class Image;
+}  // namespace Gdiplus
 
 class PPTExport {
  public:
-  explicit PPTExport(DGDocument* document);
-  ~PPTExport();
+  using XmlNode = rapidxml::xml_node<>;
+  using XmlDocument = rapidxml::xml_document<>;
 
-  // The scale from document pixels to the package (default 0.76), each
-  // page's items as one group, the background layers too, the active page
-  // only.
+  explicit PPTExport(DGDocument* document);
+  PPTExport(const PPTExport&) = default;
+  PPTExport& operator=(const PPTExport&) = default;
+  ~PPTExport() = default;
+
+  // Scale from document pixels to the slide, each slide's items as one
+  // group, the background layers too, the active page only. A scale that
+  // is not above zero keeps the current one.
   void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
-  // Writes the package into a fresh folder named after the work-folder
-  // name; true on success.
-  bool Export(std::wstring name);
-  // Deletes the package folder.
+  void GetOptions(float& scale, bool& asGroup, bool& background) const;
+
+  // Makes the package folder and writes the parts that do not depend on the
+  // slides.
+  void InitExporting(std::wstring strName);
+  // Writes the whole package into a fresh folder named after strName.
+  bool Export(std::wstring strName);
+  // Deletes the package folder of the latest export.
   void RemoveTempFiles();
 
-  // Set by Export, each ending in a separator: the package root and its
-  // "_rels", "docProps" and "ppt" folders.
+  // Halves away from zero: 2.5 gives 3, -2.5 gives -3. Every EMU value,
+  // font size and angle of the package is rounded by it.
+  static double RoundHalfAway(double x);
+
+  // Set by InitExporting, each ending in a separator: the package root and
+  // its "_rels", "docProps" and "ppt" folders.
   std::wstring m_strRootDir;
   std::wstring m_strRelsDir;
   std::wstring m_strDocPropsDir;
   std::wstring m_strPptDir;
 
- private:
+ protected:
+  // The fixed package parts.
+  void FileContentType();
+  void FilePresentationRels();
+  void FilePresentation();
+  void FileCore();
+  void FileApp();
+  void FileRels();
+
+  // Slides and the dispatch of their items.
+  bool ExportPage(DGPage* page, XmlDocument* slide);
+  bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect);
+
+  // Shapes, connectors, groups and hyperlinks.
+  void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  Gdiplus::PointF ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm);
+  void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent);
+
+  // Geometry, fills, lines and effects.
+  void ExportPath(DGShape* pShape, XmlNode* pParent, bool bNoFillStroke);
+  void ExportConnectLinePath(DGShape* pShape, XmlNode* pParent);
+  void ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects);
+  void ExportLineFmt(const LineFormat* pLine, XmlNode* pParent);
+  void ExportEffect(const EffectFormat* pEffect, XmlNode* pParent);
+
+  // Text bodies.
+  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
+  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+
+  // Tables, pictures and Gantt charts, the latter drawn from primitives.
+  void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
+  void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  void ExportRect(Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                  Gdiplus::PointF ptOffset);
+  void ExportLines(const Gdiplus::PointF* pPoints, int nCount, Gdiplus::RectF rect, const LineFormat* pLine,
+                   const Paint* pFill, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  void ExportLines2(const std::list<std::vector<Gdiplus::PointF>>& paths, const std::list<bool>& closed,
+                    Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+
   DGDocument* m_pDocument;
+  // The "Relationships" root of the slide being written; valid only while
+  // ExportPage runs for that slide.
+  XmlNode* m_pSlideRels = nullptr;
+  int m_nImageIndex = 1;
+  int m_nRelId = 2;
+  int m_nShapeId = 1;
+  bool m_bAsGroup = true;
+  bool m_bBackground = true;
+  bool m_bActivePageOnly = false;
+  float m_fScale = 0.76f;
+  int m_nEmuPerPixel = 7600;
+  int m_nFontScale = 76;
+  int m_nLineEmuPerPixel = 7600;
+  std::wstring m_strSlidesDir;
+  std::wstring m_strSlideRelsDir;
+  std::wstring m_strMediaDir;
+  std::wstring m_strPptRelsDir;
+  std::wstring m_strMastersDir;
+  std::wstring m_strMasterRelsDir;
+  std::wstring m_strLayoutsDir;
+  std::wstring m_strLayoutRelsDir;
+  std::wstring m_strThemeDir;
 };
