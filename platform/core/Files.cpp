@@ -71,9 +71,18 @@ mode_t ModeFor(const std::filesystem::path& path) {
   return 0666 & ~mask;
 }
 
+// Brings the file's content to the disk before it is renamed into place.
+bool SyncToDisk(const std::filesystem::path& path, std::error_code& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool done = fd >= 0 && ::fsync(fd) == 0;
+  if (!done) error.assign(errno, std::generic_category());
+  if (fd >= 0) ::close(fd);
+  return done;
+}
+
 }  // namespace
 
-bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
+bool ReplaceFileBy(const std::filesystem::path& path, const ScratchWriter& write, std::error_code& error) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   std::string scratch = (folder / (ScratchPrefix(path) + OwnProcessMark() + ".XXXXXX")).native();
   const int fd = ::mkstemp(scratch.data());
@@ -81,23 +90,37 @@ bool ReplaceFileContent(const std::filesystem::path& path, std::string_view byte
     error.assign(errno, std::generic_category());
     return false;
   }
-  bool done = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  int cause = errno;
-  if (::close(fd) != 0 && done) {
-    done = false;
-    cause = errno;
-  }
+  const bool prepared = ::fchmod(fd, ModeFor(path)) == 0;
+  if (!prepared) error.assign(errno, std::generic_category());
+  ::close(fd);
+  bool done = prepared && write(scratch, error) && SyncToDisk(scratch, error);
   if (done && ::rename(scratch.c_str(), path.c_str()) != 0) {
     done = false;
-    cause = errno;
+    error.assign(errno, std::generic_category());
   }
   if (!done) {
-    error.assign(cause, std::generic_category());
+    if (!error) error = std::make_error_code(std::errc::io_error);
     ::unlink(scratch.c_str());
     return false;
   }
   error.clear();
   return true;
+}
+
+bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
+  return ReplaceFileBy(
+      path,
+      [bytes](const std::filesystem::path& scratch, std::error_code& writeError) {
+        const int fd = ::open(scratch.c_str(), O_WRONLY | O_CLOEXEC);
+        bool done = fd >= 0 && WriteAll(fd, bytes);
+        if (!done) writeError.assign(errno, std::generic_category());
+        if (fd >= 0 && ::close(fd) != 0 && done) {
+          done = false;
+          writeError.assign(errno, std::generic_category());
+        }
+        return done;
+      },
+      error);
 }
 
 void RemoveStaleScratchFiles(const std::filesystem::path& path) {

@@ -3,6 +3,7 @@
 // it can be read, creating a file only when its name is free, replacing a
 // file's content in one step and finding the scratch files of that step.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,15 @@ namespace Platform {
 // and six characters, so that one left by a killed process can be found.
 [[nodiscard]] bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
                                       std::error_code& error);
+
+// Writes the new content of a file into the scratch file it is given; false
+// (with error saying why, where it knows) gives up the replacement.
+using ScratchWriter = std::function<bool(const std::filesystem::path& scratch, std::error_code& error)>;
+
+// The same, for content that another writer puts into the scratch file (an
+// archive, say): the scratch file is empty and has the permissions the
+// replaced file had. When write fails, the file stays as it was.
+[[nodiscard]] bool ReplaceFileBy(const std::filesystem::path& path, const ScratchWriter& write, std::error_code& error);
 
 // Deletes the scratch files that ReplaceFileContent of processes no longer
 // running left beside the file; those of running processes stay.

@@ -1,6 +1,7 @@
 #include "platform/core/Files.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -42,6 +43,33 @@ TEST(ReplaceFileContent, FailuresLeaveTheOldFileAndNoScratchFile) {
   fs::create_directories(blocker / "inside");
   EXPECT_FALSE(Platform::ReplaceFileContent(blocker, "x", error)) << "a folder is not replaced by a file";
   EXPECT_TRUE(fs::is_directory(blocker / "inside"));
+  EXPECT_EQ(EntryCount(folder.Path()), 1u);
+}
+
+TEST(ReplaceFileBy, TheWriterFillsAScratchFileThatReplacesTheFileOnlyOnSuccess) {
+  TestFolder folder;
+  const fs::path file = folder.Path() / "deck.pptx";
+  folder.Write("deck.pptx", "old");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  std::error_code error;
+  const auto failing = [](const fs::path& scratch, std::error_code&) {
+    std::ofstream(scratch) << "half";
+    return false;
+  };
+  EXPECT_FALSE(Platform::ReplaceFileBy(file, failing, error));
+  EXPECT_TRUE(error) << "a writer that gives no reason still fails with one";
+  EXPECT_EQ(TestFolder::Read(file), "old");
+  EXPECT_EQ(EntryCount(folder.Path()), 1u);
+
+  fs::perms scratchPermissions{};
+  const auto writing = [&](const fs::path& scratch, std::error_code&) {
+    scratchPermissions = fs::status(scratch).permissions();
+    std::ofstream(scratch) << "new";
+    return true;
+  };
+  ASSERT_TRUE(Platform::ReplaceFileBy(file, writing, error)) << error.message();
+  EXPECT_EQ(TestFolder::Read(file), "new");
+  EXPECT_EQ(scratchPermissions, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }
 
