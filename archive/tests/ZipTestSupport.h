@@ -3,11 +3,14 @@
 // writers make, and damaged ones, without a fixture file per case.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include "archive/ZipFormat.h"
+#include "archive/ZipReader.h"
 
 struct RawEntry {
   std::string name;
@@ -130,4 +133,20 @@ inline std::string BuildZip(const RawArchive& archive) {
   PutU32(zip, archive.zip64End ? kZip64Marker : static_cast<uint32_t>(body.size()));
   PutU16(zip, static_cast<uint16_t>(archive.comment.size()));
   return zip + archive.comment;
+}
+
+// Every entry's name and content, as our reader gives them; a failure to
+// open or extract fails the calling test.
+inline std::vector<std::pair<std::wstring, std::string>> ReadZipEntries(const std::wstring& path) {
+  std::vector<std::pair<std::wstring, std::string>> entries;
+  auto handle = ZipReader::Open(path);
+  EXPECT_TRUE(handle) << ZipReader::LastResult();
+  if (!handle) return entries;
+  ZipEntry entry;
+  for (int i = 0; ZipReader::GetItem(i, entry, handle.get()) == ZR_OK; ++i) {
+    std::string content;
+    EXPECT_EQ(ZR_OK, ZipReader::ExtractItemToMemory(handle.get(), i, content));
+    entries.emplace_back(entry.name, content);
+  }
+  return entries;
 }

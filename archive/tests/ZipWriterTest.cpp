@@ -57,19 +57,7 @@ class ZipWriterTest : public ::testing::Test {
   std::string ArchiveBytes() const { return TestFolder::Read(m_folder.Path() / "out.zip"); }
 
   // Every entry's name and content, as the reader gives them.
-  std::vector<std::pair<std::wstring, std::string>> ReadBack() {
-    std::vector<std::pair<std::wstring, std::string>> entries;
-    auto handle = ZipReader::Open(ArchivePath());
-    EXPECT_TRUE(handle) << ZipReader::LastResult();
-    if (!handle) return entries;
-    ZipEntry entry;
-    for (int i = 0; ZipReader::GetItem(i, entry, handle.get()) == ZR_OK; ++i) {
-      std::string content;
-      EXPECT_EQ(ZR_OK, ZipReader::ExtractItemToMemory(handle.get(), i, content));
-      entries.emplace_back(entry.name, content);
-    }
-    return entries;
-  }
+  std::vector<std::pair<std::wstring, std::string>> ReadBack() const { return ReadZipEntries(ArchivePath()); }
 
   static bool ToolsInstalled() {
     return std::system("command -v unzip >/dev/null 2>&1 && command -v zipinfo >/dev/null 2>&1") == 0;
