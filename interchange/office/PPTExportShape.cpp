@@ -1,0 +1,245 @@
+// A shape as a slide shape of custom geometry carrying its connection
+// sites and text rectangle, and the DrawingML transform of any item: the
+// box whose centre is the item's centre, which a reader turns and mirrors
+// about that centre.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "interchange/office/GeometryShown.h"
+#include "interchange/office/OfficeXml.h"
+#include "interchange/office/PPTExport.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGShape.h"
+#include "model/text/DGText.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+
+using OfficeXml::AddAttribute;
+using OfficeXml::AppendElement;
+
+namespace {
+
+// A pin this far off the centre on an axis moves the box when the item
+// turns or mirrors.
+constexpr float kPinOffCentre = 2;
+// Text edges nearer than this to the shape's edges are the shape's edges.
+constexpr float kEdgeTolerance = 1;
+
+// An item's DrawingML box in page units, with its turn and mirrors.
+struct ItemBox {
+  float x = 0, y = 0, width = 0, height = 0, angle = 0;
+  bool flipH = false, flipV = false;
+};
+
+ItemBox BoxOf(DGItem& item, Gdiplus::PointF offset) {
+  ItemBox box;
+  box.width = item.GetWidth();
+  box.height = item.GetHeight();
+  box.angle = item.GetDGAngle().ResultFloat();
+  box.flipH = item.IsFlipX();
+  box.flipV = item.IsFlipY();
+  const float hw = box.width * 0.5f, hh = box.height * 0.5f;
+  const Gdiplus::PointF local = item.GetDGLocalPin().ResultPointF();
+  Gdiplus::PointF pin = item.GetDGParentPin().ResultPointF();
+  const bool offX = std::abs(local.X - hw) > kPinOffCentre, offY = std::abs(local.Y - hh) > kPinOffCentre;
+  if (offX || offY) {
+    // The centre, mirrored about the pin on each flipped axis and turned
+    // about it, tells where the unturned box must stand.
+    Gdiplus::PointF centre(hw + (box.flipH && offX ? 2 * (local.X - hw) : 0),
+                           hh + (box.flipV && offY ? 2 * (local.Y - hh) : 0));
+    Gdiplus::Matrix turn;
+    turn.RotateAt(box.angle, local);
+    turn.TransformPoints(&centre);
+    pin.X += centre.X - hw;
+    pin.Y += centre.Y - hh;
+  }
+  box.x = offset.X + (pin.X - local.X);
+  box.y = offset.Y + (pin.Y - local.Y);
+  return box;
+}
+
+class EmuScale {
+ public:
+  explicit EmuScale(int emuPerPixel) : m_emu(emuPerPixel) {}
+  int operator()(double pixels) const { return OfficeXml::ClampedInt(PPTExport::RoundHalfAway(m_emu * pixels)); }
+
+ private:
+  double m_emu;
+};
+
+void AppendTransform(OfficeXml::Node* parent, const ItemBox& box, EmuScale emu, bool childSpace) {
+  OfficeXml::Node* transform = AppendElement(parent, "a:xfrm");
+  if (!transform) return;
+  if (box.angle != 0)
+    AddAttribute(*transform, "rot", OfficeXml::ClampedInt(PPTExport::RoundHalfAway(box.angle * 60000.0)));
+  if (box.flipH) AddAttribute(*transform, "flipH", "true");
+  if (box.flipV) AddAttribute(*transform, "flipV", "true");
+  const int x = emu(box.x), y = emu(box.y), cx = emu(std::abs(box.width)), cy = emu(std::abs(box.height));
+  for (const auto& [corner, size] : {std::pair{"a:off", "a:ext"}, {"a:chOff", "a:chExt"}}) {
+    OfficeXml::Node* place = AppendElement(transform, corner);
+    AddAttribute(*place, "x", x);
+    AddAttribute(*place, "y", y);
+    OfficeXml::Node* extent = AppendElement(transform, size);
+    AddAttribute(*extent, "cx", cx);
+    AddAttribute(*extent, "cy", cy);
+    if (!childSpace) break;
+  }
+}
+
+void AppendGuide(OfficeXml::Node* guides, const std::string& name, int value, const char* side, int size) {
+  OfficeXml::Node* guide = AppendElement(guides, "a:gd");
+  AddAttribute(*guide, "name", name);
+  AddAttribute(*guide, "fmla", "*/ " + std::to_string(value) + " " + side + " " + std::to_string(size));
+}
+
+// One guide pair and one site per connection point; a missing row keeps
+// its number, so the names follow the rows.
+void AppendConnectionSites(DGItem& item, OfficeXml::Node* guides, OfficeXml::Node* sites, EmuScale emu, int width,
+                           int height) {
+  DGCPointSheet& points = item.GetCPointsSheet();
+  for (int i = 0; i < points.GetCount(); ++i) {
+    const DGCPoint* point = points.GetAt(i);
+    if (!point) continue;
+    const Gdiplus::PointF at = point->Position.ResultPointF();
+    const std::string x = "connsiteX" + std::to_string(i), y = "connsiteY" + std::to_string(i);
+    AppendGuide(guides, x, emu(at.X), "w", width);
+    AppendGuide(guides, y, emu(at.Y), "h", height);
+    OfficeXml::Node* site = AppendElement(sites, "a:cxn");
+    AddAttribute(*site, "ang", "0");
+    OfficeXml::Node* position = AppendElement(site, "a:pos");
+    AddAttribute(*position, "x", x);
+    AddAttribute(*position, "y", y);
+  }
+}
+
+DGText* FirstShownText(DGItem& item) {
+  DGTextSheet& texts = item.GetTextSheet();
+  for (int i = 0; i < texts.GetCount(); ++i)
+    if (DGText* text = texts.GetAt(i); text && !text->IsTextEmpty()) return text;
+  return nullptr;
+}
+
+// The text's box as the geometry's text rectangle: each edge a standard
+// guide where it lies on the shape's edge, else a guide of its own.
+void AppendTextRectangle(DGItem& item, DGText& text, OfficeXml::Node* geometry, OfficeXml::Node* guides, EmuScale emu,
+                         int width, int height) {
+  OfficeXml::Node* rectangle = AppendElement(geometry, "a:rect");
+  const Gdiplus::PointF pin = text.GetDGParentPin().ResultPointF();
+  Gdiplus::PointF local = text.GetDGLocalPin().ResultPointF();
+  float textWidth = text.GetDGWidth().ResultFloat();
+  const float textHeight = text.GetDGHeight().ResultFloat();
+  // A text that grows with its content may be laid out wider than its box.
+  constexpr unsigned kExtendToContent = 2;
+  if (text.GetTextMode() == kExtendToContent) {
+    const CRect laidOut = text.GetCacheRichEditRect();
+    const float laidOutWidth = static_cast<float>(std::abs(laidOut.right - laidOut.left));
+    if (textWidth != 0 && textWidth + 1 < laidOutWidth) {
+      local.X = laidOutWidth * local.X / textWidth;
+      textWidth = laidOutWidth;
+    }
+  }
+  const float left = pin.X - local.X, top = pin.Y - local.Y;
+  const float right = left + textWidth, bottom = top + textHeight;
+  const float w = item.GetWidth(), h = item.GetHeight();
+  const bool atLeft = std::abs(left) < kEdgeTolerance, atTop = std::abs(top) < kEdgeTolerance;
+  const bool atRight = std::abs(textWidth - w) < kEdgeTolerance && atLeft;
+  const bool atBottom = std::abs(textHeight - h) < kEdgeTolerance && atTop;
+  if (!atLeft) AppendGuide(guides, "rtl", emu(left), "w", width);
+  if (!atTop) AppendGuide(guides, "rtt", emu(top), "h", height);
+  if (!atRight) AppendGuide(guides, "rtr", emu(right), "w", width);
+  if (!atBottom) AppendGuide(guides, "rtb", emu(bottom), "h", height);
+  AddAttribute(*rectangle, "l", atLeft ? "l" : "rtl");
+  AddAttribute(*rectangle, "t", atTop ? "t" : "rtt");
+  AddAttribute(*rectangle, "r", atRight ? "r" : "rtr");
+  AddAttribute(*rectangle, "b", atBottom ? "b" : "rtb");
+}
+
+// The item's centre and box as insets of its fill's bounds, fractions of
+// the bounds' size; false when the fill has no area to measure against.
+bool FillFractions(DGShape& shape, float (&fractions)[8]) {
+  Gdiplus::GraphicsPath path(Gdiplus::FillModeAlternate);
+  static_cast<void>(shape.GetFillPath(path));  // the sections it could not take do not change the bounds
+  path.Flatten(nullptr, 0.25f);
+  Gdiplus::RectF bounds;
+  path.GetBounds(&bounds);
+  if (!(bounds.Width > 0 && bounds.Height > 0)) return false;
+  const float w = shape.GetWidth(), h = shape.GetHeight();
+  const float values[8] = {(w / 2 - bounds.X) / bounds.Width,
+                           (h / 2 - bounds.Y) / bounds.Height,
+                           (bounds.X + bounds.Width - w / 2) / bounds.Width,
+                           (bounds.Y + bounds.Height - h / 2) / bounds.Height,
+                           -bounds.X / bounds.Width,
+                           -bounds.Y / bounds.Height,
+                           (bounds.X + bounds.Width - w) / bounds.Width,
+                           (bounds.Y + bounds.Height - h) / bounds.Height};
+  for (int i = 0; i < 8; ++i) fractions[i] = values[i];
+  return true;
+}
+
+}  // namespace
+
+Gdiplus::PointF PPTExport::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm) {
+  if (!pItem || !pParent || !pParent->document()) return {0, 0};
+  const ItemBox box = BoxOf(*pItem, ptOffset);
+  AppendTransform(pParent, box, EmuScale(m_nEmuPerPixel), bGroupXfrm);
+  return {box.x, box.y};
+}
+
+void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                            bool bNoEffect) {
+  if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
+  if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
+  XmlNode* shape = AppendElement(pParent, "p:sp");
+  if (!shape) return;
+  XmlNode* names = AppendElement(shape, "p:nvSpPr");
+  XmlNode* name = AppendElement(names, "p:cNvPr");
+  AddAttribute(*name, "id", static_cast<long long>(pShape->GetID()));
+  AddAttribute(*name, "name", OfficeXml::SafeText(pShape->GetName8()));
+  if (pShape->GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(pShape->GetHyperLinkSheet(), name);
+  AppendElement(names, "p:cNvSpPr");
+  AppendElement(names, "p:nvPr");
+
+  XmlNode* properties = AppendElement(shape, "p:spPr");
+  const EmuScale emu(m_nEmuPerPixel);
+  ItemBox box;
+  if (bInTextGroup) {
+    // The text group carries the turn and mirrors; the shape fills its box.
+    box.x = ptOffset.X;
+    box.y = ptOffset.Y;
+    box.width = pShape->GetWidth();
+    box.height = pShape->GetHeight();
+  } else {
+    box = BoxOf(*pShape, ptOffset);
+  }
+  AppendTransform(properties, box, emu, false);
+
+  XmlNode* geometry = AppendElement(properties, "a:custGeom");
+  AppendElement(geometry, "a:avLst");
+  XmlNode* guides = AppendElement(geometry, "a:gdLst");
+  AppendElement(geometry, "a:ahLst");
+  XmlNode* sites = AppendElement(geometry, "a:cxnLst");
+  const int width = emu(std::abs(box.width)), height = emu(std::abs(box.height));
+  AppendConnectionSites(*pShape, guides, sites, emu, width, height);
+  if (!bInTextGroup && pShape->GetNotEmptyTextCount() == 1)
+    if (DGText* text = FirstShownText(*pShape))
+      AppendTextRectangle(*pShape, *text, geometry, guides, emu, width, height);
+  if (pShape->ObjToConnectLine())
+    ExportConnectLinePath(pShape, geometry);
+  else
+    ExportPath(pShape, geometry, false);
+
+  float fractions[8];
+  const bool asWhole =
+      pShape->GetMiscSheet().IsMiscFlag(DGMiscSheet::kFillAsWhole) && FillFractions(*pShape, fractions);
+  ExportPaint(&pShape->GetFillFormat(), properties, asWhole ? fractions : nullptr);
+  ExportLineFmt(&pShape->GetLineFormat(), properties);
+  if (!bNoEffect) ExportEffect(&pShape->GetEffectFormat(), properties);
+
+  if (bInTextGroup) return;
+  DGTextSheet& texts = pShape->GetTextSheet();
+  for (int i = 0; i < texts.GetCount(); ++i)
+    if (DGText* text = texts.GetAt(i); text && !text->IsTextEmpty()) ExportText(text, shape, false);
+}
