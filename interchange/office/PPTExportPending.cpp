@@ -1,5 +1,5 @@
 // Stand-ins for the writers not written yet (connectors, groups,
-// hyperlinks, geometry, fills, lines, effects, text bodies, tables,
+// geometry, fills, lines, effects, text bodies, tables,
 // pictures and Gantt charts), so that the exporter links meanwhile. Each
 // appends nothing; the writers replace them one by one.
 #include "interchange/office/PPTExport.h"
@@ -8,7 +8,6 @@ void PPTExport::ExportConnector(DGShape*, XmlNode*, Gdiplus::PointF, bool, bool)
 void PPTExport::ExportGroup(DGGroup*, XmlNode*, Gdiplus::PointF, bool) {}
 void PPTExport::ExportFlattenedGroup(DGGroup*, XmlNode*, Gdiplus::PointF, bool) {}
 void PPTExport::ExportTextGroup(DGItem*, XmlNode*, Gdiplus::PointF, bool) {}
-void PPTExport::ExportHyperlink(DGHyperLinkSheet&, XmlNode*) {}
 void PPTExport::ExportPath(DGShape*, XmlNode*, bool) {}
 void PPTExport::ExportConnectLinePath(DGShape*, XmlNode*) {}
 void PPTExport::ExportPaint(const Paint*, XmlNode*, const float*) {}
