@@ -1,10 +1,9 @@
-// Stand-ins for the writers not written yet (connectors, groups,
+// Stand-ins for the writers not written yet (groups,
 // geometry, fills, lines, effects, text bodies, tables,
 // pictures and Gantt charts), so that the exporter links meanwhile. Each
 // appends nothing; the writers replace them one by one.
 #include "interchange/office/PPTExport.h"
 
-void PPTExport::ExportConnector(DGShape*, XmlNode*, Gdiplus::PointF, bool, bool) {}
 void PPTExport::ExportGroup(DGGroup*, XmlNode*, Gdiplus::PointF, bool) {}
 void PPTExport::ExportFlattenedGroup(DGGroup*, XmlNode*, Gdiplus::PointF, bool) {}
 void PPTExport::ExportTextGroup(DGItem*, XmlNode*, Gdiplus::PointF, bool) {}

@@ -1,0 +1,59 @@
+// A straight line as a connection shape, with its ends' glue: the shape it
+// is glued to (by the ID the shape writer gives it) and the connection site
+// (by its place in the shape's connection-point list).
+#include "interchange/office/GeometryShown.h"
+#include "interchange/office/OfficeXml.h"
+#include "interchange/office/PPTExport.h"
+#include "model/document/page/DGConnect.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/geometry/DGShape.h"
+
+using OfficeXml::AddAttribute;
+using OfficeXml::AppendElement;
+
+namespace {
+
+// The connection-table parts of a line's ends, and the first part number
+// that names a connection point (by ID + this number).
+constexpr int kBeginPart = 9, kEndPart = 12, kFirstPointPart = 100;
+
+// The glue of one end, when it leads to a shape that is neither a group nor
+// a straight line.
+void AppendGlue(DGShape& line, DGPage& page, int part, OfficeXml::Node* glues, const char* name) {
+  const DGConnect* record = page.GetConnectFrom(line.GetID(), part);
+  DGObject* object = record ? page.GetObjectByID(record->ToShape) : nullptr;
+  DGItem* target = object ? object->ObjToItem() : nullptr;
+  if (!target || !target->ObjToShape() || target->ObjToGroup() || target->ObjToLine()) return;
+  OfficeXml::Node* glue = AppendElement(glues, name);
+  AddAttribute(*glue, "id", static_cast<long long>(record->ToShape));
+  // A part that names no connection point finds none and takes site 0.
+  AddAttribute(*glue, "idx", target->GetCPointsSheet().IdToIndex(record->ToPart - kFirstPointPart));
+}
+
+}  // namespace
+
+void PPTExport::ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool /*bInTextGroup*/,
+                                bool /*bNoEffect*/) {
+  if (!pShape || pShape->GetMiscSheet().IsHidden() || NoShowGeom(*pShape)) return;
+  DGPage* page = pShape->GetPage();
+  if (!page) return;
+  XmlNode* connector = AppendElement(pParent, "p:cxnSp");
+  if (!connector) return;
+  XmlNode* names = AppendElement(connector, "p:nvCxnSpPr");
+  XmlNode* name = AppendElement(names, "p:cNvPr");
+  AddAttribute(*name, "id", static_cast<long long>(pShape->GetID()));
+  AddAttribute(*name, "name", OfficeXml::SafeText(pShape->GetName8()));
+  if (pShape->GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(pShape->GetHyperLinkSheet(), name);
+  XmlNode* glues = AppendElement(names, "p:cNvCxnSpPr");
+  AppendGlue(*pShape, *page, kBeginPart, glues, "a:stCxn");
+  AppendGlue(*pShape, *page, kEndPart, glues, "a:endCxn");
+  AppendElement(names, "p:nvPr");
+
+  XmlNode* properties = AppendElement(connector, "p:spPr");
+  ExportTransform(pShape, properties, ptOffset, false);
+  XmlNode* geometry = AppendElement(properties, "a:prstGeom");
+  AddAttribute(*geometry, "prst", "line");
+  AppendElement(geometry, "a:avLst");
+  ExportLineFmt(&pShape->GetLineFormat(), properties);
+}
