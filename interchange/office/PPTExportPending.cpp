@@ -1,12 +1,9 @@
-// Stand-ins for the writers not written yet (groups,
-// geometry, fills, lines, effects, text bodies, tables,
-// pictures and Gantt charts), so that the exporter links meanwhile. Each
-// appends nothing; the writers replace them one by one.
+// Stand-ins for the format writers that are being written beside these
+// (geometry, fills, lines, effects, text bodies, tables, pictures and Gantt
+// charts), so that the exporter links meanwhile. Each appends nothing; the
+// format writers replace this whole file.
 #include "interchange/office/PPTExport.h"
 
-void PPTExport::ExportGroup(DGGroup*, XmlNode*, Gdiplus::PointF, bool) {}
-void PPTExport::ExportFlattenedGroup(DGGroup*, XmlNode*, Gdiplus::PointF, bool) {}
-void PPTExport::ExportTextGroup(DGItem*, XmlNode*, Gdiplus::PointF, bool) {}
 void PPTExport::ExportPath(DGShape*, XmlNode*, bool) {}
 void PPTExport::ExportConnectLinePath(DGShape*, XmlNode*) {}
 void PPTExport::ExportPaint(const Paint*, XmlNode*, const float*) {}
