@@ -20,9 +20,9 @@ namespace {
 
 constexpr int kTemplateLayoutCount = 11;
 
-bool IsEmptyFolder(const std::wstring& folder) {
+bool HoldsEntries(const std::wstring& folder) {
   std::error_code error;
-  return fs::is_empty(Platform::PathFromWide(folder), error) && !error;
+  return !fs::is_empty(Platform::PathFromWide(folder), error) && !error;
 }
 
 // The export folder for the name. Another export of the same name within
@@ -31,7 +31,7 @@ bool IsEmptyFolder(const std::wstring& folder) {
 // one.
 std::wstring FreshPackageFolder(const std::wstring& name) {
   std::wstring root = TempFileManager::GetExportPPTPath(name);
-  for (int k = 2; k < 100 && !IsEmptyFolder(root); ++k)
+  for (int k = 2; k < 100 && HoldsEntries(root); ++k)
     root = TempFileManager::GetExportPPTPath(name + L"-" + std::to_wstring(k));
   return root;
 }

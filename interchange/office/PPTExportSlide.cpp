@@ -1,7 +1,9 @@
 // One page as one slide: the slide frame with the page colour, the page's
 // drawing centred on the slide at the exporter's scale (not fitted), and the
 // dispatch of every item to the writer of its kind.
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "interchange/office/OfficeXml.h"
