@@ -152,6 +152,9 @@ class PPTExport {
   int SlideNumberOf(const DGPage* page) const;
   // Writes the slide part of the page and its relationship part.
   [[nodiscard]] bool ExportSlide(DGPage* page, int number);
+  // The non-visual name of a shape written for the item: its ID, its name
+  // and its first hyperlink as the click action.
+  XmlNode* AppendItemName(DGItem& item, XmlNode* names);
   // Copies the template parts from the program folder.
   [[nodiscard]] bool CopyTemplateParts() const;
   // The members of a group nested too deep for a group shape of its own,

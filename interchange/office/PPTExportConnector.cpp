@@ -41,10 +41,7 @@ void PPTExport::ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::Poin
   XmlNode* connector = AppendElement(pParent, "p:cxnSp");
   if (!connector) return;
   XmlNode* names = AppendElement(connector, "p:nvCxnSpPr");
-  XmlNode* name = AppendElement(names, "p:cNvPr");
-  AddAttribute(*name, "id", static_cast<long long>(pShape->GetID()));
-  AddAttribute(*name, "name", OfficeXml::SafeText(pShape->GetName8()));
-  if (pShape->GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(pShape->GetHyperLinkSheet(), name);
+  AppendItemName(*pShape, names);
   XmlNode* glues = AppendElement(names, "p:cNvCxnSpPr");
   AppendGlue(*pShape, *page, kBeginPart, glues, "a:stCxn");
   AppendGlue(*pShape, *page, kEndPart, glues, "a:endCxn");

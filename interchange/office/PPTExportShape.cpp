@@ -10,6 +10,7 @@
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/PPTExport.h"
 #include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGShape.h"
@@ -181,6 +182,15 @@ bool FillFractions(DGShape& shape, float (&fractions)[8]) {
 
 }  // namespace
 
+PPTExport::XmlNode* PPTExport::AppendItemName(DGItem& item, XmlNode* names) {
+  XmlNode* name = AppendElement(names, "p:cNvPr");
+  if (!name) return nullptr;
+  AddAttribute(*name, "id", static_cast<long long>(item.GetID()));
+  AddAttribute(*name, "name", OfficeXml::SafeText(item.GetName8()));
+  if (item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
+  return name;
+}
+
 Gdiplus::PointF PPTExport::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm) {
   if (!pItem || !pParent || !pParent->document()) return {0, 0};
   const ItemBox box = BoxOf(*pItem, ptOffset);
@@ -195,10 +205,7 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
   XmlNode* shape = AppendElement(pParent, "p:sp");
   if (!shape) return;
   XmlNode* names = AppendElement(shape, "p:nvSpPr");
-  XmlNode* name = AppendElement(names, "p:cNvPr");
-  AddAttribute(*name, "id", static_cast<long long>(pShape->GetID()));
-  AddAttribute(*name, "name", OfficeXml::SafeText(pShape->GetName8()));
-  if (pShape->GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(pShape->GetHyperLinkSheet(), name);
+  AppendItemName(*pShape, names);
   AppendElement(names, "p:cNvSpPr");
   AppendElement(names, "p:nvPr");
 
