@@ -5,8 +5,10 @@
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/PPTExport.h"
 #include "model/document/page/DGConnect.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGMiscSheet.h"
 #include "model/geometry/DGShape.h"
 
 using OfficeXml::AddAttribute;
@@ -18,13 +20,27 @@ namespace {
 // that names a connection point (by ID + this number).
 constexpr int kBeginPart = 9, kEndPart = 12, kFirstPointPart = 100;
 
-// The glue of one end, when it leads to a shape that is neither a group nor
-// a straight line.
-void AppendGlue(DGShape& line, DGPage& page, int part, OfficeXml::Node* glues, const char* name) {
+// Whether the shape is on the slide: neither it nor a group holding it is
+// hidden, something of it shows, and its layer is exported.
+bool IsOnSlide(DGItem& target, bool withBackground) {
+  DGShape* shape = target.ObjToShape();
+  if (shape && NoShowGeom(*shape) && target.GetNotEmptyTextCount() == 0) return false;
+  for (DGObject* object = &target; object; object = object->GetParent()) {
+    if (DGLayer* layer = object->ObjToLayer()) return withBackground || !layer->IsBackground();
+    if (DGItem* item = object->ObjToItem(); item && item->GetMiscSheet().IsHidden()) return false;
+  }
+  return true;
+}
+
+// The glue of one end, when it leads to a shape on the slide that is
+// neither a group nor a straight line; glue naming a shape the slide lacks
+// would be meaningless to a reader.
+void AppendGlue(DGShape& line, DGPage& page, int part, bool withBackground, OfficeXml::Node* glues, const char* name) {
   const DGConnect* record = page.GetConnectFrom(line.GetID(), part);
   DGObject* object = record ? page.GetObjectByID(record->ToShape) : nullptr;
   DGItem* target = object ? object->ObjToItem() : nullptr;
   if (!target || !target->ObjToShape() || target->ObjToGroup() || target->ObjToLine()) return;
+  if (!IsOnSlide(*target, withBackground)) return;
   OfficeXml::Node* glue = AppendElement(glues, name);
   AddAttribute(*glue, "id", static_cast<long long>(record->ToShape));
   // A part that names no connection point finds none and takes site 0.
@@ -43,8 +59,8 @@ void PPTExport::ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::Poin
   XmlNode* names = AppendElement(connector, "p:nvCxnSpPr");
   AppendItemName(*pShape, names);
   XmlNode* glues = AppendElement(names, "p:cNvCxnSpPr");
-  AppendGlue(*pShape, *page, kBeginPart, glues, "a:stCxn");
-  AppendGlue(*pShape, *page, kEndPart, glues, "a:endCxn");
+  AppendGlue(*pShape, *page, kBeginPart, m_bBackground, glues, "a:stCxn");
+  AppendGlue(*pShape, *page, kEndPart, m_bBackground, glues, "a:endCxn");
   AppendElement(names, "p:nvPr");
 
   XmlNode* properties = AppendElement(connector, "p:spPr");

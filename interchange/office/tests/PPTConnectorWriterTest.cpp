@@ -105,6 +105,30 @@ TEST_F(PPTConnectorWriter, EndsGluedToGroupsLinesOrNothingAreLeftOut) {
   EXPECT_EQ(Glues(dangling), "<p:cNvCxnSpPr>" + Cxn("a:endCxn", member, 0) + "</p:cNvCxnSpPr>");
 }
 
+TEST_F(PPTConnectorWriter, EndsGluedToShapesTheSlideLacksAreLeftOut) {
+  DGLine& line = Line(10, 20, 110, 20);
+  DGRect& hidden = Target({1});
+  hidden.GetMiscSheet().HideShape.SetResultBool(true);
+  Glue(line, kBegin, hidden, 101);
+  DGRect& member = Target({1});
+  auto* group = new DGGroup;
+  page->GetActiveLayer()->AppendChild(group, true);
+  std::vector<DGItem*> members{&member};
+  group->InitGroupObject(members);
+  group->GetMiscSheet().TogglerID = 4;
+  Glue(line, kEnd, member, 101);
+  EXPECT_EQ(Glues(line), "<p:cNvCxnSpPr/>");
+
+  DGLine& back = Line(10, 20, 110, 20);
+  auto& behind = *static_cast<DGRect*>(page->CreateObject("Rectangle", true));
+  page->GetBkLayer()->AppendChild(&behind, true);
+  behind.SetRectSize(Gdiplus::PointF(0, 0), Gdiplus::PointF(100, 100));
+  Glue(back, kEnd, behind, 1);
+  EXPECT_EQ(Glues(back), "<p:cNvCxnSpPr>" + Cxn("a:endCxn", behind, 0) + "</p:cNvCxnSpPr>");
+  exporter.SetOptions(0.76f, true, false, false);
+  EXPECT_EQ(Glues(back), "<p:cNvCxnSpPr/>");
+}
+
 TEST_F(PPTConnectorWriter, TheFirstGlueRecordOfAnEndCounts) {
   DGLine& line = Line(10, 20, 110, 20);
   DGRect& first = Target({1, 2});
