@@ -37,13 +37,13 @@ std::wstring FreshPackageFolder(const std::wstring& name) {
 }
 
 // Creates the folder; true when it exists afterwards.
-bool MakeFolder(const std::wstring& folder) {
+bool MakePackageFolder(const std::wstring& folder) {
   std::error_code error;
   fs::create_directory(Platform::PathFromWide(folder), error);
   return !error && fs::is_directory(Platform::PathFromWide(folder), error);
 }
 
-bool CopyPart(const fs::path& from, const std::wstring& to) {
+bool CopyTemplatePart(const fs::path& from, const std::wstring& to) {
   std::error_code error;
   return fs::copy_file(from, Platform::PathFromWide(to), fs::copy_options::overwrite_existing, error) && !error;
 }
@@ -92,12 +92,12 @@ bool PPTExport::InitExporting(std::wstring strName) {
   m_strLayoutsDir = m_strPptDir + L"slideLayouts/";
   m_strLayoutRelsDir = m_strLayoutsDir + L"_rels/";
   m_strThemeDir = m_strPptDir + L"theme/";
-  bool made = MakeFolder(m_strRootDir);
+  bool made = MakePackageFolder(m_strRootDir);
   // In this order, each folder after the one that holds it.
   for (const std::wstring* folder :
        {&m_strRelsDir, &m_strDocPropsDir, &m_strPptDir, &m_strSlidesDir, &m_strSlideRelsDir, &m_strMediaDir,
         &m_strPptRelsDir, &m_strMastersDir, &m_strMasterRelsDir, &m_strLayoutsDir, &m_strLayoutRelsDir, &m_strThemeDir})
-    made = made && MakeFolder(*folder);
+    made = made && MakePackageFolder(*folder);
   if (!made) return false;
   const bool partsWritten = FileContentType() && FilePresentationRels() && FilePresentation();
   return partsWritten && CopyTemplateParts();
@@ -105,17 +105,18 @@ bool PPTExport::InitExporting(std::wstring strName) {
 
 bool PPTExport::CopyTemplateParts() const {
   const fs::path templates = Platform::PathFromWide(TempFileManager::GetLocConfigDirName()) / "ExpMediate" / "PX";
-  bool copied = CopyPart(templates / "1.xml", m_strPptDir + L"presProps.xml") &&
-                CopyPart(templates / "2.xml", m_strPptDir + L"tableStyles.xml") &&
-                CopyPart(templates / "3.xml", m_strPptDir + L"viewProps.xml") &&
-                CopyPart(templates / "4.xml", m_strThemeDir + L"theme1.xml") &&
-                CopyPart(templates / "5.xml", m_strMastersDir + L"slideMaster1.xml") &&
-                CopyPart(templates / "6.xml", m_strMasterRelsDir + L"slideMaster1.xml.rels");
+  bool copied = CopyTemplatePart(templates / "1.xml", m_strPptDir + L"presProps.xml") &&
+                CopyTemplatePart(templates / "2.xml", m_strPptDir + L"tableStyles.xml") &&
+                CopyTemplatePart(templates / "3.xml", m_strPptDir + L"viewProps.xml") &&
+                CopyTemplatePart(templates / "4.xml", m_strThemeDir + L"theme1.xml") &&
+                CopyTemplatePart(templates / "5.xml", m_strMastersDir + L"slideMaster1.xml") &&
+                CopyTemplatePart(templates / "6.xml", m_strMasterRelsDir + L"slideMaster1.xml.rels");
   for (int k = 1; copied && k <= kTemplateLayoutCount; ++k) {
     const std::wstring layout = L"slideLayout" + std::to_wstring(k) + L".xml";
-    copied = CopyPart(templates / "Layouts" / ("Layout" + std::to_string(k) + ".xml"), m_strLayoutsDir + layout) &&
-             CopyPart(templates / "Layouts" / ("Layout" + std::to_string(20 + k) + ".xml"),
-                      m_strLayoutRelsDir + layout + L".rels");
+    copied =
+        CopyTemplatePart(templates / "Layouts" / ("Layout" + std::to_string(k) + ".xml"), m_strLayoutsDir + layout) &&
+        CopyTemplatePart(templates / "Layouts" / ("Layout" + std::to_string(20 + k) + ".xml"),
+                         m_strLayoutRelsDir + layout + L".rels");
   }
   return copied;
 }

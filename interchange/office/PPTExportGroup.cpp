@@ -27,7 +27,7 @@ OfficeXml::Node* AppendGroupNames(OfficeXml::Node* group, long long id, const st
   return shapeName;
 }
 
-std::vector<DGText*> ShownTexts(DGItem& item) {
+std::vector<DGText*> GroupShownTexts(DGItem& item) {
   std::vector<DGText*> shown;
   DGTextSheet& texts = item.GetTextSheet();
   for (int i = 0; i < texts.GetCount(); ++i)
@@ -87,7 +87,7 @@ void PPTExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF p
   for (DGObject* child = pGroup->GetFirstChild(); child; child = child->GetNext())
     if (DGItem* member = child->ObjToItem()) ExportItem(member, group, corner, membersNoEffect);
   --m_nGroupDepth;
-  for (DGText* text : ShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
+  for (DGText* text : GroupShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
 }
 
 void PPTExport::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
@@ -114,7 +114,7 @@ void PPTExport::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus:
         ExportItem(member, pParent, corner, noEffect);
       }
     }
-    for (DGText* text : ShownTexts(*next.group)) ExportTextShape(text, pParent, corner, false);
+    for (DGText* text : GroupShownTexts(*next.group)) ExportTextShape(text, pParent, corner, false);
   }
 }
 
@@ -125,5 +125,5 @@ void PPTExport::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF
   AppendGroupNames(group, m_nShapeId, "Group " + std::to_string(m_nShapeId));
   const Gdiplus::PointF corner = ExportTransform(pItem, AppendElement(group, "p:grpSpPr"), ptOffset, true);
   if (DGShape* shape = pItem->ObjToShape()) ExportShape(shape, group, corner, true, bNoEffect);
-  for (DGText* text : ShownTexts(*pItem)) ExportTextShape(text, group, corner, false);
+  for (DGText* text : GroupShownTexts(*pItem)) ExportTextShape(text, group, corner, false);
 }

@@ -12,14 +12,14 @@
 
 namespace {
 
-bool IsExternal(const DGHyperLink& link) { return link.Type != DGHyperLink::kInDocument && !link.Address.empty(); }
+bool IsExternalLink(const DGHyperLink& link) { return link.Type != DGHyperLink::kInDocument && !link.Address.empty(); }
 
 }  // namespace
 
 void PPTExport::ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) {
   const DGHyperLink* link = pLinks.GetAt(0);
   if (!link || !pParent || !pParent->document()) return;
-  const bool external = IsExternal(*link);
+  const bool external = IsExternalLink(*link);
   std::string target;
   if (external) {
     target = OfficeXml::SafeText(WCSToUTF8(link->Type == DGHyperLink::kWeb ? link->GetWebPageUrl() : link->Address));

@@ -27,21 +27,21 @@ constexpr int kPresentationRelsBeforeSlides = 5;
 constexpr int kFirstSlideId = 256;
 constexpr int kPackageLayoutCount = 11;
 
-void AppendDefault(OfficeXml::Node* types, const char* extension, const char* contentType) {
+void AppendDefaultType(OfficeXml::Node* types, const char* extension, const char* contentType) {
   if (OfficeXml::Node* entry = AppendElement(types, "Default")) {
     AddAttribute(*entry, "Extension", extension);
     AddAttribute(*entry, "ContentType", contentType);
   }
 }
 
-void AppendOverride(OfficeXml::Node* types, const std::string& partName, const std::string& contentType) {
+void AppendOverrideType(OfficeXml::Node* types, const std::string& partName, const std::string& contentType) {
   if (OfficeXml::Node* entry = AppendElement(types, "Override")) {
     AddAttribute(*entry, "PartName", partName);
     AddAttribute(*entry, "ContentType", contentType);
   }
 }
 
-OfficeXml::Node* AppendText(OfficeXml::Node* parent, const char* name, const std::string& text) {
+OfficeXml::Node* AppendPropertyText(OfficeXml::Node* parent, const char* name, const std::string& text) {
   OfficeXml::Node* element = AppendElement(parent, name);
   if (element) SetText(*element, text);
   return element;
@@ -63,7 +63,7 @@ std::string UtcTimeStamp() {
 }
 
 // The login name; "Unknow" when the system names no user.
-std::string UserName() {
+std::string PropertiesUserName() {
   const std::string name = Platform::LoginName();
   return name.empty() ? "Unknow" : OfficeXml::SafeText(name);
 }
@@ -93,24 +93,25 @@ bool PPTExport::FileContentType() {
   OfficeXml::Node* types = OfficeXml::StartPart(part, "Types");
   AddAttribute(*types, "xmlns", OpenXml::kContentTypesNs);
   for (const char* picture : {"jpeg", "png", "bmp", "gif", "tiff", "wmf", "emf"})
-    AppendDefault(types, picture, (std::string("image/") + picture).c_str());
-  AppendDefault(types, "rels", "application/vnd.openxmlformats-package.relationships+xml");
-  AppendDefault(types, "xml", "application/xml");
+    AppendDefaultType(types, picture, (std::string("image/") + picture).c_str());
+  AppendDefaultType(types, "rels", "application/vnd.openxmlformats-package.relationships+xml");
+  AppendDefaultType(types, "xml", "application/xml");
   const std::string presentationML = kPresentationMLType;
-  AppendOverride(types, "/ppt/presentation.xml", presentationML + "presentation.main+xml");
-  AppendOverride(types, "/ppt/slideMasters/slideMaster1.xml", presentationML + "slideMaster+xml");
+  AppendOverrideType(types, "/ppt/presentation.xml", presentationML + "presentation.main+xml");
+  AppendOverrideType(types, "/ppt/slideMasters/slideMaster1.xml", presentationML + "slideMaster+xml");
   const size_t slides = ExportedPages().size();
   for (size_t k = 1; k <= slides; ++k)
-    AppendOverride(types, "/ppt/slides/slide" + std::to_string(k) + ".xml", presentationML + "slide+xml");
-  AppendOverride(types, "/ppt/presProps.xml", presentationML + "presProps+xml");
-  AppendOverride(types, "/ppt/viewProps.xml", presentationML + "viewProps+xml");
-  AppendOverride(types, "/ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
-  AppendOverride(types, "/ppt/tableStyles.xml", presentationML + "tableStyles+xml");
+    AppendOverrideType(types, "/ppt/slides/slide" + std::to_string(k) + ".xml", presentationML + "slide+xml");
+  AppendOverrideType(types, "/ppt/presProps.xml", presentationML + "presProps+xml");
+  AppendOverrideType(types, "/ppt/viewProps.xml", presentationML + "viewProps+xml");
+  AppendOverrideType(types, "/ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
+  AppendOverrideType(types, "/ppt/tableStyles.xml", presentationML + "tableStyles+xml");
   for (int k = 1; k <= kPackageLayoutCount; ++k)
-    AppendOverride(types, "/ppt/slideLayouts/slideLayout" + std::to_string(k) + ".xml",
-                   presentationML + "slideLayout+xml");
-  AppendOverride(types, "/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
-  AppendOverride(types, "/docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+    AppendOverrideType(types, "/ppt/slideLayouts/slideLayout" + std::to_string(k) + ".xml",
+                       presentationML + "slideLayout+xml");
+  AppendOverrideType(types, "/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+  AppendOverrideType(types, "/docProps/app.xml",
+                     "application/vnd.openxmlformats-officedocument.extended-properties+xml");
   return XmlParser::SaveToFile(m_strRootDir + L"[Content_Types].xml", &part, false);
 }
 
@@ -168,14 +169,14 @@ bool PPTExport::FileCore() {
   AddAttribute(*core, "xmlns:dcterms", OpenXml::kDublinCoreTermsNs);
   AddAttribute(*core, "xmlns:dcmitype", OpenXml::kDcmiTypeNs);
   AddAttribute(*core, "xmlns:xsi", OpenXml::kSchemaInstanceNs);
-  const std::string user = UserName();
-  AppendText(core, "dc:title", "PowerPoint Presentation");
-  AppendText(core, "dc:creator", user);
-  AppendText(core, "cp:lastModifiedBy", user);
-  AppendText(core, "cp:revision", "1");
+  const std::string user = PropertiesUserName();
+  AppendPropertyText(core, "dc:title", "PowerPoint Presentation");
+  AppendPropertyText(core, "dc:creator", user);
+  AppendPropertyText(core, "cp:lastModifiedBy", user);
+  AppendPropertyText(core, "cp:revision", "1");
   const std::string stamp = UtcTimeStamp();
   for (const char* name : {"dcterms:created", "dcterms:modified"})
-    AddAttribute(*AppendText(core, name, stamp), "xsi:type", "dcterms:W3CDTF");
+    AddAttribute(*AppendPropertyText(core, name, stamp), "xsi:type", "dcterms:W3CDTF");
   return XmlParser::SaveToFile(m_strDocPropsDir + L"core.xml", &part, false);
 }
 
@@ -195,23 +196,23 @@ bool PPTExport::FileApp() {
                                     {"HiddenSlides", "0"},
                                     {"MMClips", "0"},
                                     {"ScaleCrop", "false"}})
-    AppendText(properties, name, value);
+    AppendPropertyText(properties, name, value);
   OfficeXml::Node* pairs = AppendElement(AppendElement(properties, "HeadingPairs"), "vt:vector");
   AddAttribute(*pairs, "size", "4");
   AddAttribute(*pairs, "baseType", "variant");
   for (const auto& [kind, value] :
        {std::pair{"vt:lpstr", "Topic"}, {"vt:i4", "1"}, {"vt:lpstr", "Slide Title"}, {"vt:i4", "1"}})
-    AppendText(AppendElement(pairs, "vt:variant"), kind, value);
+    AppendPropertyText(AppendElement(pairs, "vt:variant"), kind, value);
   OfficeXml::Node* titles = AppendElement(AppendElement(properties, "TitlesOfParts"), "vt:vector");
   AddAttribute(*titles, "size", "2");
   AddAttribute(*titles, "baseType", "lpstr");
-  AppendText(titles, "vt:lpstr", "Office Theme");
-  AppendText(titles, "vt:lpstr", "PowerPoint Presentation");
+  AppendPropertyText(titles, "vt:lpstr", "Office Theme");
+  AppendPropertyText(titles, "vt:lpstr", "PowerPoint Presentation");
   for (const auto& [name, value] : {std::pair{"LinksUpToDate", "false"},
                                     {"SharedDoc", "false"},
                                     {"HyperlinksChanged", "false"},
                                     {"AppVersion", "14.0000"}})
-    AppendText(properties, name, value);
+    AppendPropertyText(properties, name, value);
   return XmlParser::SaveToFile(m_strDocPropsDir + L"app.xml", &part, false);
 }
 

@@ -30,13 +30,13 @@ constexpr float kPinOffCentre = 2;
 constexpr float kEdgeTolerance = 1;
 
 // An item's DrawingML box in page units, with its turn and mirrors.
-struct ItemBox {
+struct TransformBox {
   float x = 0, y = 0, width = 0, height = 0, angle = 0;
   bool flipH = false, flipV = false;
 };
 
-ItemBox BoxOf(DGItem& item, Gdiplus::PointF offset) {
-  ItemBox box;
+TransformBox TransformBoxOf(DGItem& item, Gdiplus::PointF offset) {
+  TransformBox box;
   box.width = item.GetWidth();
   box.height = item.GetHeight();
   box.angle = item.GetDGAngle().ResultFloat();
@@ -62,16 +62,16 @@ ItemBox BoxOf(DGItem& item, Gdiplus::PointF offset) {
   return box;
 }
 
-class EmuScale {
+class ShapeEmuScale {
  public:
-  explicit EmuScale(int emuPerPixel) : m_emu(emuPerPixel) {}
+  explicit ShapeEmuScale(int emuPerPixel) : m_emu(emuPerPixel) {}
   int operator()(double pixels) const { return OfficeXml::ClampedInt(PPTExport::RoundHalfAway(m_emu * pixels)); }
 
  private:
   double m_emu;
 };
 
-void AppendTransform(OfficeXml::Node* parent, const ItemBox& box, EmuScale emu, bool childSpace) {
+void AppendItemTransform(OfficeXml::Node* parent, const TransformBox& box, ShapeEmuScale emu, bool childSpace) {
   OfficeXml::Node* transform = AppendElement(parent, "a:xfrm");
   if (!transform) return;
   if (box.angle != 0)
@@ -90,7 +90,7 @@ void AppendTransform(OfficeXml::Node* parent, const ItemBox& box, EmuScale emu, 
   }
 }
 
-void AppendGuide(OfficeXml::Node* guides, const std::string& name, int value, const char* side, int size) {
+void AppendShapeGuide(OfficeXml::Node* guides, const std::string& name, int value, const char* side, int size) {
   OfficeXml::Node* guide = AppendElement(guides, "a:gd");
   AddAttribute(*guide, "name", name);
   AddAttribute(*guide, "fmla", "*/ " + std::to_string(value) + " " + side + " " + std::to_string(size));
@@ -98,7 +98,7 @@ void AppendGuide(OfficeXml::Node* guides, const std::string& name, int value, co
 
 // One guide pair and one site per connection point; a missing row keeps
 // its number, so the names follow the rows.
-void AppendConnectionSites(DGItem& item, OfficeXml::Node* guides, OfficeXml::Node* sites, EmuScale emu, int width,
+void AppendConnectionSites(DGItem& item, OfficeXml::Node* guides, OfficeXml::Node* sites, ShapeEmuScale emu, int width,
                            int height) {
   DGCPointSheet& points = item.GetCPointsSheet();
   for (int i = 0; i < points.GetCount(); ++i) {
@@ -106,8 +106,8 @@ void AppendConnectionSites(DGItem& item, OfficeXml::Node* guides, OfficeXml::Nod
     if (!point) continue;
     const Gdiplus::PointF at = point->Position.ResultPointF();
     const std::string x = "connsiteX" + std::to_string(i), y = "connsiteY" + std::to_string(i);
-    AppendGuide(guides, x, emu(at.X), "w", width);
-    AppendGuide(guides, y, emu(at.Y), "h", height);
+    AppendShapeGuide(guides, x, emu(at.X), "w", width);
+    AppendShapeGuide(guides, y, emu(at.Y), "h", height);
     OfficeXml::Node* site = AppendElement(sites, "a:cxn");
     AddAttribute(*site, "ang", "0");
     OfficeXml::Node* position = AppendElement(site, "a:pos");
@@ -116,7 +116,7 @@ void AppendConnectionSites(DGItem& item, OfficeXml::Node* guides, OfficeXml::Nod
   }
 }
 
-DGText* FirstShownText(DGItem& item) {
+DGText* FirstShownShapeText(DGItem& item) {
   DGTextSheet& texts = item.GetTextSheet();
   for (int i = 0; i < texts.GetCount(); ++i)
     if (DGText* text = texts.GetAt(i); text && !text->IsTextEmpty()) return text;
@@ -125,8 +125,8 @@ DGText* FirstShownText(DGItem& item) {
 
 // The text's box as the geometry's text rectangle: each edge a standard
 // guide where it lies on the shape's edge, else a guide of its own.
-void AppendTextRectangle(DGItem& item, DGText& text, OfficeXml::Node* geometry, OfficeXml::Node* guides, EmuScale emu,
-                         int width, int height) {
+void AppendTextRectangle(DGItem& item, DGText& text, OfficeXml::Node* geometry, OfficeXml::Node* guides,
+                         ShapeEmuScale emu, int width, int height) {
   OfficeXml::Node* rectangle = AppendElement(geometry, "a:rect");
   const Gdiplus::PointF pin = text.GetDGParentPin().ResultPointF();
   Gdiplus::PointF local = text.GetDGLocalPin().ResultPointF();
@@ -148,10 +148,10 @@ void AppendTextRectangle(DGItem& item, DGText& text, OfficeXml::Node* geometry, 
   const bool atLeft = std::abs(left) < kEdgeTolerance, atTop = std::abs(top) < kEdgeTolerance;
   const bool atRight = std::abs(textWidth - w) < kEdgeTolerance && atLeft;
   const bool atBottom = std::abs(textHeight - h) < kEdgeTolerance && atTop;
-  if (!atLeft) AppendGuide(guides, "rtl", emu(left), "w", width);
-  if (!atTop) AppendGuide(guides, "rtt", emu(top), "h", height);
-  if (!atRight) AppendGuide(guides, "rtr", emu(right), "w", width);
-  if (!atBottom) AppendGuide(guides, "rtb", emu(bottom), "h", height);
+  if (!atLeft) AppendShapeGuide(guides, "rtl", emu(left), "w", width);
+  if (!atTop) AppendShapeGuide(guides, "rtt", emu(top), "h", height);
+  if (!atRight) AppendShapeGuide(guides, "rtr", emu(right), "w", width);
+  if (!atBottom) AppendShapeGuide(guides, "rtb", emu(bottom), "h", height);
   AddAttribute(*rectangle, "l", atLeft ? "l" : "rtl");
   AddAttribute(*rectangle, "t", atTop ? "t" : "rtt");
   AddAttribute(*rectangle, "r", atRight ? "r" : "rtr");
@@ -193,8 +193,8 @@ PPTExport::XmlNode* PPTExport::AppendItemName(DGItem& item, XmlNode* names) {
 
 Gdiplus::PointF PPTExport::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm) {
   if (!pItem || !pParent || !pParent->document()) return {0, 0};
-  const ItemBox box = BoxOf(*pItem, ptOffset);
-  AppendTransform(pParent, box, EmuScale(m_nEmuPerPixel), bGroupXfrm);
+  const TransformBox box = TransformBoxOf(*pItem, ptOffset);
+  AppendItemTransform(pParent, box, ShapeEmuScale(m_nEmuPerPixel), bGroupXfrm);
   return {box.x, box.y};
 }
 
@@ -210,8 +210,8 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
   AppendElement(names, "p:nvPr");
 
   XmlNode* properties = AppendElement(shape, "p:spPr");
-  const EmuScale emu(m_nEmuPerPixel);
-  ItemBox box;
+  const ShapeEmuScale emu(m_nEmuPerPixel);
+  TransformBox box;
   if (bInTextGroup) {
     // The text group carries the turn and mirrors; the shape fills its box.
     box.x = ptOffset.X;
@@ -219,9 +219,9 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
     box.width = pShape->GetWidth();
     box.height = pShape->GetHeight();
   } else {
-    box = BoxOf(*pShape, ptOffset);
+    box = TransformBoxOf(*pShape, ptOffset);
   }
-  AppendTransform(properties, box, emu, false);
+  AppendItemTransform(properties, box, emu, false);
 
   XmlNode* geometry = AppendElement(properties, "a:custGeom");
   AppendElement(geometry, "a:avLst");
@@ -231,7 +231,7 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
   const int width = emu(std::abs(box.width)), height = emu(std::abs(box.height));
   AppendConnectionSites(*pShape, guides, sites, emu, width, height);
   if (!bInTextGroup && pShape->GetNotEmptyTextCount() == 1)
-    if (DGText* text = FirstShownText(*pShape))
+    if (DGText* text = FirstShownShapeText(*pShape))
       AppendTextRectangle(*pShape, *text, geometry, guides, emu, width, height);
   if (pShape->ObjToConnectLine())
     ExportConnectLinePath(pShape, geometry);
