@@ -9,13 +9,15 @@
 
 #include "base/XmlPrinter.h"
 #include "interchange/office/PPTExport.h"
+#include "model/render/format/DGColor.h"
 #include "pdf/tests/ExportTestSupport.h"
 
 namespace ppt_test {
 
+inline DGColor Argb(Gdiplus::ARGB value) { return DGColor(Gdiplus::Color(value)); }
+
 class ReachableWriters : public PPTExport {
  public:
-  using PPTExport::PPTExport;
   using PPTExport::ExportCellText;
   using PPTExport::ExportConnectLinePath;
   using PPTExport::ExportEffect;
@@ -30,6 +32,7 @@ class ReachableWriters : public PPTExport {
   using PPTExport::m_nShapeId;
   using PPTExport::m_pSlideRels;
   using PPTExport::m_strMediaDir;
+  using PPTExport::PPTExport;
 };
 
 class WriterTest : public export_test::ExportTest {
