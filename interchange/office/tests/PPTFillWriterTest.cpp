@@ -127,9 +127,7 @@ TEST_F(FillWriter, UnwritableFillsGiveNothingOrTheirOneColour) {
   // No more stops than the paint holds.
   single.SetColorCount(1000);
   const std::string stops = FillOf(single);
-  size_t count = 0;
-  for (size_t at = stops.find("<a:gs "); at != std::string::npos; at = stops.find("<a:gs ", at + 1)) ++count;
-  EXPECT_EQ(count, static_cast<size_t>(Paint::kMaxStops)) << stops;
+  EXPECT_EQ(ppt_test::Occurrences(stops, "<a:gs "), static_cast<size_t>(Paint::kMaxStops)) << stops;
   Paint texture;
   texture.SetType(Paint::ePaintTexture);
   EXPECT_EQ(FillOf(texture), "");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "interchange/office/tests/PPTWriterFixture.h"
+#include "model/connect/tests/ConnectorFixture.h"
 #include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegArcTo2.h"
 #include "model/geometry/DGPathSegClosePath.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using Gdiplus::PointF;
+using ppt_test::Occurrences;
 using ppt_test::WriterTest;
 using Segments = std::function<void(DGPathSegList&)>;
 
@@ -164,11 +166,7 @@ TEST_F(GeometryWriter, AnEllipticalArcThroughAPointGivesItsBezierPieces) {
   EXPECT_EQ(path.rfind(MoveCmd(0, 190000), 0), 0u) << path;
   EXPECT_NE(path.find("<a:cubicBezTo>"), std::string::npos) << path;
   // Every piece has three points, the last ending where the arc ends.
-  size_t pieces = 0, points = 0;
-  for (size_t at = path.find("<a:cubicBezTo>"); at != std::string::npos; at = path.find("<a:cubicBezTo>", at + 1))
-    ++pieces;
-  for (size_t at = path.find("<a:pt "); at != std::string::npos; at = path.find("<a:pt ", at + 1)) ++points;
-  EXPECT_EQ(points, 1 + 3 * pieces) << path;
+  EXPECT_EQ(Occurrences(path, "<a:pt "), 1 + 3 * Occurrences(path, "<a:cubicBezTo>")) << path;
   EXPECT_NE(path.find(Pt(760000, 190000) + "</a:cubicBezTo>", path.size() - 60), std::string::npos) << path;
 }
 
@@ -225,6 +223,30 @@ TEST_F(GeometryWriter, ARouteGivesItsStartsLinesAndBezierTriplesWithoutClosing) 
   EXPECT_EQ(Written(), "<a:pathLst><a:path w=\"760000\" h=\"380000\" fill=\"none\">" + MoveCmd(0, 0) +
                            "<a:cubicBezTo>" + Pt(76000, 0) + Pt(152000, 76000) + Pt(228000, 304000) +
                            "</a:cubicBezTo></a:path></a:pathLst>");
+}
+
+class ConnectorPath : public WriterTest {};
+
+TEST_F(ConnectorPath, ARoutedConnectorIsWrittenInItsOwnCoordinates) {
+  DGConnectLine& connector = connector_fixture::Place(*page, {{10, 10}, {60, 10}, {60, 40}, {110, 40}});
+  writer.ExportConnectLinePath(&connector, root);
+  const std::string written = Written();
+  const std::string commands = written.substr(written.find("fill=\"none\">") + 12);
+  EXPECT_EQ(commands,
+            "<a:moveTo><a:pt x=\"0\" y=\"0\"/></a:moveTo><a:lnTo><a:pt x=\"380000\" y=\"0\"/></a:lnTo>"
+            "<a:lnTo><a:pt x=\"380000\" y=\"228000\"/></a:lnTo><a:lnTo><a:pt x=\"760000\" y=\"228000\"/>"
+            "</a:lnTo></a:path></a:pathLst>");
+}
+
+TEST_F(ConnectorPath, ACurvedRouteIsWrittenAsBezierTriples) {
+  DGConnectLine& connector =
+      connector_fixture::Place(*page, {{10, 10}, {60, 10}, {60, 40}, {110, 40}}, DGConnectLine::kCurved);
+  writer.ExportConnectLinePath(&connector, root);
+  const std::string written = Written();
+  EXPECT_NE(written.find("fill=\"none\"><a:moveTo><a:pt x=\"0\" y=\"0\"/></a:moveTo><a:cubicBezTo>"), std::string::npos)
+      << written;
+  EXPECT_EQ(written.find("<a:lnTo>"), std::string::npos) << written;
+  EXPECT_EQ(Occurrences(written, "<a:pt "), 1 + 3 * Occurrences(written, "<a:cubicBezTo>")) << written;
 }
 
 }  // namespace

@@ -14,6 +14,12 @@
 
 namespace ppt_test {
 
+inline size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 inline DGColor Argb(Gdiplus::ARGB value) { return DGColor(Gdiplus::Color(value)); }
 
 class ReachableWriters : public PPTExport {
