@@ -149,6 +149,18 @@ TEST_F(GeometryWriter, EachSegmentKindGivesItsCommands) {
   }
 }
 
+TEST_F(GeometryWriter, TheScaleSetsTheEmuOfEveryLength) {
+  writer.SetOptions(1.234f, true, true, false);
+  AddSection([](DGPathSegList& s) {
+    s.AddTail(new DGPathSegMoveTo(PointF(0.5f, -0.5f), &s, eJointCorner));
+    s.AddTail(new DGPathSegLineTo(PointF(10.25f, 1), &s, eJointCorner));
+    s.AddTail(new DGPathSegArcTo2(PointF(50, 25), 2, 1, 0, 90, &s, eJointCorner));
+  });
+  writer.ExportPath(shape.get(), root, false);
+  EXPECT_EQ(Written(), "<a:pathLst><a:path w=\"1230000\" h=\"615000\">" + MoveCmd(6150, -6150) + LnTo(126075, 12300) +
+                           "<a:arcTo wR=\"24600\" hR=\"12300\" stAng=\"0\" swAng=\"5400000\"/></a:path></a:pathLst>");
+}
+
 TEST_F(GeometryWriter, AnArcToGivesTheArcOfItsBulge) {
   const std::string path = PathOf([](DGPathSegList& s) {
     s.AddTail(new DGPathSegMoveTo(PointF(0, 25), &s, eJointCorner));

@@ -64,6 +64,15 @@ TEST_F(TextWriter, RunsKeepTheirFontsSizesColoursAndSwitches) {
                            RunXml("big", " sz=\"1520\"", "000000", "Courier New") + "</a:p></p:txBody>");
 }
 
+TEST_F(TextWriter, FontSizesFollowTheScaleAndNoneFallsBelowTheSmallestReadersAccept) {
+  DGText& text = TextBox(10, 20, 400, 100, kRtfHead + L"\\fs2 a\\fs24 b\\par}");
+  writer.SetOptions(0.5f, true, true, false);
+  writer.ExportText(&text, root, false);
+  const std::string written = Written();
+  EXPECT_NE(written.find("<a:rPr sz=\"100\">"), std::string::npos) << written;
+  EXPECT_NE(written.find("<a:rPr sz=\"600\">"), std::string::npos) << written;
+}
+
 TEST_F(TextWriter, ParagraphsKeepTheirAlignmentAndEmptyOnesTheirSize) {
   DGText& text = TextBox(10, 20, 400, 100,
                          kRtfHead +
