@@ -2,10 +2,12 @@
 // and textures as media files.
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "base/StringConversions.h"
 #include "interchange/office/tests/PPTWriterFixture.h"
 #include "model/render/format/Paint.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
@@ -167,6 +169,24 @@ TEST_F(FillWriter, TexturesAreTiledPicturesStoredAsNumberedMediaFiles) {
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "image1.bmp"));
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "image2.bmp"));
   EXPECT_EQ(writer.m_nImageIndex, 3);
+}
+
+TEST_F(FillWriter, ATexturePictureKeepsTheFileFormatItWasReadFrom) {
+  writer.m_strMediaDir = UTF8ToWCS(folder.Path().string() + "/");
+  Gdiplus::Bitmap picture(4, 4);
+  const std::pair<const Gdiplus::GUID*, const char*> formats[] = {
+      {&Gdiplus::ImageFormatPNG, "png"}, {&Gdiplus::ImageFormatJPEG, "jpeg"}, {&Gdiplus::ImageFormatGIF, "gif"}};
+  for (const auto& [format, extension] : formats) {
+    std::wstring written;
+    ASSERT_TRUE(ImageUtil::SaveImageToFile(&picture, UTF8ToWCS((folder.Path() / "source").string()), written, *format));
+    Paint texture;
+    texture.SetType(Paint::ePaintTexture);
+    texture.SetTexture(UTF8ToWCS((folder.Path() / "source.").string()) + written, 255, 0);
+    const int number = writer.m_nImageIndex;
+    FillOf(texture);
+    const std::string name = "image" + std::to_string(number) + "." + extension;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / name)) << name;
+  }
 }
 
 }  // namespace
