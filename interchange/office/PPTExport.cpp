@@ -7,6 +7,7 @@
 
 #include "base/FileHelpers.h"
 #include "base/XmlParser.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "model/document/DGDocument.h"
@@ -135,7 +136,7 @@ bool PPTExport::ExportSlide(DGPage* page, int number) {
   const std::wstring name = L"slide" + std::to_wstring(number) + L".xml";
   XmlDocument relationships;
   XmlNode* root = OfficeXml::StartPart(relationships, "Relationships");
-  OfficeXml::AddAttribute(*root, "xmlns", OpenXml::kPackageRelationshipsNs);
+  DrawingMLNodes::Set(root, "xmlns", OpenXml::kPackageRelationshipsNs);
   // Every slide takes the first (blank) layout.
   OfficeXml::AppendRelationship(root, "rId1", OpenXml::kSlideLayoutRel, "../slideLayouts/slideLayout1.xml");
   m_pSlideRels = root;

@@ -1,8 +1,8 @@
 // A straight line as a connection shape, with its ends' glue: the shape it
 // is glued to (by the ID the shape writer gives it) and the connection site
 // (by its place in the shape's connection-point list).
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/GeometryShown.h"
-#include "interchange/office/OfficeXml.h"
 #include "interchange/office/PPTExport.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"
@@ -11,8 +11,9 @@
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/geometry/DGShape.h"
 
-using OfficeXml::AddAttribute;
-using OfficeXml::AppendElement;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
 
 namespace {
 
@@ -35,16 +36,17 @@ bool IsOnSlide(DGItem& target, bool withBackground) {
 // The glue of one end, when it leads to a shape on the slide that is
 // neither a group nor a straight line; glue naming a shape the slide lacks
 // would be meaningless to a reader.
-void AppendGlue(DGShape& line, DGPage& page, int part, bool withBackground, OfficeXml::Node* glues, const char* name) {
+void AppendGlue(DGShape& line, DGPage& page, int part, bool withBackground, DrawingMLNodes::Node* glues,
+                const char* name) {
   const DGConnect* record = page.GetConnectFrom(line.GetID(), part);
   DGObject* object = record ? page.GetObjectByID(record->ToShape) : nullptr;
   DGItem* target = object ? object->ObjToItem() : nullptr;
   if (!target || !target->ObjToShape() || target->ObjToGroup() || target->ObjToLine()) return;
   if (!IsOnSlide(*target, withBackground)) return;
-  OfficeXml::Node* glue = AppendElement(glues, name);
-  AddAttribute(*glue, "id", static_cast<long long>(record->ToShape));
+  DrawingMLNodes::Node* glue = Append(glues, name);
+  SetWhole(glue, "id", static_cast<long long>(record->ToShape));
   // A part that names no connection point finds none and takes site 0.
-  AddAttribute(*glue, "idx", target->GetCPointsSheet().IdToIndex(record->ToPart - kFirstPointPart));
+  SetWhole(glue, "idx", target->GetCPointsSheet().IdToIndex(record->ToPart - kFirstPointPart));
 }
 
 }  // namespace
@@ -54,19 +56,19 @@ void PPTExport::ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::Poin
   if (!pShape || pShape->GetMiscSheet().IsHidden() || NoShowGeom(*pShape)) return;
   DGPage* page = pShape->GetPage();
   if (!page) return;
-  XmlNode* connector = AppendElement(pParent, "p:cxnSp");
+  XmlNode* connector = Append(pParent, "p:cxnSp");
   if (!connector) return;
-  XmlNode* names = AppendElement(connector, "p:nvCxnSpPr");
+  XmlNode* names = Append(connector, "p:nvCxnSpPr");
   AppendItemName(*pShape, names);
-  XmlNode* glues = AppendElement(names, "p:cNvCxnSpPr");
+  XmlNode* glues = Append(names, "p:cNvCxnSpPr");
   AppendGlue(*pShape, *page, kBeginPart, m_bBackground, glues, "a:stCxn");
   AppendGlue(*pShape, *page, kEndPart, m_bBackground, glues, "a:endCxn");
-  AppendElement(names, "p:nvPr");
+  Append(names, "p:nvPr");
 
-  XmlNode* properties = AppendElement(connector, "p:spPr");
+  XmlNode* properties = Append(connector, "p:spPr");
   ExportTransform(pShape, properties, ptOffset, false);
-  XmlNode* geometry = AppendElement(properties, "a:prstGeom");
-  AddAttribute(*geometry, "prst", "line");
-  AppendElement(geometry, "a:avLst");
+  XmlNode* geometry = Append(properties, "a:prstGeom");
+  Set(geometry, "prst", "line");
+  Append(geometry, "a:avLst");
   ExportLineFmt(&pShape->GetLineFormat(), properties);
 }

@@ -5,25 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "interchange/office/OfficeXml.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/PPTExport.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGGroup.h"
 #include "model/text/DGText.h"
 
-using OfficeXml::AddAttribute;
-using OfficeXml::AppendElement;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
 
 namespace {
 
-OfficeXml::Node* AppendGroupNames(OfficeXml::Node* group, long long id, const std::string& name) {
-  OfficeXml::Node* names = AppendElement(group, "p:nvGrpSpPr");
-  OfficeXml::Node* shapeName = AppendElement(names, "p:cNvPr");
-  AddAttribute(*shapeName, "id", id);
-  AddAttribute(*shapeName, "name", name);
-  AppendElement(names, "p:cNvGrpSpPr");
-  AppendElement(names, "p:nvPr");
+DrawingMLNodes::Node* AppendGroupNames(DrawingMLNodes::Node* group, long long id, const std::string& name) {
+  DrawingMLNodes::Node* names = Append(group, "p:nvGrpSpPr");
+  DrawingMLNodes::Node* shapeName = Append(names, "p:cNvPr");
+  SetWhole(shapeName, "id", id);
+  DrawingMLNodes::SetText(shapeName, "name", name);
+  Append(names, "p:cNvGrpSpPr");
+  Append(names, "p:nvPr");
   return shapeName;
 }
 
@@ -49,38 +50,38 @@ void PPTExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF p
     ExportFlattenedGroup(pGroup, pParent, ptOffset, bNoEffect);
     return;
   }
-  XmlNode* group = AppendElement(pParent, "p:grpSp");
-  AppendGroupNames(group, pGroup->GetID(), OfficeXml::SafeText(pGroup->GetName8()));
-  const Gdiplus::PointF corner = ExportTransform(pGroup, AppendElement(group, "p:grpSpPr"), ptOffset, true);
+  XmlNode* group = Append(pParent, "p:grpSp");
+  AppendGroupNames(group, pGroup->GetID(), pGroup->GetName8());
+  const Gdiplus::PointF corner = ExportTransform(pGroup, Append(group, "p:grpSpPr"), ptOffset, true);
   const bool membersNoEffect = bNoEffect || pGroup->GetGroupSheet().GroupShadow;
 
   if (pGroup->GetHyperLinkSheet().GetCount() > 0) {
     // The group's own properties take no click action: a frame of its size
     // without fill or line carries it.
-    XmlNode* frame = AppendElement(group, "p:sp");
-    XmlNode* names = AppendElement(frame, "p:nvSpPr");
-    XmlNode* name = AppendElement(names, "p:cNvPr");
+    XmlNode* frame = Append(group, "p:sp");
+    XmlNode* names = Append(frame, "p:nvSpPr");
+    XmlNode* name = Append(names, "p:cNvPr");
     ++m_nShapeId;
-    AddAttribute(*name, "id", m_nShapeId);
-    AddAttribute(*name, "name", "rect");
+    SetWhole(name, "id", m_nShapeId);
+    Set(name, "name", "rect");
     ExportHyperlink(pGroup->GetHyperLinkSheet(), name);
-    AppendElement(names, "p:cNvSpPr");
-    AppendElement(names, "p:nvPr");
-    XmlNode* properties = AppendElement(frame, "p:spPr");
-    XmlNode* transform = AppendElement(properties, "a:xfrm");
+    Append(names, "p:cNvSpPr");
+    Append(names, "p:nvPr");
+    XmlNode* properties = Append(frame, "p:spPr");
+    XmlNode* transform = Append(properties, "a:xfrm");
     const double emu = m_nEmuPerPixel;
-    XmlNode* place = AppendElement(transform, "a:off");
-    AddAttribute(*place, "x", OfficeXml::ClampedInt(RoundHalfAway(emu * corner.X)));
-    AddAttribute(*place, "y", OfficeXml::ClampedInt(RoundHalfAway(emu * corner.Y)));
+    XmlNode* place = Append(transform, "a:off");
+    SetWhole(place, "x", DrawingMLNodes::Whole(emu * corner.X));
+    SetWhole(place, "y", DrawingMLNodes::Whole(emu * corner.Y));
     // The extent stays positive whatever the signs of the group's sizes.
-    XmlNode* extent = AppendElement(transform, "a:ext");
-    AddAttribute(*extent, "cx", OfficeXml::ClampedInt(RoundHalfAway(emu * std::abs(pGroup->GetWidth()))));
-    AddAttribute(*extent, "cy", OfficeXml::ClampedInt(RoundHalfAway(emu * std::abs(pGroup->GetHeight()))));
-    XmlNode* geometry = AppendElement(properties, "a:prstGeom");
-    AddAttribute(*geometry, "prst", "rect");
-    AppendElement(geometry, "a:avLst");
-    AppendElement(properties, "a:noFill");
-    AppendElement(AppendElement(properties, "a:ln"), "a:noFill");
+    XmlNode* extent = Append(transform, "a:ext");
+    SetWhole(extent, "cx", DrawingMLNodes::Whole(emu * std::abs(pGroup->GetWidth())));
+    SetWhole(extent, "cy", DrawingMLNodes::Whole(emu * std::abs(pGroup->GetHeight())));
+    XmlNode* geometry = Append(properties, "a:prstGeom");
+    Set(geometry, "prst", "rect");
+    Append(geometry, "a:avLst");
+    Append(properties, "a:noFill");
+    Append(Append(properties, "a:ln"), "a:noFill");
   }
 
   ++m_nGroupDepth;
@@ -120,10 +121,10 @@ void PPTExport::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus:
 
 void PPTExport::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
   if (!pItem || pItem->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
-  XmlNode* group = AppendElement(pParent, "p:grpSp");
+  XmlNode* group = Append(pParent, "p:grpSp");
   ++m_nShapeId;
   AppendGroupNames(group, m_nShapeId, "Group " + std::to_string(m_nShapeId));
-  const Gdiplus::PointF corner = ExportTransform(pItem, AppendElement(group, "p:grpSpPr"), ptOffset, true);
+  const Gdiplus::PointF corner = ExportTransform(pItem, Append(group, "p:grpSpPr"), ptOffset, true);
   if (DGShape* shape = pItem->ObjToShape()) ExportShape(shape, group, corner, true, bNoEffect);
   for (DGText* text : GroupShownTexts(*pItem)) ExportTextShape(text, group, corner, false);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/StringConversions.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/PPTExport.h"
@@ -22,7 +23,7 @@ void PPTExport::ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) {
   const bool external = IsExternalLink(*link);
   std::string target;
   if (external) {
-    target = OfficeXml::SafeText(WCSToUTF8(link->Type == DGHyperLink::kWeb ? link->GetWebPageUrl() : link->Address));
+    target = WCSToUTF8(link->Type == DGHyperLink::kWeb ? link->GetWebPageUrl() : link->Address);
   } else {
     // A page that has no slide here (only the active page is exported)
     // cannot be jumped to: naming its slide part would damage the package.
@@ -33,9 +34,9 @@ void PPTExport::ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) {
     target = "slide" + std::to_string(slide) + ".xml";
   }
   const std::string id = "rId" + std::to_string(m_nRelId++);
-  XmlNode* click = OfficeXml::AppendElement(pParent, "a:hlinkClick");
-  OfficeXml::AddAttribute(*click, "r:id", id);
-  OfficeXml::AddAttribute(*click, "action", external ? "ppaction://hlinkfile" : "ppaction://hlinksldjump");
+  XmlNode* click = DrawingMLNodes::Append(pParent, "a:hlinkClick");
+  Set(click, "r:id", id);
+  Set(click, "action", external ? "ppaction://hlinkfile" : "ppaction://hlinksldjump");
   // Without a relationship part the click keeps an id that names nothing.
   if (m_pSlideRels)
     OfficeXml::AppendRelationship(m_pSlideRels, id, external ? OpenXml::kHyperlinkRel : OpenXml::kSlideRel, target,

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "base/XmlParser.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/PPTExport.h"
 #include "platform/core/LoginName.h"
 #include "platform/core/Paths.h"
 
-using OfficeXml::AddAttribute;
-using OfficeXml::AppendElement;
-using OfficeXml::AppendRelationship;
-using OfficeXml::SetText;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
 
 namespace {
 
@@ -27,24 +27,18 @@ constexpr int kPresentationRelsBeforeSlides = 5;
 constexpr int kFirstSlideId = 256;
 constexpr int kPackageLayoutCount = 11;
 
-void AppendDefaultType(OfficeXml::Node* types, const char* extension, const char* contentType) {
-  if (OfficeXml::Node* entry = AppendElement(types, "Default")) {
-    AddAttribute(*entry, "Extension", extension);
-    AddAttribute(*entry, "ContentType", contentType);
+void AppendDefaultType(DrawingMLNodes::Node* types, const char* extension, const char* contentType) {
+  if (DrawingMLNodes::Node* entry = Append(types, "Default")) {
+    Set(entry, "Extension", extension);
+    Set(entry, "ContentType", contentType);
   }
 }
 
-void AppendOverrideType(OfficeXml::Node* types, const std::string& partName, const std::string& contentType) {
-  if (OfficeXml::Node* entry = AppendElement(types, "Override")) {
-    AddAttribute(*entry, "PartName", partName);
-    AddAttribute(*entry, "ContentType", contentType);
+void AppendOverrideType(DrawingMLNodes::Node* types, const std::string& partName, const std::string& contentType) {
+  if (DrawingMLNodes::Node* entry = Append(types, "Override")) {
+    Set(entry, "PartName", partName);
+    Set(entry, "ContentType", contentType);
   }
-}
-
-OfficeXml::Node* AppendPropertyText(OfficeXml::Node* parent, const char* name, const std::string& text) {
-  OfficeXml::Node* element = AppendElement(parent, name);
-  if (element) SetText(*element, text);
-  return element;
 }
 
 // The moment of writing in the W3C form, in UTC.
@@ -65,33 +59,33 @@ std::string UtcTimeStamp() {
 // The login name; "Unknow" when the system names no user.
 std::string PropertiesUserName() {
   const std::string name = Platform::LoginName();
-  return name.empty() ? "Unknow" : OfficeXml::SafeText(name);
+  return name.empty() ? "Unknow" : name;
 }
 
-void AppendLevelStyle(OfficeXml::Node* textStyle, int level) {
-  OfficeXml::Node* paragraph = AppendElement(textStyle, "a:lvl" + std::to_string(level) + "pPr");
+void AppendLevelStyle(DrawingMLNodes::Node* textStyle, int level) {
+  DrawingMLNodes::Node* paragraph = Append(textStyle, ("a:lvl" + std::to_string(level) + "pPr").c_str());
   if (!paragraph) return;
-  AddAttribute(*paragraph, "marL", (level - 1) * 457200LL);
-  AddAttribute(*paragraph, "algn", "l");
-  AddAttribute(*paragraph, "defTabSz", "914400");
-  AddAttribute(*paragraph, "rtl", "0");
-  AddAttribute(*paragraph, "eaLnBrk", "1");
-  AddAttribute(*paragraph, "latinLnBrk", "0");
-  AddAttribute(*paragraph, "hangingPunct", "1");
-  OfficeXml::Node* run = AppendElement(paragraph, "a:defRPr");
-  AddAttribute(*run, "sz", "1800");
-  AddAttribute(*run, "kern", "1200");
-  AddAttribute(*AppendElement(AppendElement(run, "a:solidFill"), "a:schemeClr"), "val", "tx1");
+  SetWhole(paragraph, "marL", (level - 1) * 457200LL);
+  Set(paragraph, "algn", "l");
+  Set(paragraph, "defTabSz", "914400");
+  Set(paragraph, "rtl", "0");
+  Set(paragraph, "eaLnBrk", "1");
+  Set(paragraph, "latinLnBrk", "0");
+  Set(paragraph, "hangingPunct", "1");
+  DrawingMLNodes::Node* run = Append(paragraph, "a:defRPr");
+  Set(run, "sz", "1800");
+  Set(run, "kern", "1200");
+  Set(Append(Append(run, "a:solidFill"), "a:schemeClr"), "val", "tx1");
   for (const auto& [script, face] : {std::pair{"a:latin", "+mn-lt"}, {"a:ea", "+mn-ea"}, {"a:cs", "+mn-cs"}})
-    AddAttribute(*AppendElement(run, script), "typeface", face);
+    Set(Append(run, script), "typeface", face);
 }
 
 }  // namespace
 
 bool PPTExport::FileContentType() {
   XmlDocument part;
-  OfficeXml::Node* types = OfficeXml::StartPart(part, "Types");
-  AddAttribute(*types, "xmlns", OpenXml::kContentTypesNs);
+  DrawingMLNodes::Node* types = OfficeXml::StartPart(part, "Types");
+  Set(types, "xmlns", OpenXml::kContentTypesNs);
   for (const char* picture : {"jpeg", "png", "bmp", "gif", "tiff", "wmf", "emf"})
     AppendDefaultType(types, picture, (std::string("image/") + picture).c_str());
   AppendDefaultType(types, "rels", "application/vnd.openxmlformats-package.relationships+xml");
@@ -117,74 +111,74 @@ bool PPTExport::FileContentType() {
 
 bool PPTExport::FilePresentationRels() {
   XmlDocument part;
-  OfficeXml::Node* relationships = OfficeXml::StartPart(part, "Relationships");
-  AddAttribute(*relationships, "xmlns", OpenXml::kPackageRelationshipsNs);
-  AppendRelationship(relationships, "rId1", OpenXml::kSlideMasterRel, "slideMasters/slideMaster1.xml");
-  AppendRelationship(relationships, "rId2", OpenXml::kTableStylesRel, "tableStyles.xml");
-  AppendRelationship(relationships, "rId3", OpenXml::kThemeRel, "theme/theme1.xml");
-  AppendRelationship(relationships, "rId4", OpenXml::kViewPropsRel, "viewProps.xml");
-  AppendRelationship(relationships, "rId5", OpenXml::kPresPropsRel, "presProps.xml");
+  DrawingMLNodes::Node* relationships = OfficeXml::StartPart(part, "Relationships");
+  Set(relationships, "xmlns", OpenXml::kPackageRelationshipsNs);
+  OfficeXml::AppendRelationship(relationships, "rId1", OpenXml::kSlideMasterRel, "slideMasters/slideMaster1.xml");
+  OfficeXml::AppendRelationship(relationships, "rId2", OpenXml::kTableStylesRel, "tableStyles.xml");
+  OfficeXml::AppendRelationship(relationships, "rId3", OpenXml::kThemeRel, "theme/theme1.xml");
+  OfficeXml::AppendRelationship(relationships, "rId4", OpenXml::kViewPropsRel, "viewProps.xml");
+  OfficeXml::AppendRelationship(relationships, "rId5", OpenXml::kPresPropsRel, "presProps.xml");
   const size_t slides = ExportedPages().size();
   for (size_t k = 1; k <= slides; ++k)
-    AppendRelationship(relationships, "rId" + std::to_string(k + kPresentationRelsBeforeSlides), OpenXml::kSlideRel,
-                       "slides/slide" + std::to_string(k) + ".xml");
+    OfficeXml::AppendRelationship(relationships, "rId" + std::to_string(k + kPresentationRelsBeforeSlides),
+                                  OpenXml::kSlideRel, "slides/slide" + std::to_string(k) + ".xml");
   return XmlParser::SaveToFile(m_strPptRelsDir + L"presentation.xml.rels", &part, false);
 }
 
 bool PPTExport::FilePresentation() {
   XmlDocument part;
-  OfficeXml::Node* presentation = OfficeXml::StartPart(part, "p:presentation");
-  AddAttribute(*presentation, "xmlns:a", OpenXml::kDrawingMLNs);
-  AddAttribute(*presentation, "xmlns:r", OpenXml::kRelationshipsNs);
-  AddAttribute(*presentation, "xmlns:p", OpenXml::kPresentationMLNs);
-  AddAttribute(*presentation, "saveSubsetFonts", "1");
-  OfficeXml::Node* master = AppendElement(AppendElement(presentation, "p:sldMasterIdLst"), "p:sldMasterId");
-  AddAttribute(*master, "id", "2147483648");
-  AddAttribute(*master, "r:id", "rId1");
-  OfficeXml::Node* slideList = AppendElement(presentation, "p:sldIdLst");
+  DrawingMLNodes::Node* presentation = OfficeXml::StartPart(part, "p:presentation");
+  Set(presentation, "xmlns:a", OpenXml::kDrawingMLNs);
+  Set(presentation, "xmlns:r", OpenXml::kRelationshipsNs);
+  Set(presentation, "xmlns:p", OpenXml::kPresentationMLNs);
+  Set(presentation, "saveSubsetFonts", "1");
+  DrawingMLNodes::Node* master = Append(Append(presentation, "p:sldMasterIdLst"), "p:sldMasterId");
+  Set(master, "id", "2147483648");
+  Set(master, "r:id", "rId1");
+  DrawingMLNodes::Node* slideList = Append(presentation, "p:sldIdLst");
   const size_t slides = ExportedPages().size();
   for (size_t k = 1; k <= slides; ++k) {
-    OfficeXml::Node* slide = AppendElement(slideList, "p:sldId");
-    AddAttribute(*slide, "id", static_cast<long long>(kFirstSlideId + k - 1));
-    AddAttribute(*slide, "r:id", "rId" + std::to_string(k + kPresentationRelsBeforeSlides));
+    DrawingMLNodes::Node* slide = Append(slideList, "p:sldId");
+    SetWhole(slide, "id", static_cast<long long>(kFirstSlideId + k - 1));
+    Set(slide, "r:id", "rId" + std::to_string(k + kPresentationRelsBeforeSlides));
   }
-  OfficeXml::Node* slideSize = AppendElement(presentation, "p:sldSz");
-  AddAttribute(*slideSize, "cx", "9144000");
-  AddAttribute(*slideSize, "cy", "6858000");
-  AddAttribute(*slideSize, "type", "screen4x3");
-  OfficeXml::Node* notesSize = AppendElement(presentation, "p:notesSz");
-  AddAttribute(*notesSize, "cx", "6858000");
-  AddAttribute(*notesSize, "cy", "9144000");
-  OfficeXml::Node* textStyle = AppendElement(presentation, "p:defaultTextStyle");
-  AddAttribute(*AppendElement(AppendElement(textStyle, "a:defPPr"), "a:defRPr"), "lang", "zh-CN");
+  DrawingMLNodes::Node* slideSize = Append(presentation, "p:sldSz");
+  Set(slideSize, "cx", "9144000");
+  Set(slideSize, "cy", "6858000");
+  Set(slideSize, "type", "screen4x3");
+  DrawingMLNodes::Node* notesSize = Append(presentation, "p:notesSz");
+  Set(notesSize, "cx", "6858000");
+  Set(notesSize, "cy", "9144000");
+  DrawingMLNodes::Node* textStyle = Append(presentation, "p:defaultTextStyle");
+  Set(Append(Append(textStyle, "a:defPPr"), "a:defRPr"), "lang", "zh-CN");
   for (int level = 1; level <= 9; ++level) AppendLevelStyle(textStyle, level);
   return XmlParser::SaveToFile(m_strPptDir + L"presentation.xml", &part, false);
 }
 
 bool PPTExport::FileCore() {
   XmlDocument part;
-  OfficeXml::Node* core = OfficeXml::StartPart(part, "cp:coreProperties");
-  AddAttribute(*core, "xmlns:cp", OpenXml::kCorePropertiesNs);
-  AddAttribute(*core, "xmlns:dc", OpenXml::kDublinCoreNs);
-  AddAttribute(*core, "xmlns:dcterms", OpenXml::kDublinCoreTermsNs);
-  AddAttribute(*core, "xmlns:dcmitype", OpenXml::kDcmiTypeNs);
-  AddAttribute(*core, "xmlns:xsi", OpenXml::kSchemaInstanceNs);
+  DrawingMLNodes::Node* core = OfficeXml::StartPart(part, "cp:coreProperties");
+  Set(core, "xmlns:cp", OpenXml::kCorePropertiesNs);
+  Set(core, "xmlns:dc", OpenXml::kDublinCoreNs);
+  Set(core, "xmlns:dcterms", OpenXml::kDublinCoreTermsNs);
+  Set(core, "xmlns:dcmitype", OpenXml::kDcmiTypeNs);
+  Set(core, "xmlns:xsi", OpenXml::kSchemaInstanceNs);
   const std::string user = PropertiesUserName();
-  AppendPropertyText(core, "dc:title", "PowerPoint Presentation");
-  AppendPropertyText(core, "dc:creator", user);
-  AppendPropertyText(core, "cp:lastModifiedBy", user);
-  AppendPropertyText(core, "cp:revision", "1");
+  DrawingMLNodes::AppendText(core, "dc:title", "PowerPoint Presentation");
+  DrawingMLNodes::AppendText(core, "dc:creator", user);
+  DrawingMLNodes::AppendText(core, "cp:lastModifiedBy", user);
+  DrawingMLNodes::AppendText(core, "cp:revision", "1");
   const std::string stamp = UtcTimeStamp();
   for (const char* name : {"dcterms:created", "dcterms:modified"})
-    AddAttribute(*AppendPropertyText(core, name, stamp), "xsi:type", "dcterms:W3CDTF");
+    Set(DrawingMLNodes::AppendText(core, name, stamp), "xsi:type", "dcterms:W3CDTF");
   return XmlParser::SaveToFile(m_strDocPropsDir + L"core.xml", &part, false);
 }
 
 bool PPTExport::FileApp() {
   XmlDocument part;
-  OfficeXml::Node* properties = OfficeXml::StartPart(part, "Properties");
-  AddAttribute(*properties, "xmlns", OpenXml::kExtendedPropertiesNs);
-  AddAttribute(*properties, "xmlns:vt", OpenXml::kDocPropsVTypesNs);
+  DrawingMLNodes::Node* properties = OfficeXml::StartPart(part, "Properties");
+  Set(properties, "xmlns", OpenXml::kExtendedPropertiesNs);
+  Set(properties, "xmlns:vt", OpenXml::kDocPropsVTypesNs);
   const std::string slides = std::to_string(ExportedPages().size());
   for (const auto& [name, value] : {std::pair<const char*, std::string>{"TotalTime", "0"},
                                     {"Words", "0"},
@@ -196,37 +190,37 @@ bool PPTExport::FileApp() {
                                     {"HiddenSlides", "0"},
                                     {"MMClips", "0"},
                                     {"ScaleCrop", "false"}})
-    AppendPropertyText(properties, name, value);
-  OfficeXml::Node* pairs = AppendElement(AppendElement(properties, "HeadingPairs"), "vt:vector");
-  AddAttribute(*pairs, "size", "4");
-  AddAttribute(*pairs, "baseType", "variant");
+    DrawingMLNodes::AppendText(properties, name, value);
+  DrawingMLNodes::Node* pairs = Append(Append(properties, "HeadingPairs"), "vt:vector");
+  Set(pairs, "size", "4");
+  Set(pairs, "baseType", "variant");
   for (const auto& [kind, value] :
        {std::pair{"vt:lpstr", "Topic"}, {"vt:i4", "1"}, {"vt:lpstr", "Slide Title"}, {"vt:i4", "1"}})
-    AppendPropertyText(AppendElement(pairs, "vt:variant"), kind, value);
-  OfficeXml::Node* titles = AppendElement(AppendElement(properties, "TitlesOfParts"), "vt:vector");
-  AddAttribute(*titles, "size", "2");
-  AddAttribute(*titles, "baseType", "lpstr");
-  AppendPropertyText(titles, "vt:lpstr", "Office Theme");
-  AppendPropertyText(titles, "vt:lpstr", "PowerPoint Presentation");
+    DrawingMLNodes::AppendText(Append(pairs, "vt:variant"), kind, value);
+  DrawingMLNodes::Node* titles = Append(Append(properties, "TitlesOfParts"), "vt:vector");
+  Set(titles, "size", "2");
+  Set(titles, "baseType", "lpstr");
+  DrawingMLNodes::AppendText(titles, "vt:lpstr", "Office Theme");
+  DrawingMLNodes::AppendText(titles, "vt:lpstr", "PowerPoint Presentation");
   for (const auto& [name, value] : {std::pair{"LinksUpToDate", "false"},
                                     {"SharedDoc", "false"},
                                     {"HyperlinksChanged", "false"},
                                     {"AppVersion", "14.0000"}})
-    AppendPropertyText(properties, name, value);
+    DrawingMLNodes::AppendText(properties, name, value);
   return XmlParser::SaveToFile(m_strDocPropsDir + L"app.xml", &part, false);
 }
 
 bool PPTExport::FileRels() {
   XmlDocument part;
-  OfficeXml::Node* relationships = OfficeXml::StartPart(part, "Relationships");
-  AddAttribute(*relationships, "xmlns", OpenXml::kPackageRelationshipsNs);
-  AppendRelationship(relationships, "rId3", OpenXml::kCorePropertiesRel, "docProps/core.xml");
+  DrawingMLNodes::Node* relationships = OfficeXml::StartPart(part, "Relationships");
+  Set(relationships, "xmlns", OpenXml::kPackageRelationshipsNs);
+  OfficeXml::AppendRelationship(relationships, "rId3", OpenXml::kCorePropertiesRel, "docProps/core.xml");
   // A thumbnail that could not be drawn (no pages) or written is left out
   // rather than named: a relationship to a missing part damages the package.
   std::error_code ignored;
   if (std::filesystem::is_regular_file(Platform::PathFromWide(m_strDocPropsDir + L"thumbnail.jpeg"), ignored))
-    AppendRelationship(relationships, "rId2", OpenXml::kThumbnailRel, "docProps/thumbnail.jpeg");
-  AppendRelationship(relationships, "rId1", OpenXml::kOfficeDocumentRel, "ppt/presentation.xml");
-  AppendRelationship(relationships, "rId4", OpenXml::kExtendedPropertiesRel, "docProps/app.xml");
+    OfficeXml::AppendRelationship(relationships, "rId2", OpenXml::kThumbnailRel, "docProps/thumbnail.jpeg");
+  OfficeXml::AppendRelationship(relationships, "rId1", OpenXml::kOfficeDocumentRel, "ppt/presentation.xml");
+  OfficeXml::AppendRelationship(relationships, "rId4", OpenXml::kExtendedPropertiesRel, "docProps/app.xml");
   return XmlParser::SaveToFile(m_strRelsDir + L".rels", &part, false);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/GeometryShown.h"
-#include "interchange/office/OfficeXml.h"
 #include "interchange/office/PPTExport.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
@@ -18,8 +18,9 @@
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
-using OfficeXml::AddAttribute;
-using OfficeXml::AppendElement;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
 
 namespace {
 
@@ -65,41 +66,41 @@ TransformBox TransformBoxOf(DGItem& item, Gdiplus::PointF offset) {
 class ShapeEmuScale {
  public:
   explicit ShapeEmuScale(int emuPerPixel) : m_emu(emuPerPixel) {}
-  int operator()(double pixels) const { return OfficeXml::ClampedInt(PPTExport::RoundHalfAway(m_emu * pixels)); }
+  long long operator()(double pixels) const { return DrawingMLNodes::Whole(m_emu * pixels); }
 
  private:
   double m_emu;
 };
 
-void AppendItemTransform(OfficeXml::Node* parent, const TransformBox& box, ShapeEmuScale emu, bool childSpace) {
-  OfficeXml::Node* transform = AppendElement(parent, "a:xfrm");
+void AppendItemTransform(DrawingMLNodes::Node* parent, const TransformBox& box, ShapeEmuScale emu, bool childSpace) {
+  DrawingMLNodes::Node* transform = Append(parent, "a:xfrm");
   if (!transform) return;
-  if (box.angle != 0)
-    AddAttribute(*transform, "rot", OfficeXml::ClampedInt(PPTExport::RoundHalfAway(box.angle * 60000.0)));
-  if (box.flipH) AddAttribute(*transform, "flipH", "true");
-  if (box.flipV) AddAttribute(*transform, "flipV", "true");
-  const int x = emu(box.x), y = emu(box.y), cx = emu(std::abs(box.width)), cy = emu(std::abs(box.height));
+  if (box.angle != 0) SetWhole(transform, "rot", DrawingMLNodes::Whole(box.angle * 60000.0, DrawingMLNodes::kIntLimit));
+  if (box.flipH) Set(transform, "flipH", "true");
+  if (box.flipV) Set(transform, "flipV", "true");
+  const long long x = emu(box.x), y = emu(box.y), cx = emu(std::abs(box.width)), cy = emu(std::abs(box.height));
   for (const auto& [corner, size] : {std::pair{"a:off", "a:ext"}, {"a:chOff", "a:chExt"}}) {
-    OfficeXml::Node* place = AppendElement(transform, corner);
-    AddAttribute(*place, "x", x);
-    AddAttribute(*place, "y", y);
-    OfficeXml::Node* extent = AppendElement(transform, size);
-    AddAttribute(*extent, "cx", cx);
-    AddAttribute(*extent, "cy", cy);
+    DrawingMLNodes::Node* place = Append(transform, corner);
+    SetWhole(place, "x", x);
+    SetWhole(place, "y", y);
+    DrawingMLNodes::Node* extent = Append(transform, size);
+    SetWhole(extent, "cx", cx);
+    SetWhole(extent, "cy", cy);
     if (!childSpace) break;
   }
 }
 
-void AppendShapeGuide(OfficeXml::Node* guides, const std::string& name, int value, const char* side, int size) {
-  OfficeXml::Node* guide = AppendElement(guides, "a:gd");
-  AddAttribute(*guide, "name", name);
-  AddAttribute(*guide, "fmla", "*/ " + std::to_string(value) + " " + side + " " + std::to_string(size));
+void AppendShapeGuide(DrawingMLNodes::Node* guides, const std::string& name, long long value, const char* side,
+                      long long size) {
+  DrawingMLNodes::Node* guide = Append(guides, "a:gd");
+  Set(guide, "name", name);
+  Set(guide, "fmla", "*/ " + std::to_string(value) + " " + side + " " + std::to_string(size));
 }
 
 // One guide pair and one site per connection point; a missing row keeps
 // its number, so the names follow the rows.
-void AppendConnectionSites(DGItem& item, OfficeXml::Node* guides, OfficeXml::Node* sites, ShapeEmuScale emu, int width,
-                           int height) {
+void AppendConnectionSites(DGItem& item, DrawingMLNodes::Node* guides, DrawingMLNodes::Node* sites, ShapeEmuScale emu,
+                           long long width, long long height) {
   DGCPointSheet& points = item.GetCPointsSheet();
   for (int i = 0; i < points.GetCount(); ++i) {
     const DGCPoint* point = points.GetAt(i);
@@ -108,11 +109,11 @@ void AppendConnectionSites(DGItem& item, OfficeXml::Node* guides, OfficeXml::Nod
     const std::string x = "connsiteX" + std::to_string(i), y = "connsiteY" + std::to_string(i);
     AppendShapeGuide(guides, x, emu(at.X), "w", width);
     AppendShapeGuide(guides, y, emu(at.Y), "h", height);
-    OfficeXml::Node* site = AppendElement(sites, "a:cxn");
-    AddAttribute(*site, "ang", "0");
-    OfficeXml::Node* position = AppendElement(site, "a:pos");
-    AddAttribute(*position, "x", x);
-    AddAttribute(*position, "y", y);
+    DrawingMLNodes::Node* site = Append(sites, "a:cxn");
+    Set(site, "ang", "0");
+    DrawingMLNodes::Node* position = Append(site, "a:pos");
+    Set(position, "x", x);
+    Set(position, "y", y);
   }
 }
 
@@ -125,9 +126,9 @@ DGText* FirstShownShapeText(DGItem& item) {
 
 // The text's box as the geometry's text rectangle: each edge a standard
 // guide where it lies on the shape's edge, else a guide of its own.
-void AppendTextRectangle(DGItem& item, DGText& text, OfficeXml::Node* geometry, OfficeXml::Node* guides,
-                         ShapeEmuScale emu, int width, int height) {
-  OfficeXml::Node* rectangle = AppendElement(geometry, "a:rect");
+void AppendTextRectangle(DGItem& item, DGText& text, DrawingMLNodes::Node* geometry, DrawingMLNodes::Node* guides,
+                         ShapeEmuScale emu, long long width, long long height) {
+  DrawingMLNodes::Node* rectangle = Append(geometry, "a:rect");
   const Gdiplus::PointF pin = text.GetDGParentPin().ResultPointF();
   Gdiplus::PointF local = text.GetDGLocalPin().ResultPointF();
   float textWidth = text.GetDGWidth().ResultFloat();
@@ -152,10 +153,10 @@ void AppendTextRectangle(DGItem& item, DGText& text, OfficeXml::Node* geometry, 
   if (!atTop) AppendShapeGuide(guides, "rtt", emu(top), "h", height);
   if (!atRight) AppendShapeGuide(guides, "rtr", emu(right), "w", width);
   if (!atBottom) AppendShapeGuide(guides, "rtb", emu(bottom), "h", height);
-  AddAttribute(*rectangle, "l", atLeft ? "l" : "rtl");
-  AddAttribute(*rectangle, "t", atTop ? "t" : "rtt");
-  AddAttribute(*rectangle, "r", atRight ? "r" : "rtr");
-  AddAttribute(*rectangle, "b", atBottom ? "b" : "rtb");
+  Set(rectangle, "l", atLeft ? "l" : "rtl");
+  Set(rectangle, "t", atTop ? "t" : "rtt");
+  Set(rectangle, "r", atRight ? "r" : "rtr");
+  Set(rectangle, "b", atBottom ? "b" : "rtb");
 }
 
 // The item's centre and box as insets of its fill's bounds, fractions of
@@ -183,10 +184,10 @@ bool FillFractions(DGShape& shape, float (&fractions)[8]) {
 }  // namespace
 
 PPTExport::XmlNode* PPTExport::AppendItemName(DGItem& item, XmlNode* names) {
-  XmlNode* name = AppendElement(names, "p:cNvPr");
+  XmlNode* name = Append(names, "p:cNvPr");
   if (!name) return nullptr;
-  AddAttribute(*name, "id", static_cast<long long>(item.GetID()));
-  AddAttribute(*name, "name", OfficeXml::SafeText(item.GetName8()));
+  SetWhole(name, "id", static_cast<long long>(item.GetID()));
+  DrawingMLNodes::SetText(name, "name", item.GetName8());
   if (item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
   return name;
 }
@@ -202,14 +203,14 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
                             bool bNoEffect) {
   if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
   if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
-  XmlNode* shape = AppendElement(pParent, "p:sp");
+  XmlNode* shape = Append(pParent, "p:sp");
   if (!shape) return;
-  XmlNode* names = AppendElement(shape, "p:nvSpPr");
+  XmlNode* names = Append(shape, "p:nvSpPr");
   AppendItemName(*pShape, names);
-  AppendElement(names, "p:cNvSpPr");
-  AppendElement(names, "p:nvPr");
+  Append(names, "p:cNvSpPr");
+  Append(names, "p:nvPr");
 
-  XmlNode* properties = AppendElement(shape, "p:spPr");
+  XmlNode* properties = Append(shape, "p:spPr");
   const ShapeEmuScale emu(m_nEmuPerPixel);
   TransformBox box;
   if (bInTextGroup) {
@@ -223,12 +224,12 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
   }
   AppendItemTransform(properties, box, emu, false);
 
-  XmlNode* geometry = AppendElement(properties, "a:custGeom");
-  AppendElement(geometry, "a:avLst");
-  XmlNode* guides = AppendElement(geometry, "a:gdLst");
-  AppendElement(geometry, "a:ahLst");
-  XmlNode* sites = AppendElement(geometry, "a:cxnLst");
-  const int width = emu(std::abs(box.width)), height = emu(std::abs(box.height));
+  XmlNode* geometry = Append(properties, "a:custGeom");
+  Append(geometry, "a:avLst");
+  XmlNode* guides = Append(geometry, "a:gdLst");
+  Append(geometry, "a:ahLst");
+  XmlNode* sites = Append(geometry, "a:cxnLst");
+  const long long width = emu(std::abs(box.width)), height = emu(std::abs(box.height));
   AppendConnectionSites(*pShape, guides, sites, emu, width, height);
   if (!bInTextGroup && pShape->GetNotEmptyTextCount() == 1)
     if (DGText* text = FirstShownShapeText(*pShape))

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/PPTExport.h"
@@ -19,8 +20,9 @@
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 
-using OfficeXml::AddAttribute;
-using OfficeXml::AppendElement;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
 
 namespace {
 
@@ -48,13 +50,13 @@ bool ShowsSeveralItems(const std::vector<DGLayer*>& layers) {
   return false;
 }
 
-void AppendZeroTransform(OfficeXml::Node* groupProperties) {
-  OfficeXml::Node* transform = AppendElement(groupProperties, "a:xfrm");
+void AppendZeroTransform(DrawingMLNodes::Node* groupProperties) {
+  DrawingMLNodes::Node* transform = Append(groupProperties, "a:xfrm");
   for (const auto& [name, x, y] :
        {std::tuple{"a:off", "x", "y"}, {"a:ext", "cx", "cy"}, {"a:chOff", "x", "y"}, {"a:chExt", "cx", "cy"}}) {
-    OfficeXml::Node* element = AppendElement(transform, name);
-    AddAttribute(*element, x, "0");
-    AddAttribute(*element, y, "0");
+    DrawingMLNodes::Node* element = Append(transform, name);
+    Set(element, x, "0");
+    Set(element, y, "0");
   }
 }
 
@@ -77,26 +79,26 @@ bool TextsNeedOwnShapes(DGItem& item) {
 bool PPTExport::ExportPage(DGPage* page, XmlDocument* slide) {
   if (!page || !slide) return false;
   XmlNode* root = OfficeXml::StartPart(*slide, "p:sld");
-  AddAttribute(*root, "xmlns:a", OpenXml::kDrawingMLNs);
-  AddAttribute(*root, "xmlns:r", OpenXml::kRelationshipsNs);
-  AddAttribute(*root, "xmlns:p", OpenXml::kPresentationMLNs);
-  XmlNode* commonSlide = AppendElement(root, "p:cSld");
+  Set(root, "xmlns:a", OpenXml::kDrawingMLNs);
+  Set(root, "xmlns:r", OpenXml::kRelationshipsNs);
+  Set(root, "xmlns:p", OpenXml::kPresentationMLNs);
+  XmlNode* commonSlide = Append(root, "p:cSld");
 
   const Gdiplus::Color background(page->GetPageBackColor());
   if (background.GetR() != 255 || background.GetG() != 255 || background.GetB() != 255) {
-    XmlNode* fill = AppendElement(AppendElement(AppendElement(commonSlide, "p:bg"), "p:bgPr"), "a:solidFill");
-    AddAttribute(*AppendElement(fill, "a:srgbClr"), "val", ColorUtil::RGBToStringPPT(background));
-    AppendElement(fill->parent(), "a:effectLst");
+    XmlNode* fill = Append(Append(Append(commonSlide, "p:bg"), "p:bgPr"), "a:solidFill");
+    Set(Append(fill, "a:srgbClr"), "val", ColorUtil::RGBToStringPPT(background));
+    Append(fill->parent(), "a:effectLst");
   }
 
-  XmlNode* tree = AppendElement(commonSlide, "p:spTree");
-  XmlNode* treeNames = AppendElement(tree, "p:nvGrpSpPr");
-  XmlNode* treeName = AppendElement(treeNames, "p:cNvPr");
-  AddAttribute(*treeName, "name", OfficeXml::SafeText(page->GetName8()));
-  AddAttribute(*treeName, "id", static_cast<long long>(page->GetID()));
-  AppendElement(treeNames, "p:cNvGrpSpPr");
-  AppendElement(treeNames, "p:nvPr");
-  AppendZeroTransform(AppendElement(tree, "p:grpSpPr"));
+  XmlNode* tree = Append(commonSlide, "p:spTree");
+  XmlNode* treeNames = Append(tree, "p:nvGrpSpPr");
+  XmlNode* treeName = Append(treeNames, "p:cNvPr");
+  DrawingMLNodes::SetText(treeName, "name", page->GetName8());
+  SetWhole(treeName, "id", static_cast<long long>(page->GetID()));
+  Append(treeNames, "p:cNvGrpSpPr");
+  Append(treeNames, "p:nvPr");
+  AppendZeroTransform(Append(tree, "p:grpSpPr"));
 
   const std::vector<DGLayer*> layers = ExportedLayers(*page, m_bBackground);
   const Gdiplus::RectF outline = page->GetOutline2(kSlideOutlineFlags | (m_bBackground ? kOutlineFirstLayer : 0));
@@ -108,26 +110,26 @@ bool PPTExport::ExportPage(DGPage* page, XmlDocument* slide) {
 
   XmlNode* parent = tree;
   if (m_bAsGroup && ShowsSeveralItems(layers)) {
-    parent = AppendElement(tree, "p:grpSp");
-    XmlNode* names = AppendElement(parent, "p:nvGrpSpPr");
-    XmlNode* name = AppendElement(names, "p:cNvPr");
+    parent = Append(tree, "p:grpSp");
+    XmlNode* names = Append(parent, "p:nvGrpSpPr");
+    XmlNode* name = Append(names, "p:cNvPr");
     ++m_nShapeId;
-    AddAttribute(*name, "id", m_nShapeId);
-    AddAttribute(*name, "name", "Group" + std::to_string(m_nShapeId));
-    AppendElement(names, "p:cNvGrpSpPr");
-    AppendElement(names, "p:nvPr");
-    XmlNode* transform = AppendElement(AppendElement(parent, "p:grpSpPr"), "a:xfrm");
-    const int x = OfficeXml::ClampedInt(RoundHalfAway(emu * left));
-    const int y = OfficeXml::ClampedInt(RoundHalfAway(emu * top));
-    const int cx = OfficeXml::ClampedInt(RoundHalfAway(emu * std::abs(outline.Width)));
-    const int cy = OfficeXml::ClampedInt(RoundHalfAway(emu * std::abs(outline.Height)));
+    SetWhole(name, "id", m_nShapeId);
+    Set(name, "name", "Group" + std::to_string(m_nShapeId));
+    Append(names, "p:cNvGrpSpPr");
+    Append(names, "p:nvPr");
+    XmlNode* transform = Append(Append(parent, "p:grpSpPr"), "a:xfrm");
+    const long long x = DrawingMLNodes::Whole(emu * left);
+    const long long y = DrawingMLNodes::Whole(emu * top);
+    const long long cx = DrawingMLNodes::Whole(emu * std::abs(outline.Width));
+    const long long cy = DrawingMLNodes::Whole(emu * std::abs(outline.Height));
     for (const auto& [corner, size] : {std::pair{"a:off", "a:ext"}, {"a:chOff", "a:chExt"}}) {
-      XmlNode* place = AppendElement(transform, corner);
-      AddAttribute(*place, "x", x);
-      AddAttribute(*place, "y", y);
-      XmlNode* extent = AppendElement(transform, size);
-      AddAttribute(*extent, "cx", cx);
-      AddAttribute(*extent, "cy", cy);
+      XmlNode* place = Append(transform, corner);
+      SetWhole(place, "x", x);
+      SetWhole(place, "y", y);
+      XmlNode* extent = Append(transform, size);
+      SetWhole(extent, "cx", cx);
+      SetWhole(extent, "cy", cy);
     }
   }
 
