@@ -99,8 +99,8 @@ TEST_F(PPTBadInput, ThousandsOfNestedGroupsAreWrittenWithoutDeepRecursion) {
   }
   PPTExport exporter(&document);
   const std::string slide = ExportedSlide(exporter, "nested");
-  EXPECT_EQ(Count(slide, "<p:grpSp>"), 64u);
-  EXPECT_EQ(Count(slide, "<p:sp>"), 1u);
+  EXPECT_EQ(Occurrences(slide, "<p:grpSp>"), 64u);
+  EXPECT_EQ(Occurrences(slide, "<p:sp>"), 1u);
 }
 
 TEST_F(PPTBadInput, AbsurdScalesGiveValidPackages) {

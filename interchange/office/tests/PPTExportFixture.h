@@ -12,6 +12,7 @@
 #include "archive/PackageZip.h"
 #include "base/XmlPrinter.h"
 #include "interchange/office/PPTExport.h"
+#include "interchange/office/tests/PPTWriterFixture.h"
 #include "interchange/testing/PackageCheck.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Paths.h"
@@ -37,14 +38,8 @@ inline std::string FirstElement(const std::string& markup, const std::string& na
   return end == std::string::npos ? std::string() : markup.substr(at, end + close.size() - at);
 }
 
-inline size_t Count(const std::string& markup, const std::string& fragment) {
-  size_t n = 0;
-  for (size_t at = markup.find(fragment); at != std::string::npos; at = markup.find(fragment, at + 1)) ++n;
-  return n;
-}
-
-// The exporter with its writers and members opened to the tests.
-class OpenPPTExport : public PPTExport {
+// The exporter with the package's writers opened to the tests as well.
+class OpenPPTExport : public ReachableWriters {
  public:
   using PPTExport::ExportConnector;
   using PPTExport::ExportGroup;
@@ -54,10 +49,7 @@ class OpenPPTExport : public PPTExport {
   using PPTExport::ExportShape;
   using PPTExport::ExportTextGroup;
   using PPTExport::ExportTransform;
-  using PPTExport::m_nRelId;
-  using PPTExport::m_nShapeId;
-  using PPTExport::m_pSlideRels;
-  using PPTExport::PPTExport;
+  using ReachableWriters::ReachableWriters;
 };
 
 class PPTExportTest : public export_test::ExportTest {

@@ -82,7 +82,7 @@ TEST_F(PPTGroupWriter, HiddenGroupsAreLeftOutAndHiddenMembersSkipped) {
   DGRect& b = Box(page, 110, 70, 40, 30);
   DGGroup& group = Group({&a, &b});
   b.GetMiscSheet().TogglerID = 3;
-  EXPECT_EQ(Count(Written(group), "<p:sp>"), 1u);
+  EXPECT_EQ(Occurrences(Written(group), "<p:sp>"), 1u);
   group.GetMiscSheet().HideShape.SetResultBool(true);
   EXPECT_EQ(Written(group), "");
 }
@@ -114,8 +114,8 @@ TEST_F(PPTGroupWriter, GroupsNestedPastTheLimitAreWrittenFlatInTheDeepestGroupSh
   constexpr int kDepth = 100;
   for (int level = 0; level < kDepth; ++level) inner = &Group({inner});
   const std::string markup = Written(*inner);
-  EXPECT_EQ(Count(markup, "<p:grpSp>"), 64u);
-  EXPECT_EQ(Count(markup, "<p:sp>"), 1u);
+  EXPECT_EQ(Occurrences(markup, "<p:grpSp>"), 64u);
+  EXPECT_EQ(Occurrences(markup, "<p:sp>"), 1u);
   EXPECT_NE(markup.find("<a:off x=\"76000\" y=\"152000\"/><a:ext cx=\"304000\" cy=\"228000\"/></a:xfrm>"
                         "<a:custGeom>"),
             std::string::npos);

@@ -81,7 +81,7 @@ TEST_F(PPTSlideWriter, TwoShownItemsGoIntoASlideGroupCentringTheDrawing) {
                  "<a:chExt cx=\"6080000\" cy=\"4560000\"/></a:xfrm></p:grpSpPr><p:sp>"),
       std::string::npos)
       << slide;
-  EXPECT_EQ(Count(group, "<p:sp>"), 2u);
+  EXPECT_EQ(Occurrences(group, "<p:sp>"), 2u);
   // The first box stands at the group's corner, the second 500 and 400 further.
   EXPECT_NE(group.find("<a:off x=\"1532000\" y=\"1149000\"/><a:ext cx=\"2280000\" cy=\"1520000\"/>"),
             std::string::npos);
@@ -97,7 +97,7 @@ TEST_F(PPTSlideWriter, OneShownItemAmongHiddenOnesOrGroupingOffWritesNoSlideGrou
   exporter.SetOptions(0.76f, false, true, false);
   const std::string slide = Slide();
   EXPECT_EQ(FirstElement(slide, "p:grpSp"), "");
-  EXPECT_EQ(Count(slide, "<p:sp>"), 2u);
+  EXPECT_EQ(Occurrences(slide, "<p:sp>"), 2u);
 }
 
 TEST_F(PPTSlideWriter, ADrawingWiderThanTheSlideOverhangsBothEdgesEqually) {
@@ -117,14 +117,14 @@ TEST_F(PPTSlideWriter, WithoutBackgroundLayersTheirItemsAreNeitherWrittenNorMeas
   Bare(page, 400, 300, 100, 100);
   exporter.SetOptions(0.76f, true, false, false);
   std::string slide = Slide();
-  EXPECT_EQ(Count(slide, "<p:sp>"), 1u);
+  EXPECT_EQ(Occurrences(slide, "<p:sp>"), 1u);
   EXPECT_EQ(slide.find("id=\"" + std::to_string(behind.GetID()) + "\""), std::string::npos);
   // Centred alone: (9144000 - 760000) / 2 and (6858000 - 760000) / 2.
   EXPECT_NE(slide.find("<a:off x=\"4192000\" y=\"3049000\"/>"), std::string::npos) << slide;
 
   exporter.SetOptions(0.76f, true, true, false);
   slide = Slide();
-  EXPECT_EQ(Count(slide, "<p:sp>"), 2u);
+  EXPECT_EQ(Occurrences(slide, "<p:sp>"), 2u);
   EXPECT_NE(FirstElement(slide, "p:grpSp"), "");
 }
 
