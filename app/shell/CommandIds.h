@@ -650,5 +650,7 @@ constexpr int kExportMultiPageTiff = 30239;
 constexpr int kOfficeExportFirst = 30240;
 constexpr int kExportVsdx = 30243;
 constexpr int kOfficeExportLast = 30244;
+constexpr int kSendByMail = 1160;
+constexpr int kSaveToFtp = 8227;
 
 }  // namespace CommandIds
