@@ -61,12 +61,6 @@ class SharePagesTest : public EditorAppFixture {
     BackStage().ShowPage(CBackStageView::Page::kShare);
     QuilloGuiTest::PumpEvents();
   }
-  static void Press(wxButton& button) {
-    wxCommandEvent event(wxEVT_BUTTON, button.GetId());
-    event.SetEventObject(&button);
-    button.ProcessWindowEvent(event);
-    QuilloGuiTest::PumpEvents();
-  }
   // The button's enabled state after the toolkit has asked its command.
   static bool EnabledAfterUpdate(CShareOptionsPage& page, int control) {
     page.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -87,7 +81,7 @@ TEST_F(SharePagesTest, TheShareSlotHoldsTheEightPagesInTheirGroupsOrder) {
   for (size_t i = 0; i < order.size(); ++i) {
     CShareOptionsPage& page = *SharePage().GetPages()[i];
     EXPECT_EQ(typeid(page), *order[i]) << i;
-    Press(*SharePage().GetPageEntry(i));
+    QuilloGuiTest::PressButton(*SharePage().GetPageEntry(i));
     EXPECT_EQ(SharePage().GetShownPage(), i);
     EXPECT_TRUE(page.IsShownOnScreen()) << i;
     for (const CShareOptionsPage::Button& button : page.GetButtons())
@@ -126,7 +120,7 @@ TEST_F(SharePagesTest, EachButtonClosesTheBackstageAndSendsItsCommandToTheView) 
       wxButton* button = page->GetButton(c.control);
       if (!button) continue;
       ++tried;
-      Press(*button);
+      QuilloGuiTest::PressButton(*button);
       EXPECT_FALSE(CMainFrame::Get()->IsBackStageShown()) << c.control;
       ASSERT_FALSE(recorder.commands.empty()) << c.control;
       EXPECT_EQ(recorder.commands.back(), c.command) << c.control;
@@ -151,7 +145,8 @@ TEST_F(SharePagesTest, TheImageButtonWritesThePictureChosenInTheExportDialogs) {
     return wxID_NONE;
   };
   OpenSharePage();
-  Press(*SharePage().FindPage<CShareOptionsPageGraphics>()->GetButton(CShareOptionsPageGraphics::kImageButton));
+  QuilloGuiTest::PressButton(
+      *SharePage().FindPage<CShareOptionsPageGraphics>()->GetButton(CShareOptionsPageGraphics::kImageButton));
   const fs::path written = folder.Path() / "shared.png";
   ASSERT_TRUE(fs::exists(written));
   std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)> picture(gdk_pixbuf_new_from_file(written.c_str(), nullptr),
@@ -196,7 +191,7 @@ TEST_F(SharePagesTest, WithoutADrawingAButtonOnlyClosesTheBackstage) {
   OpenSharePage();
   CShareOptionsPage& svg = *SharePage().FindPage<CShareOptionsPageSVG>();
   EXPECT_TRUE(EnabledAfterUpdate(svg, CShareOptionsPageSVG::kSvgButton));
-  Press(*svg.GetButton(CShareOptionsPageSVG::kSvgButton));
+  QuilloGuiTest::PressButton(*svg.GetButton(CShareOptionsPageSVG::kSvgButton));
   EXPECT_FALSE(CMainFrame::Get()->IsBackStageShown());
   EXPECT_TRUE(answers.proposedNames.empty()) << "no save dialog";
   EXPECT_FALSE(fs::exists(folder.Path() / "nothing.svg"));
