@@ -16,7 +16,7 @@ class CShareOptionsPage : public wxPanel {
   struct Button {
     int control;       // the button's window id
     int command;       // the command sent to the drawing view
-    unsigned bitmap;   // its picture in the language library (none shipped: a caption alone)
+    unsigned bitmap;   // its picture in the language library, left of the caption
     unsigned caption;  // its text in the language library
   };
 

@@ -84,8 +84,11 @@ TEST_F(SharePagesTest, TheShareSlotHoldsTheEightPagesInTheirGroupsOrder) {
     QuilloGuiTest::PressButton(*SharePage().GetPageEntry(i));
     EXPECT_EQ(SharePage().GetShownPage(), i);
     EXPECT_TRUE(page.IsShownOnScreen()) << i;
-    for (const CShareOptionsPage::Button& button : page.GetButtons())
-      EXPECT_NE(page.GetButton(button.control), nullptr) << button.control;
+    for (const CShareOptionsPage::Button& button : page.GetButtons()) {
+      wxButton* shown = page.GetButton(button.control);
+      ASSERT_NE(shown, nullptr) << button.control;
+      EXPECT_TRUE(shown->GetBitmap().IsOk()) << "the picture of " << button.control;
+    }
   }
   const auto& pdf = SharePage().FindPage<CShareOptionsPagePDF>()->GetButtons();
   EXPECT_EQ(pdf[0].bitmap, pdf[1].bitmap) << "the two PDF buttons share their picture";
