@@ -3,10 +3,8 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
-#include <wx/log.h>
 
-#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResImage.h"
 
 namespace {
 
@@ -38,13 +36,8 @@ bool CSplashScreenEx::Create(wxWindow* owner) {
 
 bool CSplashScreenEx::SetBitmap() {
   m_picture = wxBitmap();
-  const std::filesystem::path file = ResImageStripPath(kPictureId);
-  // A missing or damaged picture is told by the result, not by the
-  // toolkit's message box in the middle of the start.
-  wxLogNull quiet;
-  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-  wxImage image;
-  if (file.empty() || !image.LoadFile(file.native(), wxBITMAP_TYPE_PNG)) return false;
+  const wxImage image = LoadResImage(kPictureId);
+  if (!image.IsOk()) return false;
   return SetBitmap(wxBitmap(image));
 }
 

@@ -5,11 +5,9 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/OpenOnDesktop.h"
+#include "app/shell/ResImage.h"
 #include "model/document/support/CDPI.h"
 #include "model/document/support/ProductStrings.h"
 #include "platform/core/Utf.h"
@@ -18,22 +16,13 @@ namespace {
 
 constexpr char kMailPrefix[] = "mailto:";
 
-// The image strip of the id from the language library; not ok without one.
-wxImage LanguageImage(unsigned id) {
-  const std::filesystem::path file = ResImageStripPath(id);
-  std::error_code error;
-  if (file.empty() || !std::filesystem::is_regular_file(file, error)) return {};
-  wxImage image;
-  return image.LoadFile(file.string(), wxBITMAP_TYPE_PNG) ? image : wxImage();
-}
-
 }  // namespace
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, LoadResString(kCaption) + L" " + GetProductFullName()) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   const int border = FromDIP(10);
-  const wxImage picture = LanguageImage(kPictureImage);
+  const wxImage picture = LoadResImage(kPictureImage);
   m_picture = new wxStaticBitmap(this, kPicture, picture.IsOk() ? wxBitmap(picture) : wxBitmap());
   sizer->Add(m_picture, 0, wxALIGN_CENTER | wxALL, border);
 
@@ -49,7 +38,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
 
   const float scale = ::GetDPI().GetDevScale();
   if (scale > 1) {
-    const wxImage large = LanguageImage(kHighDpiImage);
+    const wxImage large = LoadResImage(kHighDpiImage);
     if (large.IsOk()) {
       m_picture->Hide();
       m_highDpiPicture = large.Scale(static_cast<int>(large.GetWidth() * scale),

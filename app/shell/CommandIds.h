@@ -650,5 +650,13 @@ constexpr int kExportMultiPageTiff = 30239;
 constexpr int kOfficeExportFirst = 30240;
 constexpr int kExportVsdx = 30243;
 constexpr int kOfficeExportLast = 30244;
+constexpr int kSendByMail = 1160;
+constexpr int kSaveToFtp = 8227;
+// The website template exports of the drawing view.
+constexpr int kExportTemplateForWebsite = 9000;
+constexpr int kExportExampleForWebsite = 9001;
+constexpr int kExportMakerExampleForWebsite = 9002;
+constexpr int kPublishSharedTemplate = 9003;
+constexpr int kExportSharedTemplateFiles = 9004;
 
 }  // namespace CommandIds

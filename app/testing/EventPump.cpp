@@ -1,6 +1,7 @@
 #include "app/testing/EventPump.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/utils.h>
 
 #include <thread>
@@ -31,6 +32,13 @@ bool PumpEventsUntil(const std::function<bool()>& condition, std::chrono::millis
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+void PressButton(wxButton& button) {
+  wxCommandEvent event(wxEVT_BUTTON, button.GetId());
+  event.SetEventObject(&button);
+  button.ProcessWindowEvent(event);
+  PumpEvents();
 }
 
 }  // namespace QuilloGuiTest

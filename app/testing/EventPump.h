@@ -4,6 +4,8 @@
 #include <chrono>
 #include <functional>
 
+class wxButton;
+
 namespace QuilloGuiTest {
 
 // Handles events for the given span.
@@ -12,5 +14,8 @@ void PumpEvents(std::chrono::milliseconds span = std::chrono::milliseconds(50));
 // Handles events until the condition holds; false when the timeout came first.
 bool PumpEventsUntil(const std::function<bool()>& condition,
                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+// Presses the button as a click does (its event, then what that queued).
+void PressButton(wxButton& button);
 
 }  // namespace QuilloGuiTest

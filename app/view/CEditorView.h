@@ -1201,6 +1201,14 @@ class CEditorView : public wxWindow, public DGView {
   void ExportPdfAndOpen(bool vector);
   void ExportPostScriptFile(bool eps);
 
+  // --- website template commands (CEditorViewWebsite.cpp) ---
+  void BindWebsiteCommands();
+  void ExportTemplateForWebsite();
+  void ExportExampleForWebsite();
+  void ExportMakerExampleForWebsite();
+  void PublishSharedTemplate();
+  void ExportSharedTemplateFiles();
+
   // --- picture commands (CEditorViewPictureCommands.cpp) ---
   void BindPictureCommands();
   void OnPictureCommand(wxCommandEvent& event);

@@ -10,6 +10,7 @@
 #include "app/panes/backstage/CBackStagePageImport.h"
 #include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/CBackStagePagePrint.h"
+#include "app/panes/backstage/CBackStagePageShare.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 
@@ -44,8 +45,9 @@ CBackStageView::CBackStageView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_pages->AddPage(m_newPage, wxEmptyString);
   m_pages->AddPage(m_printPage, wxEmptyString);
   m_pages->AddPage(m_importPage, wxEmptyString);
-  // The share and recent pages' slots.
-  m_pages->AddPage(new wxPanel(m_pages), wxEmptyString);
+  m_sharePage = new CBackStagePageShare(m_pages);
+  m_pages->AddPage(m_sharePage, wxEmptyString);
+  // The recent page's slot.
   m_pages->AddPage(new wxPanel(m_pages), wxEmptyString);
 
   auto* list = new wxBoxSizer(wxVERTICAL);

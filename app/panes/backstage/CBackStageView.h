@@ -3,8 +3,8 @@
 // client area of the main frame with the entry list on the left and the
 // page area on the right. Command entries (save, open, close, options,
 // exit ...) close the view and run their command; view entries show their
-// page: New, Print, Import, and the share and recent pages, whose slots
-// stay empty until the export commands fill them.
+// page: New, Print, Import, Share (the export and send buttons) and the
+// recent page, whose slot stays empty.
 #include <wx/panel.h>
 
 #include <optional>
@@ -13,6 +13,7 @@
 class CBackStagePageImport;
 class CBackStagePageNew;
 class CBackStagePagePrint;
+class CBackStagePageShare;
 class wxButton;
 class wxSimplebook;
 
@@ -27,6 +28,7 @@ class CBackStageView : public wxPanel {
   CBackStagePageNew* GetNewPage() const { return m_newPage; }
   CBackStagePagePrint* GetPrintPage() const { return m_printPage; }
   CBackStagePageImport* GetImportPage() const { return m_importPage; }
+  CBackStagePageShare* GetSharePage() const { return m_sharePage; }
   wxWindow* GetPageWindow(Page page) const;
   // The entry button of a command or page; null when there is none.
   wxButton* GetEntry(int commandId) const;
@@ -49,6 +51,7 @@ class CBackStageView : public wxPanel {
   CBackStagePageNew* m_newPage = nullptr;
   CBackStagePagePrint* m_printPage = nullptr;
   CBackStagePageImport* m_importPage = nullptr;
+  CBackStagePageShare* m_sharePage = nullptr;
   std::vector<Entry> m_entryList;
   Page m_shown = Page::kNew;
 };

@@ -54,12 +54,7 @@ class BackStageTest : public EditorAppFixture {
     window.ProcessWindowEvent(event);
     QuilloGuiTest::PumpEvents();
   }
-  static void Press(wxButton& button) {
-    wxCommandEvent event(wxEVT_BUTTON, button.GetId());
-    event.SetEventObject(&button);
-    button.ProcessWindowEvent(event);
-    QuilloGuiTest::PumpEvents();
-  }
+  static void Press(wxButton& button) { QuilloGuiTest::PressButton(button); }
   static void Choose(wxChoice& choice, int entry) {
     choice.SetSelection(entry);
     wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
