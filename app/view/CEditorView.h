@@ -1201,6 +1201,11 @@ class CEditorView : public wxWindow, public DGView {
   void ExportPdfAndOpen(bool vector);
   void ExportPostScriptFile(bool eps);
 
+  // --- share commands (CEditorViewShare.cpp) ---
+  void BindShareCommands();
+  void OnSendByMail(wxCommandEvent& event);
+  void OnUpdateShareCommand(wxUpdateUIEvent& event);
+
   // --- picture commands (CEditorViewPictureCommands.cpp) ---
   void BindPictureCommands();
   void OnPictureCommand(wxCommandEvent& event);
