@@ -653,5 +653,6 @@ constexpr int kOfficeExportLast = 30244;
 // The share commands of the drawing view, which the backstage's share
 // pages send too.
 constexpr int kSendByMail = 1160;
+constexpr int kSaveToFtp = 8227;
 
 }  // namespace CommandIds
