@@ -1,9 +1,9 @@
-// The FTP save command in the running view, against Debian's pyftpdlib on
-// a loopback port: a port that is no number from 1 to 65535 is refused
-// with the dialog left open and nothing written or uploaded; the document
-// goes up as PDF, PNG and SVG under the remote name with its type's
-// extension and the next opening shows the connection without the
-// password; a wrong password is told with the server's reason.
+// The share commands in the running view. Send by mail hands the written
+// document to a stand-in mail composer, and the file outlives the command.
+// The FTP save command, against Debian's pyftpdlib on a loopback port: a port that is no number from 1 to 65535 is
+// refused with the dialog left open and nothing written or uploaded; the document goes up as PDF, PNG and SVG under the
+// remote name with its type's extension and the next opening shows the connection without the password; a wrong
+// password is told with the server's reason.
 #include "app/view/export/CFTPSaveDlg.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -21,8 +22,10 @@
 #include "app/view/tests/WizardScript.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/TempFileManager.h"
 #include "model/geometry/DGRect.h"
 #include "platform/testing/LocalFtpServer.h"
+#include "platform/testing/StubOpener.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -152,6 +155,28 @@ TEST_F(FtpSaveDialogTest, AWrongPasswordIsToldWithTheServersReason) {
   EXPECT_EQ(told.substr(0, failed.size()), failed);
   EXPECT_NE(told.find(L"530"), std::wstring::npos) << told;
   EXPECT_FALSE(fs::exists(m_server.Root() / "plan.pdf"));
+}
+
+class SendByMailCommandTest : public ShownViewFixture {
+ protected:
+  SendByMailCommandTest() {
+    document.AppendPage(L"One");
+    Show("send by mail");
+  }
+  ~SendByMailCommandTest() override { TempFileManager::DeleteFoldersKeptUntilExit(); }
+};
+
+TEST_F(SendByMailCommandTest, TheComposerGetsTheDocumentWhichStaysUntilTheProgramEnds) {
+  const StubOpener composer("xdg-email");
+  Run(CommandIds::kSendByMail);
+  const std::vector<std::string> arguments = composer.NextCall();
+  ASSERT_EQ(arguments.size(), 5u);
+  EXPECT_EQ(arguments[3], "--attach");
+  const fs::path attachment = arguments[4];
+  EXPECT_EQ(attachment.extension(), ".dgx");
+  EXPECT_TRUE(fs::is_regular_file(attachment));
+  TempFileManager::DeleteFoldersKeptUntilExit();
+  EXPECT_FALSE(fs::exists(attachment));
 }
 
 }  // namespace
