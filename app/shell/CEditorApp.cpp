@@ -135,6 +135,8 @@ int CEditorApp::ExitInstance() {
   WriteAppearance();
   m_registry.Save(CRegistryFile::DefaultPath());
   m_docManager.reset();
+  // Attachments handed to the mail program were kept for it until now.
+  TempFileManager::DeleteFoldersKeptUntilExit();
   return wxApp::OnExit();
 }
 

@@ -650,6 +650,8 @@ constexpr int kExportMultiPageTiff = 30239;
 constexpr int kOfficeExportFirst = 30240;
 constexpr int kExportVsdx = 30243;
 constexpr int kOfficeExportLast = 30244;
+// The share commands of the drawing view, which the backstage's share
+// pages send too.
 constexpr int kSendByMail = 1160;
 constexpr int kSaveToFtp = 8227;
 // The website template exports of the drawing view.

@@ -84,6 +84,12 @@ class CEditorView : public wxWindow, public DGView {
   // The document shown; every handler does nothing while it is null.
   void SetEditorDoc(DGDocument* document);
   DGDocument* GetEditorDoc() const { return m_pEditorDoc; }
+  // The document written to the path as the FTP dialog's file type
+  // (FtpConnection::FileType), without asking for a file. False when
+  // nothing may be uploaded: the document, PDF, SVG or picture could not
+  // be written (each failure told), or a picture type without an active
+  // page.
+  bool WriteUploadCopy(int type, const std::wstring& path);
   void SetChildFrame(wxFrame* frame) { m_pChildFrame = frame; }
   wxFrame* GetChildFrame() const { return m_pChildFrame; }
   // The tab control whose labels follow the pages and whose bar scrolls the
@@ -1195,7 +1201,7 @@ class CEditorView : public wxWindow, public DGView {
   // The failure text is shown when the writer fails.
   bool SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning,
                           unsigned failureText);
-  void SaveSvg(const std::wstring& path);
+  bool SaveSvg(const std::wstring& path);
   // The active page as PostScript or EPS.
   void SavePostScript(const std::wstring& path, bool eps);
   void ExportPdfAndOpen(bool vector);
@@ -1208,6 +1214,13 @@ class CEditorView : public wxWindow, public DGView {
   void ExportMakerExampleForWebsite();
   void PublishSharedTemplate();
   void ExportSharedTemplateFiles();
+  // --- share commands (CEditorViewShare.cpp) ---
+  void BindShareCommands();
+  void OnSendByMail(wxCommandEvent& event);
+  void OnSaveToFtp(wxCommandEvent& event);
+  void OnUpdateShareCommand(wxUpdateUIEvent& event);
+  // The active page as a picture or metafile of the image export's format.
+  bool WriteActivePagePicture(int format, const std::wstring& path);
 
   // --- picture commands (CEditorViewPictureCommands.cpp) ---
   void BindPictureCommands();

@@ -247,8 +247,8 @@ void CEditorView::ExportPdfAndOpen(bool vector) {
 }
 
 // The active page, drawn through the PDF library's SVG surface.
-void CEditorView::SaveSvg(const std::wstring& path) {
-  SaveWithFolioprint(
+bool CEditorView::SaveSvg(const std::wstring& path) {
+  return SaveWithFolioprint(
       path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToSVG(file); }, true, kSvgNotWritten);
 }
 

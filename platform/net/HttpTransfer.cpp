@@ -1,9 +1,9 @@
 #include "platform/net/HttpTransfer.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <memory>
+
+#include "platform/net/CurlSupport.h"
 
 namespace Platform {
 namespace {
@@ -12,18 +12,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long kMaxRedirects = 5;
 constexpr char kWebProtocols[] = "http,https";
-constexpr char kNoLibrary[] = "The network library could not start.";
-
-bool CurlReady() {
-  // libcurl's global start is made once, before any transfer; a function
-  // static is initialised exactly once even when threads race for it.
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
-}
-
-struct CurlDeleter {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
 struct HeaderListDeleter {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
@@ -162,13 +150,13 @@ void SetOptions(CURL* handle, const std::string& address, Transfer& transfer, cu
 HttpOutcome Attempt(const std::string& address, const HttpLimits& limits, const HttpSink& sink,
                     const HttpProgressHook& progress) {
   HttpOutcome outcome;
-  const std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+  const Curl::Handle handle(curl_easy_init());
   // Always the server's own answer, never a cache's.
   const std::unique_ptr<curl_slist, HeaderListDeleter> headers(
       curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
   if (!handle || !headers) {
     outcome.failure = HttpFailure::kOther;
-    outcome.message = kNoLibrary;
+    outcome.message = Curl::kNoLibrary;
     return outcome;
   }
   Transfer transfer{handle.get(), limits, sink, progress};
@@ -205,10 +193,10 @@ HttpOutcome HttpGet(const std::string& address, const HttpLimits& limits, const 
     refused.message = MessageOf(refused.failure, CURLE_OK);
     return refused;
   }
-  if (!CurlReady()) {
+  if (!Curl::Ready()) {
     HttpOutcome failed;
     failed.failure = HttpFailure::kOther;
-    failed.message = kNoLibrary;
+    failed.message = Curl::kNoLibrary;
     return failed;
   }
   HttpOutcome outcome = Attempt(address, limits, sink, progress);

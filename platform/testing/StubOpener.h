@@ -1,9 +1,10 @@
 #pragma once
-// PATH changed for a test, and a stand-in for the desktop's opener: a
-// script named xdg-open in a folder put first on PATH while the stub
-// lives. Each start writes its argument count and its arguments, one a
-// line, into a named pipe that NextCall reads, so a test waits for the
-// start itself rather than for a time.
+// PATH changed for a test, and a stand-in for a desktop helper (the opener
+// xdg-open unless another is named, such as xdg-email): a script of that
+// name in a folder put first on PATH while the stub lives. Each start
+// writes its argument count and its arguments, one a line, into a named
+// pipe that NextCall reads, so a test waits for the start itself rather
+// than for a time.
 //
 // The stub holds the pipe open for reading and writing all its life: a
 // reader that opened it anew for each call could meet the last start's
@@ -39,11 +40,11 @@ class ScopedPath {
 
 class StubOpener {
  public:
-  StubOpener() {
+  explicit StubOpener(const std::string& program = "xdg-open") {
     const std::filesystem::path pipe = m_folder.Path() / "calls";
     mkfifo(pipe.c_str(), 0600);
     const std::filesystem::path script = m_folder.Write(
-        "xdg-open", "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" + pipe.string() + "'\n");
+        program, "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > '" + pipe.string() + "'\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     const char* path = std::getenv("PATH");
     m_path.emplace(m_folder.Path().string() + ":" + (path ? path : ""));

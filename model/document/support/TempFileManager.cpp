@@ -28,6 +28,11 @@ std::optional<Clock::time_point>& FrozenNow() {
 Clock::time_point Now() { return FrozenNow() ? *FrozenNow() : Clock::now(); }
 
 // Shared by every unique name; each collision takes its value and moves it on.
+std::list<std::wstring>& FoldersKeptUntilExit() {
+  static std::list<std::wstring> folders;
+  return folders;
+}
+
 int& Counter() {
   static int counter = 1;
   return counter;
@@ -138,6 +143,13 @@ void TempFileManager::DeleteAllTmpFiles() {
   std::error_code ignored;  // a file already gone, or held open elsewhere, is simply left
   for (const std::wstring& file : tempFiles) fs::remove(Platform::PathFromWide(file), ignored);
   tempFiles.clear();
+}
+
+void TempFileManager::KeepFolderUntilExit(const std::wstring& folder) { FoldersKeptUntilExit().push_back(folder); }
+
+void TempFileManager::DeleteFoldersKeptUntilExit() {
+  for (const std::wstring& folder : FoldersKeptUntilExit()) DeleteFolder(folder);
+  FoldersKeptUntilExit().clear();
 }
 
 void TempFileManager::DeleteStaleTempFolders() {

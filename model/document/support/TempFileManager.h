@@ -25,6 +25,12 @@ class TempFileManager {
   // prefix + time stamp, without folder or uniqueness test.
   static std::wstring CreateTempFileName(const std::wstring& prefix);
   static void DeleteAllTmpFiles();
+  // A folder whose files another program reads after the caller is done
+  // (a mail attachment the mail program opens later) is kept until the
+  // program ends, when DeleteFoldersKeptUntilExit removes it with
+  // everything in it.
+  static void KeepFolderUntilExit(const std::wstring& folder);
+  static void DeleteFoldersKeptUntilExit();
   // Deletes the temporary folders of processes no longer running, with the
   // work folders and files in them; those of running processes, and
   // anything not named by a process mark, stay.
