@@ -97,11 +97,25 @@ class VsdxExporter {
   float ToInVal(float pixels) const { return pixels / m_fPixelPerIn; }
   static float ToPtVal(float points) { return points / 72.0f; }
   void UpdatePixelPerIn(int unit);
+  // The export's failures: the first reason is kept, and the result is false.
+  bool Fail(std::string reason);
+  // member = parent + name + separator, and the folder made there.
+  bool MakeFolder(std::wstring& member, const std::wstring& parent, const wchar_t* name);
+  bool SavePart(XmlDocument& part, const std::wstring& path, bool compact);
+  // A relationship part's declaration and root.
+  XmlNode* BeginRelationships(XmlDocument& part);
+  // Page part k and its relationships, the page written in that mode.
+  bool ExportPagePart(DGPage* page, int mode, int k);
 
   // Pages and the dispatch of their items.
   bool ExportPages();
   bool ExportPage(DGPage* pPage, XmlDocument* pXmlDoc, int mode);
   bool ExportItem(DGItem* pItem, XmlNode* pParent, bool bTextShape, bool bSecond);
+  // The cells of a page's sheet, the same for the page and its background.
+  void PageSheet(XmlNode* page, DGPage& source);
+  // A background page of the page's colour: one rectangle of the page's
+  // size, made for the export and released after it.
+  void ExportBackgroundColour(XmlNode* shapes);
 
   // Cell writers: each makes a "Cell" in m_pXmlDoc and leaves attaching it
   // to the caller. Cell writers take the name first, value writers second.
@@ -114,6 +128,13 @@ class VsdxExporter {
   XmlNode* CellValFloat(float value, std::string name);
   XmlNode* CellValInt(int value, std::string name);
   XmlNode* CellValString(std::string value, std::string name);
+  // The cell writers' parts: a model value turned into a Visio value, a
+  // formula translated (empty, and counted, when it has no Visio form), a
+  // new unattached "Cell" with its name, and one attribute of it.
+  float InvertedValue(float v, vsInvertMode mode) const;
+  std::string VisioFormula(std::string formula, vsInvertMode mode);
+  XmlNode* NewCell(const std::string& name);
+  void CellAttribute(XmlNode* cell, const char* name, const std::string& value);
 
   // Size and pin of m_pItem as fractions of its group's.
   void CalcWHFormula(std::string& widthFormula, std::string& heightFormula, DGItem* pGroup);

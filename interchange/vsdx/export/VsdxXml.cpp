@@ -1,0 +1,57 @@
+#include "interchange/vsdx/export/VsdxXml.h"
+
+#include <cmath>
+
+#include "base/TinyXmlSafeText.h"
+#include "base/XmlParser.h"
+#include "platform/core/Numbers.h"
+
+namespace VsdxXml {
+
+Document* DocumentOf(Node* node) {
+  if (!node) return nullptr;
+  Node* top = node;
+  while (top->parent()) top = top->parent();
+  return top->type() == rapidxml::node_document ? static_cast<Document*>(top) : nullptr;
+}
+
+Node* Element(Document& document, const char* name) { return document.allocate_node(rapidxml::node_element, name); }
+
+Node* Append(Node* parent, const char* name) {
+  Document* document = DocumentOf(parent);
+  if (!document) return nullptr;
+  Node* element = Element(*document, name);
+  parent->append_node(element);
+  return element;
+}
+
+Node* AppendText(Node* parent, const char* name, std::string_view text) {
+  Node* element = Append(parent, name);
+  if (element && !text.empty()) {
+    const std::string safe = TinyXml::SafeText(text);
+    Document* document = DocumentOf(element);
+    element->value(document->allocate_string(safe.c_str(), safe.size()), safe.size());
+  }
+  return element;
+}
+
+void Attribute(Document& document, Node* element, const char* name, std::string_view value) {
+  const std::string safe = TinyXml::SafeText(value);
+  element->append_attribute(
+      document.allocate_attribute(name, document.allocate_string(safe.c_str(), safe.size()), 0, safe.size()));
+}
+
+void Attribute(Node* element, const char* name, std::string_view value) {
+  if (Document* document = DocumentOf(element)) Attribute(*document, element, name, value);
+}
+
+Node* BeginPart(Document& document, const char* root) {
+  XmlParser::SaveDeclaration(&document, true);
+  Node* element = Element(document, root);
+  document.append_node(element);
+  return element;
+}
+
+std::string Number(double value) { return std::isfinite(value) ? Platform::FormatGeneral(value, 6) : "0"; }
+
+}  // namespace VsdxXml
