@@ -3,8 +3,10 @@
 // private cell, formula and glue writers reached through a peer, the
 // package written into a test folder as the user's documents folder, and
 // the exported file opened again by the package checker and the import.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "interchange/testing/PackageCheck.h"
 #include "interchange/vsdx/VsdxExporter.h"
 #include "pdf/tests/ExportTestSupport.h"
+#include "platform/core/Paths.h"
 
 struct VsdxExportTestTag {};
 
@@ -82,32 +85,51 @@ class VsdxExportTest : public export_test::ExportTest {
     setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "Documents").c_str(), 1);
   }
   ~VsdxExportTest() override {
+    if (writer) writer->RemoveTempFiles();
     if (m_hadDocuments)
       setenv("XDG_DOCUMENTS_DIR", m_savedDocuments.c_str(), 1);
     else
       unsetenv("XDG_DOCUMENTS_DIR");
   }
 
-  // The package of the document zipped into the test folder as the export
-  // command zips it; the path, or empty when the export failed.
-  fs::path Exported(const std::string& name = "drawing.vsdx") {
-    VsdxExporter writer(&document);
-    const bool exported = writer.Export(L"Test");
-    failure = writer.GetFailure();
-    untranslated = writer.GetUntranslatedCount();
-    fs::path target = File(name);
+  // Exports the document into a work folder, kept until the test ends.
+  bool Export(DGDocument& source, const std::wstring& name = L"Test") {
+    writer = std::make_unique<VsdxExporter>(&source);
+    const bool exported = writer->Export(name);
+    failure = writer->GetFailure();
+    untranslated = writer->GetUntranslatedCount();
+    root = Platform::PathFromWide(writer->GetRoot());
+    return exported;
+  }
+  bool Export() { return Export(document); }
+
+  // The files of the work folder, relative to its root, sorted.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+      if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(root).string());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  std::string Part(const std::string& name) const { return TestFolder::Read(root / name); }
+
+  // The work folder zipped into the test folder as the export command
+  // zips it; empty when the zipping failed.
+  fs::path Zipped(const std::string& name = "drawing.vsdx") {
+    const fs::path target = File(name);
     std::string reason;
-    const bool zipped =
-        exported && ZipPackageFolder(writer.GetRoot(), {L"_rels", L"docProps", L"visio"}, target.wstring(), reason);
-    root = writer.GetRoot();
-    writer.RemoveTempFiles();
-    if (!zipped) return {};
+    if (!ZipPackageFolder(writer->GetRoot(), {L"_rels", L"docProps", L"visio"}, target.wstring(), reason)) {
+      zipFailure = reason;
+      return {};
+    }
     return target;
   }
 
+  std::unique_ptr<VsdxExporter> writer;
+  fs::path root;
+  std::string zipFailure;
   std::string failure;
   int untranslated = 0;
-  std::wstring root;
 
  private:
   std::string m_savedDocuments;
