@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "interchange/vsdx/formula/VsFormulaProc.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
@@ -69,13 +69,13 @@ std::string VsdxExporter::GeneratedFormula(float v, vsInvertMode mode) const {
 }
 
 VsdxExporter::XmlNode* VsdxExporter::NewCell(const std::string& name) {
-  XmlNode* cell = VsdxXml::Element(*m_pXmlDoc, "Cell");
-  VsdxXml::Attribute(*m_pXmlDoc, cell, "N", name);
+  XmlNode* cell = VsdxPartXml::Element(*m_pXmlDoc, "Cell");
+  VsdxPartXml::Attribute(*m_pXmlDoc, cell, "N", name);
   return cell;
 }
 
 void VsdxExporter::CellAttribute(XmlNode* cell, const char* name, const std::string& value) {
-  VsdxXml::Attribute(*m_pXmlDoc, cell, name, value);
+  VsdxPartXml::Attribute(*m_pXmlDoc, cell, name, value);
 }
 
 VsdxExporter::XmlNode* VsdxExporter::CellFloatNode(FFloat& cell, std::string name, vsInvertMode mode, int flags) {
@@ -90,7 +90,7 @@ VsdxExporter::XmlNode* VsdxExporter::CellFloatNodeNF(FFloat& cell, std::string n
   XmlNode* node = NewCell(name);
   float value = InvertedValue(cell.ResultFloat(), mode);
   if (flags & kWidenForText) value *= m_fTextWidthScale;
-  CellAttribute(node, "V", VsdxXml::Number(value));
+  CellAttribute(node, "V", VsdxPartXml::Number(value));
   return node;
 }
 
@@ -119,19 +119,19 @@ VsdxExporter::XmlNode* VsdxExporter::CellVarNode(FVariant& cell, std::string nam
       break;
     case VT_PNT:
       CellAttribute(node, "V",
-                    "PNT(" + VsdxXml::Number(ToInVal(cell.ResultFloat())) + "," +
-                        VsdxXml::Number(ToInVal(cell.ResultFloat2())) + ")");
+                    "PNT(" + VsdxPartXml::Number(ToInVal(cell.ResultFloat())) + "," +
+                        VsdxPartXml::Number(ToInVal(cell.ResultFloat2())) + ")");
       CellAttribute(node, "U", "PNT");
       break;
     default:
-      CellAttribute(node, "V", VsdxXml::Number(ToInVal(cell.ResultFloat())));
+      CellAttribute(node, "V", VsdxPartXml::Number(ToInVal(cell.ResultFloat())));
   }
   return node;
 }
 
 VsdxExporter::XmlNode* VsdxExporter::CellFVNode(std::string name, float value, std::string formula, std::string unit) {
   XmlNode* node = NewCell(name);
-  CellAttribute(node, "V", VsdxXml::Number(value));
+  CellAttribute(node, "V", VsdxPartXml::Number(value));
   if (!formula.empty()) CellAttribute(node, "F", formula);
   if (!unit.empty()) CellAttribute(node, "U", unit);
   return node;
@@ -139,7 +139,7 @@ VsdxExporter::XmlNode* VsdxExporter::CellFVNode(std::string name, float value, s
 
 VsdxExporter::XmlNode* VsdxExporter::CellValFloat(float value, std::string name) {
   XmlNode* node = NewCell(name);
-  CellAttribute(node, "V", VsdxXml::Number(value));
+  CellAttribute(node, "V", VsdxPartXml::Number(value));
   return node;
 }
 

@@ -4,7 +4,7 @@
 // point is gone, or whose shape is not written, is left out, since Visio
 // would read it as glue to something that is not there.
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
@@ -36,8 +36,8 @@ DGItem* WrittenItem(DGPage& page, ShapeID id) {
 }  // namespace
 
 void VsdxExporter::ExportConnects(XmlNode* node) {
-  if (!node || !m_pPage || !VsdxXml::DocumentOf(node)) return;
-  XmlNode* connects = VsdxXml::Append(node, "Connects");
+  if (!node || !m_pPage || !VsdxPartXml::DocumentOf(node)) return;
+  XmlNode* connects = VsdxPartXml::Append(node, "Connects");
   for (const DGConnect& record : m_pPage->GetConnects()) {
     if (record.FromPart >= kFirstModelPart) continue;
     DGItem* from = WrittenItem(*m_pPage, record.FromShape);
@@ -55,12 +55,12 @@ void VsdxExporter::ExportConnects(XmlNode* node) {
       if (index < 0) continue;
       toPart = kFirstRowPart + index;
     }
-    XmlNode* connect = VsdxXml::Append(connects, "Connect");
-    VsdxXml::Attribute(connect, "FromSheet", std::to_string(record.FromShape));
-    VsdxXml::Attribute(connect, "FromPart", std::to_string(fromPart));
-    if (fromPart == kBeginPart) VsdxXml::Attribute(connect, "FromCell", "BeginX");
-    if (fromPart == kEndPart) VsdxXml::Attribute(connect, "FromCell", "EndX");
-    VsdxXml::Attribute(connect, "ToSheet", std::to_string(record.ToShape));
-    VsdxXml::Attribute(connect, "ToPart", std::to_string(toPart));
+    XmlNode* connect = VsdxPartXml::Append(connects, "Connect");
+    VsdxPartXml::Attribute(connect, "FromSheet", std::to_string(record.FromShape));
+    VsdxPartXml::Attribute(connect, "FromPart", std::to_string(fromPart));
+    if (fromPart == kBeginPart) VsdxPartXml::Attribute(connect, "FromCell", "BeginX");
+    if (fromPart == kEndPart) VsdxPartXml::Attribute(connect, "FromCell", "EndX");
+    VsdxPartXml::Attribute(connect, "ToSheet", std::to_string(record.ToShape));
+    VsdxPartXml::Attribute(connect, "ToPart", std::to_string(toPart));
   }
 }

@@ -10,7 +10,7 @@
 #include "base/FileHelpers.h"
 #include "base/XmlParser.h"
 #include "interchange/vsdx/export/VsdxBackgroundPages.h"
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "interchange/vsdx/formula/VsFormulaProc.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -96,9 +96,9 @@ bool VsdxExporter::SavePart(XmlDocument& part, const std::wstring& path, bool co
   return true;
 }
 
-VsdxXml::Node* VsdxExporter::BeginRelationships(XmlDocument& part) {
-  VsdxXml::Node* root = VsdxXml::BeginPart(part, "Relationships");
-  VsdxXml::Attribute(root, "xmlns", kRelationshipsNamespace);
+VsdxPartXml::Node* VsdxExporter::BeginRelationships(XmlDocument& part) {
+  VsdxPartXml::Node* root = VsdxPartXml::BeginPart(part, "Relationships");
+  VsdxPartXml::Attribute(root, "xmlns", kRelationshipsNamespace);
   return root;
 }
 

@@ -7,7 +7,7 @@
 #include "base/FileHelpers.h"
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/export/VsdxBackgroundPages.h"
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
@@ -17,16 +17,16 @@
 
 namespace {
 
-using Node = VsdxXml::Node;
+using Node = VsdxPartXml::Node;
 
 constexpr char kPropertyTypesNamespace[] = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
 
 void Attributes(Node* element, std::initializer_list<std::pair<const char*, std::string>> attributes) {
-  for (const auto& [name, value] : attributes) VsdxXml::Attribute(element, name, value);
+  for (const auto& [name, value] : attributes) VsdxPartXml::Attribute(element, name, value);
 }
 
 void Relationship(Node* root, const char* id, const char* type, const char* target) {
-  Attributes(VsdxXml::Append(root, "Relationship"), {{"Id", id}, {"Type", type}, {"Target", target}});
+  Attributes(VsdxPartXml::Append(root, "Relationship"), {{"Id", id}, {"Type", type}, {"Target", target}});
 }
 
 // The user's name as the product folder's path holds it, after "Users";
@@ -65,8 +65,8 @@ std::string LocalFileTime(std::time_t now) {
 
 bool VsdxExporter::FileContentType() {
   XmlDocument part;
-  Node* types = VsdxXml::BeginPart(part, "Types");
-  VsdxXml::Attribute(types, "xmlns", "http://schemas.openxmlformats.org/package/2006/content-types");
+  Node* types = VsdxPartXml::BeginPart(part, "Types");
+  VsdxPartXml::Attribute(types, "xmlns", "http://schemas.openxmlformats.org/package/2006/content-types");
   static constexpr std::pair<const char*, const char*> kDefaults[] = {
       {"jpeg", "image/jpeg"},    {"png", "image/png"},
       {"bmp", "image/bmp"},      {"gif", "image/gif"},
@@ -74,9 +74,9 @@ bool VsdxExporter::FileContentType() {
       {"emf", "image/x-emf"},    {"rels", "application/vnd.openxmlformats-package.relationships+xml"},
       {"xml", "application/xml"}};
   for (const auto& [extension, type] : kDefaults)
-    Attributes(VsdxXml::Append(types, "Default"), {{"Extension", extension}, {"ContentType", type}});
+    Attributes(VsdxPartXml::Append(types, "Default"), {{"Extension", extension}, {"ContentType", type}});
   const auto override = [types](const std::string& name, const char* type) {
-    Attributes(VsdxXml::Append(types, "Override"), {{"PartName", name}, {"ContentType", type}});
+    Attributes(VsdxPartXml::Append(types, "Override"), {{"PartName", name}, {"ContentType", type}});
   };
   override("/visio/document.xml", "application/vnd.ms-visio.drawing.main+xml");
   override("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
@@ -99,13 +99,13 @@ bool VsdxExporter::FileContentType() {
 
 bool VsdxExporter::FileWondiws() {
   XmlDocument part;
-  Node* windows = VsdxXml::BeginPart(part, "Windows");
+  Node* windows = VsdxPartXml::BeginPart(part, "Windows");
   Attributes(windows, {{"ClientWidth", "1438"},
                        {"ClientHeight", "590"},
                        {"xmlns", "http://schemas.microsoft.com/office/visio/2012/main"},
                        {"xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
                        {"xml:space", "preserve"}});
-  Node* window = VsdxXml::Append(windows, "Window");
+  Node* window = VsdxPartXml::Append(windows, "Window");
   Attributes(window, {{"ID", "0"},
                       {"WindowType", "Drawing"},
                       {"WindowState", "1073741824"},
@@ -122,7 +122,7 @@ bool VsdxExporter::FileWondiws() {
       {"ShowRulers", "1"},           {"ShowGrid", "0"},        {"ShowPageBreaks", "1"}, {"ShowGuides", "1"},
       {"ShowConnectionPoints", "1"}, {"GlueSettings", "9"},    {"SnapSettings", "294"}, {"SnapExtensions", "34"},
       {"DynamicGridEnabled", "1"},   {"TabSplitterPos", "0.5"}};
-  for (const auto& [name, value] : kSettings) VsdxXml::AppendText(window, name, value);
+  for (const auto& [name, value] : kSettings) VsdxPartXml::AppendText(window, name, value);
   return SavePart(part, m_strVisio + L"windows.xml", false);
 }
 
@@ -154,29 +154,30 @@ bool VsdxExporter::FileRels() {
 
 bool VsdxExporter::FileApp() {
   XmlDocument part;
-  Node* properties = VsdxXml::BeginPart(part, "Properties");
+  Node* properties = VsdxPartXml::BeginPart(part, "Properties");
   Attributes(properties, {{"xmlns", "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties"},
                           {"xmlns:vt", kPropertyTypesNamespace}});
-  VsdxXml::AppendText(properties, "Application", "Microsoft Visio");
-  VsdxXml::AppendText(properties, "ScaleCrop", "false");
-  Node* vector = VsdxXml::Append(VsdxXml::Append(properties, "HeadingPairs"), "vt:vector");
+  VsdxPartXml::AppendText(properties, "Application", "Microsoft Visio");
+  VsdxPartXml::AppendText(properties, "ScaleCrop", "false");
+  Node* vector = VsdxPartXml::Append(VsdxPartXml::Append(properties, "HeadingPairs"), "vt:vector");
   Attributes(vector, {{"size", "4"}, {"baseType", "variant"}});
   static constexpr std::pair<const char*, const char*> kHeadings[] = {
       {"vt:lpstr", "Pages"}, {"vt:i4", "1"}, {"vt:lpstr", "Masters"}, {"vt:i4", "0"}};
-  for (const auto& [type, value] : kHeadings) VsdxXml::AppendText(VsdxXml::Append(vector, "vt:variant"), type, value);
-  VsdxXml::Append(properties, "Manager");
-  VsdxXml::AppendText(properties, "Company", "Microsoft");
-  VsdxXml::AppendText(properties, "LinksUpToDate", "false");
-  VsdxXml::AppendText(properties, "SharedDoc", "false");
-  VsdxXml::Append(properties, "HyperlinkBase");
-  VsdxXml::AppendText(properties, "HyperlinksChanged", "false");
-  VsdxXml::AppendText(properties, "AppVersion", "15.0");
+  for (const auto& [type, value] : kHeadings)
+    VsdxPartXml::AppendText(VsdxPartXml::Append(vector, "vt:variant"), type, value);
+  VsdxPartXml::Append(properties, "Manager");
+  VsdxPartXml::AppendText(properties, "Company", "Microsoft");
+  VsdxPartXml::AppendText(properties, "LinksUpToDate", "false");
+  VsdxPartXml::AppendText(properties, "SharedDoc", "false");
+  VsdxPartXml::Append(properties, "HyperlinkBase");
+  VsdxPartXml::AppendText(properties, "HyperlinksChanged", "false");
+  VsdxPartXml::AppendText(properties, "AppVersion", "15.0");
   return SavePart(part, m_strDocProps + L"app.xml", false);
 }
 
 bool VsdxExporter::FileCore() {
   XmlDocument part;
-  Node* core = VsdxXml::BeginPart(part, "cp:coreProperties");
+  Node* core = VsdxPartXml::BeginPart(part, "cp:coreProperties");
   Attributes(core, {{"xmlns:cp", "http://schemas.openxmlformats.org/package/2006/metadata/core-properties"},
                     {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
                     {"xmlns:dcterms", "http://purl.org/dc/terms/"},
@@ -184,24 +185,24 @@ bool VsdxExporter::FileCore() {
                     {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"}});
   const std::string user = UserName();
   const std::string stamp = UtcStamp(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
-  VsdxXml::Append(core, "dc:title");
-  VsdxXml::Append(core, "dc:subject");
-  VsdxXml::AppendText(core, "dc:creator", user);
-  VsdxXml::Append(core, "cp:keywords");
-  VsdxXml::Append(core, "dc:description");
-  VsdxXml::AppendText(core, "cp:lastModifiedBy", user);
-  VsdxXml::AppendText(core, "cp:revision", "1");
-  VsdxXml::AppendText(core, "cp:lastPrinted", stamp);
-  VsdxXml::Attribute(VsdxXml::AppendText(core, "dcterms:created", stamp), "xsi:type", "dcterms:W3CDTF");
-  VsdxXml::Attribute(VsdxXml::AppendText(core, "dcterms:modified", stamp), "xsi:type", "dcterms:W3CDTF");
-  VsdxXml::Append(core, "cp:category");
-  VsdxXml::AppendText(core, "dc:language", "en-US");
+  VsdxPartXml::Append(core, "dc:title");
+  VsdxPartXml::Append(core, "dc:subject");
+  VsdxPartXml::AppendText(core, "dc:creator", user);
+  VsdxPartXml::Append(core, "cp:keywords");
+  VsdxPartXml::Append(core, "dc:description");
+  VsdxPartXml::AppendText(core, "cp:lastModifiedBy", user);
+  VsdxPartXml::AppendText(core, "cp:revision", "1");
+  VsdxPartXml::AppendText(core, "cp:lastPrinted", stamp);
+  VsdxPartXml::Attribute(VsdxPartXml::AppendText(core, "dcterms:created", stamp), "xsi:type", "dcterms:W3CDTF");
+  VsdxPartXml::Attribute(VsdxPartXml::AppendText(core, "dcterms:modified", stamp), "xsi:type", "dcterms:W3CDTF");
+  VsdxPartXml::Append(core, "cp:category");
+  VsdxPartXml::AppendText(core, "dc:language", "en-US");
   return SavePart(part, m_strDocProps + L"core.xml", false);
 }
 
 bool VsdxExporter::FileCustom() {
   XmlDocument part;
-  Node* properties = VsdxXml::BeginPart(part, "Properties");
+  Node* properties = VsdxPartXml::BeginPart(part, "Properties");
   Attributes(properties, {{"xmlns", "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties"},
                           {"xmlns:vt", kPropertyTypesNamespace}});
   const DGPage* first = m_pDocument ? m_pDocument->GetPageByIndex(0) : nullptr;
@@ -216,11 +217,11 @@ bool VsdxExporter::FileCustom() {
   static constexpr const char* kNames[] = {"_VPID_ALTERNATENAMES", "BuildNumberCreated", "BuildNumberEdited",
                                            "IsMetric", "TimeEdited"};
   for (int i = 0; i < 5; ++i) {
-    Node* property = VsdxXml::Append(properties, "property");
+    Node* property = VsdxPartXml::Append(properties, "property");
     Attributes(
         property,
         {{"fmtid", "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}"}, {"pid", std::to_string(i + 2)}, {"name", kNames[i]}});
-    VsdxXml::AppendText(property, kValues[i].first, kValues[i].second);
+    VsdxPartXml::AppendText(property, kValues[i].first, kValues[i].second);
   }
   return SavePart(part, m_strDocProps + L"custom.xml", false);
 }

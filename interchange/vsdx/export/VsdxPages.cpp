@@ -4,7 +4,7 @@
 
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/export/VsdxBackgroundPages.h"
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -29,11 +29,11 @@ constexpr char kRelationshipNamespace[] = "http://schemas.openxmlformats.org/off
 constexpr char kPageRelationship[] = "http://schemas.microsoft.com/visio/2010/relationships/page";
 
 // The root of the pages part and of every page part.
-VsdxXml::Node* BeginVisioPart(VsdxXml::Document& part, const char* root) {
-  VsdxXml::Node* element = VsdxXml::BeginPart(part, root);
-  VsdxXml::Attribute(element, "xmlns", kVisioNamespace);
-  VsdxXml::Attribute(element, "xmlns:r", kRelationshipNamespace);
-  VsdxXml::Attribute(element, "xml:space", "preserve");
+VsdxPartXml::Node* BeginVisioPart(VsdxPartXml::Document& part, const char* root) {
+  VsdxPartXml::Node* element = VsdxPartXml::BeginPart(part, root);
+  VsdxPartXml::Attribute(element, "xmlns", kVisioNamespace);
+  VsdxPartXml::Attribute(element, "xmlns:r", kRelationshipNamespace);
+  VsdxPartXml::Attribute(element, "xml:space", "preserve");
   return element;
 }
 
@@ -42,7 +42,7 @@ std::string RelationshipId(int k) { return "rId" + std::to_string(k); }
 }  // namespace
 
 void VsdxExporter::PageSheet(XmlNode* page, DGPage& source) {
-  XmlNode* sheet = VsdxXml::Append(page, "PageSheet");
+  XmlNode* sheet = VsdxPartXml::Append(page, "PageSheet");
   const auto found = s_UnitMap.find(source.GetPageUnit());
   const std::string unit = found != s_UnitMap.end() ? found->second : std::string();
   const auto length = [&](const char* name, float inches) { sheet->append_node(CellFVNode(name, inches, {}, unit)); };
@@ -86,32 +86,32 @@ bool VsdxExporter::ExportPages() {
       UpdatePixelPerIn(page->GetPageUnit());
       const bool hasBackground = BackgroundMode(*page) != kForeground;
       if (backgrounds && !hasBackground) continue;
-      XmlNode* relationship = VsdxXml::Append(relationships, "Relationship");
-      VsdxXml::Attribute(relationship, "Id", RelationshipId(k));
-      VsdxXml::Attribute(relationship, "Type", kPageRelationship);
-      VsdxXml::Attribute(relationship, "Target", "page" + std::to_string(k) + ".xml");
-      XmlNode* element = VsdxXml::Append(pages, "Page");
+      XmlNode* relationship = VsdxPartXml::Append(relationships, "Relationship");
+      VsdxPartXml::Attribute(relationship, "Id", RelationshipId(k));
+      VsdxPartXml::Attribute(relationship, "Type", kPageRelationship);
+      VsdxPartXml::Attribute(relationship, "Target", "page" + std::to_string(k) + ".xml");
+      XmlNode* element = VsdxPartXml::Append(pages, "Page");
       if (backgrounds) {
         const std::string name = "VBackground-" + std::to_string(k);
-        VsdxXml::Attribute(element, "ID", std::to_string(m_vecBkPageIds[i]));
-        VsdxXml::Attribute(element, "NameU", name);
-        VsdxXml::Attribute(element, "Name", name);
-        VsdxXml::Attribute(element, "Background", "1");
-        VsdxXml::Attribute(element, "ViewScale", "-1");
-        VsdxXml::Attribute(element, "ViewCenterX", "0");
-        VsdxXml::Attribute(element, "ViewCenterY", "0");
+        VsdxPartXml::Attribute(element, "ID", std::to_string(m_vecBkPageIds[i]));
+        VsdxPartXml::Attribute(element, "NameU", name);
+        VsdxPartXml::Attribute(element, "Name", name);
+        VsdxPartXml::Attribute(element, "Background", "1");
+        VsdxPartXml::Attribute(element, "ViewScale", "-1");
+        VsdxPartXml::Attribute(element, "ViewCenterX", "0");
+        VsdxPartXml::Attribute(element, "ViewCenterY", "0");
       } else {
-        VsdxXml::Attribute(element, "ID", std::to_string(page->GetID()));
+        VsdxPartXml::Attribute(element, "ID", std::to_string(page->GetID()));
         // A page without a universal name goes by its name in both.
-        VsdxXml::Attribute(element, "NameU", page->GetNameU8().empty() ? page->GetName8() : page->GetNameU8());
-        VsdxXml::Attribute(element, "Name", page->GetName8());
-        if (hasBackground) VsdxXml::Attribute(element, "BackPage", std::to_string(m_vecBkPageIds[i]));
-        VsdxXml::Attribute(element, "ViewScale", VsdxXml::Number(page->GetZoomFactor()));
-        VsdxXml::Attribute(element, "ViewCenterX", VsdxXml::Number(ToInVal(page->GetWidth() * 0.5f)));
-        VsdxXml::Attribute(element, "ViewCenterY", VsdxXml::Number(ToInVal(page->GetHeight() * 0.5f)));
+        VsdxPartXml::Attribute(element, "NameU", page->GetNameU8().empty() ? page->GetName8() : page->GetNameU8());
+        VsdxPartXml::Attribute(element, "Name", page->GetName8());
+        if (hasBackground) VsdxPartXml::Attribute(element, "BackPage", std::to_string(m_vecBkPageIds[i]));
+        VsdxPartXml::Attribute(element, "ViewScale", VsdxPartXml::Number(page->GetZoomFactor()));
+        VsdxPartXml::Attribute(element, "ViewCenterX", VsdxPartXml::Number(ToInVal(page->GetWidth() * 0.5f)));
+        VsdxPartXml::Attribute(element, "ViewCenterY", VsdxPartXml::Number(ToInVal(page->GetHeight() * 0.5f)));
       }
       PageSheet(element, *page);
-      VsdxXml::Attribute(VsdxXml::Append(element, "Rel"), "r:id", RelationshipId(k));
+      VsdxPartXml::Attribute(VsdxPartXml::Append(element, "Rel"), "r:id", RelationshipId(k));
       ++k;
     }
   }
@@ -126,7 +126,7 @@ bool VsdxExporter::ExportPage(DGPage* pPage, XmlDocument* pXmlDoc, int mode) {
   m_pXmlDoc = pXmlDoc;
   UpdatePixelPerIn(pPage->GetPageUnit());
   XmlNode* contents = BeginVisioPart(*pXmlDoc, "PageContents");
-  XmlNode* shapes = VsdxXml::Append(contents, "Shapes");
+  XmlNode* shapes = VsdxPartXml::Append(contents, "Shapes");
   for (DGObject* child = pPage->GetFirstChild(); child; child = child->GetNext()) {
     DGLayer* layer = child->ObjToLayer();
     if (!layer || layer->IsBackground() != (mode != kForeground)) continue;

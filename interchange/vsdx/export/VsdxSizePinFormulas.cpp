@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "model/core/DGItem.h"
 
 namespace {
@@ -35,9 +35,9 @@ void VsdxExporter::CalcWHFormula(std::string& widthFormula, std::string& heightF
   const std::string sheet = SheetOf(*pGroup);
   if (angle == 0) {
     if (IsMeasurable(pGroup->GetWidth()))
-      widthFormula = sheet + "Width*" + VsdxXml::Number(SnappedShare(width / groupWidth));
+      widthFormula = sheet + "Width*" + VsdxPartXml::Number(SnappedShare(width / groupWidth));
     if (IsMeasurable(pGroup->GetHeight()))
-      heightFormula = sheet + "Height*" + VsdxXml::Number(SnappedShare(height / groupHeight));
+      heightFormula = sheet + "Height*" + VsdxPartXml::Number(SnappedShare(height / groupHeight));
     return;
   }
   if (!IsMeasurable(pGroup->GetWidth()) || !IsMeasurable(pGroup->GetHeight())) return;
@@ -45,10 +45,10 @@ void VsdxExporter::CalcWHFormula(std::string& widthFormula, std::string& heightF
   // lies cos² along the group's width and sin² along its height.
   const double radians = angle * std::numbers::pi / 180;
   const double cos2 = std::cos(radians) * std::cos(radians), sin2 = std::sin(radians) * std::sin(radians);
-  widthFormula = sheet + "Width*" + VsdxXml::Number(width * cos2 / groupWidth) + "+" + sheet + "Height*" +
-                 VsdxXml::Number(width * sin2 / groupHeight);
-  heightFormula = sheet + "Width*" + VsdxXml::Number(height * sin2 / groupWidth) + "+" + sheet + "Height*" +
-                  VsdxXml::Number(height * cos2 / groupHeight);
+  widthFormula = sheet + "Width*" + VsdxPartXml::Number(width * cos2 / groupWidth) + "+" + sheet + "Height*" +
+                 VsdxPartXml::Number(width * sin2 / groupHeight);
+  heightFormula = sheet + "Width*" + VsdxPartXml::Number(height * sin2 / groupWidth) + "+" + sheet + "Height*" +
+                  VsdxPartXml::Number(height * cos2 / groupHeight);
 }
 
 void VsdxExporter::CalcPinFormula(std::string& pinXFormula, std::string& pinYFormula, DGItem* pGroup) {
@@ -56,8 +56,8 @@ void VsdxExporter::CalcPinFormula(std::string& pinXFormula, std::string& pinYFor
   const Gdiplus::PointF pin = m_pItem->GetDGParentPin().ResultPointF();
   const std::string sheet = SheetOf(*pGroup);
   if (IsMeasurable(pGroup->GetWidth()))
-    pinXFormula = sheet + "Width*" + VsdxXml::Number(SnappedShare(pin.X / double(pGroup->GetWidth())));
+    pinXFormula = sheet + "Width*" + VsdxPartXml::Number(SnappedShare(pin.X / double(pGroup->GetWidth())));
   // Visio measures the pin upwards from the group's bottom.
   if (IsMeasurable(pGroup->GetHeight()))
-    pinYFormula = sheet + "Height*" + VsdxXml::Number(1 - SnappedShare(pin.Y / double(pGroup->GetHeight())));
+    pinYFormula = sheet + "Height*" + VsdxPartXml::Number(1 - SnappedShare(pin.Y / double(pGroup->GetHeight())));
 }

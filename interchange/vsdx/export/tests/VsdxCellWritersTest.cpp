@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FString.h"
@@ -30,7 +30,7 @@ TEST(VsdxNumbers, SixSignificantDigitsPlainFromATenThousandthBelowAMillion) {
                {0, "0"},
                {std::numeric_limits<double>::quiet_NaN(), "0"},
                {std::numeric_limits<double>::infinity(), "0"}};
-  for (const auto& c : cases) EXPECT_EQ(VsdxXml::Number(c.value), c.text) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(VsdxPartXml::Number(c.value), c.text) << c.value;
 }
 
 class VsdxCells : public VsdxExportTest {
@@ -111,12 +111,12 @@ TEST_F(VsdxCells, ParentAndPageModesMeasureFromTheirHeights) {
   EXPECT_EQ(Printed(Peer::Float(writer, cell, "C", vsInvParentHeight)), "<Cell N=\"C\" V=\"1\" F=\"" + sheet + "\"/>");
   const float pageInches = page->GetHeight() / 96;
   EXPECT_EQ(Printed(Peer::Float(writer, cell, "C", vsInvPageHeight)),
-            "<Cell N=\"C\" V=\"" + VsdxXml::Number(pageInches) + "\" F=\"ThePage!PageHeight\"/>");
+            "<Cell N=\"C\" V=\"" + VsdxPartXml::Number(pageInches) + "\" F=\"ThePage!PageHeight\"/>");
   // An item on a layer has no parent sheet to measure from.
   DGRect& loose = Box(page, 0, 0, 10, 10);
   Peer::Enter(writer, tree, page, &loose);
   EXPECT_EQ(Printed(Peer::Float(writer, cell, "C", vsInvParentHeight)),
-            "<Cell N=\"C\" V=\"" + VsdxXml::Number(pageInches) + "\"/>");
+            "<Cell N=\"C\" V=\"" + VsdxPartXml::Number(pageInches) + "\"/>");
 }
 
 TEST_F(VsdxCells, UntranslatableFormulasLeaveTheValueAndAreCounted) {

@@ -73,6 +73,13 @@ namespace vsdx_export_test {
 using Peer = VsdxExporterPeer<VsdxExportTestTag>;
 namespace fs = std::filesystem;
 
+// How often the fragment occurs in the text.
+inline size_t Count(const std::string& text, const std::string& fragment) {
+  size_t n = 0;
+  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+  return n;
+}
+
 inline std::string Printed(const rapidxml::xml_node<>* node) { return node ? PrintXml(*node, true) : "(null)"; }
 
 // A document of one page, whose exports go to the test folder.

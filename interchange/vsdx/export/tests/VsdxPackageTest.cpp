@@ -4,7 +4,7 @@
 #include <ctime>
 #include <regex>
 
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 #include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
 #include "model/document/page/DGLayer.h"
 #include "platform/core/Folders.h"
@@ -26,13 +26,7 @@ std::vector<std::string> With(std::vector<std::string> parts, const std::vector<
   return parts;
 }
 
-size_t Count(const std::string& text, const std::string& fragment) {
-  size_t n = 0;
-  for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
-  return n;
-}
-
-class VsdxPackage : public VsdxExportTest {
+class VsdxPackageParts : public VsdxExportTest {
  protected:
   // A background layer in front of the page's layers, holding one item of
   // that name when one is given.
@@ -56,7 +50,7 @@ class VsdxPackage : public VsdxExportTest {
   }
 };
 
-TEST_F(VsdxPackage, ADocumentWithoutPagesHasTheFixedPartsAndNamesNoThumbnail) {
+TEST_F(VsdxPackageParts, ADocumentWithoutPagesHasTheFixedPartsAndNamesNoThumbnail) {
   ModifiedDocument empty;
   ASSERT_TRUE(Export(empty)) << failure;
   EXPECT_EQ(Files(), kFixedParts);
@@ -67,7 +61,7 @@ TEST_F(VsdxPackage, ADocumentWithoutPagesHasTheFixedPartsAndNamesNoThumbnail) {
   EXPECT_TRUE(PassesChecks());
 }
 
-TEST_F(VsdxPackage, BackgroundPagesComeFirstAndTheirPagesNameThem) {
+TEST_F(VsdxPackageParts, BackgroundPagesComeFirstAndTheirPagesNameThem) {
   DGPage* second = document.AppendPage(L"Two");
   document.AppendPage(L"Three");
   second->SetPageBackColor(0xFFE0E0E0);
@@ -106,7 +100,7 @@ TEST_F(VsdxPackage, BackgroundPagesComeFirstAndTheirPagesNameThem) {
   EXPECT_TRUE(PassesChecks());
 }
 
-TEST_F(VsdxPackage, PlaceholderBackgroundsMakeNoBackgroundPageButRealOnesDo) {
+TEST_F(VsdxPackageParts, PlaceholderBackgroundsMakeNoBackgroundPageButRealOnesDo) {
   const struct {
     const char* itemName;
     unsigned colour;
@@ -130,7 +124,7 @@ TEST_F(VsdxPackage, PlaceholderBackgroundsMakeNoBackgroundPageButRealOnesDo) {
   }
 }
 
-TEST_F(VsdxPackage, ThePageSheetGivesSizeInInchesWithThePagesUnit) {
+TEST_F(VsdxPackageParts, ThePageSheetGivesSizeInInchesWithThePagesUnit) {
   page->SetPageUnit(DGUnit_MM, false);
   page->SetCustomPageSize(210, 297);
   ASSERT_EQ(page->GetWidth(), 840);
@@ -167,7 +161,7 @@ TEST_F(VsdxPackage, ThePageSheetGivesSizeInInchesWithThePagesUnit) {
   EXPECT_NE(Part("docProps/custom.xml").find("<vt:bool>true</vt:bool>"), std::string::npos);
 }
 
-TEST_F(VsdxPackage, UnitNamesAndOrientationFollowThePage) {
+TEST_F(VsdxPackageParts, UnitNamesAndOrientationFollowThePage) {
   // A metric page counts 4 ÷ 3.78 × 96 pixels to its inch.
   constexpr float kMetric = 4 / 3.78f * 96;
   const struct {
@@ -192,7 +186,7 @@ TEST_F(VsdxPackage, UnitNamesAndOrientationFollowThePage) {
     ASSERT_TRUE(Export(one)) << failure;
     const std::string pages = Part("visio/pages/pages.xml");
     const std::string width =
-        "<Cell N=\"PageWidth\" V=\"" + VsdxXml::Number(target->GetWidth() / c.perInch) + "\"" + c.name + "/>";
+        "<Cell N=\"PageWidth\" V=\"" + VsdxPartXml::Number(target->GetWidth() / c.perInch) + "\"" + c.name + "/>";
     EXPECT_NE(pages.find(width), std::string::npos) << c.unit << " " << width << pages;
     EXPECT_NE(pages.find(std::string("\"PrintPageOrientation\" V=\"") + c.orientation + "\""), std::string::npos)
         << c.unit;
@@ -202,7 +196,7 @@ TEST_F(VsdxPackage, UnitNamesAndOrientationFollowThePage) {
   }
 }
 
-TEST_F(VsdxPackage, TheDatesAreTheUtcTimeOfWriting) {
+TEST_F(VsdxPackageParts, TheDatesAreTheUtcTimeOfWriting) {
   const char* zone = std::getenv("TZ");
   const std::string savedZone = zone ? zone : "";
   setenv("TZ", "XST-9", 1);
@@ -230,7 +224,7 @@ TEST_F(VsdxPackage, TheDatesAreTheUtcTimeOfWriting) {
                         std::regex("<vt:filetime>[0-9]{4}-[A-Z][a-z]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}<")));
 }
 
-TEST_F(VsdxPackage, TextsXmlCannotHoldAreDroppedAndTheFolderNameStaysInside) {
+TEST_F(VsdxPackageParts, TextsXmlCannotHoldAreDroppedAndTheFolderNameStaysInside) {
   page->SetName8("A\x01<B>&\xff");
   page->SetNameU8("U\x02");
   ASSERT_TRUE(Export(document, L"../../escape/..")) << failure;
@@ -241,7 +235,7 @@ TEST_F(VsdxPackage, TextsXmlCannotHoldAreDroppedAndTheFolderNameStaysInside) {
   EXPECT_TRUE(PassesChecks());
 }
 
-TEST_F(VsdxPackage, TwoExportsInOneSecondGetFoldersOfTheirOwn) {
+TEST_F(VsdxPackageParts, TwoExportsInOneSecondGetFoldersOfTheirOwn) {
   ASSERT_TRUE(Export()) << failure;
   auto first = std::move(writer);
   const fs::path firstRoot = root;
@@ -252,7 +246,7 @@ TEST_F(VsdxPackage, TwoExportsInOneSecondGetFoldersOfTheirOwn) {
   EXPECT_TRUE(fs::exists(root / "visio" / "document.xml"));
 }
 
-TEST_F(VsdxPackage, AMissingTemplateFailsTheExportWithItsReason) {
+TEST_F(VsdxPackageParts, AMissingTemplateFailsTheExportWithItsReason) {
   Platform::SetProgramFolder(folder.Path());
   const bool exported = Export();
   Platform::SetProgramFolder({});
@@ -260,14 +254,14 @@ TEST_F(VsdxPackage, AMissingTemplateFailsTheExportWithItsReason) {
   EXPECT_NE(failure.find("document template"), std::string::npos) << failure;
 }
 
-TEST_F(VsdxPackage, AnExportFolderThatCannotBeMadeFailsTheExport) {
+TEST_F(VsdxPackageParts, AnExportFolderThatCannotBeMadeFailsTheExport) {
   // A file where the documents folder should be: no folder can be made in it.
   folder.Write("Documents", "not a folder");
   EXPECT_FALSE(Export());
   EXPECT_NE(failure.find("cannot be made"), std::string::npos) << failure;
 }
 
-TEST_F(VsdxPackage, AnUnwritableTargetLeavesNothingThere) {
+TEST_F(VsdxPackageParts, AnUnwritableTargetLeavesNothingThere) {
   ASSERT_TRUE(Export()) << failure;
   const fs::path target = folder.Path() / "missing" / "drawing.vsdx";
   std::string reason;
@@ -276,7 +270,7 @@ TEST_F(VsdxPackage, AnUnwritableTargetLeavesNothingThere) {
   EXPECT_FALSE(fs::exists(target));
 }
 
-TEST_F(VsdxPackage, RemovingTheTemporaryFilesLeavesNoWorkFolder) {
+TEST_F(VsdxPackageParts, RemovingTheTemporaryFilesLeavesNoWorkFolder) {
   ASSERT_TRUE(Export()) << failure;
   ASSERT_TRUE(fs::exists(root));
   writer->RemoveTempFiles();

@@ -1,4 +1,4 @@
-#include "interchange/vsdx/export/VsdxXml.h"
+#include "interchange/vsdx/export/VsdxPartXml.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "base/XmlParser.h"
 #include "platform/core/Numbers.h"
 
-namespace VsdxXml {
+namespace VsdxPartXml {
 
 Document* DocumentOf(Node* node) {
   if (!node) return nullptr;
@@ -54,4 +54,4 @@ Node* BeginPart(Document& document, const char* root) {
 
 std::string Number(double value) { return std::isfinite(value) ? Platform::FormatGeneral(value, 6) : "0"; }
 
-}  // namespace VsdxXml
+}  // namespace VsdxPartXml

@@ -8,7 +8,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-namespace VsdxXml {
+namespace VsdxPartXml {
 
 using Node = rapidxml::xml_node<>;
 using Document = rapidxml::xml_document<>;
@@ -36,4 +36,4 @@ Node* BeginPart(Document& document, const char* root);
 // from a million on; a number that is not finite is written as 0.
 std::string Number(double value);
 
-}  // namespace VsdxXml
+}  // namespace VsdxPartXml
