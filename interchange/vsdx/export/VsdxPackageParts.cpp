@@ -185,17 +185,14 @@ bool VsdxExporter::FileCore() {
                     {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"}});
   const std::string user = UserName();
   const std::string stamp = UtcStamp(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
-  VsdxPartXml::Append(core, "dc:title");
-  VsdxPartXml::Append(core, "dc:subject");
+  // Properties without a value are left out: a reader of the package
+  // takes the text after an empty element for its value.
   VsdxPartXml::AppendText(core, "dc:creator", user);
-  VsdxPartXml::Append(core, "cp:keywords");
-  VsdxPartXml::Append(core, "dc:description");
   VsdxPartXml::AppendText(core, "cp:lastModifiedBy", user);
   VsdxPartXml::AppendText(core, "cp:revision", "1");
   VsdxPartXml::AppendText(core, "cp:lastPrinted", stamp);
   VsdxPartXml::Attribute(VsdxPartXml::AppendText(core, "dcterms:created", stamp), "xsi:type", "dcterms:W3CDTF");
   VsdxPartXml::Attribute(VsdxPartXml::AppendText(core, "dcterms:modified", stamp), "xsi:type", "dcterms:W3CDTF");
-  VsdxPartXml::Append(core, "cp:category");
   VsdxPartXml::AppendText(core, "dc:language", "en-US");
   return SavePart(part, m_strDocProps + L"core.xml", false);
 }
