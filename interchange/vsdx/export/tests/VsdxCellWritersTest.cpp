@@ -87,6 +87,9 @@ TEST_F(VsdxCells, NumberCellsConvertByModeAndCarryOrMakeTheirFormula) {
       {&box, 96, "Width*0.5", vsInvNone, 0, "<Cell N=\"C\" V=\"1\" F=\"Width*0.5\"/>"},
       // A formula over the item's own height turns over with the cell.
       {&box, 12, "Height*0.25", vsInvHeight, 0, "<Cell N=\"C\" V=\"0.375\" F=\"Height*0.75\"/>"},
+      // Values that are no numbers are written as 0, never as text.
+      {&box, std::numeric_limits<float>::quiet_NaN(), nullptr, vsInvNone, 0, "<Cell N=\"C\" V=\"0\"/>"},
+      {&box, std::numeric_limits<float>::infinity(), nullptr, vsInvAngle, 0, "<Cell N=\"C\" V=\"0\"/>"},
   };
   for (const auto& c : cases) {
     FFloat cell;

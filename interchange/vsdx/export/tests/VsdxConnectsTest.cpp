@@ -76,6 +76,14 @@ TEST_F(VsdxConnects, GlueToWhatIsGoneOrNotWrittenIsLeftOut) {
             "<Connects>" + Connect(9, "BeginX", to, 3) + "</Connects>");
 }
 
+TEST_F(VsdxConnects, GlueInACircleIsWrittenAsItStands) {
+  DGLine& other = Line(60, 60, 90, 90);
+  DGConnect back = Glue(12, connector.GetID(), 3);
+  back.FromShape = other.GetID();
+  const std::string written = Written({Glue(9, other.GetID(), 3), back});
+  EXPECT_EQ(Count(written, "<Connect "), 2u) << written;
+}
+
 TEST_F(VsdxConnects, NothingIsWrittenOutsideADocumentOrWithoutAPage) {
   rapidxml::xml_node<> loose(rapidxml::node_element);
   Peer::Connects(writer, &loose);

@@ -1,5 +1,7 @@
 // The size and pin formulas of a group member: shares of the group's width
 // and height, snapped near 0, a half and 1, the pin measured upwards.
+#include <limits>
+
 #include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
 #include "model/geometry/DGGroup.h"
 
@@ -69,6 +71,15 @@ TEST_F(VsdxGroupShares, AGroupBelowAPixelGivesNoShareThatWay) {
   const std::vector<std::string> turnedLow = Shares(10, 10, 5, 0.25f, 200, 0.5f, 30);
   EXPECT_EQ(turnedLow[0], "");
   EXPECT_EQ(turnedLow[1], "");
+}
+
+TEST_F(VsdxGroupShares, EmptyAndBrokenSizesGiveNoShareOrAZeroOne) {
+  for (const std::string& formula : Shares(10, 10, 5, 5, 0, 0)) EXPECT_EQ(formula, "");
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const std::string& formula : Shares(10, 10, 5, 5, nan, nan, 30)) EXPECT_EQ(formula, "");
+  const std::vector<std::string> broken = Shares(nan, 10, nan, 5, 100, 100);
+  EXPECT_EQ(broken[0], sheet + "Width*0");
+  EXPECT_EQ(broken[2], sheet + "Width*0");
 }
 
 TEST_F(VsdxGroupShares, ATurnedMemberSpansBothDirectionsUnsnapped) {
