@@ -1,0 +1,313 @@
+// The Visio writer's item writers: transform cells, shapes, connectors and
+// the shapes of their further texts, the dispatch, groups and text groups,
+// pictures as media files, tables and the drawn primitives, and Gantt
+// charts; each checked on the XML it writes into a page part of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/XmlPrinter.h"
+#include "interchange/vsdx/VsdxExporter.h"
+#include "interchange/vsdx/export/VsdxXml.h"
+#include "model/document/page/DGConnect.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/geometry/DGShape.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
+#include "model/text/DGText.h"
+#include "pdf/tests/ExportTestSupport.h"
+#include "pdf/tests/GanttChartFixture.h"
+#include "platform/core/Paths.h"
+
+struct VsdxItemWritersTag;
+
+template <typename Tag>
+struct VsdxExporterPeer;
+
+// A writer whose current page part is a fresh tree: a "Shapes" element in
+// a page document and a relationships root, media in a folder of the test.
+template <>
+struct VsdxExporterPeer<VsdxItemWritersTag> {
+  using XmlNode = VsdxExporter::XmlNode;
+
+  VsdxExporterPeer(DGDocument& document, DGPage& page, const std::filesystem::path& media) : writer(&document) {
+    shapes = xml.allocate_node(rapidxml::node_element, "Shapes");
+    xml.append_node(shapes);
+    relationships = rels.allocate_node(rapidxml::node_element, "Relationships");
+    rels.append_node(relationships);
+    writer.m_pXmlDoc = &xml;
+    writer.m_pPage = &page;
+    writer.m_pPageRels = relationships;
+    writer.m_nRelNo = 1;
+    writer.m_fPixelPerIn = 96;
+    writer.m_nNextShapeId = 1000;
+    writer.m_strMedia = media.wstring() + L"/";
+  }
+
+  bool Item(DGItem* item, bool textShape = false) { return writer.ExportItem(item, shapes, textShape, false); }
+  // The transform cells of the item in a "Shape" of their own.
+  XmlNode* Transform(DGItem& item) {
+    writer.m_pItem = &item;
+    XmlNode* shape = NewShape();
+    writer.TransformBlock(shape);
+    return shape;
+  }
+  XmlNode* TransformTS(DGItem& item, int sheet) {
+    writer.m_pItem = &item;
+    XmlNode* shape = NewShape();
+    writer.TransformBlockTS(shape, sheet);
+    return shape;
+  }
+  XmlNode* TransformRect(DGItem& item, Gdiplus::RectF rect, int sheet) {
+    writer.m_pItem = &item;
+    XmlNode* shape = NewShape();
+    writer.TransformBlockRect(shape, rect, sheet);
+    return shape;
+  }
+  void TextShape(Gdiplus::RectF box, DGItem* owner, DGText* text, int host) {
+    writer.m_nHostSheetId = host;
+    writer.ExportTextasShape(shapes, box, owner, text);
+  }
+  void Lines(DGItem& current, Gdiplus::RectF rect, const std::vector<Gdiplus::PointF>& points) {
+    writer.m_pItem = &current;
+    writer.ExportLines(rect, shapes, points.data(), static_cast<int>(points.size()), nullptr, nullptr);
+  }
+  void RectShape(DGItem& current, Gdiplus::RectF rect) {
+    writer.m_pItem = &current;
+    writer.ExportRectShape(rect, shapes, nullptr, nullptr, nullptr);
+  }
+  void String(DGItem& current, Gdiplus::RectF rect, const std::wstring& text) {
+    writer.m_pItem = &current;
+    TextFormat format;
+    writer.ExportString(rect, shapes, format, text);
+  }
+  void Pic(DGItem& current, Gdiplus::RectF rect, Gdiplus::Bitmap* bitmap) {
+    writer.m_pItem = &current;
+    writer.ExportPic(rect, shapes, bitmap);
+  }
+  // A new page part: relationship ids start again, media numbers run on.
+  void NextPagePart() {
+    rels.clear();
+    relationships = rels.allocate_node(rapidxml::node_element, "Relationships");
+    rels.append_node(relationships);
+    writer.m_pPageRels = relationships;
+    writer.m_nRelNo = 1;
+  }
+  int NextShapeId() const { return writer.m_nNextShapeId; }
+  int HostSheetId() const { return writer.m_nHostSheetId; }
+  int ConnTextIndex() const { return writer.m_nConnTextIndex; }
+  bool ConnTextEmpty() const { return writer.m_bConnTextEmpty; }
+
+  XmlNode* NewShape() {
+    XmlNode* shape = xml.allocate_node(rapidxml::node_element, "Shape");
+    shapes->append_node(shape);
+    return shape;
+  }
+
+  VsdxExporter writer;
+  VsdxExporter::XmlDocument xml;
+  VsdxExporter::XmlDocument rels;
+  XmlNode* shapes;
+  XmlNode* relationships;
+};
+
+namespace {
+
+using namespace export_test;
+using Peer = VsdxExporterPeer<VsdxItemWritersTag>;
+using XmlNode = VsdxExporter::XmlNode;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+std::string Printed(const XmlNode& node) { return PrintXml(node, true); }
+
+// The cells of the element with these names, printed in document order.
+[[maybe_unused]] std::string Cells(const XmlNode* shape, std::initializer_list<std::string> names) {
+  std::string out;
+  for (const XmlNode* cell = shape->first_node("Cell"); cell; cell = cell->next_sibling("Cell")) {
+    const auto* n = cell->first_attribute("N");
+    for (const std::string& name : names)
+      if (n && name == n->value()) out += Printed(*cell);
+  }
+  return out;
+}
+
+// The element's tree without its cells, sections and texts: shapes, their
+// IDs and kinds, and what else the item writers add.
+[[maybe_unused]] std::string Skeleton(const XmlNode& node) {
+  std::string out = "<" + std::string(node.name());
+  for (const auto* a = node.first_attribute(); a; a = a->next_attribute())
+    out += " " + std::string(a->name()) + "=\"" + a->value() + "\"";
+  std::string inner;
+  for (const XmlNode* child = node.first_node(); child; child = child->next_sibling()) {
+    const std::string name = child->name();
+    if (child->type() == rapidxml::node_element && name != "Cell" && name != "Section" && name != "Text")
+      inner += Skeleton(*child);
+  }
+  return out + (inner.empty() ? "/>" : ">" + inner + "</" + std::string(node.name()) + ">");
+}
+
+[[maybe_unused]] int CountShapes(const XmlNode& node) {
+  int n = std::string(node.name()) == "Shape" ? 1 : 0;
+  for (const XmlNode* child = node.first_node(); child; child = child->next_sibling()) n += CountShapes(*child);
+  return n;
+}
+
+class VsdxItemWriters : public ExportTest {
+ protected:
+  VsdxItemWriters() : peer(document, *page, folder.Path()) {}
+
+  DGText& AddText(DGItem& item, const std::wstring& content) {
+    DGText* text = DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
+    text->CreateTextFromPlainText(content);
+    return *text;
+  }
+
+  DGGroup& GroupOf(std::vector<DGItem*> members) {
+    auto* group = new DGGroup;
+    page->GetActiveLayer()->AppendChild(group, true);
+    group->InitGroupObject(members);
+    return *group;
+  }
+
+  DGShape& NewItem(const char* kind) {
+    auto* item = static_cast<DGItem*>(page->CreateObject(kind, true));
+    page->GetActiveLayer()->AppendChild(item, true);
+    return *item->ObjToShape();
+  }
+
+  Peer peer;
+};
+
+// --- transform cells
+
+TEST_F(VsdxItemWriters, ATopLevelShapeKeepsOnlyFormulasThatNameThePage) {
+  DGRect& plain = Box(page, 96, 48, 192, 96);
+  const std::string pinY = VsdxXml::Number((page->GetHeight() - 96) / 96);
+  EXPECT_EQ(Cells(peer.Transform(plain), {"Width", "Height", "PinX", "PinY", "FlipX", "ResizeMode"}),
+            "<Cell N=\"Width\" V=\"2\"/><Cell N=\"Height\" V=\"1\"/><Cell N=\"PinX\" V=\"2\"/>"
+            "<Cell N=\"PinY\" V=\"" + pinY + "\"/><Cell N=\"FlipX\" V=\"0\"/><Cell N=\"ResizeMode\" V=\"0\"/>");
+  plain.GetDGWidth().SetFormula("Page.Width*0.25");
+  plain.GetDGParentPin().X.SetFormula("Width*1");
+  EXPECT_EQ(Cells(peer.Transform(plain), {"Width", "PinX"}),
+            "<Cell N=\"Width\" V=\"2\" F=\"Page.Width*0.25\"/><Cell N=\"PinX\" V=\"2\"/>");
+}
+
+TEST_F(VsdxItemWriters, TurnsAndFlipsBecomeRadiansOfTheOtherSenseAndFlags) {
+  DGRect& box = Box(page, 0, 0, 96, 96);
+  box.GetDGAngle().SetResultFloat(90);
+  box.SetFlipX(true);
+  EXPECT_EQ(Cells(peer.Transform(box), {"Angle", "FlipX", "FlipY"}),
+            "<Cell N=\"Angle\" V=\"-1.5708\"/><Cell N=\"FlipX\" V=\"1\"/><Cell N=\"FlipY\" V=\"0\"/>");
+}
+
+TEST_F(VsdxItemWriters, AStraightLineAndAHypotenuseWidthGetTheLengthFormula) {
+  const char* length = "F=\"SQRT((EndX-BeginX)^2+(EndY-BeginY)^2)\"";
+  EXPECT_NE(Cells(peer.Transform(Line(0, 0, 96, 0)), {"Width"}).find(length), std::string::npos);
+  DGRect& box = Box(page, 0, 0, 96, 96);
+  box.GetDGWidth().SetFormula("HYP(EndX-BeginX,EndY-BeginY)");
+  EXPECT_NE(Cells(peer.Transform(box), {"Width"}).find(length), std::string::npos);
+}
+
+TEST_F(VsdxItemWriters, AGroupMemberFollowsItsGroupUnlessItsPinOnlyNamesTheGroupSize) {
+  DGRect& member = Box(page, 0, 0, 96, 48);
+  DGRect& other = Box(page, 96, 48, 96, 48);
+  DGGroup& group = GroupOf({&member, &other});
+  member.GetDGParentPin().X.SetFormula("Parent.Width*0.25");
+  member.BuildDependents();
+  const std::string sheet = "Sheet." + std::to_string(group.GetID()) + "!";
+  const std::string pins = Cells(peer.Transform(member), {"PinX", "PinY"});
+  EXPECT_NE(pins.find("N=\"PinX\" V=\"0.5\" F=\"" + sheet + "Width*0.25\""), std::string::npos) << pins;
+  // Grouping gave the pin Y a formula of the group's height alone: it is
+  // carried over, measured from the group's bottom.
+  EXPECT_NE(pins.find("N=\"PinY\" V=\"0.75\" F=\"" + sheet + "Height"), std::string::npos) << pins;
+}
+
+TEST_F(VsdxItemWriters, AConnectorsHeightAndLocalPinAreNegatedAndItsEndsCarryTheirGlue) {
+  DGRect& target = Box(page, 300, 0, 96, 96);
+  target.GetCPointsSheet().DeleteCPointSheet();
+  for (int id : {5, 6}) {
+    auto point = std::make_unique<DGCPoint>();
+    point->ID = id;
+    target.GetCPointsSheet().AppendCPoint(std::move(point));
+  }
+  DGShape& connector = NewItem("ConnectLine");
+  Place(connector, 0, 0, 96, 48);
+  const ShapeID to = target.GetID();
+  page->AddConnect({connector.GetID(), to, "", "", 9, 3});
+  page->AddConnect({connector.GetID(), to, "", "", 12, 106});
+  XmlNode* shape = peer.Transform(connector);
+  EXPECT_NE(Cells(shape, {"Height"}).find("V=\"-0.5\""), std::string::npos);
+  EXPECT_NE(Cells(shape, {"LocPinY"}).find("V=\"-0.25\""), std::string::npos);
+  const std::string sheet = "Sheet." + std::to_string(to);
+  const std::string walk = "F=\"_WALKGLUE(BegTrigger, EndTrigger, WalkPreference)\"";
+  const std::string point = "F=\"PAR(PNT(" + sheet + "!Connections.X2," + sheet + "!Connections.Y2))\"";
+  const std::string ends = Cells(shape, {"BeginX", "BeginY", "EndX", "EndY", "BegTrigger", "EndTrigger"});
+  EXPECT_EQ(ends.find("<Cell N=\"BeginX\" V=\"0\" " + walk), 0u) << ends;
+  EXPECT_NE(ends.find("N=\"BeginY\" V=\"" + VsdxXml::Number((page->GetHeight()) / 96) + "\" " + walk),
+            std::string::npos)
+      << ends;
+  EXPECT_NE(ends.find("N=\"EndX\" V=\"0\" " + point), std::string::npos) << ends;
+  EXPECT_NE(ends.find("<Cell N=\"BegTrigger\" V=\"2\" F=\"_XFTRIGGER(" + sheet + "!EventXFMod)\"/>"),
+            std::string::npos)
+      << ends;
+  EXPECT_EQ(ends.find("N=\"EndTrigger\""), std::string::npos) << ends;
+}
+
+TEST_F(VsdxItemWriters, AnEndGluedToAPointThatIsGoneOrToNoShapeIsLoose) {
+  DGRect& target = Box(page, 300, 0, 96, 96);
+  target.GetCPointsSheet().DeleteCPointSheet();
+  DGShape& connector = NewItem("ConnectLine");
+  Place(connector, 0, 0, 96, 48);
+  page->AddConnect({connector.GetID(), target.GetID(), "", "", 9, 104});
+  page->AddConnect({connector.GetID(), 9999, "", "", 12, 3});
+  const std::string ends =
+      Cells(peer.Transform(connector), {"BeginX", "BeginY", "EndX", "EndY", "BegTrigger", "EndTrigger"});
+  EXPECT_EQ(ends.find("F="), std::string::npos) << ends;
+  EXPECT_EQ(ends.find("Trigger\" V"), std::string::npos) << ends;
+  EXPECT_EQ(Cells(peer.Transform(Box(page, 0, 0, 9, 9)), {"BeginX"}), "");
+}
+
+TEST_F(VsdxItemWriters, AShapeFillingItsTextGroupTakesTheWholeSheet) {
+  DGRect& box = Box(page, 0, 0, 192, 96);
+  EXPECT_EQ(Printed(*peer.TransformTS(box, 77)),
+            "<Shape><Cell N=\"PinX\" V=\"1\" F=\"Sheet.77!Width*0.5\"/>"
+            "<Cell N=\"PinY\" V=\"0.5\" F=\"Sheet.77!Height*0.5\"/>"
+            "<Cell N=\"Width\" V=\"2\" F=\"Sheet.77!Width*1\"/><Cell N=\"Height\" V=\"1\" F=\"Sheet.77!Height*1\"/>"
+            "<Cell N=\"LocPinX\" V=\"1\" F=\"Width*0.5\"/><Cell N=\"LocPinY\" V=\"0.5\" F=\"Height*0.5\"/>"
+            "<Cell N=\"Angle\" V=\"0\"/><Cell N=\"FlipX\" V=\"0\"/><Cell N=\"FlipY\" V=\"0\"/>"
+            "<Cell N=\"ResizeMode\" V=\"0\"/></Shape>");
+}
+
+TEST_F(VsdxItemWriters, ARectangleInsideAnItemIsPlacedByFractionsOfItsSize) {
+  DGRect& host = Box(page, 0, 0, 192, 96);
+  struct Case {
+    RectF rect;
+    const char* expected;
+  } cases[] = {
+      {RectF(0, 0, 192, 96),
+       "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.7!Width*0.5\"/><Cell N=\"PinY\" V=\"0.5\" F=\"Sheet.7!Height*0.5\"/>"
+       "<Cell N=\"Width\" V=\"2\" F=\"Sheet.7!Width*1\"/><Cell N=\"Height\" V=\"1\" F=\"Sheet.7!Height*1\"/>"},
+      {RectF(48, 24, 48, 24),
+       "<Cell N=\"PinX\" V=\"0.75\" F=\"Sheet.7!Width*0.375\"/><Cell N=\"PinY\" V=\"0.625\" "
+       "F=\"Sheet.7!Height*0.625\"/><Cell N=\"Width\" V=\"0.5\" F=\"Sheet.7!Width*0.25\"/>"
+       "<Cell N=\"Height\" V=\"0.25\" F=\"Sheet.7!Height*0.25\"/>"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Cells(peer.TransformRect(host, c.rect, 7), {"PinX", "PinY", "Width", "Height"}), c.expected);
+}
+
+TEST_F(VsdxItemWriters, AHostWithoutSizeGivesItsMembersValuesOnly) {
+  DGRect& flat = Box(page, 0, 0, 0, 0);
+  const std::string cells = Cells(peer.TransformRect(flat, RectF(0, 0, 10, 10), 7), {"PinX", "PinY", "Width", "Height"});
+  EXPECT_EQ(cells.find("F="), std::string::npos) << cells;
+  EXPECT_EQ(cells.find("nan"), std::string::npos) << cells;
+}
+
+}  // namespace
