@@ -31,3 +31,18 @@ void VsdxExporter::TextSection(XmlNode*, DGText*, DGTextCell*) {}
 void VsdxExporter::CharacterFromTxtFmt(XmlNode*, TextFormat&) {}
 void VsdxExporter::ParagraphFromTxtFmt(XmlNode*, TextFormat&) {}
 bool VsdxExporter::Fail(std::string) { return false; }
+
+// The item writers not built yet, which the item dispatch calls.
+void VsdxExporter::ExportGroup(DGGroup*, XmlNode*, bool) {}
+void VsdxExporter::ExportTextGroup(DGItem*, XmlNode*, bool) {}
+void VsdxExporter::ExportImage(DGItem*, XmlNode*, bool, bool) {}
+void VsdxExporter::ExportPic(Gdiplus::RectF, XmlNode*, Gdiplus::Bitmap*) {}
+void VsdxExporter::ExportTable(DGTable*, XmlNode*) {}
+void VsdxExporter::ExportTableCell(DGTableCell*, XmlNode*) {}
+void VsdxExporter::ExportRectShape(Gdiplus::RectF, XmlNode*, DGTextCell*, Paint*, LineFormat*) {}
+void VsdxExporter::ExportTextCell(DGTextCell*, XmlNode*) {}
+void VsdxExporter::ExportString(Gdiplus::RectF, XmlNode*, TextFormat&, std::wstring) {}
+void VsdxExporter::ExportLines(Gdiplus::RectF, XmlNode*, const Gdiplus::PointF*, int, Paint*, LineFormat*) {}
+void VsdxExporter::ExportLines(Gdiplus::RectF, XmlNode*, std::vector<std::vector<Gdiplus::PointF>>&, Paint*,
+                               LineFormat*) {}
+void VsdxExporter::ExportGantt(DGGantt*, XmlNode*) {}

@@ -11,6 +11,7 @@
 
 #include "base/XmlPrinter.h"
 #include "interchange/vsdx/VsdxExporter.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxXml.h"
 #include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGCPointSheet.h"
@@ -23,7 +24,9 @@
 #include "model/text/DGText.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "pdf/tests/GanttChartFixture.h"
+#include "model/picture/tests/PictureTestSupport.h"
 #include "platform/core/Paths.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 struct VsdxItemWritersTag;
 
@@ -127,13 +130,18 @@ using Gdiplus::RectF;
 
 std::string Printed(const XmlNode& node) { return PrintXml(node, true); }
 
+// The attribute's value; empty without one. Values are sized, not ended.
+std::string Attribute(const XmlNode& node, const char* name) {
+  const auto* attribute = node.first_attribute(name);
+  return attribute ? std::string(attribute->value(), attribute->value_size()) : std::string();
+}
+
 // The cells of the element with these names, printed in document order.
 [[maybe_unused]] std::string Cells(const XmlNode* shape, std::initializer_list<std::string> names) {
   std::string out;
   for (const XmlNode* cell = shape->first_node("Cell"); cell; cell = cell->next_sibling("Cell")) {
-    const auto* n = cell->first_attribute("N");
     for (const std::string& name : names)
-      if (n && name == n->value()) out += Printed(*cell);
+      if (name == Attribute(*cell, "N")) out += Printed(*cell);
   }
   return out;
 }
@@ -143,7 +151,7 @@ std::string Printed(const XmlNode& node) { return PrintXml(node, true); }
 [[maybe_unused]] std::string Skeleton(const XmlNode& node) {
   std::string out = "<" + std::string(node.name());
   for (const auto* a = node.first_attribute(); a; a = a->next_attribute())
-    out += " " + std::string(a->name()) + "=\"" + a->value() + "\"";
+    out += " " + std::string(a->name()) + "=\"" + std::string(a->value(), a->value_size()) + "\"";
   std::string inner;
   for (const XmlNode* child = node.first_node(); child; child = child->next_sibling()) {
     const std::string name = child->name();
@@ -167,6 +175,13 @@ class VsdxItemWriters : public ExportTest {
     DGText* text = DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
     text->CreateTextFromPlainText(content);
     return *text;
+  }
+  // The item's text block at the index, added where the item has fewer.
+  DGText& SetText(DGItem& item, int index, const std::wstring& content) {
+    while (item.GetTextSheet().GetCount() <= index) AddText(item, L"");
+    DGText& text = *item.GetTextSheet().GetAt(index);
+    text.CreateTextFromPlainText(content);
+    return text;
   }
 
   DGGroup& GroupOf(std::vector<DGItem*> members) {
@@ -308,6 +323,129 @@ TEST_F(VsdxItemWriters, AHostWithoutSizeGivesItsMembersValuesOnly) {
   const std::string cells = Cells(peer.TransformRect(flat, RectF(0, 0, 10, 10), 7), {"PinX", "PinY", "Width", "Height"});
   EXPECT_EQ(cells.find("F="), std::string::npos) << cells;
   EXPECT_EQ(cells.find("nan"), std::string::npos) << cells;
+}
+
+// --- the dispatch and single shapes
+
+TEST_F(VsdxItemWriters, GuideLinesHiddenItemsAndEmptyTextBlocksGiveNoShape) {
+  DGRect& hidden = Box(page, 0, 0, 10, 10);
+  hidden.GetMiscSheet().HideShape.SetResultBool(true);
+  EXPECT_FALSE(peer.Item(&hidden));
+  EXPECT_FALSE(peer.Item(&NewItem("GuideLine")));
+  EXPECT_FALSE(peer.Item(nullptr));
+  EXPECT_TRUE(peer.Item(&NewItem("TextBlock")));
+  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes/>");
+}
+
+TEST_F(VsdxItemWriters, AShapeOpensItsTextOnADoubleClickAndHidesItByItsHideShapeFormula) {
+  DGRect& bare = Box(page, 0, 0, 10, 10);
+  bare.GetTextSheet().Clear();
+  DGRect& labelled = Box(page, 0, 0, 10, 10);
+  SetText(labelled, 0, L"label");
+  DGRect& hiding = Box(page, 0, 0, 10, 10);
+  SetText(hiding, 0, L"label");
+  hiding.GetMiscSheet().HideShape.SetFormula("Width>1000");
+  for (DGRect* item : {&bare, &labelled, &hiding}) EXPECT_TRUE(peer.Item(item));
+  const XmlNode* first = peer.shapes->first_node();
+  EXPECT_EQ(Cells(first, {"HideText", "EventDblClick"}), "");
+  EXPECT_EQ(Cells(first->next_sibling(), {"HideText", "EventDblClick"}),
+            "<Cell N=\"EventDblClick\" V=\"0\" F=\"OPENTEXTWIN()\"/>");
+  const std::string hide = Cells(first->next_sibling()->next_sibling(), {"HideText"});
+  EXPECT_EQ(hide.find("<Cell N=\"HideText\" V=\"0\" F=\"Width&gt;1000\"/>"), 0u) << hide;
+  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"" + std::to_string(bare.GetID()) +
+                                        "\" Type=\"Shape\"/><Shape ID=\"" + std::to_string(labelled.GetID()) +
+                                        "\" Type=\"Shape\"/><Shape ID=\"" + std::to_string(hiding.GetID()) +
+                                        "\" Type=\"Shape\"/></Shapes>");
+}
+
+TEST_F(VsdxItemWriters, AConnectorCarriesItsFirstTextAndItsOthersStandBesideIt) {
+  DGShape& connector = NewItem("ConnectLine");
+  Place(connector, 0, 0, 96, 48);
+  for (const wchar_t* text : {L"one", L"two", L"three"}) AddText(connector, text);
+  EXPECT_TRUE(peer.Item(&connector));
+  const std::string id = std::to_string(connector.GetID());
+  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"" + id +
+                                        "\" Type=\"Shape\" NameU=\"Dynamic connector\" Name=\"Dynamic connector\"/>"
+                                        "<Shape ID=\"1000\" Type=\"Shape\"/><Shape ID=\"1001\" Type=\"Shape\"/></Shapes>");
+  EXPECT_EQ(peer.ConnTextIndex(), 0);
+  EXPECT_FALSE(peer.ConnTextEmpty());
+  EXPECT_EQ(Cells(peer.shapes->first_node(), {"NoAlignBox", "DynFeedback", "GlueType", "ObjType", "NoLiveDynamics",
+                                              "ShapeSplittable"}),
+            "<Cell N=\"NoAlignBox\" V=\"1\"/><Cell N=\"DynFeedback\" V=\"2\"/><Cell N=\"GlueType\" V=\"2\"/>"
+            "<Cell N=\"ObjType\" V=\"2\"/><Cell N=\"NoLiveDynamics\" V=\"1\"/><Cell N=\"ShapeSplittable\" V=\"1\"/>");
+}
+
+TEST_F(VsdxItemWriters, ALineWithoutTextTakesItsSecondBlockAndStaysMarkedEmpty) {
+  DGLine& line = Line(0, 0, 96, 0);
+  AddText(line, L"");
+  AddText(line, L"");
+  EXPECT_TRUE(peer.Item(&line));
+  EXPECT_EQ(peer.ConnTextIndex(), 1);
+  EXPECT_TRUE(peer.ConnTextEmpty());
+  EXPECT_EQ(CountShapes(*peer.shapes), 1);
+}
+
+TEST_F(VsdxItemWriters, ATextShapeOutsideAnyGroupIsPlacedOnThePageAndTurnedByItsPageAngle) {
+  DGRect& owner = Box(page, 0, 0, 96, 96);
+  DGText& text = AddText(owner, L"free");
+  text.GetDGAngle().SetResultFloat(30);
+  peer.TextShape(RectF(48, 0, 96, 48), nullptr, &text, 0);
+  const XmlNode* shape = peer.shapes->first_node();
+  EXPECT_EQ(Cells(shape, {"PinX", "Width", "Height", "Angle", "FlipX", "ResizeMode", "EventDblClick"}),
+            "<Cell N=\"PinX\" V=\"1\"/><Cell N=\"Width\" V=\"1\"/><Cell N=\"Height\" V=\"0.5\"/>"
+            "<Cell N=\"Angle\" V=\"" +
+                VsdxXml::Number(-text.GetGlobalAngle() * 3.14159265f / 180) +
+                "\"/><Cell N=\"FlipX\" V=\"0\"/><Cell N=\"ResizeMode\" V=\"0\"/>"
+                "<Cell N=\"EventDblClick\" V=\"0\" F=\"OPENTEXTWIN()\"/>");
+  EXPECT_EQ(Cells(shape, {"PinY"}), "<Cell N=\"PinY\" V=\"" + VsdxXml::Number((page->GetHeight() - 24) / 96) + "\"/>");
+}
+
+TEST_F(VsdxItemWriters, ATextShapeInAGroupFollowsItsOwnersSizeTurnedWithIt) {
+  DGRect& owner = Box(page, 0, 0, 192, 96);
+  DGText& text = AddText(owner, L"in a group");
+  struct Case {
+    float angle;
+    const char* cells;
+  } cases[] = {
+      {0, "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
+          "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Height*0.5\"/>"
+          "<Cell N=\"Angle\" V=\"-0\"/>"},
+      {90, "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
+           "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Height\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Width*0.25\"/>"
+           "<Cell N=\"Angle\" V=\"-1.5708\"/>"},
+  };
+  for (const Case& c : cases) {
+    text.GetDGAngle().SetResultFloat(c.angle);
+    peer.TextShape(RectF(48, 0, 96, 48), &owner, &text, 50);
+    EXPECT_EQ(Cells(peer.shapes->last_node(), {"PinX", "PinY", "Width", "Height", "Angle"}), c.cells) << c.angle;
+  }
+}
+
+TEST_F(VsdxItemWriters, ATextThatSizesItselfIsWidenedAboutItsCentre) {
+  DGRect& owner = Box(page, 0, 0, 192, 96);
+  DGText& text = AddText(owner, L"wide");
+  text.GetDGWidth().SetResultFloat(100);
+  text.GetDGHeight().SetResultFloat(20);
+  text.SetTextMode(DGText::kModeExtend);
+  const RectF box = VsdxShapeXml::TextShapeBox(text, PointF(50, 10), 1.15f);
+  EXPECT_FLOAT_EQ(box.X, 42.5f);
+  EXPECT_FLOAT_EQ(box.Width, 115);
+  text.SetTextMode(0);
+  EXPECT_FLOAT_EQ(VsdxShapeXml::TextShapeBox(text, PointF(50, 10), 1.15f).Width, 100);
+}
+
+TEST_F(VsdxItemWriters, ItemsWithoutSizeOrWithNonFiniteCellsWriteNoNumberVisioCannotRead) {
+  DGRect& flat = Box(page, 0, 0, 0, 0);
+  DGRect& broken = Box(page, 0, 0, 10, 10);
+  broken.GetDGWidth().SetResultFloat(NAN);
+  broken.GetDGHeight().SetResultFloat(INFINITY);
+  broken.GetDGAngle().SetResultFloat(-INFINITY);
+  AddText(broken, L"a");
+  AddText(broken, L"b");
+  EXPECT_TRUE(peer.Item(&flat));
+  EXPECT_TRUE(peer.Item(&broken));
+  const std::string xml = Printed(*peer.shapes);
+  for (const char* bad : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(xml.find(bad), std::string::npos) << xml;
 }
 
 }  // namespace
