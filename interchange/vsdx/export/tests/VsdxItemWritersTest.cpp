@@ -448,4 +448,101 @@ TEST_F(VsdxItemWriters, ItemsWithoutSizeOrWithNonFiniteCellsWriteNoNumberVisioCa
   for (const char* bad : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(xml.find(bad), std::string::npos) << xml;
 }
 
+// --- groups
+
+TEST_F(VsdxItemWriters, AGroupHoldsItsVisibleMembersInChildOrder) {
+  DGRect& a = Box(page, 0, 0, 10, 10);
+  DGRect& b = Box(page, 20, 0, 10, 10);
+  DGRect& c = Box(page, 40, 0, 10, 10);
+  DGGroup& group = GroupOf({&a, &b, &c});
+  AddText(group, L"caption");
+  b.GetMiscSheet().HideShape.SetResultBool(true);
+  EXPECT_TRUE(peer.Item(&group));
+  const auto Id = [](const DGItem& item) { return std::to_string(item.GetID()); };
+  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"" + Id(group) + "\" Type=\"Group\"><Shapes><Shape ID=\"" +
+                                        Id(a) + "\" Type=\"Shape\"/><Shape ID=\"" + Id(c) +
+                                        "\" Type=\"Shape\"/></Shapes></Shape></Shapes>");
+  EXPECT_EQ(peer.NextShapeId(), 1000);
+}
+
+TEST_F(VsdxItemWriters, AGroupsFurtherTextsFollowItsMembersOnItsSheet) {
+  DGRect& a = Box(page, 0, 0, 10, 10);
+  DGGroup& group = GroupOf({&a});
+  AddText(group, L"first");
+  AddText(group, L"second");
+  EXPECT_TRUE(peer.Item(&group));
+  const std::string id = std::to_string(group.GetID());
+  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"" + id + "\" Type=\"Group\"><Shapes><Shape ID=\"" +
+                                        std::to_string(a.GetID()) +
+                                        "\" Type=\"Shape\"/><Shape ID=\"1000\" Type=\"Shape\"/></Shapes></Shape></Shapes>");
+  EXPECT_EQ(peer.HostSheetId(), static_cast<int>(group.GetID()));
+  const XmlNode* text = peer.shapes->first_node()->first_node("Shapes")->last_node();
+  EXPECT_NE(Cells(text, {"PinX"}).find("F=\"Sheet." + id + "!Width*"), std::string::npos) << Printed(*text);
+}
+
+TEST_F(VsdxItemWriters, AShapeWithThreeTextsBecomesAGroupOfItselfAndTwoTextShapes) {
+  DGRect& box = Box(page, 0, 0, 192, 96);
+  for (int i : {0, 1, 2}) SetText(box, i, L"text");
+  EXPECT_TRUE(peer.Item(&box));
+  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"1000\" Type=\"Group\"><Shapes><Shape ID=\"" +
+                                        std::to_string(box.GetID()) +
+                                        "\" Type=\"Shape\"/><Shape ID=\"1001\" Type=\"Shape\"/>"
+                                        "<Shape ID=\"1002\" Type=\"Shape\"/></Shapes></Shape></Shapes>");
+  const XmlNode* itself = peer.shapes->first_node()->first_node("Shapes")->first_node();
+  EXPECT_EQ(Cells(itself, {"Width"}), "<Cell N=\"Width\" V=\"2\" F=\"Sheet.1000!Width*1\"/>");
+  // Passed as the base shape of its text group, the same item is a shape.
+  EXPECT_TRUE(peer.Item(&box, true));
+  EXPECT_EQ(Attribute(*peer.shapes->last_node(), "Type"), "Shape");
+}
+
+TEST_F(VsdxItemWriters, ATextPinnedAtItsCornerAndTurnedStandsWhereTheTurnedTextDoes) {
+  DGRect& box = Box(page, 0, 0, 192, 96);
+  DGText& turned = SetText(box, 1, L"two");
+  const auto Place = [&](PointF local, float angle) {
+    turned.GetDGWidth().SetResultFloat(40);
+    turned.GetDGHeight().SetResultFloat(20);
+    turned.GetDGLocalPin().SetResultPointF(local);
+    turned.GetDGParentPin().SetResultPointF({100, 50});
+    turned.GetDGAngle().SetResultFloat(angle);
+  };
+  // At its centre the box stays: centre (100, 50).
+  Place({20, 10}, 90);
+  EXPECT_TRUE(peer.Item(&box));
+  EXPECT_NE(Cells(peer.shapes->last_node()->first_node("Shapes")->last_node(), {"PinX"}).find("V=\"1.04167\""),
+            std::string::npos);
+  // Pinned at its top left corner and turned a quarter: its centre lies
+  // at the pin moved by the turned half size, (100 - 10, 50 + 20).
+  Place({0, 0}, 90);
+  EXPECT_TRUE(peer.Item(&box));
+  const XmlNode* shape = peer.shapes->last_node()->first_node("Shapes")->last_node();
+  EXPECT_NE(Cells(shape, {"PinX"}).find("V=\"0.9375\""), std::string::npos) << Printed(*shape);
+  EXPECT_NE(Cells(shape, {"PinY"}).find("V=\"0.270833\""), std::string::npos) << Printed(*shape);
+}
+
+TEST_F(VsdxItemWriters, GroupsNestedThousandsDeepAreWrittenWithoutRecursion) {
+  constexpr int kDepth = 3000;
+  auto* outer = new DGGroup;
+  page->GetActiveLayer()->AppendChild(outer, true);
+  Place(*outer, 0, 0, 10, 10);
+  DGGroup* innermost = outer;
+  for (int level = 1; level < kDepth; ++level) {
+    auto* group = new DGGroup;
+    innermost->AppendChild(group, true);
+    Place(*group, 0, 0, 10, 10);
+    innermost = group;
+  }
+  DGRect& leaf = Box(page, 0, 0, 10, 10);
+  page->GetActiveLayer()->RemoveChild(&leaf, false);
+  innermost->AppendChild(&leaf, true);
+  EXPECT_TRUE(peer.Item(outer));
+  EXPECT_EQ(CountShapes(*peer.shapes), kDepth + 1);
+  const XmlNode* deepest = peer.shapes;
+  for (int level = 0; level <= kDepth; ++level) deepest = deepest->first_node("Shape")->first_node("Shapes")
+                                                              ? deepest->first_node("Shape")->first_node("Shapes")
+                                                              : deepest->first_node("Shape");
+  EXPECT_EQ(Attribute(*deepest, "ID"), std::to_string(leaf.GetID()));
+  // The page part's printer follows the nesting too.
+  EXPECT_GT(Printed(*peer.shapes).size(), 1000u);
+}
+
 }  // namespace
