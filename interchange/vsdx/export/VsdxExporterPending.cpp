@@ -33,8 +33,6 @@ void VsdxExporter::ParagraphFromTxtFmt(XmlNode*, TextFormat&) {}
 bool VsdxExporter::Fail(std::string) { return false; }
 
 // The item writers not built yet, which the item dispatch calls.
-void VsdxExporter::ExportImage(DGItem*, XmlNode*, bool, bool) {}
-void VsdxExporter::ExportPic(Gdiplus::RectF, XmlNode*, Gdiplus::Bitmap*) {}
 void VsdxExporter::ExportTable(DGTable*, XmlNode*) {}
 void VsdxExporter::ExportTableCell(DGTableCell*, XmlNode*) {}
 void VsdxExporter::ExportRectShape(Gdiplus::RectF, XmlNode*, DGTextCell*, Paint*, LineFormat*) {}

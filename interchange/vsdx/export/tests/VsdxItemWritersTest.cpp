@@ -545,4 +545,103 @@ TEST_F(VsdxItemWriters, GroupsNestedThousandsDeepAreWrittenWithoutRecursion) {
   EXPECT_GT(Printed(*peer.shapes).size(), 1000u);
 }
 
+// --- pictures
+
+// The relationships of the page part, printed.
+std::string Relationships(const Peer& writer) { return Printed(*writer.relationships); }
+
+TEST_F(VsdxItemWriters, PicturesOnTwoPagesAreTwoMediaFilesWhileRelationshipIdsStartAgain) {
+  for (int pagePart : {0, 1}) {
+    DGShape& image = NewItem("Image");
+    Place(image, 0, 0, 96, 48);
+    ASSERT_TRUE(image.ObjToImage()->SetPictureFile(PictureTest::PictureFile("image/png")));
+    if (pagePart) peer.NextPagePart();
+    EXPECT_TRUE(peer.Item(&image));
+    const std::string media = "image" + std::to_string(pagePart + 1) + ".png";
+    EXPECT_EQ(Relationships(peer),
+              "<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+              "2006/relationships/image\" Target=\"../media/" +
+                  media + "\"/></Relationships>");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / media)) << media;
+  }
+  const XmlNode* shape = peer.shapes->last_node();
+  EXPECT_EQ(Attribute(*shape, "Type"), "Foreign");
+  EXPECT_EQ(Printed(*shape->first_node("ForeignData")),
+            "<ForeignData ForeignType=\"Bitmap\" CompressionType=\"JPEG\" CompressionLevel=\"0.05\">"
+            "<Rel r:id=\"rId1\"/></ForeignData>");
+  EXPECT_EQ(Cells(shape, {"FillPattern", "LinePattern", "ImgOffsetX", "ImgOffsetY", "ImgWidth", "ImgHeight",
+                          "ClippingPath"}),
+            "<Cell N=\"FillPattern\" V=\"0\"/><Cell N=\"LinePattern\" V=\"0\"/>"
+            "<Cell N=\"ImgOffsetX\" V=\"0\" F=\"ImgWidth*0\"/><Cell N=\"ImgOffsetY\" V=\"0\" F=\"ImgHeight*0\"/>"
+            "<Cell N=\"ImgWidth\" V=\"1\" F=\"Width*1\"/><Cell N=\"ImgHeight\" V=\"0.5\" F=\"Height*1\"/>"
+            "<Cell N=\"ClippingPath\" V=\"\" F=\"\" E=\"#N/A\"/>");
+}
+
+TEST_F(VsdxItemWriters, AMetafileIsAnEnhancedMetafileOfFixedExtent) {
+  DGShape& vector = NewItem("MetaFile");
+  Place(vector, 0, 0, 300, 200);
+  ASSERT_TRUE(vector.ObjToMetafile()->SetPictureFile(PictureTest::EmfFile()));
+  EXPECT_TRUE(peer.Item(&vector));
+  EXPECT_EQ(Printed(*peer.shapes->last_node()->first_node("ForeignData")),
+            "<ForeignData ForeignType=\"EnhMetaFile\" MappingMode=\"8\" ExtentX=\"541\" ExtentY=\"407\">"
+            "<Rel r:id=\"rId1\"/></ForeignData>");
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "image1.emf"));
+}
+
+// Every media file the relationships name exists and has a declared kind.
+::testing::AssertionResult MediaAreDeclared(const Peer& writer, const std::filesystem::path& folder) {
+  for (const XmlNode* r = writer.relationships->first_node(); r; r = r->next_sibling()) {
+    const std::string target = Attribute(*r, "Target");
+    const std::filesystem::path file = folder / target.substr(std::string("../media/").size());
+    const std::string extension = file.extension().string();
+    if (!std::filesystem::exists(file) || std::filesystem::file_size(file) == 0)
+      return ::testing::AssertionFailure() << target << " was not written";
+    if (extension != ".png" && extension != ".emf" && extension != ".jpeg" && extension != ".bmp")
+      return ::testing::AssertionFailure() << target << " has no declared content type";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(VsdxItemWriters, PicturesThatCannotBeStoredAsTheyAreBecomePngDrawings) {
+  DGShape& undecodable = NewItem("Image");
+  Place(undecodable, 0, 0, 40, 30);
+  EXPECT_FALSE(undecodable.ObjToImage()->SetPictureFile("not a picture"));
+  // An icon keeps its own form, which no content type of the package
+  // declares: a 2 x 2 icon of 32-bit pixels and its mask.
+  const unsigned char icon[] = {
+      0, 0, 1, 0, 1, 0, 2, 2, 0, 0, 1, 0, 32, 0, 64, 0,
+      0, 0, 22, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 4, 0,
+      0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      255, 255, 0, 0, 0, 0, 0, 255, 0, 255, 255, 0, 0, 255, 0, 0,
+      0, 0, 0, 0, 0, 0,
+  };
+  DGShape& ico = NewItem("Image");
+  Place(ico, 0, 0, 40, 30);
+  ASSERT_TRUE(ico.ObjToImage()->SetPictureFile(std::string(reinterpret_cast<const char*>(icon), sizeof icon)));
+  DGShape& empty = NewItem("MetaFile");
+  Place(empty, 0, 0, 1e9f, NAN);
+  for (DGShape* item : {&undecodable, &ico, &empty}) EXPECT_TRUE(peer.Item(item));
+  EXPECT_TRUE(MediaAreDeclared(peer, folder.Path())) << Relationships(peer);
+  for (const XmlNode* shape = peer.shapes->first_node(); shape; shape = shape->next_sibling())
+    EXPECT_EQ(Attribute(*shape->first_node("ForeignData"), "ForeignType"), "Bitmap");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
+}
+
+TEST_F(VsdxItemWriters, ABitmapInAnItemIsAForeignShapeOfAPngFile) {
+  DGRect& host = Box(page, 0, 0, 192, 96);
+  Gdiplus::Bitmap icon(16, 16);
+  peer.Pic(host, RectF(96, 48, 16, 16), &icon);
+  peer.Pic(host, RectF(0, 0, 16, 16), nullptr);
+  EXPECT_EQ(Skeleton(*peer.shapes),
+            "<Shapes><Shape ID=\"1000\" Type=\"Foreign\"><ForeignData ForeignType=\"Bitmap\" CompressionType=\"JPEG\" "
+            "CompressionLevel=\"0.05\"><Rel r:id=\"rId1\"/></ForeignData></Shape><Shape ID=\"1001\" "
+            "Type=\"Foreign\"><ForeignData ForeignType=\"Bitmap\" CompressionType=\"JPEG\" CompressionLevel=\"0.05\">"
+            "<Rel r:id=\"rId2\"/></ForeignData></Shape></Shapes>");
+  EXPECT_NE(Cells(peer.shapes->first_node(), {"PinX"}).find("F=\"Sheet." + std::to_string(host.GetID()) +
+                                                            "!Width*0.541667\""),
+            std::string::npos);
+  EXPECT_TRUE(MediaAreDeclared(peer, folder.Path())) << Relationships(peer);
+}
+
 }  // namespace
