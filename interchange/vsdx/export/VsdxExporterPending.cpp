@@ -33,12 +33,4 @@ void VsdxExporter::ParagraphFromTxtFmt(XmlNode*, TextFormat&) {}
 bool VsdxExporter::Fail(std::string) { return false; }
 
 // The item writers not built yet, which the item dispatch calls.
-void VsdxExporter::ExportTable(DGTable*, XmlNode*) {}
-void VsdxExporter::ExportTableCell(DGTableCell*, XmlNode*) {}
-void VsdxExporter::ExportRectShape(Gdiplus::RectF, XmlNode*, DGTextCell*, Paint*, LineFormat*) {}
-void VsdxExporter::ExportTextCell(DGTextCell*, XmlNode*) {}
-void VsdxExporter::ExportString(Gdiplus::RectF, XmlNode*, TextFormat&, std::wstring) {}
-void VsdxExporter::ExportLines(Gdiplus::RectF, XmlNode*, const Gdiplus::PointF*, int, Paint*, LineFormat*) {}
-void VsdxExporter::ExportLines(Gdiplus::RectF, XmlNode*, std::vector<std::vector<Gdiplus::PointF>>&, Paint*,
-                               LineFormat*) {}
 void VsdxExporter::ExportGantt(DGGantt*, XmlNode*) {}

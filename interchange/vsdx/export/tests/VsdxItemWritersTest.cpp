@@ -644,4 +644,38 @@ TEST_F(VsdxItemWriters, ABitmapInAnItemIsAForeignShapeOfAPngFile) {
   EXPECT_TRUE(MediaAreDeclared(peer, folder.Path())) << Relationships(peer);
 }
 
+// --- tables and drawn primitives
+
+TEST_F(VsdxItemWriters, ATableIsAGroupOfOneShapePerCellInListOrder) {
+  DGTable& table = AddBorderedTable();
+  EXPECT_TRUE(peer.Item(&table));
+  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"" + std::to_string(table.GetID()) +
+                                        "\" Type=\"Group\"><Shapes><Shape ID=\"1000\" Type=\"Shape\"/>"
+                                        "<Shape ID=\"1001\" Type=\"Shape\"/><Shape ID=\"1002\" Type=\"Shape\"/>"
+                                        "<Shape ID=\"1003\" Type=\"Shape\"/></Shapes></Shape></Shapes>");
+  const std::string sheet = "Sheet." + std::to_string(table.GetID()) + "!";
+  EXPECT_EQ(Cells(peer.shapes->first_node()->first_node("Shapes")->last_node(), {"PinX", "Width", "EventDblClick"}),
+            "<Cell N=\"PinX\" V=\"1.5625\" F=\"" + sheet + "Width*0.75\"/><Cell N=\"Width\" V=\"1.04167\" F=\"" +
+                sheet + "Width*0.5\"/><Cell N=\"EventDblClick\" V=\"0\" F=\"OPENTEXTWIN()\"/>");
+}
+
+TEST_F(VsdxItemWriters, ARectangleWithoutFillOrLineSaysSoAndALineOfOnePointIsNoShape) {
+  DGRect& host = Box(page, 0, 0, 192, 96);
+  peer.RectShape(host, RectF(0, 0, 96, 48));
+  EXPECT_EQ(Cells(peer.shapes->first_node(), {"FillPattern", "LinePattern"}),
+            "<Cell N=\"FillPattern\" V=\"0\"/><Cell N=\"LinePattern\" V=\"0\"/>");
+  peer.Lines(host, RectF(0, 0, 96, 48), {PointF(1, 1)});
+  EXPECT_EQ(CountShapes(*peer.shapes), 1);
+  EXPECT_EQ(peer.NextShapeId(), 1001);
+  peer.Lines(host, RectF(0, 0, 96, 48), {PointF(1, 1), PointF(2, 2)});
+  EXPECT_EQ(peer.NextShapeId(), 1002);
+}
+
+TEST_F(VsdxItemWriters, ALiteralTextFollowsTheEmptyParagraphAndCharacterMarks) {
+  DGRect& host = Box(page, 0, 0, 192, 96);
+  peer.String(host, RectF(0, 0, 96, 48), L"Week \u00e9\u0001<1>");
+  EXPECT_EQ(Printed(*peer.shapes->first_node()->first_node("Text")),
+            "<Text><pp IX=\"0\"/><cp IX=\"0\"/>Week \xc3\xa9&lt;1&gt;</Text>");
+}
+
 }  // namespace
