@@ -31,6 +31,3 @@ void VsdxExporter::TextSection(XmlNode*, DGText*, DGTextCell*) {}
 void VsdxExporter::CharacterFromTxtFmt(XmlNode*, TextFormat&) {}
 void VsdxExporter::ParagraphFromTxtFmt(XmlNode*, TextFormat&) {}
 bool VsdxExporter::Fail(std::string) { return false; }
-
-// The item writers not built yet, which the item dispatch calls.
-void VsdxExporter::ExportGantt(DGGantt*, XmlNode*) {}

@@ -21,10 +21,10 @@
 #include "model/geometry/DGShape.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
+#include "model/picture/tests/PictureTestSupport.h"
 #include "model/text/DGText.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "pdf/tests/GanttChartFixture.h"
-#include "model/picture/tests/PictureTestSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/gdiplus/emf/Metafile.h"
 
@@ -207,7 +207,8 @@ TEST_F(VsdxItemWriters, ATopLevelShapeKeepsOnlyFormulasThatNameThePage) {
   const std::string pinY = VsdxXml::Number((page->GetHeight() - 96) / 96);
   EXPECT_EQ(Cells(peer.Transform(plain), {"Width", "Height", "PinX", "PinY", "FlipX", "ResizeMode"}),
             "<Cell N=\"Width\" V=\"2\"/><Cell N=\"Height\" V=\"1\"/><Cell N=\"PinX\" V=\"2\"/>"
-            "<Cell N=\"PinY\" V=\"" + pinY + "\"/><Cell N=\"FlipX\" V=\"0\"/><Cell N=\"ResizeMode\" V=\"0\"/>");
+            "<Cell N=\"PinY\" V=\"" +
+                pinY + "\"/><Cell N=\"FlipX\" V=\"0\"/><Cell N=\"ResizeMode\" V=\"0\"/>");
   plain.GetDGWidth().SetFormula("Page.Width*0.25");
   plain.GetDGParentPin().X.SetFormula("Width*1");
   EXPECT_EQ(Cells(peer.Transform(plain), {"Width", "PinX"}),
@@ -269,8 +270,7 @@ TEST_F(VsdxItemWriters, AConnectorsHeightAndLocalPinAreNegatedAndItsEndsCarryThe
             std::string::npos)
       << ends;
   EXPECT_NE(ends.find("N=\"EndX\" V=\"0\" " + point), std::string::npos) << ends;
-  EXPECT_NE(ends.find("<Cell N=\"BegTrigger\" V=\"2\" F=\"_XFTRIGGER(" + sheet + "!EventXFMod)\"/>"),
-            std::string::npos)
+  EXPECT_NE(ends.find("<Cell N=\"BegTrigger\" V=\"2\" F=\"_XFTRIGGER(" + sheet + "!EventXFMod)\"/>"), std::string::npos)
       << ends;
   EXPECT_EQ(ends.find("N=\"EndTrigger\""), std::string::npos) << ends;
 }
@@ -320,7 +320,8 @@ TEST_F(VsdxItemWriters, ARectangleInsideAnItemIsPlacedByFractionsOfItsSize) {
 
 TEST_F(VsdxItemWriters, AHostWithoutSizeGivesItsMembersValuesOnly) {
   DGRect& flat = Box(page, 0, 0, 0, 0);
-  const std::string cells = Cells(peer.TransformRect(flat, RectF(0, 0, 10, 10), 7), {"PinX", "PinY", "Width", "Height"});
+  const std::string cells =
+      Cells(peer.TransformRect(flat, RectF(0, 0, 10, 10), 7), {"PinX", "PinY", "Width", "Height"});
   EXPECT_EQ(cells.find("F="), std::string::npos) << cells;
   EXPECT_EQ(cells.find("nan"), std::string::npos) << cells;
 }
@@ -364,13 +365,14 @@ TEST_F(VsdxItemWriters, AConnectorCarriesItsFirstTextAndItsOthersStandBesideIt) 
   for (const wchar_t* text : {L"one", L"two", L"three"}) AddText(connector, text);
   EXPECT_TRUE(peer.Item(&connector));
   const std::string id = std::to_string(connector.GetID());
-  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"" + id +
-                                        "\" Type=\"Shape\" NameU=\"Dynamic connector\" Name=\"Dynamic connector\"/>"
-                                        "<Shape ID=\"1000\" Type=\"Shape\"/><Shape ID=\"1001\" Type=\"Shape\"/></Shapes>");
+  EXPECT_EQ(Skeleton(*peer.shapes),
+            "<Shapes><Shape ID=\"" + id +
+                "\" Type=\"Shape\" NameU=\"Dynamic connector\" Name=\"Dynamic connector\"/>"
+                "<Shape ID=\"1000\" Type=\"Shape\"/><Shape ID=\"1001\" Type=\"Shape\"/></Shapes>");
   EXPECT_EQ(peer.ConnTextIndex(), 0);
   EXPECT_FALSE(peer.ConnTextEmpty());
-  EXPECT_EQ(Cells(peer.shapes->first_node(), {"NoAlignBox", "DynFeedback", "GlueType", "ObjType", "NoLiveDynamics",
-                                              "ShapeSplittable"}),
+  EXPECT_EQ(Cells(peer.shapes->first_node(),
+                  {"NoAlignBox", "DynFeedback", "GlueType", "ObjType", "NoLiveDynamics", "ShapeSplittable"}),
             "<Cell N=\"NoAlignBox\" V=\"1\"/><Cell N=\"DynFeedback\" V=\"2\"/><Cell N=\"GlueType\" V=\"2\"/>"
             "<Cell N=\"ObjType\" V=\"2\"/><Cell N=\"NoLiveDynamics\" V=\"1\"/><Cell N=\"ShapeSplittable\" V=\"1\"/>");
 }
@@ -407,12 +409,14 @@ TEST_F(VsdxItemWriters, ATextShapeInAGroupFollowsItsOwnersSizeTurnedWithIt) {
     float angle;
     const char* cells;
   } cases[] = {
-      {0, "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
-          "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Height*0.5\"/>"
-          "<Cell N=\"Angle\" V=\"-0\"/>"},
-      {90, "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
-           "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Height\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Width*0.25\"/>"
-           "<Cell N=\"Angle\" V=\"-1.5708\"/>"},
+      {0,
+       "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
+       "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Height*0.5\"/>"
+       "<Cell N=\"Angle\" V=\"-0\"/>"},
+      {90,
+       "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
+       "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Height\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Width*0.25\"/>"
+       "<Cell N=\"Angle\" V=\"-1.5708\"/>"},
   };
   for (const Case& c : cases) {
     text.GetDGAngle().SetResultFloat(c.angle);
@@ -472,9 +476,9 @@ TEST_F(VsdxItemWriters, AGroupsFurtherTextsFollowItsMembersOnItsSheet) {
   AddText(group, L"second");
   EXPECT_TRUE(peer.Item(&group));
   const std::string id = std::to_string(group.GetID());
-  EXPECT_EQ(Skeleton(*peer.shapes), "<Shapes><Shape ID=\"" + id + "\" Type=\"Group\"><Shapes><Shape ID=\"" +
-                                        std::to_string(a.GetID()) +
-                                        "\" Type=\"Shape\"/><Shape ID=\"1000\" Type=\"Shape\"/></Shapes></Shape></Shapes>");
+  EXPECT_EQ(Skeleton(*peer.shapes),
+            "<Shapes><Shape ID=\"" + id + "\" Type=\"Group\"><Shapes><Shape ID=\"" + std::to_string(a.GetID()) +
+                "\" Type=\"Shape\"/><Shape ID=\"1000\" Type=\"Shape\"/></Shapes></Shape></Shapes>");
   EXPECT_EQ(peer.HostSheetId(), static_cast<int>(group.GetID()));
   const XmlNode* text = peer.shapes->first_node()->first_node("Shapes")->last_node();
   EXPECT_NE(Cells(text, {"PinX"}).find("F=\"Sheet." + id + "!Width*"), std::string::npos) << Printed(*text);
@@ -537,9 +541,9 @@ TEST_F(VsdxItemWriters, GroupsNestedThousandsDeepAreWrittenWithoutRecursion) {
   EXPECT_TRUE(peer.Item(outer));
   EXPECT_EQ(CountShapes(*peer.shapes), kDepth + 1);
   const XmlNode* deepest = peer.shapes;
-  for (int level = 0; level <= kDepth; ++level) deepest = deepest->first_node("Shape")->first_node("Shapes")
-                                                              ? deepest->first_node("Shape")->first_node("Shapes")
-                                                              : deepest->first_node("Shape");
+  for (int level = 0; level <= kDepth; ++level)
+    deepest = deepest->first_node("Shape")->first_node("Shapes") ? deepest->first_node("Shape")->first_node("Shapes")
+                                                                 : deepest->first_node("Shape");
   EXPECT_EQ(Attribute(*deepest, "ID"), std::to_string(leaf.GetID()));
   // The page part's printer follows the nesting too.
   EXPECT_GT(Printed(*peer.shapes).size(), 1000u);
@@ -569,12 +573,12 @@ TEST_F(VsdxItemWriters, PicturesOnTwoPagesAreTwoMediaFilesWhileRelationshipIdsSt
   EXPECT_EQ(Printed(*shape->first_node("ForeignData")),
             "<ForeignData ForeignType=\"Bitmap\" CompressionType=\"JPEG\" CompressionLevel=\"0.05\">"
             "<Rel r:id=\"rId1\"/></ForeignData>");
-  EXPECT_EQ(Cells(shape, {"FillPattern", "LinePattern", "ImgOffsetX", "ImgOffsetY", "ImgWidth", "ImgHeight",
-                          "ClippingPath"}),
-            "<Cell N=\"FillPattern\" V=\"0\"/><Cell N=\"LinePattern\" V=\"0\"/>"
-            "<Cell N=\"ImgOffsetX\" V=\"0\" F=\"ImgWidth*0\"/><Cell N=\"ImgOffsetY\" V=\"0\" F=\"ImgHeight*0\"/>"
-            "<Cell N=\"ImgWidth\" V=\"1\" F=\"Width*1\"/><Cell N=\"ImgHeight\" V=\"0.5\" F=\"Height*1\"/>"
-            "<Cell N=\"ClippingPath\" V=\"\" F=\"\" E=\"#N/A\"/>");
+  EXPECT_EQ(
+      Cells(shape, {"FillPattern", "LinePattern", "ImgOffsetX", "ImgOffsetY", "ImgWidth", "ImgHeight", "ClippingPath"}),
+      "<Cell N=\"FillPattern\" V=\"0\"/><Cell N=\"LinePattern\" V=\"0\"/>"
+      "<Cell N=\"ImgOffsetX\" V=\"0\" F=\"ImgWidth*0\"/><Cell N=\"ImgOffsetY\" V=\"0\" F=\"ImgHeight*0\"/>"
+      "<Cell N=\"ImgWidth\" V=\"1\" F=\"Width*1\"/><Cell N=\"ImgHeight\" V=\"0.5\" F=\"Height*1\"/>"
+      "<Cell N=\"ClippingPath\" V=\"\" F=\"\" E=\"#N/A\"/>");
 }
 
 TEST_F(VsdxItemWriters, AMetafileIsAnEnhancedMetafileOfFixedExtent) {
@@ -609,12 +613,9 @@ TEST_F(VsdxItemWriters, PicturesThatCannotBeStoredAsTheyAreBecomePngDrawings) {
   // An icon keeps its own form, which no content type of the package
   // declares: a 2 x 2 icon of 32-bit pixels and its mask.
   const unsigned char icon[] = {
-      0, 0, 1, 0, 1, 0, 2, 2, 0, 0, 1, 0, 32, 0, 64, 0,
-      0, 0, 22, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 4, 0,
-      0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      255, 255, 0, 0, 0, 0, 0, 255, 0, 255, 255, 0, 0, 255, 0, 0,
-      0, 0, 0, 0, 0, 0,
+      0, 0, 1, 0, 1, 0, 2,   2,   0, 0, 1, 0, 32, 0,   64, 0,   0,   0, 22, 0,   0, 0, 40, 0, 0, 0, 2, 0, 0,
+      0, 4, 0, 0, 0, 1, 0,   32,  0, 0, 0, 0, 0,  0,   0,  0,   0,   0, 0,  0,   0, 0, 0,  0, 0, 0, 0, 0, 0,
+      0, 0, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0,  255, 0,  255, 255, 0, 0,  255, 0, 0, 0,  0, 0, 0, 0, 0,
   };
   DGShape& ico = NewItem("Image");
   Place(ico, 0, 0, 40, 30);
@@ -638,8 +639,8 @@ TEST_F(VsdxItemWriters, ABitmapInAnItemIsAForeignShapeOfAPngFile) {
             "CompressionLevel=\"0.05\"><Rel r:id=\"rId1\"/></ForeignData></Shape><Shape ID=\"1001\" "
             "Type=\"Foreign\"><ForeignData ForeignType=\"Bitmap\" CompressionType=\"JPEG\" CompressionLevel=\"0.05\">"
             "<Rel r:id=\"rId2\"/></ForeignData></Shape></Shapes>");
-  EXPECT_NE(Cells(peer.shapes->first_node(), {"PinX"}).find("F=\"Sheet." + std::to_string(host.GetID()) +
-                                                            "!Width*0.541667\""),
+  EXPECT_NE(Cells(peer.shapes->first_node(), {"PinX"})
+                .find("F=\"Sheet." + std::to_string(host.GetID()) + "!Width*0.541667\""),
             std::string::npos);
   EXPECT_TRUE(MediaAreDeclared(peer, folder.Path())) << Relationships(peer);
 }
@@ -676,6 +677,117 @@ TEST_F(VsdxItemWriters, ALiteralTextFollowsTheEmptyParagraphAndCharacterMarks) {
   peer.String(host, RectF(0, 0, 96, 48), L"Week \u00e9\u0001<1>");
   EXPECT_EQ(Printed(*peer.shapes->first_node()->first_node("Text")),
             "<Text><pp IX=\"0\"/><cp IX=\"0\"/>Week \xc3\xa9&lt;1&gt;</Text>");
+}
+
+}  // namespace
+
+// --- Gantt charts
+
+namespace {
+
+class VsdxGanttWriter : public GanttChartTest {
+ protected:
+  VsdxGanttWriter() : peer(document, *page, folder.Path()) {}
+
+  // The members of the chart's group.
+  std::vector<const XmlNode*> Members() const {
+    std::vector<const XmlNode*> members;
+    for (const XmlNode* m = peer.shapes->first_node()->first_node("Shapes")->first_node(); m; m = m->next_sibling())
+      members.push_back(m);
+    return members;
+  }
+
+  Peer peer;
+};
+
+TEST_F(VsdxGanttWriter, AChartIsAGroupWhoseMembersAllFollowItsSheet) {
+  DGGantt& chart = TwoWeekChart();
+  EXPECT_TRUE(peer.Item(&chart));
+  const XmlNode* group = peer.shapes->first_node();
+  EXPECT_EQ(Attribute(*group, "Type"), "Group");
+  EXPECT_EQ(Attribute(*group, "ID"), std::to_string(chart.GetID()));
+  const std::vector<const XmlNode*> members = Members();
+  ASSERT_GT(members.size(), 10u);
+  int id = 1000;
+  const std::string sheet = "F=\"Sheet." + std::to_string(chart.GetID()) + "!Width*";
+  for (const XmlNode* member : members) {
+    EXPECT_EQ(Attribute(*member, "ID"), std::to_string(id++));
+    EXPECT_NE(Cells(member, {"PinX"}).find(sheet), std::string::npos) << Printed(*member);
+  }
+  // The header over the table, then the two tiers of the time scale.
+  const float table = kChartWidth - chart.GetTimeWidth();
+  const std::string header = Cells(members[0], {"Width", "Height"});
+  EXPECT_EQ(header.find("<Cell N=\"Width\" V=\"" + VsdxXml::Number(table / 96) + "\""), 0u) << header;
+  EXPECT_NE(header.find("<Cell N=\"Height\" V=\"" + VsdxXml::Number(chart.TitleHeight / 96) + "\""), std::string::npos)
+      << header;
+  // The last member is the arrow of the one link, the one before it the grid.
+  EXPECT_EQ(Cells(members.back(), {"FillPattern"}), "<Cell N=\"FillPattern\" V=\"0\"/>");
+  EXPECT_EQ(Cells(members[members.size() - 2], {"Width"}).find("V=\"" + VsdxXml::Number(kChartWidth / 96) + "\""), 16u);
+}
+
+TEST_F(VsdxGanttWriter, AHiddenChartOrOneWithoutParentWritesNothing) {
+  DGGantt& chart = TwoWeekChart();
+  chart.GetMiscSheet().HideShape.SetResultBool(true);
+  EXPECT_FALSE(peer.Item(&chart));
+  EXPECT_EQ(peer.shapes->first_node(), nullptr);
+  chart.GetMiscSheet().HideShape.SetResultBool(false);
+  EXPECT_EQ(peer.NextShapeId(), 1000);
+}
+
+TEST_F(VsdxGanttWriter, ProgressIsShortenedByOneBeyondTwoPixelsAndDroppedBelowHalfAPixel) {
+  struct Case {
+    float percent;
+    const char* width;
+  } cases[] = {{2, "0.0208333"}, {2.5f, "0.015625"}, {0.5f, nullptr}};
+  for (const Case& c : cases) {
+    DGGantt& chart = EmptyChart();
+    chart.StartDate = 45292;
+    chart.FinishDate = chart.StartDate + 9;
+    chart.MinorCell = 10;
+    chart.CellWidth = 20;
+    DGGanttTask& task = AddTask(chart, 1, L"task", {0, 10, 100, 10});
+    task.PercentX = c.percent;
+    EXPECT_TRUE(peer.Item(&chart));
+    const std::string xml = Printed(*peer.shapes->last_node());
+    // The progress bar is the only member 9 pixels high.
+    const std::string progress = "<Cell N=\"Height\" V=\"" + VsdxXml::Number(9.0f / 96) + "\"";
+    if (c.width) {
+      EXPECT_NE(xml.find("<Cell N=\"Width\" V=\"" + std::string(c.width) + "\""), std::string::npos) << c.percent;
+      EXPECT_NE(xml.find(progress), std::string::npos) << c.percent;
+    } else {
+      EXPECT_EQ(xml.find(progress), std::string::npos) << c.percent;
+    }
+  }
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(VsdxGanttWriter, TheTimeScaleIsLabelledOnlyUnderATaskNameHeader) {
+  DGGantt& chart = TwoWeekChart();
+  EXPECT_TRUE(peer.Item(&chart));
+  // Two weeks above fourteen days, each label a literal text.
+  EXPECT_EQ(Occurrences(Printed(*peer.shapes->last_node()), "<pp IX=\"0\"/>"), 16u);
+  chart.Columns.clear();
+  EXPECT_TRUE(peer.Item(&chart));
+  EXPECT_EQ(Occurrences(Printed(*peer.shapes->last_node()), "<pp IX=\"0\"/>"), 0u);
+}
+
+TEST_F(VsdxGanttWriter, AMilestoneJustLeftOfTheScaleIsDrawnAndOneFurtherLeftIsNot) {
+  const std::string diamond = "<Cell N=\"Width\" V=\"0.125\" F=\"Sheet.";  // 12 pixels wide
+  for (const float x : {-6.0f, -6.5f}) {
+    DGGantt& chart = EmptyChart();
+    chart.StartDate = 45292;
+    chart.FinishDate = chart.StartDate + 9;
+    chart.MinorCell = 10;
+    chart.CellWidth = 20;
+    AddTask(chart, 1, L"milestone", {x, 10, 0, 10});
+    EXPECT_TRUE(peer.Item(&chart));
+    EXPECT_EQ(Occurrences(Printed(*peer.shapes->last_node()), diamond), x == -6.0f ? 1u : 0u) << x;
+  }
 }
 
 }  // namespace
