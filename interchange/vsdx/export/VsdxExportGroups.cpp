@@ -81,8 +81,10 @@ void VsdxExporter::ExportGroup(DGGroup* pGroup, XmlNode* pParent, bool /*bSecond
     XmlNode* shapes = top.shapes;
     DGItem* item = child->ObjToItem();
     if (!item) continue;
-    if (VsdxShapeXml::RouteOf(item, false) == VsdxShapeXml::ItemRoute::Group)
-      Begin(item->ObjToGroup(), shapes);
+    // A hidden member group is left out here as the dispatch leaves out
+    // every hidden item.
+    if (DGGroup* member = item->ObjToGroup())
+      Begin(member, shapes);
     else
       ExportItem(item, shapes, false, false);
   }

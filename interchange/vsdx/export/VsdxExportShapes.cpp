@@ -42,41 +42,6 @@ float Ratio(float part, float whole) { return whole != 0 ? part / whole : NAN; }
 
 }  // namespace
 
-bool VsdxExporter::ExportItem(DGItem* pItem, XmlNode* pParent, bool bTextShape, bool bSecond) {
-  using VsdxShapeXml::ItemRoute;
-  switch (VsdxShapeXml::RouteOf(pItem, bTextShape)) {
-    case ItemRoute::None:
-      return false;
-    case ItemRoute::TextBlock:
-      if (pItem->GetTextSheet().GetAt(0) && pItem->ObjToShape()) ExportTextBlock(pItem->ObjToShape(), pParent, true);
-      return true;
-    case ItemRoute::Group:
-      ExportGroup(pItem->ObjToGroup(), pParent, bSecond);
-      return true;
-    case ItemRoute::Connector:
-      if (pItem->ObjToShape()) ExportConnector(pItem->ObjToShape(), pParent, bSecond);
-      return true;
-    case ItemRoute::TextGroup:
-      ExportTextGroup(pItem, pParent, bSecond);
-      return true;
-    case ItemRoute::Image:
-      ExportImage(pItem, pParent, bTextShape, false);
-      return true;
-    case ItemRoute::Shape:
-      ExportShape(pItem->ObjToShape(), pParent, bTextShape, bSecond);
-      return true;
-    case ItemRoute::Table:
-      ExportTable(pItem->ObjToTable(), pParent);
-      return true;
-    case ItemRoute::Gantt:
-      ExportGantt(pItem->ObjToGantt(), pParent);
-      return true;
-    case ItemRoute::Other:
-      return true;
-  }
-  return true;
-}
-
 void VsdxExporter::ExportShape(DGShape* pShape, XmlNode* pParent, bool bTextShape, bool /*bSecond*/) {
   if (!pShape || !VsdxXml::DocumentOf(pParent) || pShape->GetMiscSheet().HideShape.ResultBool()) return;
   m_pItem = pShape;

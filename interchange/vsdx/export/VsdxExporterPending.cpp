@@ -1,12 +1,11 @@
 // Writers that other changes build: each writes nothing here, so that the
-// export links and its item writers can be tested on their own. The real
-// writers replace these definitions.
+// export links and its driver, pages, cells and connections can be tested
+// on their own. The real writers replace these definitions.
 #include "interchange/vsdx/VsdxExporter.h"
 
-// Wanted by the item writers (shapes, groups, pictures, tables, Gantt
-// charts).
-void VsdxExporter::CalcWHFormula(std::string&, std::string&, DGItem*) {}
-void VsdxExporter::CalcPinFormula(std::string&, std::string&, DGItem*) {}
+const int VsdxExporter::s_ArrowDG2VS[50] = {};
+const int VsdxExporter::s_HatchDG2VS[53] = {};
+
 void VsdxExporter::PaintBlock(XmlNode*, Paint&, bool) {}
 void VsdxExporter::LineFormatBlock(XmlNode*, LineFormat&, bool) {}
 void VsdxExporter::ShadowBlock(XmlNode*, Shadow&) {}
@@ -28,6 +27,7 @@ void VsdxExporter::NumberSection(XmlNode*) {}
 void VsdxExporter::CPointSection(XmlNode*) {}
 void VsdxExporter::ActionSection(XmlNode*) {}
 void VsdxExporter::TextSection(XmlNode*, DGText*, DGTextCell*) {}
+void VsdxExporter::CharacterSection(XmlNode*, DGTextR*, int) {}
+void VsdxExporter::ParagraphSection(XmlNode*, DGTextPara*, int) {}
 void VsdxExporter::CharacterFromTxtFmt(XmlNode*, TextFormat&) {}
 void VsdxExporter::ParagraphFromTxtFmt(XmlNode*, TextFormat&) {}
-bool VsdxExporter::Fail(std::string) { return false; }

@@ -4,7 +4,6 @@
 
 #include "interchange/vsdx/export/VsdxXml.h"
 #include "model/core/DGItem.h"
-#include "model/core/DGObjectType.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/text/DGText.h"
 
@@ -16,19 +15,6 @@ XmlNode* AppendShape(XmlNode* parent, long long id, const char* type) {
   VsdxXml::Attribute(shape, "ID", std::to_string(id));
   VsdxXml::Attribute(shape, "Type", type);
   return shape;
-}
-
-ItemRoute RouteOf(DGItem* item, bool textShape) {
-  if (!item || item->ObjToGuideLine() || item->GetMiscSheet().HideShape.ResultBool()) return ItemRoute::None;
-  if (item->GetObjectType() == eObjTextBlock) return ItemRoute::TextBlock;
-  if (item->ObjToGroup()) return ItemRoute::Group;
-  if (item->IsConnector()) return ItemRoute::Connector;
-  if (!textShape && item->GetTextSheet().GetCount() >= 2) return ItemRoute::TextGroup;
-  if (item->ObjToImage() || item->ObjToMetafile() || item->ObjToOle()) return ItemRoute::Image;
-  if (item->ObjToShape()) return ItemRoute::Shape;
-  if (item->ObjToTable()) return ItemRoute::Table;
-  if (item->ObjToGantt()) return ItemRoute::Gantt;
-  return ItemRoute::Other;
 }
 
 FBool* HideTextSource(DGItem& item) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the Visio item writers share beside the exporter's own members: the
-// "Shape" element, the route the item dispatch gives an item, and the boxes
-// of texts that become shapes of their own.
+// "Shape" element and the boxes of texts that become shapes of their own.
 #include <rapidxml/rapidxml.hpp>
 
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
@@ -17,11 +16,6 @@ using XmlNode = rapidxml::xml_node<>;
 // Appends "Shape" with "ID" and "Type" ("Shape", "Group" or "Foreign");
 // null when the parent lies in no XML document.
 XmlNode* AppendShape(XmlNode* parent, long long id, const char* type);
-
-// The writer that the item dispatch sends an item to. A text shape is the
-// item written as the base shape inside the group of its further texts.
-enum class ItemRoute { None, TextBlock, Group, Connector, TextGroup, Image, Shape, Table, Gantt, Other };
-ItemRoute RouteOf(DGItem* item, bool textShape);
 
 // The cell written as "HideText" for an item with a text: its HideText cell
 // when true, else its HideShape cell when that has a formula; null for none.
