@@ -3,15 +3,9 @@
 // on their own. The real writers replace these definitions.
 #include "interchange/vsdx/VsdxExporter.h"
 
-const int VsdxExporter::s_ArrowDG2VS[50] = {};
-const int VsdxExporter::s_HatchDG2VS[53] = {};
-
 void VsdxExporter::TransformBlock(XmlNode*) {}
 void VsdxExporter::TransformBlockTS(XmlNode*, int) {}
 void VsdxExporter::TransformBlockRect(XmlNode*, Gdiplus::RectF, int) {}
-void VsdxExporter::PaintBlock(XmlNode*, Paint&, bool) {}
-void VsdxExporter::LineFormatBlock(XmlNode*, LineFormat&, bool) {}
-void VsdxExporter::ShadowBlock(XmlNode*, Shadow&) {}
 void VsdxExporter::TextBlock(XmlNode*, DGText*, Gdiplus::RectF, bool) {}
 void VsdxExporter::CellTextBlock(XmlNode*, DGTextCell*, Gdiplus::RectF) {}
 void VsdxExporter::StringTextBlock(XmlNode*, Gdiplus::RectF, TextFormat*) {}
