@@ -9,8 +9,6 @@ void VsdxExporter::TransformBlockRect(XmlNode*, Gdiplus::RectF, int) {}
 void VsdxExporter::TextBlock(XmlNode*, DGText*, Gdiplus::RectF, bool) {}
 void VsdxExporter::CellTextBlock(XmlNode*, DGTextCell*, Gdiplus::RectF) {}
 void VsdxExporter::StringTextBlock(XmlNode*, Gdiplus::RectF, TextFormat*) {}
-void VsdxExporter::ProtectionBlock(XmlNode*) {}
-void VsdxExporter::MiscBlock(XmlNode*) {}
 void VsdxExporter::GeometrySection(XmlNode*) {}
 void VsdxExporter::RectGeometrySection(XmlNode*, bool, bool) {}
 void VsdxExporter::LineGeometrySection(XmlNode*, float, float, float, float, int) {}
