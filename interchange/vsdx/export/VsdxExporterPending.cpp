@@ -9,11 +9,6 @@ void VsdxExporter::TransformBlockRect(XmlNode*, Gdiplus::RectF, int) {}
 void VsdxExporter::TextBlock(XmlNode*, DGText*, Gdiplus::RectF, bool) {}
 void VsdxExporter::CellTextBlock(XmlNode*, DGTextCell*, Gdiplus::RectF) {}
 void VsdxExporter::StringTextBlock(XmlNode*, Gdiplus::RectF, TextFormat*) {}
-void VsdxExporter::GeometrySection(XmlNode*) {}
-void VsdxExporter::RectGeometrySection(XmlNode*, bool, bool) {}
-void VsdxExporter::LineGeometrySection(XmlNode*, float, float, float, float, int) {}
-void VsdxExporter::LinesGeometrySection(XmlNode*, const Gdiplus::PointF*, int, Gdiplus::RectF) {}
-void VsdxExporter::LinesGeometrySection(XmlNode*, std::vector<std::vector<Gdiplus::PointF>>&, Gdiplus::RectF) {}
 void VsdxExporter::VaraiantSection(XmlNode*) {}
 void VsdxExporter::PropertySection(XmlNode*) {}
 void VsdxExporter::ControlSection(XmlNode*) {}
