@@ -9,13 +9,6 @@ void VsdxExporter::TransformBlockRect(XmlNode*, Gdiplus::RectF, int) {}
 void VsdxExporter::TextBlock(XmlNode*, DGText*, Gdiplus::RectF, bool) {}
 void VsdxExporter::CellTextBlock(XmlNode*, DGTextCell*, Gdiplus::RectF) {}
 void VsdxExporter::StringTextBlock(XmlNode*, Gdiplus::RectF, TextFormat*) {}
-void VsdxExporter::VaraiantSection(XmlNode*) {}
-void VsdxExporter::PropertySection(XmlNode*) {}
-void VsdxExporter::ControlSection(XmlNode*) {}
-void VsdxExporter::HyperlinkSection(XmlNode*) {}
-void VsdxExporter::NumberSection(XmlNode*) {}
-void VsdxExporter::CPointSection(XmlNode*) {}
-void VsdxExporter::ActionSection(XmlNode*) {}
 void VsdxExporter::TextSection(XmlNode*, DGText*, DGTextCell*) {}
 void VsdxExporter::CharacterSection(XmlNode*, DGTextR*, int) {}
 void VsdxExporter::ParagraphSection(XmlNode*, DGTextPara*, int) {}
