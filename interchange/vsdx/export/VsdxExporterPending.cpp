@@ -6,9 +6,6 @@
 void VsdxExporter::TransformBlock(XmlNode*) {}
 void VsdxExporter::TransformBlockTS(XmlNode*, int) {}
 void VsdxExporter::TransformBlockRect(XmlNode*, Gdiplus::RectF, int) {}
-void VsdxExporter::TextBlock(XmlNode*, DGText*, Gdiplus::RectF, bool) {}
-void VsdxExporter::CellTextBlock(XmlNode*, DGTextCell*, Gdiplus::RectF) {}
-void VsdxExporter::StringTextBlock(XmlNode*, Gdiplus::RectF, TextFormat*) {}
 void VsdxExporter::TextSection(XmlNode*, DGText*, DGTextCell*) {}
 void VsdxExporter::CharacterSection(XmlNode*, DGTextR*, int) {}
 void VsdxExporter::ParagraphSection(XmlNode*, DGTextPara*, int) {}
