@@ -6,11 +6,6 @@
 void VsdxExporter::TransformBlock(XmlNode*) {}
 void VsdxExporter::TransformBlockTS(XmlNode*, int) {}
 void VsdxExporter::TransformBlockRect(XmlNode*, Gdiplus::RectF, int) {}
-void VsdxExporter::TextSection(XmlNode*, DGText*, DGTextCell*) {}
-void VsdxExporter::CharacterSection(XmlNode*, DGTextR*, int) {}
-void VsdxExporter::ParagraphSection(XmlNode*, DGTextPara*, int) {}
-void VsdxExporter::CharacterFromTxtFmt(XmlNode*, TextFormat&) {}
-void VsdxExporter::ParagraphFromTxtFmt(XmlNode*, TextFormat&) {}
 void VsdxExporter::ExportShape(DGShape*, XmlNode*, bool, bool) {}
 void VsdxExporter::ExportTextBlock(DGShape*, XmlNode*, bool) {}
 void VsdxExporter::ExportConnector(DGShape*, XmlNode*, bool) {}
