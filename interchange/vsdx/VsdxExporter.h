@@ -56,6 +56,11 @@ namespace Gdiplus {
 class Bitmap;
 }  // namespace Gdiplus
 
+// Tests reach the writer's private members through a specialisation of
+// their own: template <> struct VsdxExporterPeer<TheirTag> { ... }.
+template <typename Tag>
+struct VsdxExporterPeer;
+
 class VsdxExporter {
  public:
   using XmlNode = rapidxml::xml_node<>;
@@ -136,10 +141,12 @@ class VsdxExporter {
   XmlNode* CellValInt(int value, std::string name);
   XmlNode* CellValString(std::string value, std::string name);
   // The cell writers' parts: a model value turned into a Visio value, a
-  // formula translated (empty, and counted, when it has no Visio form), a
-  // new unattached "Cell" with its name, and one attribute of it.
+  // formula translated (empty, and counted, when it has no Visio form), the
+  // formula of a vertical cell that has none, a new unattached "Cell" with
+  // its name, and one attribute of it.
   float InvertedValue(float v, vsInvertMode mode) const;
   std::string VisioFormula(std::string formula, vsInvertMode mode);
+  std::string GeneratedFormula(float v, vsInvertMode mode) const;
   XmlNode* NewCell(const std::string& name);
   void CellAttribute(XmlNode* cell, const char* name, const std::string& value);
 

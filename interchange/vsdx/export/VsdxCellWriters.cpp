@@ -61,6 +61,13 @@ std::string VsdxExporter::VisioFormula(std::string formula, vsInvertMode mode) {
   return formula;
 }
 
+std::string VsdxExporter::GeneratedFormula(float v, vsInvertMode mode) const {
+  // A one-dimensional item's height is no frame: its ends are placed by
+  // their own cells.
+  if (mode == vsInvHeight && m_pItem && m_pItem->IsConnector()) return {};
+  return VsFormulaProc::InvertYFormula(mode, m_pItem, v);
+}
+
 VsdxExporter::XmlNode* VsdxExporter::NewCell(const std::string& name) {
   XmlNode* cell = VsdxXml::Element(*m_pXmlDoc, "Cell");
   VsdxXml::Attribute(*m_pXmlDoc, cell, "N", name);
@@ -74,8 +81,7 @@ void VsdxExporter::CellAttribute(XmlNode* cell, const char* name, const std::str
 VsdxExporter::XmlNode* VsdxExporter::CellFloatNode(FFloat& cell, std::string name, vsInvertMode mode, int flags) {
   XmlNode* node = CellFloatNodeNF(cell, std::move(name), mode, flags);
   const std::string& own = cell.GetFormulaU8();
-  const std::string formula =
-      own.empty() ? VsFormulaProc::InvertYFormula(mode, m_pItem, cell.ResultFloat()) : VisioFormula(own, mode);
+  const std::string formula = !own.empty() ? VisioFormula(own, mode) : GeneratedFormula(cell.ResultFloat(), mode);
   if (!formula.empty()) CellAttribute(node, "F", formula);
   return node;
 }

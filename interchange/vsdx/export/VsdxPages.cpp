@@ -102,7 +102,8 @@ bool VsdxExporter::ExportPages() {
         VsdxXml::Attribute(element, "ViewCenterY", "0");
       } else {
         VsdxXml::Attribute(element, "ID", std::to_string(page->GetID()));
-        VsdxXml::Attribute(element, "NameU", page->GetNameU8());
+        // A page without a universal name goes by its name in both.
+        VsdxXml::Attribute(element, "NameU", page->GetNameU8().empty() ? page->GetName8() : page->GetNameU8());
         VsdxXml::Attribute(element, "Name", page->GetName8());
         if (hasBackground) VsdxXml::Attribute(element, "BackPage", std::to_string(m_vecBkPageIds[i]));
         VsdxXml::Attribute(element, "ViewScale", VsdxXml::Number(page->GetZoomFactor()));

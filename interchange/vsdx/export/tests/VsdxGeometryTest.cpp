@@ -55,7 +55,7 @@ class VsdxGeometry : public WriterTest {
   std::string Geometry(DGItem& item) {
     Clear();
     Write(&item);
-    Peer::GeometrySection(writer, sheet);
+    Writers::GeometrySection(writer, sheet);
     return Written();
   }
 };
@@ -158,7 +158,7 @@ TEST_F(VsdxGeometry, AShapeWithoutWidthWritesZeroFractions) {
 }
 
 TEST_F(VsdxGeometry, TheItemWritersRectanglesStrokesAndPolylines) {
-  Peer::RectGeometrySection(writer, sheet, true, false);
+  Writers::RectGeometrySection(writer, sheet, true, false);
   EXPECT_EQ(Written(), std::string("<Section N=\"Geometry\" IX=\"0\"><Cell N=\"NoFill\" V=\"0\"/>"
                                    "<Cell N=\"NoLine\" V=\"1\"/><Cell N=\"NoShow\" V=\"0\"/>"
                                    "<Cell N=\"NoSnap\" V=\"0\"/><Cell N=\"NoQuickDrag\" V=\"0\"/>") +
@@ -166,19 +166,19 @@ TEST_F(VsdxGeometry, TheItemWritersRectanglesStrokesAndPolylines) {
                            Rel("RelLineTo", 3, "1", "1") + Rel("RelLineTo", 4, "0", "1") +
                            Rel("RelLineTo", 5, "0", "0") + "</Section>");
   Clear();
-  Peer::LineGeometrySection(writer, sheet, 0, 1, 1, 1, 3);
+  Writers::LineGeometrySection(writer, sheet, 0, 1, 1, 1, 3);
   EXPECT_EQ(Written(), std::string("<Section N=\"Geometry\" IX=\"3\"><Cell N=\"NoFill\" V=\"1\"/>"
                                    "<Cell N=\"NoLine\" V=\"0\"/><Cell N=\"NoShow\" V=\"0\"/>"
                                    "<Cell N=\"NoSnap\" V=\"0\"/><Cell N=\"NoQuickDrag\" V=\"0\"/>") +
                            Rel("RelMoveTo", 1, "0", "1") + Rel("RelLineTo", 2, "1", "1") + "</Section>");
   Clear();
   const PointF points[] = {{0, 0}, {50, 20}, {100, 40}};
-  Peer::LinesGeometrySection(writer, sheet, points, 3, Gdiplus::RectF(500, 500, 100, 40));
+  Writers::LinesGeometrySection(writer, sheet, points, 3, Gdiplus::RectF(500, 500, 100, 40));
   EXPECT_EQ(Written(), std::string("<Section N=\"Geometry\" IX=\"0\">") + kFlags + Rel("RelMoveTo", 1, "0", "1") +
                            Rel("RelLineTo", 2, "0.5", "0.5") + Rel("RelLineTo", 3, "1", "0") + "</Section>");
   Clear();
   std::vector<std::vector<PointF>> polylines = {{{0, 0}, {10, 0}, {10, 10}}, {{5, 5}}, {{0, 10}, {10, 0}}};
-  Peer::LinesGeometrySection(writer, sheet, polylines, Gdiplus::RectF(0, 0, 10, 10));
+  Writers::LinesGeometrySection(writer, sheet, polylines, Gdiplus::RectF(0, 0, 10, 10));
   const std::string written = Written();
   EXPECT_NE(written.find("<Section N=\"Geometry\" IX=\"0\">"), std::string::npos);
   EXPECT_EQ(written.find("IX=\"1\"><Cell N=\"NoFill\""), std::string::npos) << "a single point draws nothing";

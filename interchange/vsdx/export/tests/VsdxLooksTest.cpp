@@ -29,17 +29,17 @@ class VsdxLooks : public WriterTest {
  protected:
   std::string Fill(Paint paint, bool section = false) {
     Clear();
-    Peer::PaintBlock(writer, sheet, paint, section);
+    Writers::PaintBlock(writer, sheet, paint, section);
     return Written();
   }
   std::string Line(LineFormat line, bool section = false) {
     Clear();
-    Peer::LineFormatBlock(writer, sheet, line, section);
+    Writers::LineFormatBlock(writer, sheet, line, section);
     return Written();
   }
   std::string Shade(Shadow shadow) {
     Clear();
-    Peer::ShadowBlock(writer, sheet, shadow);
+    Writers::ShadowBlock(writer, sheet, shadow);
     return Written();
   }
 };

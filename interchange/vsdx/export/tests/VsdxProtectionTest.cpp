@@ -32,14 +32,14 @@ TEST_F(VsdxProtection, LockCellsInTheSheetsOrderAndTheAlignBoxOnlyWhenAsked) {
   for (const auto& c : cases) {
     box.SetLockFlag(c.locks);
     Clear();
-    Peer::ProtectionBlock(writer, sheet);
+    Writers::ProtectionBlock(writer, sheet);
     EXPECT_EQ(Written(), c.cells) << std::hex << c.locks;
   }
   Clear();
-  Peer::MiscBlock(writer, sheet);
+  Writers::MiscBlock(writer, sheet);
   EXPECT_EQ(Written(), "");
   box.GetMiscSheet().AddMiscFlag(DGMiscSheet::kNoAlignBox);
-  Peer::MiscBlock(writer, sheet);
+  Writers::MiscBlock(writer, sheet);
   EXPECT_EQ(Written(), "<Cell N=\"NoAlignBox\" V=\"1\"/>");
 }
 

@@ -33,7 +33,7 @@ class VsdxRowSections : public WriterTest {
   std::string Sections(DGItem& item) {
     Clear();
     Write(&item);
-    Peer::RowSections(writer, sheet);
+    Writers::RowSections(writer, sheet);
     return Written();
   }
 
@@ -112,7 +112,7 @@ TEST_F(VsdxRowSections, AConnectorWritesOnlyTheControlOfItsChosenText) {
   AddControl(connector, "Last", 96, 96);
   const std::string xCon = "<Cell N=\"XCon\" V=\"5\" F=\"IF(OR(STRSAME(SHAPETEXT(TheText), ), HideText), 5, 0)\"/>"
                            "<Cell N=\"YCon\" V=\"0\"/>";
-  Peer::SetConnectorText(writer, 1, true);
+  Writers::SetConnectorText(writer, 1, true);
   std::string written = Sections(connector);
   EXPECT_NE(written.find("<Section N=\"Control\"><Row N=\"Text\"><Cell N=\"X\" V=\"0.5\"/>"
                          "<Cell N=\"Y\" V=\"-0.5\"/>"),
@@ -121,12 +121,12 @@ TEST_F(VsdxRowSections, AConnectorWritesOnlyTheControlOfItsChosenText) {
   EXPECT_NE(written.find(xCon), std::string::npos) << written;
   EXPECT_EQ(written.find("First"), std::string::npos) << written;
   EXPECT_EQ(written.find("Last"), std::string::npos) << written;
-  Peer::SetConnectorText(writer, 1, false);
+  Writers::SetConnectorText(writer, 1, false);
   written = Sections(connector);
   EXPECT_NE(written.find("<Cell N=\"XCon\" V=\"0\" F=\"IF(OR(STRSAME(SHAPETEXT(TheText), ), HideText), 5, 0)\"/>"),
             std::string::npos)
       << written;
-  Peer::SetConnectorText(writer, -1, true);
+  Writers::SetConnectorText(writer, -1, true);
   EXPECT_EQ(Sections(connector), "<Section N=\"Control\"/>");
 }
 

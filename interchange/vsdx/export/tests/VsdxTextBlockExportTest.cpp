@@ -45,7 +45,7 @@ class VsdxTextBlock : public WriterTest {
   std::string Block(DGItem& item, DGText* block, bool whole) {
     Clear();
     Write(&item, block);
-    Peer::TextBlock(writer, sheet, block, Gdiplus::RectF(0, 0, 192, 96), whole);
+    Writers::TextBlock(writer, sheet, block, Gdiplus::RectF(0, 0, 192, 96), whole);
     return Written();
   }
 
@@ -139,21 +139,21 @@ TEST_F(VsdxTextBlock, CellsAndStringsFillTheirRectangle) {
   DGTableCell cell(Gdiplus::RectF(0, 0, 192, 96));
   cell.GetCellTextFormat().m_vAlign = DGText_Align_Bottom;
   Clear();
-  Peer::CellTextBlock(writer, sheet, &cell, Gdiplus::RectF(0, 0, 192, 96));
+  Writers::CellTextBlock(writer, sheet, &cell, Gdiplus::RectF(0, 0, 192, 96));
   EXPECT_EQ(Written(), std::string(kWholeBlock) + "<Cell N=\"VerticalAlign\" V=\"2\"/>");
   Clear();
-  Peer::CellTextBlock(writer, sheet, nullptr, Gdiplus::RectF(0, 0, 192, 96));
+  Writers::CellTextBlock(writer, sheet, nullptr, Gdiplus::RectF(0, 0, 192, 96));
   EXPECT_EQ(Written(), kWholeBlock);
   TextFormat format;
   format.m_vAlign = DGText_Align_Middle;
   format.m_backColor = 0xFF00FF00;
   Clear();
-  Peer::StringTextBlock(writer, sheet, Gdiplus::RectF(0, 0, 192, 96), &format);
+  Writers::StringTextBlock(writer, sheet, Gdiplus::RectF(0, 0, 192, 96), &format);
   EXPECT_EQ(Written(), std::string(kWholeBlock) + "<Cell N=\"VerticalAlign\" V=\"1\"/>"
                                                   "<Cell N=\"TextBkgnd\" V=\"#00FF00\"/>");
   format.m_backColor = TextFormat::kNoBackColor;
   Clear();
-  Peer::StringTextBlock(writer, sheet, Gdiplus::RectF(0, 0, 192, 96), &format);
+  Writers::StringTextBlock(writer, sheet, Gdiplus::RectF(0, 0, 192, 96), &format);
   EXPECT_EQ(Written(), std::string(kWholeBlock) + "<Cell N=\"VerticalAlign\" V=\"1\"/>");
 }
 

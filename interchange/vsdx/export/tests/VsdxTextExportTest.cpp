@@ -56,7 +56,7 @@ class VsdxText : public WriterTest {
   std::string Again() {
     Clear();
     Write(&box, text);
-    Peer::TextSection(writer, sheet, text, nullptr);
+    Writers::TextSection(writer, sheet, text, nullptr);
     return Written();
   }
 
@@ -67,9 +67,9 @@ class VsdxText : public WriterTest {
 TEST_F(VsdxText, AnEmptyTextWritesNothing) {
   EXPECT_EQ(TextOf(L""), "");
   Clear();
-  Peer::TextSection(writer, sheet, nullptr, nullptr);
+  Writers::TextSection(writer, sheet, nullptr, nullptr);
   DGTableCell cell(Gdiplus::RectF(0, 0, 100, 40));
-  Peer::TextSection(writer, sheet, nullptr, &cell);
+  Writers::TextSection(writer, sheet, nullptr, &cell);
   EXPECT_EQ(Written(), "");
 }
 
@@ -95,11 +95,11 @@ TEST_F(VsdxText, StylesPositionsAndSizesByThePagesUnit) {
   EXPECT_NE(written.find("<Cell N=\"Pos\" V=\"1\"/>"), std::string::npos) << written;
   // A metric page counts 96 x 4 / 3.78 pixels an inch: 12 points are then
   // 12 / 76.1905 of an inch.
-  Peer::SetPixelPerIn(writer, 96 * 4 / 3.78f);
+  Writers::SetPixelPerIn(writer, 96 * 4 / 3.78f);
   written = Again();
   EXPECT_NE(written.find("<Cell N=\"Size\" V=\"0.1575\"/>"), std::string::npos) << written;
-  Peer::SetPixelPerIn(writer, 96);
-  Peer::SetFontScale(writer, 2);
+  Writers::SetPixelPerIn(writer, 96);
+  Writers::SetFontScale(writer, 2);
   EXPECT_NE(Again().find("<Cell N=\"Size\" V=\"0.333333\"/>"), std::string::npos) << Written();
 }
 
@@ -144,8 +144,8 @@ TEST_F(VsdxText, APlainFormatsOneRowEach) {
   format.m_hAlign = DGText_Align_Center;
   format.m_para.dxStartIndent = 1440;
   format.m_para.dySpaceAfter = 720;
-  Peer::CharacterFromTxtFmt(writer, sheet, format);
-  Peer::ParagraphFromTxtFmt(writer, sheet, format);
+  Writers::CharacterFromTxtFmt(writer, sheet, format);
+  Writers::ParagraphFromTxtFmt(writer, sheet, format);
   EXPECT_EQ(Written(), "<Section N=\"Character\">" + CharacterRowOf(0, "#00FF00", "3", "2", "0.166667", "0") +
                            "</Section><Section N=\"Paragraph\"><Row IX=\"0\"><Cell N=\"SpLine\" V=\"-1\"/>"
                            "<Cell N=\"IndLeft\" V=\"1\"/><Cell N=\"IndRight\" V=\"0\"/>"
@@ -159,7 +159,7 @@ TEST_F(VsdxText, APlainFormatsOneRowEach) {
   for (const auto& a : aligns) {
     format.m_hAlign = a.hAlign;
     Clear();
-    Peer::ParagraphFromTxtFmt(writer, sheet, format);
+    Writers::ParagraphFromTxtFmt(writer, sheet, format);
     EXPECT_NE(Written().find(std::string("<Cell N=\"HorzAlign\" V=\"") + a.visio + "\"/>"), std::string::npos)
         << Written();
   }

@@ -16,9 +16,6 @@
 
 struct VsdxWritersTag {};
 
-template <typename Tag>
-struct VsdxExporterPeer;
-
 template <>
 struct VsdxExporterPeer<VsdxWritersTag> {
   using XmlNode = VsdxExporter::XmlNode;
@@ -82,7 +79,7 @@ struct VsdxExporterPeer<VsdxWritersTag> {
 
 namespace vsdx_writers_test {
 
-using Peer = VsdxExporterPeer<VsdxWritersTag>;
+using Writers = VsdxExporterPeer<VsdxWritersTag>;
 
 // A writer of a document with one page in inches, bound to a fresh part
 // with a "Shape" element to write into.
@@ -91,10 +88,10 @@ class WriterTest : public ::testing::Test {
   WriterTest() : page(document.AppendPage(L"One")), writer(&document) {
     sheet = xml.allocate_node(rapidxml::node_element, "Shape");
     xml.append_node(sheet);
-    Peer::Bind(writer, &xml, page, nullptr, nullptr);
+    Writers::Bind(writer, &xml, page, nullptr, nullptr);
   }
 
-  void Write(DGItem* item, DGText* text = nullptr) { Peer::Bind(writer, &xml, page, item, text); }
+  void Write(DGItem* item, DGText* text = nullptr) { Writers::Bind(writer, &xml, page, item, text); }
 
   // What the writers appended to the shape, compact.
   std::string Written() const {
