@@ -15,6 +15,7 @@
 #include "model/geometry/DGPathSegEllipse.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
+#include "model/geometry/tests/ShapeTestSupport.h"
 #include "model/table/DGTable.h"
 
 namespace {
@@ -31,16 +32,16 @@ std::string Rel(const char* type, int index, const char* x, const char* y) {
          "\"/><Cell N=\"Y\" V=\"" + y + "\"/></Row>";
 }
 
-// A shape of 100 by 50 whose local frame is its parent's.
-template <typename Shape = DGShape>
-std::unique_ptr<Shape> Sized(float width, float height) {
-  auto shape = std::make_unique<Shape>();
-  shape->GetDGWidth().SetResultFloat(width);
-  shape->GetDGHeight().SetResultFloat(height);
-  shape->GetDGLocalPin().SetResultPointF({width / 2, height / 2});
-  shape->GetDGParentPin().SetResultPointF({width / 2, height / 2});
-  shape->SetMaster();
-  return shape;
+using ShapeTest::MakeShape;
+
+// A connector without geometry whose local frame is its parent's.
+std::unique_ptr<DGConnectLine> MakeConnector(float width, float height) {
+  auto connector = std::make_unique<DGConnectLine>();
+  connector->GetDGWidth().SetResultFloat(width);
+  connector->GetDGHeight().SetResultFloat(height);
+  connector->SetMaster();
+  while (connector->GetGeomCount() > 0) connector->RemovePathSegList(0);
+  return connector;
 }
 
 DGPathSegList& AddSection(DGShape& shape) {
@@ -61,14 +62,14 @@ class VsdxGeometry : public WriterTest {
 };
 
 TEST_F(VsdxGeometry, ItemsWithoutGeometryWriteNoSection) {
-  auto shape = Sized(100, 50);
+  auto shape = MakeShape(100, 50);
   EXPECT_EQ(Geometry(*shape), "");
   DGTable table;
   EXPECT_EQ(Geometry(table), "");
 }
 
 TEST_F(VsdxGeometry, ACloseUsesAnIndexAndTheClosingRowComesAfterIt) {
-  auto shape = Sized(100, 50);
+  auto shape = MakeShape(100, 50);
   DGPathSegList& section = AddSection(*shape);
   section.MoveTo({0, 0}, true);
   section.LineTo({100, 0}, true);
@@ -81,7 +82,7 @@ TEST_F(VsdxGeometry, ACloseUsesAnIndexAndTheClosingRowComesAfterIt) {
 }
 
 TEST_F(VsdxGeometry, AFigureEndingAtItsStartOrLeftOpenGetsNoClosingRow) {
-  auto shape = Sized(100, 50);
+  auto shape = MakeShape(100, 50);
   DGPathSegList& section = AddSection(*shape);
   section.MoveTo({0, 0}, true);
   section.LineTo({100, 50}, true);
@@ -98,7 +99,7 @@ TEST_F(VsdxGeometry, AFigureEndingAtItsStartOrLeftOpenGetsNoClosingRow) {
 }
 
 TEST_F(VsdxGeometry, AnEllipseTakesUpTheMoveBeforeIt) {
-  auto shape = Sized(96, 96);
+  auto shape = MakeShape(96, 96);
   DGPathSegList& section = AddSection(*shape);
   section.MoveTo({0, 0}, true);
   section.AddTail(new DGPathSegEllipse(PointF(48, 48), PointF(96, 48), PointF(48, 0), &section));
@@ -113,9 +114,7 @@ TEST_F(VsdxGeometry, AnEllipseTakesUpTheMoveBeforeIt) {
 
 TEST_F(VsdxGeometry, ArcsByRadiiAreFlattenedToCurvesMirroredForConnectorsToo) {
   for (const bool connector : {false, true}) {
-    std::unique_ptr<DGShape> item = connector ? std::unique_ptr<DGShape>(Sized<DGConnectLine>(100, 100).release())
-                                              : std::unique_ptr<DGShape>(Sized(100, 100).release());
-    while (item->GetGeomCount() > 0) item->RemovePathSegList(0);
+    std::unique_ptr<DGShape> item = connector ? MakeConnector(100, 100) : MakeShape(100, 100);
     DGPathSegList& section = AddSection(*item);
     section.MoveTo({100, 50}, true);
     section.AddTail(new DGPathSegArcTo2(PointF(50, 50), 50, 50, 0, 90, &section, eJointCorner));
@@ -134,13 +133,12 @@ TEST_F(VsdxGeometry, ArcsByRadiiAreFlattenedToCurvesMirroredForConnectorsToo) {
 }
 
 TEST_F(VsdxGeometry, AConnectorsLinesAreNotMirrored) {
-  auto connector = Sized<DGConnectLine>(100, 40);
-  while (connector->GetGeomCount() > 0) connector->RemovePathSegList(0);
+  auto connector = MakeConnector(100, 40);
   DGPathSegList& section = AddSection(*connector);
   section.MoveTo({0, 0}, true);
   section.LineTo({100, 10}, true);
   EXPECT_NE(Geometry(*connector).find(Rel("RelLineTo", 2, "1", "0.25")), std::string::npos) << Written();
-  auto plain = Sized(100, 40);
+  auto plain = MakeShape(100, 40);
   DGPathSegList& same = AddSection(*plain);
   same.MoveTo({0, 0}, true);
   same.LineTo({100, 10}, true);
@@ -148,7 +146,7 @@ TEST_F(VsdxGeometry, AConnectorsLinesAreNotMirrored) {
 }
 
 TEST_F(VsdxGeometry, AShapeWithoutWidthWritesZeroFractions) {
-  auto shape = Sized(0, 50);
+  auto shape = MakeShape(0, 50);
   DGPathSegList& section = AddSection(*shape);
   section.MoveTo({0, 0}, true);
   section.LineTo({0, 50}, true);
