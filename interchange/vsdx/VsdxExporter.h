@@ -199,8 +199,7 @@ class VsdxExporter {
   void TextBlockCells(XmlNode* shape, DGText& text, vsInvertMode yMode, bool widened);
   void TextBackgroundCell(XmlNode* shape, const DGTextParaCollection& paragraphs);
   struct GeometryState;
-  void GeometryRowOf(XmlNode* section, DGPathSegList& segments, int index, DGPathSeg& segment,
-                     GeometryState& state);
+  void GeometryRowOf(XmlNode* section, DGPathSegList& segments, int index, DGPathSeg& segment, GeometryState& state);
   void FlattenedArcRows(XmlNode* section, const DGPathSegArcTo2& arc, GeometryState& state);
   void RelativeRow(XmlNode* section, const char* type, int index, std::initializer_list<Gdiplus::PointF> points,
                    const GeometryState& state);

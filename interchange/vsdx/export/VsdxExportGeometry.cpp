@@ -15,8 +15,8 @@
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/export/VsdxSheetXml.h"
 #include "interchange/vsdx/export/VsdxXml.h"
-#include "model/formula/cells/FFloat.h"
 #include "model/core/DGItem.h"
+#include "model/formula/cells/FFloat.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegArcTo2.h"
@@ -273,8 +273,7 @@ void VsdxExporter::LineGeometrySection(XmlNode* shape, float x1, float y1, float
   line->append_node(CellValString(VsdxXml::Number(y2), "Y"));
 }
 
-void VsdxExporter::LinesGeometrySection(XmlNode* shape, const Gdiplus::PointF* points, int count,
-                                        Gdiplus::RectF box) {
+void VsdxExporter::LinesGeometrySection(XmlNode* shape, const Gdiplus::PointF* points, int count, Gdiplus::RectF box) {
   if (!shape || !points || count < 1) return;
   PolylineSection(shape, points, count, box, 0);
 }

@@ -7,8 +7,8 @@
 
 #include "base/StringConversions.h"
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxTextLayout.h"
 #include "interchange/vsdx/export/VsdxSheetXml.h"
+#include "interchange/vsdx/export/VsdxTextLayout.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/TextFormat.h"
 #include "model/render/format/ColorUtil.h"

@@ -120,7 +120,8 @@ void VsdxExporter::TextBlockCells(XmlNode* shape, DGText& text, vsInvertMode yMo
 
   // A widened block grows on both sides of its centre.
   const double x = widened ? pin.X - (scale - 1) * tw * 0.5 : pin.X;
-  shape->append_node(CellFVNode("TxtPinX", static_cast<float>(x / m_fPixelPerIn), TextBlockFactor("Width", x / itemWidth), ""));
+  shape->append_node(
+      CellFVNode("TxtPinX", static_cast<float>(x / m_fPixelPerIn), TextBlockFactor("Width", x / itemWidth), ""));
 
   XmlNode* pinY = CellFloatNodeNF(text.GetDGParentPin().Y, "TxtPinY", yMode, 0);
   const double pinFactor = pin.Y / itemHeight;

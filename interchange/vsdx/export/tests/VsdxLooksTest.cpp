@@ -51,12 +51,14 @@ TEST_F(VsdxLooks, FillCellsByPaintType) {
   solid.SetSolidColorForce(Argb(0xFFFF0000));
   EXPECT_EQ(Fill(solid), "<Cell N=\"FillPattern\" V=\"1\"/><Cell N=\"FillForegnd\" V=\"#FF0000\"/>");
   solid.SetSolidColorForce(Argb(0x8000FF00));
-  EXPECT_EQ(Fill(solid), "<Cell N=\"FillPattern\" V=\"1\"/><Cell N=\"FillForegnd\" V=\"#00FF00\"/>"
-                         "<Cell N=\"FillForegndTrans\" V=\"0.498039\"/>");
+  EXPECT_EQ(Fill(solid),
+            "<Cell N=\"FillPattern\" V=\"1\"/><Cell N=\"FillForegnd\" V=\"#00FF00\"/>"
+            "<Cell N=\"FillForegndTrans\" V=\"0.498039\"/>");
   Paint hatch;
   hatch.SetHatch(0, Argb(0xFF000000), Argb(0x00FFFFFF));
-  EXPECT_EQ(Fill(hatch), "<Cell N=\"FillPattern\" V=\"6\"/><Cell N=\"FillForegnd\" V=\"#000000\"/>"
-                         "<Cell N=\"FillBkgnd\" V=\"#FFFFFF\"/><Cell N=\"FillBkgndTrans\" V=\"1\"/>");
+  EXPECT_EQ(Fill(hatch),
+            "<Cell N=\"FillPattern\" V=\"6\"/><Cell N=\"FillForegnd\" V=\"#000000\"/>"
+            "<Cell N=\"FillBkgnd\" V=\"#FFFFFF\"/><Cell N=\"FillBkgndTrans\" V=\"1\"/>");
   hatch.SetHatch(52, Argb(0xFF000000), Argb(0xFFFFFFFF));
   EXPECT_EQ(Fill(hatch).find("<Cell N=\"FillPattern\" V=\"24\"/>"), 0u) << "the last style";
   hatch.SetHatchIdx(99);
@@ -154,26 +156,29 @@ TEST_F(VsdxLooks, LineCellsWeightCapsArrowsAndPatterns) {
   line.m_cap = LineFormat::kCapRound;
   line.m_paint.SetSolidColorForce(Argb(0xFF102030));
   line.m_dash.SetID(3);
-  EXPECT_EQ(Line(line), "<Cell N=\"LineWeight\" V=\"1\"/><Cell N=\"LineCap\" V=\"0\"/>"
-                        "<Cell N=\"LinePattern\" V=\"3\"/><Cell N=\"LineColor\" V=\"#102030\"/>");
+  EXPECT_EQ(Line(line),
+            "<Cell N=\"LineWeight\" V=\"1\"/><Cell N=\"LineCap\" V=\"0\"/>"
+            "<Cell N=\"LinePattern\" V=\"3\"/><Cell N=\"LineColor\" V=\"#102030\"/>");
   line.m_beginMarker.SetID(8);
   line.m_beginMarker.SetSize(4);
   line.m_endMarker.SetID(49);
   line.m_endMarker.SetSize(1);
   line.m_cap = LineFormat::kCapFlat;
   line.m_paint.SetSolidColorForce(Argb(0x80102030));
-  EXPECT_EQ(Line(line), "<Cell N=\"BeginArrow\" V=\"12\"/><Cell N=\"BeginArrowSize\" V=\"3\"/>"
-                        "<Cell N=\"EndArrow\" V=\"27\"/><Cell N=\"EndArrowSize\" V=\"0\"/>"
-                        "<Cell N=\"LineWeight\" V=\"1\"/><Cell N=\"LineCap\" V=\"1\"/>"
-                        "<Cell N=\"LinePattern\" V=\"3\"/><Cell N=\"LineColor\" V=\"#102030\"/>"
-                        "<Cell N=\"LineColorTrans\" V=\"0.498039\"/>");
+  EXPECT_EQ(Line(line),
+            "<Cell N=\"BeginArrow\" V=\"12\"/><Cell N=\"BeginArrowSize\" V=\"3\"/>"
+            "<Cell N=\"EndArrow\" V=\"27\"/><Cell N=\"EndArrowSize\" V=\"0\"/>"
+            "<Cell N=\"LineWeight\" V=\"1\"/><Cell N=\"LineCap\" V=\"1\"/>"
+            "<Cell N=\"LinePattern\" V=\"3\"/><Cell N=\"LineColor\" V=\"#102030\"/>"
+            "<Cell N=\"LineColorTrans\" V=\"0.498039\"/>");
   line.m_beginMarker.SetID(50);
   line.m_endMarker.SetID(-3);
   line.m_cap = LineFormat::kCapSquare;
   line.m_paint.SetNone();
   line.m_weight = 48;
-  EXPECT_EQ(Line(line), "<Cell N=\"LineWeight\" V=\"0.5\"/><Cell N=\"LineCap\" V=\"2\"/>"
-                        "<Cell N=\"LinePattern\" V=\"0\"/>")
+  EXPECT_EQ(Line(line),
+            "<Cell N=\"LineWeight\" V=\"0.5\"/><Cell N=\"LineCap\" V=\"2\"/>"
+            "<Cell N=\"LinePattern\" V=\"0\"/>")
       << "markers beyond the table have no arrow";
 }
 
@@ -186,12 +191,13 @@ TEST_F(VsdxLooks, ShadowCellsByMode) {
   shadow.SetScale(1);
   shadow.SetBlur(36);
   shadow.SetAngle(45);
-  EXPECT_EQ(Shade(shadow), "<Cell N=\"ShdwPattern\" V=\"1\"/><Cell N=\"ShapeShdwType\" V=\"3\"/>"
-                           "<Cell N=\"ShdwForegnd\" V=\"#000000\"/><Cell N=\"ShdwForegndTrans\" V=\"0.498039\"/>"
-                           "<Cell N=\"ShapeShdwOffsetX\" V=\"0.0416667\"/>"
-                           "<Cell N=\"ShapeShdwOffsetY\" V=\"-0.0416667\"/>"
-                           "<Cell N=\"ShapeShdwScaleFactor\" V=\"1\"/><Cell N=\"ShapeShdwBlur\" V=\"0.5\"/>"
-                           "<Cell N=\"ShapeShdwShow\" V=\"2\"/>");
+  EXPECT_EQ(Shade(shadow),
+            "<Cell N=\"ShdwPattern\" V=\"1\"/><Cell N=\"ShapeShdwType\" V=\"3\"/>"
+            "<Cell N=\"ShdwForegnd\" V=\"#000000\"/><Cell N=\"ShdwForegndTrans\" V=\"0.498039\"/>"
+            "<Cell N=\"ShapeShdwOffsetX\" V=\"0.0416667\"/>"
+            "<Cell N=\"ShapeShdwOffsetY\" V=\"-0.0416667\"/>"
+            "<Cell N=\"ShapeShdwScaleFactor\" V=\"1\"/><Cell N=\"ShapeShdwBlur\" V=\"0.5\"/>"
+            "<Cell N=\"ShapeShdwShow\" V=\"2\"/>");
   shadow.SetMode(Shadow::kPerspective);
   EXPECT_NE(Shade(shadow).find("<Cell N=\"ShapeShdwType\" V=\"2\"/>"), std::string::npos);
   EXPECT_NE(Written().find("<Cell N=\"ShapeShdwObliqueAngle\" V=\"0.785398\" U=\"DEG\"/>"

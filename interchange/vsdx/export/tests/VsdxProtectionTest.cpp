@@ -25,8 +25,9 @@ TEST_F(VsdxProtection, LockCellsInTheSheetsOrderAndTheAlignBoxOnlyWhenAsked) {
       {0x40 | 0x100000, "<Cell N=\"LockFromGroupFormat\" V=\"1\"/>"},
       {0x40, "<Cell N=\"LockFromGroupFormat\" V=\"1\"/>"},
       {0x10000, ""},
-      {0x80000 | 0x8000 | 0x800000, "<Cell N=\"LockFormat\" V=\"1\"/><Cell N=\"LockCustProp\" V=\"1\"/>"
-                                    "<Cell N=\"LockThemeEffects\" V=\"1\"/>"},
+      {0x80000 | 0x8000 | 0x800000,
+       "<Cell N=\"LockFormat\" V=\"1\"/><Cell N=\"LockCustProp\" V=\"1\"/>"
+       "<Cell N=\"LockThemeEffects\" V=\"1\"/>"},
       {0x200000 | 0x400000, "<Cell N=\"LockThemeIndex\" V=\"1\"/><Cell N=\"LockThemeColors\" V=\"1\"/>"},
   };
   for (const auto& c : cases) {

@@ -58,8 +58,8 @@ TEST_F(VsdxRowSections, ShapeDataTypesBecomeThePackagesNumbers) {
     Data_Value_Type type;
     const char* visio;
   } cases[] = {
-      {Data_Value_Type::String, "0"},   {Data_Value_Type::Number, "2"},    {Data_Value_Type::Date, "5"},
-      {Data_Value_Type::Duration, "6"}, {Data_Value_Type::Currency, "7"},  {Data_Value_Type::Boolean, "3"},
+      {Data_Value_Type::String, "0"},    {Data_Value_Type::Number, "2"},       {Data_Value_Type::Date, "5"},
+      {Data_Value_Type::Duration, "6"},  {Data_Value_Type::Currency, "7"},     {Data_Value_Type::Boolean, "3"},
       {Data_Value_Type::FixedList, "1"}, {Data_Value_Type::VariableList, "4"}, {Data_Value_Type::Color, "0"},
       {Data_Value_Type::Custom, "0"},
   };
@@ -110,8 +110,9 @@ TEST_F(VsdxRowSections, AConnectorWritesOnlyTheControlOfItsChosenText) {
   AddControl(connector, "First", 0, 0);
   AddControl(connector, "Text", 48, 48);
   AddControl(connector, "Last", 96, 96);
-  const std::string xCon = "<Cell N=\"XCon\" V=\"5\" F=\"IF(OR(STRSAME(SHAPETEXT(TheText), ), HideText), 5, 0)\"/>"
-                           "<Cell N=\"YCon\" V=\"0\"/>";
+  const std::string xCon =
+      "<Cell N=\"XCon\" V=\"5\" F=\"IF(OR(STRSAME(SHAPETEXT(TheText), ), HideText), 5, 0)\"/>"
+      "<Cell N=\"YCon\" V=\"0\"/>";
   Writers::SetConnectorText(writer, 1, true);
   std::string written = Sections(connector);
   EXPECT_NE(written.find("<Section N=\"Control\"><Row N=\"Text\"><Cell N=\"X\" V=\"0.5\"/>"
@@ -164,8 +165,7 @@ TEST_F(VsdxRowSections, HyperlinksScratchConnectionPointsAndActions) {
   EXPECT_NE(written.find("<Section N=\"Connection\"><Row IX=\"0\"><Cell N=\"X\" V=\"1\"/><Cell N=\"Y\" V=\"0.75\""),
             std::string::npos)
       << written;
-  EXPECT_NE(written.find("<Cell N=\"Type\" V=\"2\"/><Cell N=\"AutoGen\" V=\"1\"/></Row></Section>"),
-            std::string::npos)
+  EXPECT_NE(written.find("<Cell N=\"Type\" V=\"2\"/><Cell N=\"AutoGen\" V=\"1\"/></Row></Section>"), std::string::npos)
       << written;
   EXPECT_NE(written.find("<Section N=\"Actions\"><Row N=\"Run\"><Cell N=\"Action\" V=\"0\"/>"
                          "<Cell N=\"Menu\" V=\"Run it\"/><Cell N=\"Checked\" V=\"0\"/>"

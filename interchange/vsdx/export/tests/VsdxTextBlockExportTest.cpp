@@ -149,8 +149,9 @@ TEST_F(VsdxTextBlock, CellsAndStringsFillTheirRectangle) {
   format.m_backColor = 0xFF00FF00;
   Clear();
   Writers::StringTextBlock(writer, sheet, Gdiplus::RectF(0, 0, 192, 96), &format);
-  EXPECT_EQ(Written(), std::string(kWholeBlock) + "<Cell N=\"VerticalAlign\" V=\"1\"/>"
-                                                  "<Cell N=\"TextBkgnd\" V=\"#00FF00\"/>");
+  EXPECT_EQ(Written(), std::string(kWholeBlock) +
+                           "<Cell N=\"VerticalAlign\" V=\"1\"/>"
+                           "<Cell N=\"TextBkgnd\" V=\"#00FF00\"/>");
   format.m_backColor = TextFormat::kNoBackColor;
   Clear();
   Writers::StringTextBlock(writer, sheet, Gdiplus::RectF(0, 0, 192, 96), &format);

@@ -20,8 +20,7 @@ using namespace vsdx_writers_test;
 
 std::string CharacterRowOf(int index, const char* color, const char* style, const char* pos, const char* size,
                            const char* strike) {
-  return "<Row IX=\"" + std::to_string(index) +
-         "\"><Cell N=\"Font\" V=\"Arial\"/><Cell N=\"Color\" V=\"" + color +
+  return "<Row IX=\"" + std::to_string(index) + "\"><Cell N=\"Font\" V=\"Arial\"/><Cell N=\"Color\" V=\"" + color +
          "\"/><Cell N=\"ColorTrans\" V=\"0\"/><Cell N=\"Style\" V=\"" + style +
          "\"/><Cell N=\"Case\" V=\"0\"/><Cell N=\"Pos\" V=\"" + pos +
          "\"/><Cell N=\"FontScale\" V=\"1\"/><Cell N=\"Size\" V=\"" + size +

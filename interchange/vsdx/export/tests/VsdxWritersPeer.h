@@ -96,8 +96,7 @@ class WriterTest : public ::testing::Test {
   // What the writers appended to the shape, compact.
   std::string Written() const {
     std::string out;
-    for (const auto* child = sheet->first_node(); child; child = child->next_sibling())
-      out += PrintXml(*child, true);
+    for (const auto* child = sheet->first_node(); child; child = child->next_sibling()) out += PrintXml(*child, true);
     return out;
   }
 
