@@ -10,9 +10,11 @@
 
 #include "interchange/vsdx/export/tests/VsdxWritersPeer.h"
 #include "model/connect/DGConnectLine.h"
+#include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegArcTo2.h"
 #include "model/geometry/DGPathSegClosePath.h"
 #include "model/geometry/DGPathSegEllipse.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
@@ -143,6 +145,27 @@ TEST_F(VsdxGeometry, AConnectorsLinesAreNotMirrored) {
   same.MoveTo({0, 0}, true);
   same.LineTo({100, 10}, true);
   EXPECT_NE(Geometry(*plain).find(Rel("RelLineTo", 2, "1", "0.75")), std::string::npos) << Written();
+}
+
+TEST_F(VsdxGeometry, AbsoluteRowsCarryTheirCellsAndAFormulaWithoutVisioFormIsLeftOut) {
+  auto shape = MakeShape(96, 96);
+  DGPathSegList& section = AddSection(*shape);
+  section.MoveTo({0, 0}, true);
+  section.AddTail(new DGPathSegArcTo(PointF(96, 0), 24, &section, eJointCorner));
+  section.ArcTo({96, 96}, {48, 72}, 90, 0.5f, true);
+  section.InfiniteLine({0, 48}, {96, 48}, true);
+  auto* arc = section.GetAt(2)->ToEllipticalArcTo();
+  ASSERT_NE(arc, nullptr);
+  arc->GetDGRadiusRatio().SetFormulaForce("Foo+1");
+  const std::string written = Geometry(*shape);
+  EXPECT_NE(written.find("<Row T=\"ArcTo\" IX=\"2\"><Cell N=\"X\" V=\"1\""), std::string::npos) << written;
+  EXPECT_NE(written.find("<Cell N=\"A\" V=\"0.25\""), std::string::npos) << written;
+  // The ratio is no length: written as kept, its formula has no Visio form.
+  EXPECT_NE(written.find("<Row T=\"EllipticalArcTo\" IX=\"3\">"), std::string::npos) << written;
+  EXPECT_NE(written.find("<Cell N=\"C\" V=\"-1.5708\""), std::string::npos) << written;
+  EXPECT_NE(written.find("<Cell N=\"D\" V=\"0.5\"/></Row>"), std::string::npos) << written;
+  EXPECT_EQ(Writers::Untranslated(writer), 1);
+  EXPECT_NE(written.find("<Row T=\"InfiniteLine\" IX=\"4\"><Cell N=\"X\" V=\"0\""), std::string::npos) << written;
 }
 
 TEST_F(VsdxGeometry, AShapeWithoutWidthWritesZeroFractions) {
