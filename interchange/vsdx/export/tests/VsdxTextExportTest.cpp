@@ -132,6 +132,16 @@ TEST_F(VsdxText, FloorPlanTextsFollowThePagesDisplay) {
   EXPECT_NE(Again().find(">Dimension</Text>"), std::string::npos) << Written();
 }
 
+TEST_F(VsdxText, ACellsTextIsWrittenFromItsOwnRichText) {
+  DGTableCell cell(Gdiplus::RectF(0, 0, 300, 40));
+  cell.SetCellRtf(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 In a cell}");
+  Write(&box);
+  Writers::TextSection(writer, sheet, nullptr, &cell);
+  const std::string written = Written();
+  EXPECT_NE(written.find("<Text><pp IX=\"0\"/><cp IX=\"0\"/>In a cell</Text>"), std::string::npos) << written;
+  EXPECT_NE(written.find(CharacterRowOf(0, "#000000", "0", "0", "0.166667", "0")), std::string::npos) << written;
+}
+
 TEST_F(VsdxText, APlainFormatsOneRowEach) {
   TextFormat format;
   format.SetFaceName(L"Arial");
