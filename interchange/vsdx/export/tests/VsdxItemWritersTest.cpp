@@ -769,11 +769,11 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 TEST_F(VsdxGanttWriter, TheTimeScaleIsLabelledOnlyUnderATaskNameHeader) {
   DGGantt& chart = TwoWeekChart();
   EXPECT_TRUE(peer.Item(&chart));
-  // Two weeks above fourteen days, each label a literal text.
-  EXPECT_EQ(Occurrences(Printed(*peer.shapes->last_node()), "<pp IX=\"0\"/>"), 16u);
-  chart.Columns.clear();
+  const size_t labelled = Occurrences(Printed(*peer.shapes->last_node()), "<Text>");
+  chart.Columns[1]->Header.reset();
   EXPECT_TRUE(peer.Item(&chart));
-  EXPECT_EQ(Occurrences(Printed(*peer.shapes->last_node()), "<pp IX=\"0\"/>"), 0u);
+  // The Task Name title goes, and with it two weeks above fourteen days.
+  EXPECT_EQ(labelled - Occurrences(Printed(*peer.shapes->last_node()), "<Text>"), 1u + 16u);
 }
 
 TEST_F(VsdxGanttWriter, AMilestoneJustLeftOfTheScaleIsDrawnAndOneFurtherLeftIsNot) {
