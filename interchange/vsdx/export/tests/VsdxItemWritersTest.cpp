@@ -167,6 +167,27 @@ std::string Attribute(const XmlNode& node, const char* name) {
   return n;
 }
 
+// The shape's geometry sections in short: each section's index, "-" when
+// its line is hidden, and its rows as M (move) or L (line) with X,Y.
+std::string Geometry(const XmlNode* shape) {
+  std::string out;
+  for (const XmlNode* section = shape->first_node("Section"); section; section = section->next_sibling("Section")) {
+    if (Attribute(*section, "N") != "Geometry") continue;
+    out += "[" + Attribute(*section, "IX");
+    for (const XmlNode* cell = section->first_node("Cell"); cell; cell = cell->next_sibling("Cell"))
+      if (Attribute(*cell, "N") == "NoLine" && Attribute(*cell, "V") == "1") out += "-";
+    for (const XmlNode* row = section->first_node("Row"); row; row = row->next_sibling("Row")) {
+      out += Attribute(*row, "T") == "RelMoveTo" ? " M" : " L";
+      std::string x, y;
+      for (const XmlNode* cell = row->first_node("Cell"); cell; cell = cell->next_sibling("Cell"))
+        (Attribute(*cell, "N") == "X" ? x : y) = Attribute(*cell, "V");
+      out += x + "," + y;
+    }
+    out += "]";
+  }
+  return out;
+}
+
 class VsdxItemWriters : public ExportTest {
  protected:
   VsdxItemWriters() : peer(document, *page, folder.Path()) {}
@@ -660,6 +681,27 @@ TEST_F(VsdxItemWriters, ATableIsAGroupOfOneShapePerCellInListOrder) {
                 sheet + "Width*0.5\"/><Cell N=\"EventDblClick\" V=\"0\" F=\"OPENTEXTWIN()\"/>");
 }
 
+TEST_F(VsdxItemWriters, ACellFramedAllRoundIsOneOutlinedRectangleAndOtherBordersAreLinesOfTheirOwn) {
+  auto* table = new DGTable;
+  page->GetActiveLayer()->AppendChild(table, true);
+  table->SetMaster();
+  Place(*table, 0, 0, 300, 40);
+  const unsigned borders[] = {DGTableCell::kBorderFrame, DGTableCell::kBorderTop | DGTableCell::kBorderLeft,
+                              DGTableCell::kBorderFrame | DGTableCell::kBorderDown | DGTableCell::kBorderUp};
+  for (int i = 0; i < 3; ++i) {
+    auto cell = std::make_unique<DGTableCell>(RectF(i * 100.0f, 0, 100, 40));
+    cell->SetCellBorders(borders[i]);
+    table->AddCell(std::move(cell));
+  }
+  EXPECT_TRUE(peer.Item(table));
+  const XmlNode* cell = peer.shapes->first_node()->first_node("Shapes")->first_node();
+  const char* rectangle = " M0,0 L1,0 L1,1 L0,1 L0,0]";
+  EXPECT_EQ(Geometry(cell), std::string("[0") + rectangle);
+  EXPECT_EQ(Geometry(cell->next_sibling()), std::string("[0-") + rectangle + "[1 M0,0 L0,1][2 M0,1 L1,1]");
+  EXPECT_EQ(Geometry(cell->next_sibling()->next_sibling()),
+            std::string("[0") + rectangle + "[1 M0,1 L1,0][2 M1,1 L0,0]");
+}
+
 TEST_F(VsdxItemWriters, ARectangleWithoutFillOrLineSaysSoAndALineOfOnePointIsNoShape) {
   DGRect& host = Box(page, 0, 0, 192, 96);
   peer.RectShape(host, RectF(0, 0, 96, 48));
@@ -689,10 +731,10 @@ class VsdxGanttWriter : public GanttChartTest {
  protected:
   VsdxGanttWriter() : peer(document, *page, folder.Path()) {}
 
-  // The members of the chart's group.
+  // The members of the latest chart's group.
   std::vector<const XmlNode*> Members() const {
     std::vector<const XmlNode*> members;
-    for (const XmlNode* m = peer.shapes->first_node()->first_node("Shapes")->first_node(); m; m = m->next_sibling())
+    for (const XmlNode* m = peer.shapes->last_node()->first_node("Shapes")->first_node(); m; m = m->next_sibling())
       members.push_back(m);
     return members;
   }
@@ -787,6 +829,35 @@ TEST_F(VsdxGanttWriter, AMilestoneJustLeftOfTheScaleIsDrawnAndOneFurtherLeftIsNo
     AddTask(chart, 1, L"milestone", {x, 10, 0, 10});
     EXPECT_TRUE(peer.Item(&chart));
     EXPECT_EQ(Occurrences(Printed(*peer.shapes->last_node()), diamond), x == -6.0f ? 1u : 0u) << x;
+  }
+}
+
+TEST_F(VsdxGanttWriter, TheGridIsOneShapeOfALinePerRowTickColumnAndEdge) {
+  DGGantt& chart = TwoWeekChart();
+  EXPECT_TRUE(peer.Item(&chart));
+  const std::vector<const XmlNode*> members = Members();
+  const std::string grid = Geometry(members[members.size() - 2]);
+  // Three rows, one week tick, thirteen day ticks, four columns, three edges.
+  EXPECT_EQ(Occurrences(grid, "["), 3u + 1 + 13 + 4 + 3) << grid;
+  EXPECT_EQ(grid.find("[0 M0,"), 0u) << grid;
+  EXPECT_NE(grid.find("[23 M1,0 L1,1]"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("[22 M0,0 L1,0][23"), std::string::npos) << grid;
+}
+
+TEST_F(VsdxGanttWriter, ACollapsedSummaryShowsAPlusAndAnExpandedOneAMinus) {
+  for (const bool collapsed : {true, false}) {
+    DGGantt& chart = TwoWeekChart();
+    chart.Tasks[2]->Collapsed = collapsed;
+    EXPECT_TRUE(peer.Item(&chart));
+    size_t boxes = 0;
+    for (const XmlNode* member : Members()) {
+      const std::string geometry = Geometry(member);
+      if (geometry.rfind("[0 M0,1 L1,1 L1,0 L0,0 L0,1][1 M0.25,0.5 L0.75,0.5]", 0) != 0) continue;
+      ++boxes;
+      EXPECT_EQ(geometry.find("[2 M0.5,0.75 L0.5,0.25]") != std::string::npos, collapsed) << geometry;
+    }
+    EXPECT_EQ(boxes, 1u) << collapsed;
+    peer.shapes->remove_all_nodes();
   }
 }
 
