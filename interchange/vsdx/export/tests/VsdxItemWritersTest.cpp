@@ -17,11 +17,13 @@
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/gantt/GanttLayout.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGShape.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/picture/tests/PictureTestSupport.h"
+#include "model/testing/HeadlessView.h"
 #include "model/text/DGText.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "pdf/tests/GanttChartFixture.h"
@@ -859,6 +861,40 @@ TEST_F(VsdxGanttWriter, ACollapsedSummaryShowsAPlusAndAnExpandedOneAMinus) {
     EXPECT_EQ(boxes, 1u) << collapsed;
     peer.shapes->remove_all_nodes();
   }
+}
+
+// A host that gives a blank icon for web pages only.
+class WebIconHost : public HeadlessViewHost {
+ public:
+  std::shared_ptr<Gdiplus::Bitmap> GetFileTypeIcon(const std::wstring& fileName) override {
+    asked.push_back(fileName);
+    return fileName == L"test.html" ? std::make_shared<Gdiplus::Bitmap>(16, 16) : nullptr;
+  }
+  std::vector<std::wstring> asked;
+};
+
+TEST_F(VsdxGanttWriter, HyperlinkIconsAreTheHostsPicturesOfTheLinkTargetsKinds) {
+  DGGantt& chart = TwoWeekChart();
+  DGGanttTask& design = *chart.Tasks[0];
+  AddWebLink(design, L"https://example.org");
+  DGHyperLink* file = design.HyperLinks.AutoAddHyperLink();
+  file->Type = DGHyperLink::kFile;
+  file->Address = L"plan.pdf";
+  AddWebLink(design, L"https://example.com");
+  WebIconHost icons;
+  view.SetHost(&icons);
+  EXPECT_TRUE(peer.Item(&chart));
+  view.SetHost(&view.host);
+  EXPECT_EQ(icons.asked, (std::vector<std::wstring>{L"test.html", L"test.pdf", L"test.html"}));
+  std::vector<std::string> pinX;
+  for (const XmlNode* member : Members())
+    if (Attribute(*member, "Type") == "Foreign") pinX.push_back(Cells(member, {"PinX"}));
+  ASSERT_EQ(pinX.size(), 2u);
+  // The third link's icon stands two steps of 18 pixels right of the first.
+  const float first = GanttLayout::HyperlinkSquare(chart, design, 0).X + 8;
+  EXPECT_NE(pinX[0].find("V=\"" + VsdxXml::Number(first / 96) + "\""), std::string::npos) << pinX[0];
+  EXPECT_NE(pinX[1].find("V=\"" + VsdxXml::Number((first + 36) / 96) + "\""), std::string::npos) << pinX[1];
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "image2.png"));
 }
 
 }  // namespace
