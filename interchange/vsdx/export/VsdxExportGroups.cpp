@@ -43,9 +43,7 @@ void VsdxExporter::ExportGroup(DGGroup* pGroup, XmlNode* pParent, bool /*bSecond
     m_pItem = group;
     XmlNode* shape = AppendShape(parent, group->GetID(), "Group");
     m_pText = group->GetTextSheet().GetAt(0);
-    TransformBlock(shape);
-    if (m_pText) TextBlock(shape, m_pText, Gdiplus::RectF(), false);
-    ProtectionBlock(shape);
+    VsdxItemSteps::Placement(*this, shape, false);
     if (m_pText) VsdxItemSteps::TextCells(*this, shape, *group);
     MiscBlock(shape);
     VsdxItemSteps::Sections(*this, shape);

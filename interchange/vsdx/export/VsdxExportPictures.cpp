@@ -115,14 +115,7 @@ void VsdxExporter::ExportImage(DGItem* pItem, XmlNode* pParent, bool bTextShape,
   m_pItem = pItem;
   XmlNode* shape = AppendShape(pParent, pItem->GetID(), "Foreign");
   m_pText = pItem->GetTextSheet().GetAt(0);
-  if (bTextShape) {
-    TransformBlockTS(shape, m_nHostSheetId);
-    if (m_pText) TextBlock(shape, m_pText, Gdiplus::RectF(), false);
-  } else {
-    TransformBlock(shape);
-    if (m_pText) TextBlock(shape, m_pText, Gdiplus::RectF(), false);
-    ProtectionBlock(shape);
-  }
+  VsdxItemSteps::Placement(*this, shape, bTextShape);
   VsdxItemSteps::PictureCells(*this, shape, pItem->GetWidth(), pItem->GetHeight());
   ShadowBlock(shape, pItem->GetEffectFormat());
   if (m_pText) VsdxItemSteps::TextCells(*this, shape, *pItem);

@@ -47,17 +47,8 @@ void VsdxExporter::ExportShape(DGShape* pShape, XmlNode* pParent, bool bTextShap
   m_pItem = pShape;
   XmlNode* shape = AppendShape(pParent, pShape->GetID(), "Shape");
   m_pText = pShape->GetTextSheet().GetAt(0);
-  if (bTextShape) {
-    TransformBlockTS(shape, m_nHostSheetId);
-    if (m_pText) TextBlock(shape, m_pText, Gdiplus::RectF(), false);
-  } else {
-    TransformBlock(shape);
-    if (m_pText) TextBlock(shape, m_pText, Gdiplus::RectF(), false);
-    ProtectionBlock(shape);
-  }
-  PaintBlock(shape, pShape->GetFillFormat(), false);
-  LineFormatBlock(shape, pShape->GetLineFormat(), false);
-  ShadowBlock(shape, pShape->GetEffectFormat());
+  VsdxItemSteps::Placement(*this, shape, bTextShape);
+  VsdxItemSteps::FillLineShadow(*this, shape, *pShape);
   if (m_pText) VsdxItemSteps::TextCells(*this, shape, *pShape);
   MiscBlock(shape);
   PaintBlock(shape, pShape->GetFillFormat(), true);
@@ -100,12 +91,8 @@ void VsdxExporter::ExportConnector(DGShape* pShape, XmlNode* pParent, bool /*bSe
   } else {
     m_pText = texts.empty() ? sheet.GetAt(0) : texts.front();
   }
-  TransformBlock(shape);
-  if (m_pText) TextBlock(shape, m_pText, Gdiplus::RectF(), false);
-  ProtectionBlock(shape);
-  PaintBlock(shape, pShape->GetFillFormat(), false);
-  LineFormatBlock(shape, pShape->GetLineFormat(), false);
-  ShadowBlock(shape, pShape->GetEffectFormat());
+  VsdxItemSteps::Placement(*this, shape, false);
+  VsdxItemSteps::FillLineShadow(*this, shape, *pShape);
   if (m_pText) VsdxItemSteps::TextCells(*this, shape, *pShape);
   if (connector) {
     for (auto [name, value] :

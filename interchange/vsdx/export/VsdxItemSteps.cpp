@@ -4,6 +4,21 @@
 #include "interchange/vsdx/export/VsdxXml.h"
 #include "model/core/DGItem.h"
 
+void VsdxItemSteps::Placement(VsdxExporter& writer, XmlNode* shape, bool inTextGroup) {
+  if (inTextGroup)
+    writer.TransformBlockTS(shape, writer.m_nHostSheetId);
+  else
+    writer.TransformBlock(shape);
+  if (writer.m_pText) writer.TextBlock(shape, writer.m_pText, Gdiplus::RectF(), false);
+  if (!inTextGroup) writer.ProtectionBlock(shape);
+}
+
+void VsdxItemSteps::FillLineShadow(VsdxExporter& writer, XmlNode* shape, DGItem& item) {
+  writer.PaintBlock(shape, item.GetFillFormat(), false);
+  writer.LineFormatBlock(shape, item.GetLineFormat(), false);
+  writer.ShadowBlock(shape, item.GetEffectFormat());
+}
+
 void VsdxItemSteps::Sections(VsdxExporter& writer, XmlNode* shape) {
   for (auto section : {&VsdxExporter::VaraiantSection, &VsdxExporter::PropertySection, &VsdxExporter::ControlSection,
                        &VsdxExporter::HyperlinkSection, &VsdxExporter::NumberSection, &VsdxExporter::CPointSection,

@@ -15,6 +15,11 @@ template <>
 struct VsdxExporterPeer<VsdxItemStepsTag> {
   using XmlNode = VsdxExporter::XmlNode;
 
+  // The current item's transform and text block: in its own place, with
+  // its protection, or filling the text group it is the base shape of.
+  static void Placement(VsdxExporter& writer, XmlNode* shape, bool inTextGroup);
+  // The item's own fill, line and shadow cells.
+  static void FillLineShadow(VsdxExporter& writer, XmlNode* shape, DGItem& item);
   // The user, shape data, control, hyperlink, scratch, connection point,
   // action and geometry sections of the current item, in the file's order.
   static void Sections(VsdxExporter& writer, XmlNode* shape);
