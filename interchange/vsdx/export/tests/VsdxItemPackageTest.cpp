@@ -68,14 +68,6 @@ class VsdxItemPackage : public VsdxExportTest {
     DGGantt& chart = gantt_test::NewChart(*page, 2);
     Place(chart, 20, 400, 900, 200);
   }
-
-  ::testing::AssertionResult PassesChecks() {
-    const fs::path package = Zipped();
-    if (package.empty()) return ::testing::AssertionFailure() << "not zipped: " << zipFailure;
-    const std::string problems = PackageProblems(package);
-    if (!problems.empty()) return ::testing::AssertionFailure() << problems;
-    return ::testing::AssertionSuccess();
-  }
 };
 
 TEST_F(VsdxItemPackage, EveryKindOfItemGivesAPackageStrictReadersAccept) {
