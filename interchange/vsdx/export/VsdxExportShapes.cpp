@@ -153,7 +153,8 @@ void VsdxExporter::ExportTextasShape(XmlNode* pParent, Gdiplus::RectF box, DGIte
   }
   shape->append_node(CellFVNode("LocPinX", ToInVal(box.Width * 0.5f), "Width*0.5", ""));
   shape->append_node(CellFVNode("LocPinY", ToInVal(box.Height * 0.5f), "Height*0.5", ""));
-  shape->append_node(CellFVNode("Angle", -radians, "", ""));
+  // Upright is written "0", not "-0".
+  shape->append_node(CellFVNode("Angle", 0 - radians, "", ""));
   for (const char* fixed : {"FlipX", "FlipY", "ResizeMode"}) shape->append_node(CellValString("0", fixed));
   if (!pText) return;
   TextBlock(shape, pText, box, true);

@@ -435,7 +435,7 @@ TEST_F(VsdxItemWriters, ATextShapeInAGroupFollowsItsOwnersSizeTurnedWithIt) {
       {0,
        "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
        "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Height*0.5\"/>"
-       "<Cell N=\"Angle\" V=\"-0\"/>"},
+       "<Cell N=\"Angle\" V=\"0\"/>"},
       {90,
        "<Cell N=\"PinX\" V=\"1\" F=\"Sheet.50!Width*0.5\"/><Cell N=\"PinY\" V=\"0.75\" F=\"Sheet.50!Height*0.75\"/>"
        "<Cell N=\"Width\" V=\"1\" F=\"Sheet.50!Height\"/><Cell N=\"Height\" V=\"0.5\" F=\"Sheet.50!Width*0.25\"/>"
