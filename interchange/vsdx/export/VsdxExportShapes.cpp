@@ -139,11 +139,10 @@ void VsdxExporter::ExportTextasShape(XmlNode* pParent, Gdiplus::RectF box, DGIte
     const float W = pOwner->GetWidth(), H = pOwner->GetHeight();
     const std::string sheet = "Sheet." + std::to_string(m_nHostSheetId) + "!";
     const float cos2 = std::cos(radians) * std::cos(radians), sin2 = std::sin(radians) * std::sin(radians);
-    const auto Factor = [&](const char* size, float rate) {
-      return std::isfinite(rate) ? sheet + size + "*" + VsdxXml::Number(rate) : std::string();
-    };
-    shape->append_node(CellFVNode("PinX", ToInVal(cx), Factor("Width", Ratio(cx, W)), ""));
-    shape->append_node(CellFVNode("PinY", ToInVal(H - cy), Factor("Height", Ratio(H - cy, H)), ""));
+    const int host = m_nHostSheetId;
+    shape->append_node(CellFVNode("PinX", ToInVal(cx), VsdxShapeXml::SheetShare(host, "Width", Ratio(cx, W)), ""));
+    shape->append_node(
+        CellFVNode("PinY", ToInVal(H - cy), VsdxShapeXml::SheetShare(host, "Height", Ratio(H - cy, H)), ""));
     shape->append_node(CellFVNode("Width", ToInVal(box.Width),
                                   TextShapeSizeFormula(Ratio(box.Width * cos2, W), Ratio(box.Width * sin2, H), sheet),
                                   ""));

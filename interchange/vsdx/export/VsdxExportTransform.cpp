@@ -7,6 +7,7 @@
 #include <string>
 
 #include "interchange/vsdx/VsdxExporter.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxXml.h"
 #include "model/core/DGItem.h"
 #include "model/core/DGObjectType.h"
@@ -53,13 +54,6 @@ bool FollowsParentSizeOnly(const FValue& cell, DGItem& parent) {
 std::string PageFormulaOf(const FValue& cell) {
   const std::string& formula = cell.GetFormulaU8();
   return formula.find("Page") != std::string::npos ? formula : std::string();
-}
-
-// "Sheet." + the ID + "!" + the cell, then "*" and the factor; empty when
-// the factor is not finite (a host of no size).
-std::string HostFactor(int sheetId, const char* cell, float factor) {
-  if (!std::isfinite(factor)) return {};
-  return "Sheet." + std::to_string(sheetId) + "!" + cell + "*" + VsdxXml::Number(factor);
 }
 
 }  // namespace
@@ -177,11 +171,13 @@ void VsdxExporter::TransformBlockRect(XmlNode* shape, Gdiplus::RectF rect, int s
   const float cx = rect.X + rect.Width * 0.5f, cy = rect.Y + rect.Height * 0.5f;
   const auto OfWidth = [W](float v) { return W != 0 ? v / W : NAN; };
   const auto OfHeight = [H](float v) { return H != 0 ? v / H : NAN; };
-  shape->append_node(CellFVNode("PinX", ToInVal(cx), HostFactor(sheetId, "Width", OfWidth(cx)), ""));
-  shape->append_node(CellFVNode("PinY", ToInVal(H - cy), HostFactor(sheetId, "Height", 1 - OfHeight(cy)), ""));
-  shape->append_node(CellFVNode("Width", ToInVal(rect.Width), HostFactor(sheetId, "Width", OfWidth(rect.Width)), ""));
+  shape->append_node(CellFVNode("PinX", ToInVal(cx), VsdxShapeXml::SheetShare(sheetId, "Width", OfWidth(cx)), ""));
   shape->append_node(
-      CellFVNode("Height", ToInVal(rect.Height), HostFactor(sheetId, "Height", OfHeight(rect.Height)), ""));
+      CellFVNode("PinY", ToInVal(H - cy), VsdxShapeXml::SheetShare(sheetId, "Height", 1 - OfHeight(cy)), ""));
+  shape->append_node(
+      CellFVNode("Width", ToInVal(rect.Width), VsdxShapeXml::SheetShare(sheetId, "Width", OfWidth(rect.Width)), ""));
+  shape->append_node(CellFVNode("Height", ToInVal(rect.Height),
+                                VsdxShapeXml::SheetShare(sheetId, "Height", OfHeight(rect.Height)), ""));
   shape->append_node(CellFVNode("LocPinX", ToInVal(rect.Width * 0.5f), "Width*0.5", ""));
   shape->append_node(CellFVNode("LocPinY", ToInVal(rect.Height * 0.5f), "Height*0.5", ""));
   for (const char* fixed : {"Angle", "FlipX", "FlipY"}) shape->append_node(CellFVNode(fixed, 0, "", ""));

@@ -1,5 +1,6 @@
 #include "interchange/vsdx/export/VsdxShapeXml.h"
 
+#include <cmath>
 #include <string>
 
 #include "interchange/vsdx/export/VsdxXml.h"
@@ -15,6 +16,11 @@ XmlNode* AppendShape(XmlNode* parent, long long id, const char* type) {
   VsdxXml::Attribute(shape, "ID", std::to_string(id));
   VsdxXml::Attribute(shape, "Type", type);
   return shape;
+}
+
+std::string SheetShare(int sheetId, const char* cell, float share) {
+  if (!std::isfinite(share)) return {};
+  return "Sheet." + std::to_string(sheetId) + "!" + cell + "*" + VsdxXml::Number(share);
 }
 
 FBool* HideTextSource(DGItem& item) {
