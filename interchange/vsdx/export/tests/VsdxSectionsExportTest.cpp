@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "interchange/vsdx/VsdxSections.h"
 #include "interchange/vsdx/export/tests/VsdxWritersPeer.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/formula/sheet/DGActionSheet.h"
@@ -182,6 +183,70 @@ TEST_F(VsdxRowSections, AConnectorsConnectionPointsAreMeasuredInItsHeight) {
   EXPECT_NE(Sections(connector).find("<Row IX=\"0\"><Cell N=\"X\" V=\"0\"/><Cell N=\"Y\" V=\"0.75\""),
             std::string::npos)
       << Written();
+}
+
+TEST_F(VsdxRowSections, TheImportReadsTheRowsBackAsTheyWere) {
+  auto data = std::make_unique<DGProperty>();
+  data->Name = "Cost";
+  data->Label = L"Cost \u20ac";
+  data->Prompt = L"How much";
+  data->Type = static_cast<int>(Data_Value_Type::Boolean);
+  data->Value = std::string("yes");
+  box.GetPropertySheet().AppendProperty(std::move(data));
+  DGControl& control = AddControl(box, "Handle", 24, 72);
+  control.XBehaviour.SetResultFloat(2);
+  control.Prompt = L"Drag me";
+  auto point = std::make_unique<DGCPoint>();
+  point->Position.X.SetResultFloat(12);
+  point->Position.Y.SetResultFloat(84);
+  point->Type = 1;
+  box.GetCPointsSheet().AppendCPoint(std::move(point));
+  DGHyperLink* link = box.GetHyperLinkSheet().AutoAddHyperLink();
+  link->Address = L"C:\\files\\plan.dgdx";
+  link->SubAddress = L"Page-2";
+  link->Invisible = true;
+  auto action = std::make_unique<DGAction>();
+  action->Name = "Go";
+  action->Menu.SetResultStringU8("Go there");
+  action->Checked.SetResultBool(true);
+  box.GetActionSheet().AppendAction(std::move(action));
+  Sections(box);
+
+  DGRect copy;
+  copy.GetDGWidth().SetResultFloat(96);
+  copy.GetDGHeight().SetResultFloat(96);
+  for (const auto* section = sheet->first_node(); section; section = section->next_sibling())
+    EXPECT_TRUE(VsdxSections::ReadSection(*section, copy)) << PrintXml(*section, true);
+  // The import turns the vertical cells over once the shape's height is
+  // known.
+  for (FFloat* cell : VsdxSections::VerticalCells(copy)) cell->SetResultFloat(96 - cell->ResultFloat());
+
+  const DGProperty* readData = copy.GetPropertySheet().GetAt(0);
+  ASSERT_NE(readData, nullptr);
+  EXPECT_EQ(readData->Name, "Cost");
+  EXPECT_EQ(readData->Label, L"Cost \u20ac");
+  EXPECT_EQ(readData->Prompt, L"How much");
+  EXPECT_EQ(readData->Type, static_cast<int>(Data_Value_Type::Boolean));
+  const DGControl* readControl = copy.GetControlSheet().GetAt(0);
+  ASSERT_NE(readControl, nullptr);
+  EXPECT_FLOAT_EQ(readControl->Position.X.ResultFloat(), 24);
+  EXPECT_FLOAT_EQ(readControl->Position.Y.ResultFloat(), 72);
+  EXPECT_FLOAT_EQ(readControl->XBehaviour.ResultFloat(), 2);
+  EXPECT_EQ(readControl->Prompt, L"Drag me");
+  const DGCPoint* readPoint = copy.GetCPointsSheet().GetAt(0);
+  ASSERT_NE(readPoint, nullptr);
+  EXPECT_FLOAT_EQ(readPoint->Position.X.ResultFloat(), 12);
+  EXPECT_FLOAT_EQ(readPoint->Position.Y.ResultFloat(), 84);
+  EXPECT_EQ(readPoint->Type, 1);
+  const DGHyperLink* readLink = copy.GetHyperLinkSheet().GetAt(0);
+  ASSERT_NE(readLink, nullptr);
+  EXPECT_EQ(readLink->Address, link->Address);
+  EXPECT_EQ(readLink->SubAddress, L"Page-2");
+  EXPECT_TRUE(readLink->Invisible);
+  const DGAction* readAction = copy.GetActionSheet().GetAt(0);
+  ASSERT_NE(readAction, nullptr);
+  EXPECT_EQ(readAction->Menu.ResultStringU8(), "Go there");
+  EXPECT_TRUE(readAction->Checked.ResultBool());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "interchange/vsdx/VsdxTextRuns.h"
 #include "interchange/vsdx/export/tests/VsdxWritersPeer.h"
 #include "model/document/page/DGLayer.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -172,6 +173,40 @@ TEST_F(VsdxText, APlainFormatsOneRowEach) {
     EXPECT_NE(Written().find(std::string("<Cell N=\"HorzAlign\" V=\"") + a.visio + "\"/>"), std::string::npos)
         << Written();
   }
+}
+
+TEST_F(VsdxText, TheImportReadsAFormatsRowsBackAsItWas) {
+  TextFormat format;
+  format.SetFaceName(L"Courier New");
+  format.m_font.lfHeight = 18;
+  format.m_font.lfWeight = 700;
+  format.m_font.lfUnderline = 1;
+  format.m_fontOffset = 1;
+  format.m_color = DGColor(Gdiplus::Color(0xFF123456));
+  format.m_hAlign = DGText_Align_Right;
+  format.m_para.dxStartIndent = 720;
+  format.m_para.dySpaceBefore = 240;
+  Writers::CharacterFromTxtFmt(writer, sheet, format);
+  Writers::ParagraphFromTxtFmt(writer, sheet, format);
+  std::vector<VsdxCharacter> characters;
+  std::vector<VsdxParagraph> paragraphs;
+  VsdxTextRuns::ParseSection(*sheet->first_node("Section"), characters);
+  VsdxTextRuns::ParseSection(*sheet->last_node("Section"), paragraphs);
+  ASSERT_EQ(characters.size(), 1u);
+  ASSERT_EQ(paragraphs.size(), 1u);
+  TextFormat read;
+  VsdxTextRuns::ApplyToFormat(characters[0], read);
+  VsdxTextRuns::ApplyToFormat(paragraphs[0], read);
+  EXPECT_EQ(read.GetFaceName(), L"Courier New");
+  EXPECT_EQ(read.m_font.lfHeight, 18);
+  EXPECT_EQ(read.m_font.lfWeight, 700);
+  EXPECT_NE(read.m_font.lfUnderline, 0);
+  EXPECT_EQ(read.m_font.lfItalic, 0);
+  EXPECT_GT(read.m_fontOffset, 0);
+  EXPECT_EQ(read.m_color.ToColor().GetValue() & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(read.m_hAlign, DGText_Align_Right);
+  EXPECT_EQ(read.m_para.dxStartIndent, 720);
+  EXPECT_EQ(read.m_para.dySpaceBefore, 240);
 }
 
 }  // namespace
