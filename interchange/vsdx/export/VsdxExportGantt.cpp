@@ -103,10 +103,10 @@ struct VsdxExporterPeer<VsdxGanttTag> {
   // The labels take the Task Name column's header format, the minor ones a
   // little smaller; the shading follows the labels.
   void ScaleLabels() {
-    const DGGanttText* header = GanttLayout::TaskNameHeader(m_chart);
+    DGGanttText* header = GanttLayout::TaskNameHeader(m_chart);
     if (!header) return;
     TextFormat major;
-    major.Assign(const_cast<DGGanttText*>(header)->GetCellTextFormat());
+    major.Assign(header->GetCellTextFormat());
     TextFormat minor;
     minor.Assign(major);
     minor.m_font.lfHeight -= kMinorLabelShrink;
@@ -126,9 +126,9 @@ struct VsdxExporterPeer<VsdxGanttTag> {
     Paint& fill = m_chart.BarFormat.m_fill;
     LineFormat& line = m_chart.BarFormat.m_line;
     if (bar->milestone) {
+      // A summary's milestone is drawn in a box half as high, as its bar.
       const std::vector<PointF> diamond = Diamond(0, kMilestoneSide / 2);
-      const float boxHeight = task.SuperTask ? h * 0.5f : kMilestoneSide;
-      m_writer.ExportLines(RectF(x, y, task.SuperTask ? w : kMilestoneSide, boxHeight), m_shapes, diamond.data(),
+      m_writer.ExportLines(RectF(x, y, w, task.SuperTask ? h * 0.5f : h), m_shapes, diamond.data(),
                            static_cast<int>(diamond.size()), &fill, &line);
       return;
     }
