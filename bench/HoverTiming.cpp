@@ -108,7 +108,8 @@ void HoverOneShape(int rounds) {
   shown.Select(item);
   const Gdiplus::RectF region = item.GetOutline2(DGItem::kOutlinePainted);
   std::vector<double> hover, repaint;
-  TimeRounds(shown, rounds, [&] { view.ViewInvalidateShapes(region, true, true, false); }, hover, repaint);
+  TimeRounds(
+      shown, rounds, [&] { view.ViewInvalidateShapes(region, true, true, false); }, hover, repaint);
   std::printf("one shape of a page of %d shapes, %d rounds\n", kShapesPerPage, rounds);
   Report("hover preview", hover, 3);
   Report("partial repaint", repaint, 3);
@@ -130,7 +131,8 @@ void PreviewOverSelection(int rounds) {
     if (DGItem* item = child->ObjToItem(); item && index++ % (kLargePage / kSelected) == 0) selection.push_back(item);
   shown.Select(selection);
   std::vector<double> hover, page;
-  TimeRounds(shown, rounds, [&] { view.ViewInvalidate(DGView::kRepaintPage, true, false); }, hover, page);
+  TimeRounds(
+      shown, rounds, [&] { view.ViewInvalidate(DGView::kRepaintPage, true, false); }, hover, page);
   std::printf("%zu shapes of a page of %d shapes, %d rounds\n", selection.size(), kLargePage, rounds);
   Report("gallery preview", hover, 3);
   Report("page without preview", page, 3);

@@ -14,6 +14,7 @@
 // formulas across through the shared translator s_formulaProc.
 //
 // One export runs at a time: the unit names and the translator are shared.
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ class DGTableCell;
 class DGText;
 class DGTextCell;
 class DGTextPara;
+class DGTextParaCollection;
+class DGPathSeg;
+class DGPathSegArcTo2;
+class DGPathSegList;
+class DGColor;
+class Marker;
 class FBool;
 class FFloat;
 class FString;
@@ -179,6 +186,29 @@ class VsdxExporter {
   void ParagraphSection(XmlNode* section, DGTextPara* para, int index);
   void CharacterFromTxtFmt(XmlNode* shape, TextFormat& format);
   void ParagraphFromTxtFmt(XmlNode* shape, TextFormat& format);
+
+  // What the fill, line, shadow, text block, geometry, section and text
+  // writers share. A number cell that holds no length: its value as the
+  // model keeps it, its formula translated.
+  XmlNode* PlainNumberCell(FFloat& cell, std::string name);
+  void ColorCells(XmlNode* shape, const DGColor& color, const char* name, const char* transName);
+  void ArrowCells(XmlNode* shape, const Marker& marker, const char* name, const char* sizeName);
+  void GradientDirectionCells(XmlNode* shape, const Paint& paint, const std::string& prefix);
+  void GradientSection(XmlNode* shape, const Paint& paint, const char* name, bool mirrorOffsets);
+  void WholeTextBlockCells(XmlNode* shape, Gdiplus::RectF rect);
+  void TextBlockCells(XmlNode* shape, DGText& text, vsInvertMode yMode, bool widened);
+  void TextBackgroundCell(XmlNode* shape, const DGTextParaCollection& paragraphs);
+  struct GeometryState;
+  void GeometryRowOf(XmlNode* section, DGPathSegList& segments, int index, DGPathSeg& segment, GeometryState& state);
+  void FlattenedArcRows(XmlNode* section, const DGPathSegArcTo2& arc, GeometryState& state);
+  void RelativeRow(XmlNode* section, const char* type, int index, std::initializer_list<Gdiplus::PointF> points,
+                   const GeometryState& state);
+  void PolylineSection(XmlNode* shape, const Gdiplus::PointF* points, int count, Gdiplus::RectF box, int index);
+  void GeometryFlagCells(XmlNode* section, const char* noFill, const char* noLine);
+  struct CharacterLook;
+  struct ParagraphLook;
+  void CharacterRow(XmlNode* section, const CharacterLook& look, int index);
+  void ParagraphRow(XmlNode* section, const ParagraphLook& look, int index);
 
   // Item writers.
   void ExportShape(DGShape* pShape, XmlNode* pParent, bool bTextShape, bool bSecond);

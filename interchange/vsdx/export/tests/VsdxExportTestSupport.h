@@ -132,6 +132,15 @@ class VsdxExportTest : public export_test::ExportTest {
     return target;
   }
 
+  // The zipped package as the package checker finds it.
+  ::testing::AssertionResult PassesChecks() {
+    const fs::path package = Zipped();
+    if (package.empty()) return ::testing::AssertionFailure() << "not zipped: " << zipFailure;
+    const std::string problems = PackageProblems(package);
+    if (!problems.empty()) return ::testing::AssertionFailure() << problems;
+    return ::testing::AssertionSuccess();
+  }
+
   std::unique_ptr<VsdxExporter> writer;
   fs::path root;
   std::string zipFailure;

@@ -40,14 +40,6 @@ class VsdxPackageParts : public VsdxExportTest {
     item->SetRectSize({0, 0}, {50, 50});
     item->SetNameU8(itemName);
   }
-
-  ::testing::AssertionResult PassesChecks() {
-    const fs::path package = Zipped();
-    if (package.empty()) return ::testing::AssertionFailure() << "not zipped: " << zipFailure;
-    const std::string problems = PackageProblems(package);
-    if (!problems.empty()) return ::testing::AssertionFailure() << problems;
-    return ::testing::AssertionSuccess();
-  }
 };
 
 TEST_F(VsdxPackageParts, ADocumentWithoutPagesHasTheFixedPartsAndNamesNoThumbnail) {
