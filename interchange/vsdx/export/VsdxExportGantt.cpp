@@ -12,8 +12,8 @@
 
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/export/VsdxItemSteps.h"
-#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/formula/sheet/DGHyperLink.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/gantt/DGGantt.h"

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxSheetXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxSheetXml.h"
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/geometry/DGPathSeg.h"

@@ -6,8 +6,8 @@
 
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/export/VsdxItemSteps.h"
-#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/core/DGItem.h"
 #include "model/geometry/DGGroup.h"
 #include "model/text/DGText.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxSheetXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxSheetXml.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/EffectFormat.h"

@@ -14,8 +14,8 @@
 
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/export/VsdxItemSteps.h"
-#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/core/DGItem.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"

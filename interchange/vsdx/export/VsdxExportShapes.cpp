@@ -9,8 +9,8 @@
 
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/export/VsdxItemSteps.h"
-#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/cells/FFloat.h"

@@ -103,13 +103,13 @@ void VsdxExporter::TextSection(XmlNode* shape, DGText* text, DGTextCell* cell) {
     DGTextPara& paragraph = paragraphs.GetAt(j);
     ParagraphSection(paragraphRows, &paragraph, j);
     VsdxPartXml::Attribute(*m_pXmlDoc, VsdxSheetXml::AppendElement(*m_pXmlDoc, *textElement, "pp"), "IX",
-                       std::to_string(j));
+                           std::to_string(j));
     const auto& runs = paragraph.GetRuns();
     for (int k = 0; k < runs.GetCount(); ++k, ++run) {
       DGTextR& piece = runs.GetAt(k);
       CharacterSection(characters, &piece, run);
       VsdxPartXml::Attribute(*m_pXmlDoc, VsdxSheetXml::AppendElement(*m_pXmlDoc, *textElement, "cp"), "IX",
-                         std::to_string(run));
+                             std::to_string(run));
       std::string content = WCSToUTF8(piece.text);
       if (k == runs.GetCount() - 1 && j < lastParagraph) content += '\n';
       VsdxSheetXml::AppendTextNode(*m_pXmlDoc, *textElement, content);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxTextLayout.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxTextLayout.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/TextFormat.h"

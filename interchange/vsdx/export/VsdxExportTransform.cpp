@@ -7,8 +7,8 @@
 #include <string>
 
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/core/DGItem.h"
 #include "model/core/DGObjectType.h"
 #include "model/document/page/DGConnect.h"

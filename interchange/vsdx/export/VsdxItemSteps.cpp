@@ -1,7 +1,7 @@
 #include "interchange/vsdx/export/VsdxItemSteps.h"
 
-#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/core/DGItem.h"
 
 void VsdxItemSteps::Placement(VsdxExporter& writer, XmlNode* shape, bool inTextGroup) {

@@ -11,8 +11,8 @@
 
 #include "base/XmlPrinter.h"
 #include "interchange/vsdx/VsdxExporter.h"
-#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
+#include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
@@ -422,7 +422,8 @@ TEST_F(VsdxItemWriters, ATextShapeOutsideAnyGroupIsPlacedOnThePageAndTurnedByIts
                 VsdxPartXml::Number(-text.GetGlobalAngle() * 3.14159265f / 180) +
                 "\"/><Cell N=\"FlipX\" V=\"0\"/><Cell N=\"ResizeMode\" V=\"0\"/>"
                 "<Cell N=\"EventDblClick\" V=\"0\" F=\"OPENTEXTWIN()\"/>");
-  EXPECT_EQ(Cells(shape, {"PinY"}), "<Cell N=\"PinY\" V=\"" + VsdxPartXml::Number((page->GetHeight() - 24) / 96) + "\"/>");
+  EXPECT_EQ(Cells(shape, {"PinY"}),
+            "<Cell N=\"PinY\" V=\"" + VsdxPartXml::Number((page->GetHeight() - 24) / 96) + "\"/>");
 }
 
 TEST_F(VsdxItemWriters, ATextShapeInAGroupFollowsItsOwnersSizeTurnedWithIt) {
@@ -762,11 +763,13 @@ TEST_F(VsdxGanttWriter, AChartIsAGroupWhoseMembersAllFollowItsSheet) {
   const float table = kChartWidth - chart.GetTimeWidth();
   const std::string header = Cells(members[0], {"Width", "Height"});
   EXPECT_EQ(header.find("<Cell N=\"Width\" V=\"" + VsdxPartXml::Number(table / 96) + "\""), 0u) << header;
-  EXPECT_NE(header.find("<Cell N=\"Height\" V=\"" + VsdxPartXml::Number(chart.TitleHeight / 96) + "\""), std::string::npos)
+  EXPECT_NE(header.find("<Cell N=\"Height\" V=\"" + VsdxPartXml::Number(chart.TitleHeight / 96) + "\""),
+            std::string::npos)
       << header;
   // The last member is the arrow of the one link, the one before it the grid.
   EXPECT_EQ(Cells(members.back(), {"FillPattern"}), "<Cell N=\"FillPattern\" V=\"0\"/>");
-  EXPECT_EQ(Cells(members[members.size() - 2], {"Width"}).find("V=\"" + VsdxPartXml::Number(kChartWidth / 96) + "\""), 16u);
+  EXPECT_EQ(Cells(members[members.size() - 2], {"Width"}).find("V=\"" + VsdxPartXml::Number(kChartWidth / 96) + "\""),
+            16u);
 }
 
 TEST_F(VsdxGanttWriter, AHiddenChartOrOneWithoutParentWritesNothing) {
