@@ -106,6 +106,8 @@ class VsdxExporter {
 
   // The package folders and the parts that do not depend on the pages.
   [[nodiscard]] bool InitExporting(std::wstring name);
+  // Export's steps, after which the part trees' kept memory is freed.
+  [[nodiscard]] bool WritePackage(std::wstring name);
   float ToInVal(float pixels) const { return pixels / m_fPixelPerIn; }
   static float ToPtVal(float points) { return points / 72.0f; }
   void UpdatePixelPerIn(int unit);

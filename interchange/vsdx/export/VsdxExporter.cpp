@@ -130,6 +130,12 @@ bool VsdxExporter::InitExporting(std::wstring name) {
 bool VsdxExporter::Export(std::wstring name) {
   m_strFailure.clear();
   m_nUntranslated = 0;
+  const bool written = WritePackage(std::move(name));
+  VsdxPartXml::ReleaseKeptBlocks();
+  return written;
+}
+
+bool VsdxExporter::WritePackage(std::wstring name) {
   if (!InitExporting(std::move(name))) return false;
   const int pageCount = m_pDocument->GetPagesCount();
   if (m_nNextShapeId == -1 && m_pDocument->GetPageByIndex(0))
@@ -161,6 +167,7 @@ bool VsdxExporter::ExportPagePart(DGPage* page, int mode, int k) {
   // Media numbers run on over the package: every page shares one folder.
   m_nRelNo = 1;
   XmlDocument contents;
+  VsdxPartXml::KeepBlocks(contents);
   ExportPage(page, &contents, mode);
   const bool saved =
       SavePart(contents, m_strPages + part, true) && SavePart(relationships, m_strPagesRels + part + L".rels", true);

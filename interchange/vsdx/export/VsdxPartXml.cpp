@@ -1,12 +1,53 @@
 #include "interchange/vsdx/export/VsdxPartXml.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
 
 #include "base/TinyXmlSafeText.h"
 #include "base/XmlParser.h"
 #include "platform/core/Numbers.h"
 
 namespace VsdxPartXml {
+
+namespace {
+
+// Each block carries its size in front, where the pool does not look.
+constexpr size_t kBlockHeader = alignof(std::max_align_t);
+
+std::vector<void*>& KeptBlocks() {
+  static std::vector<void*> blocks;
+  return blocks;
+}
+
+size_t BlockSize(void* block) { return *static_cast<size_t*>(block); }
+
+void* TakeBlock(size_t size) {
+  std::vector<void*>& kept = KeptBlocks();
+  for (size_t i = kept.size(); i-- > 0;) {
+    if (BlockSize(kept[i]) != size) continue;
+    void* block = kept[i];
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+    return static_cast<char*>(block) + kBlockHeader;
+  }
+  void* block = std::malloc(size + kBlockHeader);
+  if (!block) throw std::bad_alloc();
+  *static_cast<size_t*>(block) = size;
+  return static_cast<char*>(block) + kBlockHeader;
+}
+
+void KeepBlock(void* memory) { KeptBlocks().push_back(static_cast<char*>(memory) - kBlockHeader); }
+
+}  // namespace
+
+void KeepBlocks(Document& document) { document.set_allocator(TakeBlock, KeepBlock); }
+
+void ReleaseKeptBlocks() {
+  for (void* block : KeptBlocks()) std::free(block);
+  KeptBlocks().clear();
+  KeptBlocks().shrink_to_fit();
+}
 
 Document* DocumentOf(Node* node) {
   if (!node) return nullptr;

@@ -31,6 +31,14 @@ void Attribute(Node* element, const char* name, std::string_view value);
 // root element to an empty document.
 Node* BeginPart(Document& document, const char* root);
 
+// The pool blocks of a part's tree are kept for the next part's: a page
+// part's tree is megabytes, and fresh memory costs a page fault for every
+// page of it. Set on an empty document; the kept blocks are freed by
+// ReleaseKeptBlocks, once no document that uses them is left. One export
+// at a time uses them, as the writer's shared state requires anyway.
+void KeepBlocks(Document& document);
+void ReleaseKeptBlocks();
+
 // A number as every value and formula of the package prints it: at most
 // six significant digits, no trailing zeros, exponent form below 0.0001 and
 // from a million on; a number that is not finite is written as 0.
