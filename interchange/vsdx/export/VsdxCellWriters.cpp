@@ -65,6 +65,8 @@ std::string VsdxExporter::GeneratedFormula(float v, vsInvertMode mode) const {
   // A one-dimensional item's height is no frame: its ends are placed by
   // their own cells.
   if (mode == vsInvHeight && m_pItem && m_pItem->IsConnector()) return {};
+  // A value that is no number gives no formula that Visio could read.
+  if (!std::isfinite(v)) return {};
   return VsFormulaProc::InvertYFormula(mode, m_pItem, v);
 }
 

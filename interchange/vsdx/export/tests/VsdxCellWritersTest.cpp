@@ -90,6 +90,7 @@ TEST_F(VsdxCells, NumberCellsConvertByModeAndCarryOrMakeTheirFormula) {
       // Values that are no numbers are written as 0, never as text.
       {&box, std::numeric_limits<float>::quiet_NaN(), nullptr, vsInvNone, 0, "<Cell N=\"C\" V=\"0\"/>"},
       {&box, std::numeric_limits<float>::infinity(), nullptr, vsInvAngle, 0, "<Cell N=\"C\" V=\"0\"/>"},
+      {&box, std::numeric_limits<float>::infinity(), nullptr, vsInvHeight, 0, "<Cell N=\"C\" V=\"0\"/>"},
   };
   for (const auto& c : cases) {
     FFloat cell;
