@@ -2,11 +2,14 @@
 // page sheets and background pages, the fixed parts, and its failures.
 #include <cstdlib>
 #include <ctime>
+#include <limits>
+#include <memory>
 #include <regex>
 
 #include "interchange/vsdx/export/VsdxPartXml.h"
 #include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
 #include "model/document/page/DGLayer.h"
+#include "model/text/DGText.h"
 #include "platform/core/Folders.h"
 
 namespace {
@@ -225,6 +228,27 @@ TEST_F(VsdxPackageParts, TextsXmlCannotHoldAreDroppedAndTheFolderNameStaysInside
   EXPECT_NE(Part("visio/pages/pages.xml").find("NameU=\"U\" Name=\"A&lt;B&gt;&amp;\xEF\xBF\xBD\""), std::string::npos)
       << Part("visio/pages/pages.xml");
   EXPECT_TRUE(PassesChecks());
+}
+
+TEST_F(VsdxPackageParts, BrokenSizesAndUnwritableCharactersStillGiveASoundPackage) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  DGRect& broken = Box(page, 10, 10, 40, 40);
+  Place(broken, nan, 10, nan, std::numeric_limits<float>::infinity());
+  Box(page, 60, 60, 0, 0);
+  DGRect& worded = Box(page, 100, 100, 80, 40);
+  if (!worded.GetTextSheet().GetAt(0)) DGText::AttachToItem(std::make_unique<DGText>(&worded), &worded);
+  worded.GetTextSheet().GetAt(0)->CreateTextFromPlainText(std::wstring(L"A\x01B\xFFFF<&>"));
+  worded.SetNameU8("N\x02");
+  ASSERT_TRUE(Export()) << failure;
+  EXPECT_TRUE(PassesChecks());
+  const std::string contents = Part("visio/pages/page1.xml");
+  EXPECT_EQ(contents.find("nan"), std::string::npos);
+  EXPECT_EQ(contents.find("inf"), std::string::npos);
+  // The text keeps what XML can hold: the model's own text, the control
+  // character and the non-character left out.
+  EXPECT_NE(contents.find("&lt;&amp;&gt;</Text>"), std::string::npos) << contents;
+  EXPECT_EQ(contents.find('\x01'), std::string::npos);
+  EXPECT_EQ(contents.find("\xEF\xBF\xBF"), std::string::npos);
 }
 
 TEST_F(VsdxPackageParts, TwoExportsInOneSecondGetFoldersOfTheirOwn) {
