@@ -1,5 +1,6 @@
 #include "interchange/vsdx/export/VsdxPartXml.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -77,9 +78,14 @@ Node* AppendText(Node* parent, const char* name, std::string_view text) {
 }
 
 void Attribute(Document& document, Node* element, const char* name, std::string_view value) {
-  const std::string safe = TinyXml::SafeText(value);
-  element->append_attribute(
-      document.allocate_attribute(name, document.allocate_string(safe.c_str(), safe.size()), 0, safe.size()));
+  // Most values are numbers and names of printable ASCII, which XML holds
+  // as they are; only the others need mending.
+  const bool plain = std::all_of(value.begin(), value.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+  const std::string mended = plain ? std::string() : TinyXml::SafeText(value);
+  const std::string_view safe = plain ? value : std::string_view(mended);
+  // An empty value needs no copy; the pool would measure a null text.
+  const char* text = safe.empty() ? "" : document.allocate_string(safe.data(), safe.size());
+  element->append_attribute(document.allocate_attribute(name, text, 0, safe.size()));
 }
 
 void Attribute(Node* element, const char* name, std::string_view value) {
