@@ -1178,6 +1178,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnExportMultiPageTiff(wxCommandEvent& event);
   void OnExportHtml(wxCommandEvent& event);
   void OnExportSvg(wxCommandEvent& event);
+  void OnExportVsdx(wxCommandEvent& event);
   void OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event);
   void OnUpdateExportCommand(wxUpdateUIEvent& event);
   // The commands whose writers the program lacks.
@@ -1202,6 +1203,9 @@ class CEditorView : public wxWindow, public DGView {
   bool SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning,
                           unsigned failureText);
   bool SaveSvg(const std::wstring& path);
+  // The Visio package of the document, written through a work folder of
+  // that name.
+  void SaveVsdx(const std::wstring& path, const std::wstring& workFolder);
   // The active page as PostScript or EPS.
   void SavePostScript(const std::wstring& path, bool eps);
   void ExportPdfAndOpen(bool vector);

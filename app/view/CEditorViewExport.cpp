@@ -4,9 +4,9 @@
 // pictures), PostScript, EPS and SVG of the active page through Folioprint, the web site of
 // frames, pages and pictures, the active shape as a symbol file, the
 // document saved as either of its own formats, and every page as one
-// multi-page TIFF file. The Office and Visio packages have no writer in
-// this program: their commands stay disabled, and their kinds in the
-// export-as dialog say so.
+// multi-page TIFF file, and the Visio package. The Office packages have no
+// writer in this program: their commands stay disabled, and their kinds in
+// the export-as dialog say so.
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -25,7 +25,9 @@
 #include "app/view/export/ExportAsKinds.h"
 #include "app/view/export/ImageExport.h"
 #include "app/view/export/MultiPageTiff.h"
+#include "archive/PackageZip.h"
 #include "interchange/html/HtmlExport.h"
+#include "interchange/vsdx/VsdxExporter.h"
 #include "model/core/DGItem.h"
 #include "pdf/Folioprint.h"
 #include "platform/core/DesktopOpen.h"
@@ -46,6 +48,7 @@ constexpr unsigned kEpsFilter = 8251;
 constexpr unsigned kTiffFilter = 8255;
 constexpr unsigned kHtmlFilter = 8253;
 constexpr unsigned kSvgFilter = 8254;
+constexpr unsigned kVsdxFilter = 8368;
 constexpr unsigned kPdfNotWritten = 8371;
 constexpr unsigned kSvgNotWritten = 8373;
 constexpr unsigned kHtmlNotWritten = 8372;
@@ -53,6 +56,8 @@ constexpr unsigned kPictureNotSaved = 293;
 constexpr unsigned kSymbolNotSaved = 62191;
 constexpr unsigned kFontWarning = 66719;
 constexpr unsigned kNoWriter = 66720;
+constexpr unsigned kVsdxNotWritten = 67150;
+constexpr unsigned kVsdxValuesOnly = 67151;
 
 // The image command's filter lists the picture formats in the image
 // export dialog's order.
@@ -74,14 +79,17 @@ void CEditorView::BindExportCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
   Bind(wxEVT_MENU, &CEditorView::OnExportHtml, this, CommandIds::kExportHtml);
   Bind(wxEVT_MENU, &CEditorView::OnExportSvg, this, CommandIds::kExportSvg);
+  Bind(wxEVT_MENU, &CEditorView::OnExportVsdx, this, CommandIds::kExportVsdx);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportMultiPageTiff, this, CommandIds::kExportMultiPageTiff);
   for (const int id :
        {CommandIds::kFileSaveAs, CommandIds::kExportPdf, CommandIds::kExportPdfAsImages, CommandIds::kExportPostScript,
-        CommandIds::kExportEps, CommandIds::kExportHtml, CommandIds::kExportSvg})
+        CommandIds::kExportEps, CommandIds::kExportHtml, CommandIds::kExportSvg, CommandIds::kExportVsdx})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, id);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, CommandIds::kSaveCopyAsSingleFile,
        CommandIds::kSaveCopyAsLast);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateWriterMissing, this, CommandIds::kOfficeExportFirst,
+       CommandIds::kExportVsdx - 1);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateWriterMissing, this, CommandIds::kExportVsdx + 1,
        CommandIds::kOfficeExportLast);
 }
 
@@ -138,6 +146,9 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
     case Road::kPostScript:
     case Road::kEps:
       SavePostScript(path, kind->road == Road::kEps);
+      return;
+    case Road::kVisio:
+      SaveVsdx(path, L"testPPT");
       return;
     default:
       ShowMessage(LoadResString(kNoWriter), wxOK | wxICON_INFORMATION);
@@ -282,4 +293,33 @@ void CEditorView::OnExportMultiPageTiff(wxCommandEvent&) {
     written = MultiPageTiff::Write(*m_pEditorDoc, ExportAsKinds::WithExtension(chosen->path, L".tif"));
   }
   if (!written) ShowMessage(LoadResString(kPictureNotSaved), wxOK | wxICON_ERROR);
+}
+
+void CEditorView::OnExportVsdx(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kVsdxFilter, ExportTitle() + L".vsdx", 0);
+  if (!chosen) return;
+  SaveVsdx(ExportAsKinds::WithExtension(chosen->path, L".vsdx"), L"testVsdx");
+}
+
+// The package is written as a folder, zipped into the target only when
+// whole, and the folder removed in every case. A failure names its reason;
+// cells whose formulas had no Visio form are counted for the user.
+void CEditorView::SaveVsdx(const std::wstring& path, const std::wstring& workFolder) {
+  std::string reason;
+  bool written = false;
+  int valuesOnly = 0;
+  {
+    const wxBusyCursor wait;
+    VsdxExporter writer(m_pEditorDoc);
+    written = writer.Export(workFolder) &&
+              ZipPackageFolder(writer.GetRoot(), {L"_rels", L"docProps", L"visio"}, path, reason);
+    if (reason.empty()) reason = writer.GetFailure();
+    valuesOnly = writer.GetUntranslatedCount();
+    writer.RemoveTempFiles();
+  }
+  if (!written)
+    ShowMessage(FormatResString(kVsdxNotWritten, {Platform::Utf8ToWide(reason)}), wxOK | wxICON_ERROR);
+  else if (valuesOnly > 0)
+    ShowMessage(FormatResString(kVsdxValuesOnly, {std::to_wstring(valuesOnly)}), wxOK | wxICON_INFORMATION);
 }

@@ -41,13 +41,7 @@ constexpr const char* kFilledPriorityStyle = "fill:#FFAF00;fill-opacity:0.7;stro
 constexpr const char* kPriorityStyle = "fill:none;stroke:#FF4500;stroke-width:1";
 constexpr const char* kCollapseStyle = "fill:none;stroke:#626262;stroke-width:1;";
 
-constexpr int kPriorityMarks = 5;
-constexpr float kPriorityStep = 14;
-constexpr float kPriorityInset = 5;
-constexpr float kPriorityRoom = 10;
 constexpr int kCollapseBox = 8;
-constexpr float kCollapseInset = 4;
-constexpr float kIndentStep = 10;
 // Task cells and bar comments sit this much lower than column headers.
 constexpr double kCellShift = 2;
 
@@ -151,7 +145,7 @@ class SvgGanttWriter {
   void Bar(const DGGanttTask& task);
   void Rows();
   void PriorityMarks(const DGGanttTask& task, const RectF& column, float y);
-  void CollapseBox(const DGGanttTask& task, float taskNameLeft, float y);
+  void CollapseBox(const DGGanttTask& task, float y);
   void Grid();
   void Links();
   void CellText(DGTextCell* cell, double shift);
@@ -329,7 +323,6 @@ void SvgGanttWriter::Bar(const DGGanttTask& task) {
 }
 
 void SvgGanttWriter::Rows() {
-  const float taskNameLeft = m_chart.GetColPosX(DGGantt::kTaskNameColumn);
   const RectF priorityColumn = m_chart.GetColPos(DGGantt::kPriorityColumn);
   float y = m_frame.title;
   for (const auto& task : m_chart.Tasks) {
@@ -345,7 +338,7 @@ void SvgGanttWriter::Rows() {
         CellText(cell.Text.get(), kCellShift);
       else if (cell.Type == DGGantt::kPriorityColumn)
         PriorityMarks(*task, priorityColumn, y);
-      if (cell.Type == DGGantt::kTaskNameColumn && task->SuperTask) CollapseBox(*task, taskNameLeft, y);
+      if (cell.Type == DGGantt::kTaskNameColumn && task->SuperTask) CollapseBox(*task, y);
     }
     y += task->Height;
   }
@@ -353,18 +346,18 @@ void SvgGanttWriter::Rows() {
 
 void SvgGanttWriter::PriorityMarks(const DGGanttTask& task, const RectF& column, float y) {
   const float cy = y + task.Height * 0.5f;
-  for (int i = 0; i < kPriorityMarks; ++i) {
-    const float x0 = column.X + kPriorityInset + kPriorityStep * static_cast<float>(i);
-    if (!(x0 < column.X + column.Width - kPriorityRoom)) break;
+  const std::vector<float> lefts = GanttLayout::PriorityMarkLefts(column);
+  for (size_t i = 0; i < lefts.size(); ++i) {
+    const float x0 = lefts[i];
     TiXmlElement* mark = Add("path");
     SvgElements::Set(*mark, "d", Figure({{x0, cy}, {x0 + 6, cy - 6}, {x0 + 12, cy}, {x0 + 6, cy + 6}}));
-    mark->SetAttribute("style", i < task.Priority ? kFilledPriorityStyle : kPriorityStyle);
+    mark->SetAttribute("style", static_cast<int>(i) < task.Priority ? kFilledPriorityStyle : kPriorityStyle);
   }
 }
 
-void SvgGanttWriter::CollapseBox(const DGGanttTask& task, float taskNameLeft, float y) {
-  const int x = RoundToInt(taskNameLeft + kCollapseInset) + RoundToInt(static_cast<float>(task.Level) * kIndentStep);
-  const int top = RoundToInt(y + task.Height * 0.5f - kCollapseBox / 2);
+void SvgGanttWriter::CollapseBox(const DGGanttTask& task, float y) {
+  const PointF corner = GanttLayout::CollapseBoxCorner(m_chart, task, y);
+  const int x = RoundToInt(corner.X), top = RoundToInt(corner.Y);
   TiXmlElement* box = Add("rect");
   SetRect(*box, x, top, kCollapseBox, kCollapseBox);
   box->SetAttribute("style", kCollapseStyle);

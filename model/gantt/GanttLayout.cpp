@@ -21,6 +21,13 @@ constexpr float kDirectRouteGap = 16;
 constexpr float kHyperlinkSquare = 16;
 constexpr float kHyperlinkStep = 18;
 constexpr float kHyperlinkInset = 2;
+constexpr int kPriorityMarks = 5;
+constexpr float kPriorityStep = 14;
+constexpr float kPriorityInset = 5;
+constexpr float kPriorityRoom = 10;
+constexpr float kCollapseBoxHalf = 4;
+constexpr float kCollapseInset = 4;
+constexpr float kIndentStep = 10;
 
 bool AllFinite(std::initializer_list<double> values) {
   for (double value : values)
@@ -209,6 +216,21 @@ DGGanttText* TaskNameHeader(const DGGantt& chart) {
   for (const auto& column : chart.Columns)
     if (column->Type == DGGantt::kTaskNameColumn) return column->Header.get();
   return nullptr;
+}
+
+std::vector<float> PriorityMarkLefts(const Gdiplus::RectF& column) {
+  std::vector<float> lefts;
+  for (int j = 0; j < kPriorityMarks; ++j) {
+    const float left = column.X + kPriorityInset + kPriorityStep * static_cast<float>(j);
+    if (!(left < column.X + column.Width - kPriorityRoom)) break;
+    lefts.push_back(left);
+  }
+  return lefts;
+}
+
+Gdiplus::PointF CollapseBoxCorner(const DGGantt& chart, const DGGanttTask& task, float rowTop) {
+  return {chart.GetColPosX(DGGantt::kTaskNameColumn) + kCollapseInset + static_cast<float>(task.Level) * kIndentStep,
+          rowTop + task.Height * 0.5f - kCollapseBoxHalf};
 }
 
 Gdiplus::RectF HyperlinkSquare(const DGGantt& chart, const DGGanttTask& task, int k) {

@@ -110,6 +110,15 @@ std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, float fromTop, c
 // time scale's labels take; null without one.
 DGGanttText* TaskNameHeader(const DGGantt& chart);
 
+// The left edges of the priority marks that fit in the priority column:
+// up to five 12-pixel diamonds 14 pixels apart, each starting more than 10
+// pixels left of the column's right edge.
+std::vector<float> PriorityMarkLefts(const Gdiplus::RectF& column);
+
+// The top left corner of the 8-pixel expand/collapse box of a summary
+// task whose row starts at rowTop, indented by the task's outline level.
+Gdiplus::PointF CollapseBoxCorner(const DGGantt& chart, const DGGanttTask& task, float rowTop);
+
 // The square of the task's hyperlink k in the hyperlink column.
 Gdiplus::RectF HyperlinkSquare(const DGGantt& chart, const DGGanttTask& task, int k);
 

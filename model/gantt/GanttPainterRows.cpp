@@ -30,15 +30,8 @@ constexpr Gdiplus::ARGB kLinkLine = 0xFF4E4E4E;
 constexpr Gdiplus::ARGB kSelectedRow = 0x32FF8000;
 constexpr Gdiplus::ARGB kSelectedColumn = 0xFFFF8000;
 constexpr float kLinkWeight = 0.5f;
-constexpr int kPriorityMarks = 5;
-constexpr float kPriorityStep = 14;
-constexpr float kPriorityInset = 5;
-// A mark is drawn only while it starts this far left of the column's edge.
-constexpr float kPriorityRoom = 10;
 constexpr float kHalfMark = 6;
 constexpr float kOutlineBoxSize = 8;
-constexpr float kOutlineInset = 4;
-constexpr float kIndentStep = 10;
 // The draw flags under which the hyperlink icons show.
 constexpr unsigned kHyperlinkIconFlags = 0x2000 | 0x20000;
 
@@ -124,11 +117,10 @@ void GanttPainter::DrawPriorityMarks(const DGGanttTask& task, float rowTop) {
   const float middle = rowTop + task.Height * 0.5f;
   const Gdiplus::SolidBrush fill{Color(kPriorityFill)};
   const Gdiplus::Pen outline(Color(kPriorityOutline), 1);
-  for (int j = 0; j < kPriorityMarks; ++j) {
-    const float left = column.X + kPriorityInset + kPriorityStep * static_cast<float>(j);
-    if (!(left < column.X + column.Width - kPriorityRoom)) break;
-    const std::vector<PointF> mark = MilestoneDiamond(RectF(left, middle - kHalfMark, 12, 12));
-    if (j < task.Priority) m_g.FillPolygon(&fill, mark.data(), static_cast<int>(mark.size()));
+  const std::vector<float> lefts = GanttLayout::PriorityMarkLefts(column);
+  for (size_t j = 0; j < lefts.size(); ++j) {
+    const std::vector<PointF> mark = MilestoneDiamond(RectF(lefts[j], middle - kHalfMark, 12, 12));
+    if (static_cast<int>(j) < task.Priority) m_g.FillPolygon(&fill, mark.data(), static_cast<int>(mark.size()));
     StrokeClosed(m_g, &outline, mark);
   }
 }
@@ -146,9 +138,8 @@ void GanttPainter::DrawHyperlinkIcons(const DGGanttTask& task) {
 }
 
 void GanttPainter::DrawOutlineBox(const DGGanttTask& task, float rowTop) {
-  const float left =
-      m_chart.GetColPosX(DGGantt::kTaskNameColumn) + kOutlineInset + static_cast<float>(task.Level) * kIndentStep;
-  const float top = rowTop + task.Height * 0.5f - kOutlineBoxSize * 0.5f;
+  const PointF corner = GanttLayout::CollapseBoxCorner(m_chart, task, rowTop);
+  const float left = corner.X, top = corner.Y;
   const Gdiplus::Pen pen(Color(kOutlineBox), 1);
   m_g.DrawRectangle(&pen, left, top, kOutlineBoxSize, kOutlineBoxSize);
   m_g.DrawLine(&pen, left + 2, top + 4, left + 6, top + 4);

@@ -1,8 +1,8 @@
 // The export commands in the running program: export as to each road the
 // program writes (a picture through the image export dialog, PDF, the
-// document itself), the kinds without a writer told and left unwritten,
-// the image export dialog's typed sizes and resolutions, every page as its
-// own picture, and the multi-page TIFF.
+// document itself, the Visio package), the kinds without a writer told and
+// left unwritten, the image export dialog's typed sizes and resolutions,
+// every page as its own picture, and the multi-page TIFF.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
 #include "app/view/export/CExportImageDlg.h"
+#include "interchange/testing/PackageCheck.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
@@ -38,6 +39,7 @@ constexpr int kHtmlFilter = 2;
 constexpr int kPdfFilter = 3;
 constexpr int kPngFilter = 8;
 constexpr int kSvgFilter = 11;
+constexpr int kPowerPointFilter = 16;
 constexpr int kVisioFilter = 17;
 
 using PixbufPtr = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
@@ -189,13 +191,42 @@ TEST_F(ExportCommandsTest, ExportAsHtmlWritesTheSiteBesideTheChosenFile) {
 
 TEST_F(ExportCommandsTest, KindsWithoutAWriterAreToldAndNothingIsWritten) {
   ASSERT_TRUE(StartWithShape());
-  ExportAs(kVisioFilter, folder.Path() / "plan");
-  EXPECT_FALSE(fs::exists(folder.Path() / "plan.vsdx"));
+  ExportAs(kPowerPointFilter, folder.Path() / "plan");
+  EXPECT_FALSE(fs::exists(folder.Path() / "plan.pptx"));
   ASSERT_EQ(answers.messages.size(), 1u);
-  for (const int id : {CommandIds::kExportVsdx, CommandIds::kOfficeExportFirst}) EXPECT_FALSE(Enabled(id)) << id;
-  for (const int id :
-       {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml, CommandIds::kFileSaveAs})
+  EXPECT_FALSE(Enabled(CommandIds::kOfficeExportFirst));
+  for (const int id : {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml,
+                       CommandIds::kFileSaveAs, CommandIds::kExportVsdx})
     EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST_F(ExportCommandsTest, TheVisioPackageIsWrittenWholeFromBothCommands) {
+  ASSERT_TRUE(StartWithShape());
+  ExportAs(kVisioFilter, folder.Path() / "plan");
+  const fs::path exported = folder.Path() / "plan.vsdx";
+  ASSERT_TRUE(fs::exists(exported));
+  EXPECT_EQ(PackageProblems(exported), "");
+  chosen.answer = {};
+  answers.filePath = (folder.Path() / "drawing").string();
+  RunCommand(CommandIds::kExportVsdx);
+  EXPECT_EQ(PackageProblems(folder.Path() / "drawing.vsdx"), "");
+  EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(ExportCommandsTest, AVisioPackageThatCannotBeWrittenSaysWhyAndLeavesTheTargetAlone) {
+  ASSERT_TRUE(StartWithShape());
+  // A folder of that name, with a file in it, cannot be replaced by a file.
+  const fs::path target = folder.Write("plan.vsdx/kept.txt", "kept").parent_path();
+  answers.filePath = target.string();
+  const auto entries = [this] {
+    return std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator());
+  };
+  const auto before = entries();
+  RunCommand(CommandIds::kExportVsdx);
+  EXPECT_EQ(TestFolder::Read(target / "kept.txt"), "kept");
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(L"could not be written"), std::wstring::npos) << answers.messages[0];
+  EXPECT_EQ(entries(), before) << "a scratch file is left";
 }
 
 TEST_F(ExportCommandsTest, TheMultiPageTiffCommandWritesOneFramePerPage) {

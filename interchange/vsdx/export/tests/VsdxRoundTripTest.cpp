@@ -1,0 +1,155 @@
+// The exported package opened again: by our own import (pages, names,
+// sizes and background pages come back) and by outside readers where they
+// are installed (libvisio's converters and the office suite's PDF export).
+#include "interchange/vsdx/VsdxImporter.h"
+#include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
+#include "model/document/page/DGLayer.h"
+#include "model/text/DGText.h"
+
+namespace {
+
+using namespace vsdx_export_test;
+
+class VsdxRoundTrip : public VsdxExportTest {
+ protected:
+  // Page "One" in millimetres, A4 portrait; "Two" in inches, letter
+  // landscape on a grey background.
+  VsdxRoundTrip() {
+    page->SetPageUnit(DGUnit_MM, false);
+    page->SetCustomPageSize(210, 297);
+    second = document.AppendPage(L"Two");
+    second->SetPageUnit(DGUnit_IN, false);
+    second->SetCustomPageSize(11, 8.5f);
+    second->SetPageBackColor(0xFFD0D0D0);
+  }
+
+  fs::path Package() {
+    if (!Export()) return {};
+    return Zipped();
+  }
+
+  DGPage* second = nullptr;
+};
+
+// The import counts 96 drawing pixels to the package's inch whatever the
+// unit, so an inch page comes back at its size and a metric page at its
+// real paper size (the model draws 4 pixels to the millimetre, paper has
+// 3.78).
+TEST_F(VsdxRoundTrip, OurImportGetsThePagesWithTheirNamesAndSizes) {
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+  ModifiedDocument opened;
+  ASSERT_EQ(VsdxImporter::OpenPackage(opened, package.wstring()), DocumentLoadResult::kLoaded);
+  ASSERT_EQ(opened.GetPagesCount(), 2) << "the background page is no page of its own";
+  const float expectedWidths[] = {page->GetRealPagePaperSize().Width, second->GetWidth()};
+  const float expectedHeights[] = {page->GetRealPagePaperSize().Height, second->GetHeight()};
+  for (int i = 0; i < 2; ++i) {
+    DGPage* back = opened.GetPageByIndex(i);
+    EXPECT_EQ(back->GetName8(), document.GetPageByIndex(i)->GetName8());
+    EXPECT_NEAR(back->GetWidth(), expectedWidths[i], 0.05) << i;
+    EXPECT_NEAR(back->GetHeight(), expectedHeights[i], 0.05) << i;
+  }
+}
+
+TEST_F(VsdxRoundTrip, LibvisioReadsThePackage) {
+  QUILLO_REQUIRE_TOOL("vsd2xhtml");
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+  const export_test::ToolRun run = export_test::RunTool("vsd2xhtml " + export_test::Quoted(package));
+  EXPECT_EQ(run.status, 0);
+  // One drawing per page, background pages included.
+  EXPECT_GE(Count(run.output, "<svg:svg"), 2u) << run.output.substr(0, 2000);
+  QUILLO_REQUIRE_TOOL("vsd2text");
+  EXPECT_EQ(export_test::RunTool("vsd2text " + export_test::Quoted(package)).status, 0);
+}
+
+// Both readers list a background page as a page of its own, so the
+// document converted here has none.
+TEST_F(VsdxRoundTrip, TheOfficeSuiteMakesOnePdfPagePerPageWithTheDocumentsAuthor) {
+  QUILLO_REQUIRE_TOOL("soffice");
+  QUILLO_REQUIRE_TOOL("pdfinfo");
+  second->SetPageBackColor(0xFFFFFFFF);
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+  const fs::path profile = folder.Path() / "profile";
+  const export_test::ToolRun run = export_test::RunTool(
+      "cd " + export_test::Quoted(folder.Path()) + " && timeout 120 soffice -env:UserInstallation=file://" +
+      profile.string() + " --headless --convert-to pdf --outdir " + export_test::Quoted(folder.Path()) + " " +
+      export_test::Quoted(package));
+  const fs::path pdf = File("drawing.pdf");
+  ASSERT_TRUE(fs::exists(pdf)) << run.output;
+  const std::string info = export_test::RunTool("pdfinfo " + export_test::Quoted(pdf)).output;
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  EXPECT_EQ(info.find("Title:"), std::string::npos) << info;
+}
+
+// The items of the page's user layers, in drawing order.
+std::vector<DGItem*> TopItems(DGPage& target) {
+  std::vector<DGItem*> items;
+  for (DGObject* child = target.GetFirstChild(); child; child = child->GetNext()) {
+    DGLayer* layer = child->ObjToLayer();
+    if (!layer || layer->IsBackground()) continue;
+    for (DGObject* item = layer->GetFirstChild(); item; item = item->GetNext())
+      if (DGItem* found = item->ObjToItem()) items.push_back(found);
+  }
+  return items;
+}
+
+// Two boxes on the inch page, the first sized by a formula and glued to
+// the second by a connector, a text on the metric page.
+class VsdxShapeRoundTrip : public VsdxRoundTrip {
+ protected:
+  VsdxShapeRoundTrip() {
+    start = &Box(second, 96, 96, 192, 96);
+    start->GetDGLocalPin().X.SetFormula("Width*0.25");
+    start->GetDGLocalPin().X.Evaluate();
+    end = &Box(second, 480, 288, 192, 96);
+    connector = static_cast<DGItem*>(second->CreateObject("ConnectLine", true));
+    second->GetActiveLayer()->AppendChild(connector, true);
+    Place(*connector, 288, 144, 192, 192);
+    second->AddConnect({connector->GetID(), start->GetID(), "", "", 9, 3});
+    second->AddConnect({connector->GetID(), end->GetID(), "", "", 12, 3});
+    DGRect& labelled = Box(page, 40, 40, 160, 80);
+    if (!labelled.GetTextSheet().GetAt(0)) DGText::AttachToItem(std::make_unique<DGText>(&labelled), &labelled);
+    labelled.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Gamma");
+  }
+
+  DGRect* start = nullptr;
+  DGRect* end = nullptr;
+  DGItem* connector = nullptr;
+};
+
+TEST_F(VsdxShapeRoundTrip, ShapesTheirFormulasTextsAndGlueComeBack) {
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+  EXPECT_EQ(PackageProblems(package), "");
+  EXPECT_EQ(untranslated, 0);
+  ModifiedDocument opened;
+  ASSERT_EQ(VsdxImporter::OpenPackage(opened, package.wstring()), DocumentLoadResult::kLoaded);
+  ASSERT_EQ(opened.GetPagesCount(), 2);
+  const std::vector<DGItem*> metric = TopItems(*opened.GetPageByIndex(0));
+  ASSERT_EQ(metric.size(), 1u);
+  ASSERT_NE(metric[0]->GetTextSheet().GetAt(0), nullptr);
+  EXPECT_EQ(metric[0]->GetTextSheet().GetAt(0)->GetPlainText(), L"Gamma");
+  DGPage& inches = *opened.GetPageByIndex(1);
+  const std::vector<DGItem*> items = TopItems(inches);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(inches.GetConnects().size(), 2u);
+  // The inch page keeps its pixels: sizes and pins come back as they were.
+  DGItem* originals[] = {start, end};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(items[i]->GetWidth(), originals[i]->GetWidth(), 0.01) << i;
+    EXPECT_NEAR(items[i]->GetHeight(), originals[i]->GetHeight(), 0.01) << i;
+    EXPECT_NEAR(items[i]->GetDGParentPin().X.ResultFloat(), originals[i]->GetDGParentPin().X.ResultFloat(), 0.01) << i;
+    EXPECT_NEAR(items[i]->GetDGParentPin().Y.ResultFloat(), originals[i]->GetDGParentPin().Y.ResultFloat(), 0.01) << i;
+  }
+  FFloat& pinX = items[0]->GetDGLocalPin().X;
+  EXPECT_EQ(pinX.GetFormulaU8(), "Width*0.25");
+  EXPECT_NEAR(pinX.ResultFloat(), 48, 0.01);
+  items[0]->GetDGWidth().SetResultFloat(96);
+  pinX.Evaluate();
+  EXPECT_NEAR(pinX.ResultFloat(), 24, 0.01) << "the formula still places the pin";
+  EXPECT_TRUE(items[2]->IsConnector());
+}
+
+}  // namespace
