@@ -158,7 +158,7 @@ TEST_F(SharePagesTest, TheImageButtonWritesThePictureChosenInTheExportDialogs) {
   EXPECT_FALSE(CMainFrame::Get()->IsBackStageShown());
 }
 
-TEST_F(SharePagesTest, ButtonsOfCommandsWithoutAWriterAreDisabledAsTheirCommands) {
+TEST_F(SharePagesTest, ButtonsAreEnabledAsTheirCommands) {
   ASSERT_TRUE(Start());
   OpenSharePage();
   const struct {
@@ -174,7 +174,7 @@ TEST_F(SharePagesTest, ButtonsOfCommandsWithoutAWriterAreDisabledAsTheirCommands
       {CShareOptionsPageOffice::kWordButton, false},
       {CShareOptionsPageOffice::kExcelButton, false},
       {CShareOptionsPageOffice::kPowerPointButton, false},
-      {CShareOptionsPageVSDX::kVsdxButton, false},
+      {CShareOptionsPageVSDX::kVsdxButton, true},
   };
   for (const auto& c : cases) {
     for (CShareOptionsPage* page : SharePage().GetPages()) {
