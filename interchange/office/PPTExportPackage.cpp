@@ -12,8 +12,10 @@
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/PPTExport.h"
+#include "model/document/support/ProductStrings.h"
 #include "platform/core/LoginName.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Utf.h"
 
 using DrawingMLNodes::Append;
 using DrawingMLNodes::Set;
@@ -182,7 +184,7 @@ bool PPTExport::FileApp() {
   const std::string slides = std::to_string(ExportedPages().size());
   for (const auto& [name, value] : {std::pair<const char*, std::string>{"TotalTime", "0"},
                                     {"Words", "0"},
-                                    {"Application", "Microsoft Office PowerPoint"},
+                                    {"Application", Platform::WideToUtf8(GetProductFullName())},
                                     {"PresentationFormat", "0"},
                                     {"Paragraphs", "0"},
                                     {"Slides", slides},

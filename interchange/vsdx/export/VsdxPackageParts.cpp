@@ -11,6 +11,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
+#include "model/document/support/ProductStrings.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/LocalTime.h"
 #include "platform/core/Utf.h"
@@ -157,7 +158,8 @@ bool VsdxExporter::FileApp() {
   Node* properties = VsdxPartXml::BeginPart(part, "Properties");
   Attributes(properties, {{"xmlns", "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties"},
                           {"xmlns:vt", kPropertyTypesNamespace}});
-  VsdxPartXml::AppendText(properties, "Application", "Microsoft Visio");
+  // The program that wrote the package is this one.
+  VsdxPartXml::AppendText(properties, "Application", Platform::WideToUtf8(GetProductFullName()));
   VsdxPartXml::AppendText(properties, "ScaleCrop", "false");
   Node* vector = VsdxPartXml::Append(VsdxPartXml::Append(properties, "HeadingPairs"), "vt:vector");
   Attributes(vector, {{"size", "4"}, {"baseType", "variant"}});
@@ -166,7 +168,6 @@ bool VsdxExporter::FileApp() {
   for (const auto& [type, value] : kHeadings)
     VsdxPartXml::AppendText(VsdxPartXml::Append(vector, "vt:variant"), type, value);
   VsdxPartXml::Append(properties, "Manager");
-  VsdxPartXml::AppendText(properties, "Company", "Microsoft");
   VsdxPartXml::AppendText(properties, "LinksUpToDate", "false");
   VsdxPartXml::AppendText(properties, "SharedDoc", "false");
   VsdxPartXml::Append(properties, "HyperlinkBase");
