@@ -34,6 +34,7 @@ class TextFormat;
 
 namespace Gdiplus {
 class Image;
+struct GUID;
 }  // namespace Gdiplus
 
 class PPTExport {
@@ -119,6 +120,10 @@ class PPTExport {
                     Gdiplus::PointF ptOffset);
   void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
                     Gdiplus::PointF ptOffset);
+  // A picture saved as a media file in the format given, with the click
+  // action of the sheet's first link when there is one.
+  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
 
   DGDocument* m_pDocument;
   // The "Relationships" root of the slide being written; valid only while
