@@ -107,6 +107,7 @@ class PPTExport {
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
 
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
+  friend class PPTGanttWriter;
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
   void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
