@@ -1174,8 +1174,10 @@ class CEditorView : public wxWindow, public DGView {
   void OnExportSvg(wxCommandEvent& event);
   void OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event);
   void OnUpdateExportCommand(wxUpdateUIEvent& event);
-  // The commands whose writers the program lacks.
-  void OnUpdateWriterMissing(wxUpdateUIEvent& event);
+  // The one-click Office and Visio package commands: of them only the
+  // presentation has a writer, the others stay disabled.
+  void OnExportOffice(wxCommandEvent& event);
+  void OnUpdateExportOffice(wxUpdateUIEvent& event);
   struct ExportChoice {
     std::wstring path;
     int filterIndex = 0;
@@ -1196,6 +1198,9 @@ class CEditorView : public wxWindow, public DGView {
   bool SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning,
                           unsigned failureText);
   void SaveSvg(const std::wstring& path);
+  // The presentation behind the wait cursor; a failure is told with its
+  // reason, a success offers to open the file.
+  void SavePowerPoint(const std::wstring& path);
   // The active page as PostScript or EPS.
   void SavePostScript(const std::wstring& path, bool eps);
   void ExportPdfAndOpen(bool vector);
