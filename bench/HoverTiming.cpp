@@ -1,8 +1,10 @@
-// What a gallery's hover preview costs: one shape of a shown page of 1,000
-// shapes is selected, and each round previews a fill colour on it (the
-// view's pending format set, the selection's region repainted) and, as the
-// reference in the same run, repaints the same region with nothing
-// changed. Both are timed to the end of the view's paint. The view needs a
+// What a gallery's hover preview costs, in two scenes. One shape of a shown
+// page of 1,000 shapes is selected, and each round previews a fill colour on
+// it (the view's pending format set, the selection's region repainted) and,
+// as the reference in the same run, repaints the same region with nothing
+// changed. Then 500 shapes of a page of 5,000 are selected, and each round
+// previews a fill colour on them against drawing the whole page with no
+// preview. All are timed to the end of the view's paint. The view needs a
 // display, so this is a program of its own; run it in the release build:
 //   xvfb-run -a build-rel/bin/QuilloHoverTiming [rounds]
 // It prints the median and the fastest round of each, in milliseconds.
@@ -59,6 +61,7 @@ class ShownPage {
 
   CEditorView& View() { return *m_view; }
   void Select(DGItem& item) { m_tool->SelectObject(&item); }
+  void Select(const std::vector<DGItem*>& items) { m_tool->SelectObjects(items); }
   // The time from the change to the end of the paint it asks for.
   double TimeToPainted(const std::function<void()>& change) {
     m_painted = false;
@@ -80,31 +83,69 @@ class ShownPage {
   bool m_painted = false;
 };
 
+// Each round previews one of two colours, so that each hover changes the
+// drawing, then times the reference.
+void TimeRounds(ShownPage& shown, int rounds, const std::function<void()>& reference, std::vector<double>& hover,
+                std::vector<double>& referenceSpans) {
+  CEditorView& view = shown.View();
+  for (int i = 0; i < rounds; ++i) {
+    hover.push_back(shown.TimeToPainted([&] { ApplyGalleryFillColor(kHoverColors[i % 2], view, true, false); }));
+    referenceSpans.push_back(shown.TimeToPainted(reference));
+  }
+  ApplyGalleryFillColor(kEndColorPreview, view, true, false);
+}
+
+void PrintRatio(const std::vector<double>& hover, const std::vector<double>& reference) {
+  std::printf("ratio of the medians %.2f\n", Median(hover) / Median(reference));
+}
+
+void HoverOneShape(int rounds) {
+  TestFolder folder;
+  const std::unique_ptr<DGDocument> document = Open(WritePackage(folder));
+  ShownPage shown(*document);
+  CEditorView& view = shown.View();
+  DGItem& item = *view.GetActivePage()->GetActiveLayer()->GetFirstChild()->ObjToItem();
+  shown.Select(item);
+  const Gdiplus::RectF region = item.GetOutline2(DGItem::kOutlinePainted);
+  std::vector<double> hover, repaint;
+  TimeRounds(
+      shown, rounds, [&] { view.ViewInvalidateShapes(region, true, true, false); }, hover, repaint);
+  std::printf("one shape of a page of %d shapes, %d rounds\n", kShapesPerPage, rounds);
+  Report("hover preview", hover, 3);
+  Report("partial repaint", repaint, 3);
+  PrintRatio(hover, repaint);
+}
+
+constexpr int kLargePage = 5000;
+constexpr int kSelected = 500;
+
+void PreviewOverSelection(int rounds) {
+  TestFolder folder;
+  const std::unique_ptr<DGDocument> document = Open(WritePackage(folder, 1, kLargePage));
+  ShownPage shown(*document);
+  CEditorView& view = shown.View();
+  // Every tenth shape, so that the selection spreads over the page.
+  std::vector<DGItem*> selection;
+  int index = 0;
+  for (DGObject* child = view.GetActivePage()->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && index++ % (kLargePage / kSelected) == 0) selection.push_back(item);
+  shown.Select(selection);
+  std::vector<double> hover, page;
+  TimeRounds(
+      shown, rounds, [&] { view.ViewInvalidate(DGView::kRepaintPage, true, false); }, hover, page);
+  std::printf("%zu shapes of a page of %d shapes, %d rounds\n", selection.size(), kLargePage, rounds);
+  Report("gallery preview", hover, 3);
+  Report("page without preview", page, 3);
+  PrintRatio(hover, page);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int rounds = window_timing::Rounds(argc, argv, kDefaultRounds);
   if (!window_timing::StartToolkit(argc, argv)) return 1;
-  {
-    TestFolder folder;
-    const std::unique_ptr<DGDocument> document = Open(WritePackage(folder));
-    ShownPage shown(*document);
-    CEditorView& view = shown.View();
-    DGItem& item = *view.GetActivePage()->GetActiveLayer()->GetFirstChild()->ObjToItem();
-    shown.Select(item);
-    const Gdiplus::RectF region = item.GetOutline2(DGItem::kOutlinePainted);
-    std::vector<double> hover;
-    std::vector<double> repaint;
-    for (int i = 0; i < rounds; ++i) {
-      hover.push_back(shown.TimeToPainted([&] { ApplyGalleryFillColor(kHoverColors[i % 2], view, true, false); }));
-      repaint.push_back(shown.TimeToPainted([&] { view.ViewInvalidateShapes(region, true, true, false); }));
-    }
-    ApplyGalleryFillColor(kEndColorPreview, view, true, false);
-    std::printf("a page of %d shapes, %d rounds\n", kShapesPerPage, rounds);
-    Report("hover preview", hover, 3);
-    Report("partial repaint", repaint, 3);
-    std::printf("ratio of the medians %.2f\n", Median(hover) / Median(repaint));
-  }
+  HoverOneShape(rounds);
+  PreviewOverSelection(rounds);
   wxEntryCleanup();
   return 0;
 }

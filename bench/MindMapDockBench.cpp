@@ -1,8 +1,8 @@
 // Mind maps of 2,000 topics built from the shipped mind-map library: the
 // docking hit test at one mouse move against a plain scan that reads every
 // topic's outline once, and inserting a topic with its re-layout against
-// laying out the same map alone, both when nothing moves and when every
-// topic does.
+// laying out the same map alone: after a topic was joined (the moves the
+// insertion causes), when nothing moves, and when every topic does.
 #include <map>
 #include <memory>
 #include <random>
@@ -17,6 +17,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/layout/mmManager.h"
+#include "model/layout/mmTopicBuild.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
 #include "model/library/SymbolLibrary.h"
@@ -152,6 +153,23 @@ void BM_InsertTopicWithReLayout(benchmark::State& state) {
   state.counters["moved"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_InsertTopicWithReLayout)->Iterations(kInsertRounds)->Unit(benchmark::kMillisecond);
+
+// The re-layout an insertion causes, alone: the topic is built and joined
+// outside the timing, then the same map is laid out again. The insertion
+// goal compares with this; a map already in place (below) moves nothing.
+void BM_ReLayoutAfterJoiningATopic(benchmark::State& state) {
+  MindMap& map = SharedMap();
+  std::vector<DGItem*> mains;
+  map.central->GetmmSubShapes(mains, false, false, false);
+  size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchmark::DoNotOptimize(mmTopicBuild::JoinNewTopic(map.view, *map.page, *mains[next++ % mains.size()]));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(mmManager::ReLayoutMindMap(map.central, false));
+  }
+}
+BENCHMARK(BM_ReLayoutAfterJoiningATopic)->Iterations(kInsertRounds)->Unit(benchmark::kMillisecond);
 
 void BM_ReLayoutMapAlone(benchmark::State& state) {
   MindMap& map = SharedMap();

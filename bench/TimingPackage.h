@@ -1,6 +1,6 @@
 #pragma once
 // What the window timing programs share: the package of 10 pages of 1,000
-// shapes they open, opening it headless (the reference the window's share is
+// shapes they open (or another number of pages and shapes), opening it headless (the reference the window's share is
 // measured against) and the median of their rounds.
 #include <algorithm>
 #include <chrono>
@@ -25,11 +25,11 @@ using Clock = std::chrono::steady_clock;
 inline double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
 // The package's path in folder; the program ends when it cannot be written.
-inline std::wstring WritePackage(const TestFolder& folder) {
+inline std::wstring WritePackage(const TestFolder& folder, int pages = kPages, int shapesPerPage = kShapesPerPage) {
   DGDocument document;
-  for (int n = 1; n <= kPages; ++n) {
+  for (int n = 1; n <= pages; ++n) {
     DGPage* page = document.AppendPage(L"Page " + std::to_wstring(n));
-    bench_shapes::AddShapes(*page, *page->GetLastChild()->ObjToLayer(), kShapesPerPage);
+    bench_shapes::AddShapes(*page, *page->GetLastChild()->ObjToLayer(), shapesPerPage);
   }
   std::wstring path = (folder.Path() / "timing.dgdx").wstring();
   if (!DocumentFiles::Save(document, path)) {

@@ -49,14 +49,15 @@ class PPTExport {
 
   // Scale from document pixels to the slide, each slide's items as one
   // group, the background layers too, the active page only. A scale that
-  // is not above zero keeps the current one.
+  // is not above zero, or too large for whole EMU, keeps the current one.
   void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
   void GetOptions(float& scale, bool& asGroup, bool& background) const;
 
   // Makes the package folder and writes the parts that do not depend on the
-  // slides.
-  void InitExporting(std::wstring strName);
-  // Writes the whole package into a fresh folder named after strName.
+  // slides; false when a folder, part or template copy could not be written.
+  bool InitExporting(std::wstring strName);
+  // Writes the whole package into a fresh folder named after strName; false
+  // when any folder or part of it could not be written.
   bool Export(std::wstring strName);
   // Deletes the package folder of the latest export.
   void RemoveTempFiles();
@@ -73,13 +74,13 @@ class PPTExport {
   std::wstring m_strPptDir;
 
  protected:
-  // The fixed package parts.
-  void FileContentType();
-  void FilePresentationRels();
-  void FilePresentation();
-  void FileCore();
-  void FileApp();
-  void FileRels();
+  // The fixed package parts; each false when its part could not be saved.
+  [[nodiscard]] bool FileContentType();
+  [[nodiscard]] bool FilePresentationRels();
+  [[nodiscard]] bool FilePresentation();
+  [[nodiscard]] bool FileCore();
+  [[nodiscard]] bool FileApp();
+  [[nodiscard]] bool FileRels();
 
   // Slides and the dispatch of their items.
   bool ExportPage(DGPage* page, XmlDocument* slide);
@@ -149,4 +150,25 @@ class PPTExport {
   std::wstring m_strLayoutsDir;
   std::wstring m_strLayoutRelsDir;
   std::wstring m_strThemeDir;
+
+ private:
+  // The pages that become slides, in slide order: slide k is entry k - 1.
+  std::vector<DGPage*> ExportedPages() const;
+  // The slide number of the page, 0 when the page is not exported.
+  int SlideNumberOf(const DGPage* page) const;
+  // Writes the slide part of the page and its relationship part.
+  [[nodiscard]] bool ExportSlide(DGPage* page, int number);
+  // The non-visual name of a shape written for the item: its ID, its name
+  // and its first hyperlink as the click action.
+  XmlNode* AppendItemName(DGItem& item, XmlNode* names);
+  // Copies the template parts from the program folder.
+  [[nodiscard]] bool CopyTemplateParts() const;
+  // The members of a group nested too deep for a group shape of its own,
+  // written into the deepest group shape that is written.
+  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+
+  // Groups nested deeper than this are written flat, so that the writers'
+  // recursion stays bounded; the document reader takes no deeper nesting.
+  static constexpr int kMaxGroupDepth = 64;
+  int m_nGroupDepth = 0;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/StringConversions.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/PPTXml.h"
 #include "model/formula/sheet/DGMiscSheet.h"
@@ -30,8 +31,10 @@
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
-using PPTXml::Append;
-using PPTXml::Set;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
+using DrawingMLNodes::Whole;
 
 namespace {
 
@@ -237,18 +240,18 @@ class PPTGanttWriter {
     PPTExport::XmlNode* sp = Append(m_group, "p:sp");
     PPTExport::XmlNode* nv = Append(sp, "p:nvSpPr");
     PPTExport::XmlNode* cNvPr = Append(nv, "p:cNvPr");
-    Set(cNvPr, "id", std::to_string(++m_writer.m_nShapeId));
+    SetWhole(cNvPr, "id", ++m_writer.m_nShapeId);
     Set(cNvPr, "name", "border");
     Append(nv, "p:cNvSpPr");
     Append(nv, "p:nvPr");
     PPTExport::XmlNode* spPr = Append(sp, "p:spPr");
     PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), emu, RectF(0, 0, f.width, f.height), m_origin);
     PPTExport::XmlNode* paths = Append(Append(spPr, "a:custGeom"), "a:pathLst");
-    const std::string w = PPTXml::WholeText(double(emu) * f.width), h = PPTXml::WholeText(double(emu) * f.height);
+    const long long w = Whole(double(emu) * f.width), h = Whole(double(emu) * f.height);
     const auto Line = [&](PointF from, PointF to) {
       PPTExport::XmlNode* path = Append(paths, "a:path");
-      Set(path, "w", w);
-      Set(path, "h", h);
+      SetWhole(path, "w", w);
+      SetWhole(path, "h", h);
       Set(path, "fill", "none");
       PPTXml::AppendPathPoint(path, "a:moveTo", emu, from);
       PPTXml::AppendPathPoint(path, "a:lnTo", emu, to);
@@ -302,8 +305,8 @@ void PPTExport::ExportGantt(DGGantt* pGantt, XmlNode* pParent, PointF ptOffset) 
   XmlNode* group = Append(pParent, "p:grpSp");
   XmlNode* nv = Append(group, "p:nvGrpSpPr");
   XmlNode* cNvPr = Append(nv, "p:cNvPr");
-  Set(cNvPr, "id", std::to_string(pGantt->GetID()));
-  Set(cNvPr, "name", pGantt->GetName8());
+  SetWhole(cNvPr, "id", pGantt->GetID());
+  DrawingMLNodes::SetText(cNvPr, "name", pGantt->GetName8());
   Append(nv, "p:cNvGrpSpPr");
   Append(nv, "p:nvPr");
   const PointF origin = ExportTransform(pGantt, Append(group, "p:grpSpPr"), ptOffset, true);

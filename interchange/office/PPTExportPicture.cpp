@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/StringConversions.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/PPTXml.h"
 #include "model/core/DGItem.h"
@@ -21,8 +22,10 @@
 #include "model/render/imaging/MetafilePicture.h"
 #include "platform/core/Paths.h"
 
-using PPTXml::Append;
-using PPTXml::Set;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
+using DrawingMLNodes::Whole;
 
 namespace {
 
@@ -79,10 +82,7 @@ void PPTExport::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptO
 
   XmlNode* pic = Append(pParent, "p:pic");
   XmlNode* nv = Append(pic, "p:nvPicPr");
-  XmlNode* cNvPr = Append(nv, "p:cNvPr");
-  Set(cNvPr, "id", std::to_string(pItem->GetID()));
-  Set(cNvPr, "name", pItem->GetName8());
-  if (pItem->GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(pItem->GetHyperLinkSheet(), cNvPr);
+  AppendItemName(*pItem, nv);
   Set(Append(Append(nv, "p:cNvPicPr"), "a:picLocks"), "noChangeAspect", "1");
   Append(nv, "p:nvPr");
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/StringConversions.h"
-#include "base/TinyXmlSafeText.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/PPTXml.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
@@ -17,17 +17,19 @@
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
-using PPTXml::Append;
-using PPTXml::Set;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
+using DrawingMLNodes::Whole;
 
 namespace {
 
 // Line spacing of the multiple rule counts twentieths of a line.
-constexpr int kSingleSpacing = 20;
-constexpr unsigned char kMultipleSpacingRule = 5;
-constexpr int kBoldWeight = 700;
+constexpr int kPrimitiveSingleSpacing = 20;
+constexpr unsigned char kPrimitiveMultipleSpacingRule = 5;
+constexpr int kPrimitiveBoldWeight = 700;
 
-PPTXml::Node* AppendShapeStart(PPTXml::Node* parent, int id, const std::string& name, bool textBox) {
+PPTXml::Node* AppendPrimitiveStart(PPTXml::Node* parent, int id, const std::string& name, bool textBox) {
   PPTXml::Node* sp = Append(parent, "p:sp");
   PPTXml::Node* nv = Append(sp, "p:nvSpPr");
   PPTXml::Node* cNvPr = Append(nv, "p:cNvPr");
@@ -39,13 +41,13 @@ PPTXml::Node* AppendShapeStart(PPTXml::Node* parent, int id, const std::string& 
   return sp;
 }
 
-PPTXml::Node* AppendPresetRect(PPTXml::Node* spPr) {
+PPTXml::Node* AppendPrimitiveRect(PPTXml::Node* spPr) {
   PPTXml::Node* geometry = Append(spPr, "a:prstGeom");
   Set(geometry, "prst", "rect");
   return geometry;
 }
 
-const char* AnchorOf(int vAlign) {
+const char* PrimitiveAnchorOf(int vAlign) {
   switch (vAlign) {
     case DGText_Align_Top:
       return "t";
@@ -60,7 +62,7 @@ const char* AnchorOf(int vAlign) {
   }
 }
 
-const char* AlignmentOf(int hAlign) {
+const char* PrimitiveAlignmentOf(int hAlign) {
   if (hAlign == DGText_Align_Center) return "ctr";
   if (hAlign == DGText_Align_Right) return "r";
   return "l";
@@ -71,10 +73,10 @@ const char* AlignmentOf(int hAlign) {
 void PPTExport::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
                            PointF ptOffset) {
   if (!pParent || !pParent->document()) return;
-  XmlNode* sp = AppendShapeStart(pParent, ++m_nShapeId, "rect", false);
+  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "rect", false);
   XmlNode* spPr = Append(sp, "p:spPr");
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
-  Append(AppendPresetRect(spPr), "a:avLst");
+  Append(AppendPrimitiveRect(spPr), "a:avLst");
   if (pFill)
     ExportPaint(pFill, spPr, nullptr);
   else
@@ -95,7 +97,7 @@ void PPTExport::ExportLines(const PointF* pPoints, int nCount, RectF rect, const
 void PPTExport::ExportLines2(const std::list<std::vector<PointF>>& paths, const std::list<bool>& closed, RectF rect,
                              const LineFormat* pLine, const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
   if (paths.empty() || !pParent || !pParent->document()) return;
-  XmlNode* sp = AppendShapeStart(pParent, ++m_nShapeId, "lines", false);
+  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "lines", false);
   XmlNode* spPr = Append(sp, "p:spPr");
   XmlNode* xfrm = Append(spPr, "a:xfrm");
   PPTXml::AppendOffExt(xfrm, m_nEmuPerPixel, rect, ptOffset);
@@ -103,8 +105,8 @@ void PPTExport::ExportLines2(const std::list<std::vector<PointF>>& paths, const 
   auto isClosed = closed.begin();
   for (const std::vector<PointF>& points : paths) {
     XmlNode* path = Append(pathList, "a:path");
-    Set(path, "w", PPTXml::WholeText(double(m_nEmuPerPixel) * rect.Width));
-    Set(path, "h", PPTXml::WholeText(double(m_nEmuPerPixel) * rect.Height));
+    SetWhole(path, "w", Whole(double(m_nEmuPerPixel) * rect.Width));
+    SetWhole(path, "h", Whole(double(m_nEmuPerPixel) * rect.Height));
     for (size_t i = 0; i < points.size(); ++i)
       PPTXml::AppendPathPoint(path, i == 0 ? "a:moveTo" : "a:lnTo", m_nEmuPerPixel, points[i]);
     if (isClosed != closed.end() && *isClosed) Append(path, "a:close");
@@ -124,10 +126,10 @@ void PPTExport::ExportString(RectF rect, std::string text, const TextFormat* pFo
                              PointF ptOffset) {
   if (!pFormat || !pParent || !pParent->document()) return;
   const int id = ++m_nShapeId;
-  XmlNode* sp = AppendShapeStart(pParent, id, "Text " + std::to_string(id), true);
+  XmlNode* sp = AppendPrimitiveStart(pParent, id, "Text " + std::to_string(id), true);
   XmlNode* spPr = Append(sp, "p:spPr");
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
-  Append(AppendPresetRect(spPr), "a:avLst");
+  Append(AppendPrimitiveRect(spPr), "a:avLst");
   Append(spPr, "a:noFill");
 
   XmlNode* body = Append(sp, "p:txBody");
@@ -136,29 +138,27 @@ void PPTExport::ExportString(RectF rect, std::string text, const TextFormat* pFo
   Set(bodyPr, "lIns", "0");
   Set(bodyPr, "rIns", "0");
   Set(bodyPr, "rtlCol", "0");
-  if (const char* anchor = AnchorOf(pFormat->m_vAlign)) Set(bodyPr, "anchor", anchor);
+  if (const char* anchor = PrimitiveAnchorOf(pFormat->m_vAlign)) Set(bodyPr, "anchor", anchor);
   Append(body, "a:lstStyle");
   XmlNode* paragraph = Append(body, "a:p");
   XmlNode* pPr = Append(paragraph, "a:pPr");
-  Set(pPr, "algn", AlignmentOf(pFormat->m_hAlign));
+  Set(pPr, "algn", PrimitiveAlignmentOf(pFormat->m_hAlign));
   const TextFormat::Para& para = pFormat->m_para;
-  if (para.bLineSpacingRule == kMultipleSpacingRule && para.dyLineSpacing > kSingleSpacing)
-    Set(Append(Append(pPr, "a:lnSpc"), "a:spcPct"), "val", std::to_string(para.dyLineSpacing * 5000LL));
+  if (para.bLineSpacingRule == kPrimitiveMultipleSpacingRule && para.dyLineSpacing > kPrimitiveSingleSpacing)
+    SetWhole(Append(Append(pPr, "a:lnSpc"), "a:spcPct"), "val", para.dyLineSpacing * 5000LL);
 
   XmlNode* run = Append(paragraph, "a:r");
   XmlNode* rPr = Append(run, "a:rPr");
   const TextFormat::Font& font = pFormat->m_font;
   if (font.lfItalic) Set(rPr, "i", "1");
-  if (font.lfWeight == kBoldWeight) Set(rPr, "b", "1");
+  if (font.lfWeight == kPrimitiveBoldWeight) Set(rPr, "b", "1");
   if (font.lfUnderline) Set(rPr, "u", "sng");
   if (font.lfStrikeOut) Set(rPr, "strike", "sngStrike");
-  Set(rPr, "sz", std::to_string(static_cast<long long>(m_nFontScale) * font.lfHeight));
+  SetWhole(rPr, "sz", Whole(double(m_nFontScale) * font.lfHeight, DrawingMLNodes::kIntLimit));
   Set(Append(Append(rPr, "a:solidFill"), "a:srgbClr"), "val", ColorUtil::RGBToStringPPT(pFormat->m_color.ToColor()));
-  Set(Append(rPr, "a:latin"), "typeface", WCSToUTF8(pFormat->GetFaceName()));
+  DrawingMLNodes::SetText(Append(rPr, "a:latin"), "typeface", WCSToUTF8(pFormat->GetFaceName()));
   // Characters XML cannot hold would make the slide part malformed.
-  XmlNode* t = Append(run, "a:t");
-  const std::string safe = TinyXml::SafeText(text);
-  if (t) t->value(t->document()->allocate_string(safe.c_str(), safe.size() + 1), safe.size());
+  DrawingMLNodes::AppendText(run, "a:t", text);
 }
 
 void PPTExport::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, PointF ptOffset,
@@ -185,7 +185,7 @@ void PPTExport::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, 
   PPTXml::AppendBlipFill(pic, relationshipId);
   XmlNode* spPr = Append(pic, "p:spPr");
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
-  AppendPresetRect(spPr);
+  AppendPrimitiveRect(spPr);
   PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, WCSToUTF8(base + L"." + extension));
   ++m_nImageIndex;
 }

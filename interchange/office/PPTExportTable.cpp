@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "interchange/office/DrawingMLLine.h"
+#include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/PPTXml.h"
 #include "model/formula/sheet/DGMiscSheet.h"
@@ -14,16 +16,15 @@
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 
-using PPTXml::Append;
-using PPTXml::Set;
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
+using DrawingMLNodes::Whole;
 
 namespace {
 
 // Edges closer than this count as one when a cell's columns are counted.
 constexpr float kEdgeSlack = 0.5f;
-// Lines thinner than half a pixel keep a fixed hairline width.
-constexpr float kThinLine = 0.5f;
-constexpr double kThinLineEmu = 10000;
 
 struct TableBorderEdge {
   unsigned bit;
@@ -90,10 +91,7 @@ void PPTExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF p
 
   XmlNode* frame = Append(pParent, "p:graphicFrame");
   XmlNode* nv = Append(frame, "p:nvGraphicFramePr");
-  XmlNode* cNvPr = Append(nv, "p:cNvPr");
-  Set(cNvPr, "id", std::to_string(pTable->GetID()));
-  Set(cNvPr, "name", pTable->GetName8());
-  if (pTable->GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(pTable->GetHyperLinkSheet(), cNvPr);
+  AppendItemName(*pTable, nv);
   Set(Append(Append(nv, "p:cNvGraphicFramePr"), "a:graphicFrameLocks"), "noGrp", "1");
   XmlNode* ext = Append(Append(Append(nv, "p:nvPr"), "p:extLst"), "p:ext");
   Set(ext, "uri", "{D42A27DB-BD31-4B8C-83A1-F6EECF244321}");
@@ -108,12 +106,11 @@ void PPTExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF p
   XmlNode* graphicData = Append(Append(frame, "a:graphic"), "a:graphicData");
   Set(graphicData, "uri", "http://schemas.openxmlformats.org/drawingml/2006/table");
   XmlNode* tbl = Append(graphicData, "a:tbl");
-  XmlNode* styleId = Append(Append(tbl, "a:tblPr"), "a:tableStyleId");
-  styleId->value("{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}");
+  DrawingMLNodes::AppendText(Append(tbl, "a:tblPr"), "a:tableStyleId", "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}");
   XmlNode* grid = Append(tbl, "a:tblGrid");
   float previous = 0;
   for (const float edge : columnEdges) {
-    Set(Append(grid, "a:gridCol"), "w", PPTXml::WholeText((edge - previous) * double(m_nEmuPerPixel)));
+    SetWhole(Append(grid, "a:gridCol"), "w", Whole((edge - previous) * double(m_nEmuPerPixel)));
     previous = edge;
   }
 
@@ -132,7 +129,7 @@ void PPTExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF p
     previous = rowEdges[r];
     if (rows[r].empty()) continue;
     XmlNode* tr = Append(tbl, "a:tr");
-    Set(tr, "h", PPTXml::WholeText(double(m_nEmuPerPixel) * height));
+    SetWhole(tr, "h", Whole(double(m_nEmuPerPixel) * height));
     for (DGTableCell* cell : rows[r]) {
       TableCellSpan& span = spans[cell];
       if (!span.pending) {
@@ -166,22 +163,10 @@ void PPTExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF p
 
 void PPTExport::ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder) {
   if (!pLine || !pBorder || !pBorder->document()) return;
-  const double width =
-      pLine->m_weight < kThinLine ? pLine->m_weight * kThinLineEmu : pLine->m_weight * double(m_nLineEmuPerPixel);
-  Set(pBorder, "w", PPTXml::WholeText(width));
+  SetWhole(pBorder, "w", DrawingMLLine::Width(pLine->m_weight, m_nLineEmuPerPixel));
   Set(pBorder, "cap", "flat");
   Set(pBorder, "cmpd", "sng");
   Set(pBorder, "algn", "ctr");
   ExportPaint(&pLine->m_paint, pBorder, nullptr);
-  if (pLine->m_dash.GetID() <= LineFormat::kDashSolid) return;
-  std::vector<float> lengths;
-  pLine->m_dash.GetDashArray(lengths);
-  size_t count = 0;
-  while (count < lengths.size() && count < 6 && lengths[count] > 0) ++count;
-  XmlNode* dash = Append(pBorder, "a:custDash");
-  for (size_t k = 0; k + 1 < count; k += 2) {
-    XmlNode* ds = Append(dash, "a:ds");
-    Set(ds, "d", PPTXml::WholeText(100000.0 * lengths[k]));
-    Set(ds, "sp", PPTXml::WholeText(100000.0 * lengths[k + 1]));
-  }
+  DrawingMLLine::AppendDash(pBorder, pLine->m_dash);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The small pieces of slide markup that the table, picture and Gantt
-// writers share: elements and attributes copied into the parent's
-// document, numbers in English Metric Units, the placement of a box, path
-// points, and the picture fill with its relationship.
+// writers share: the placement of a box, path points, and the picture
+// fill with its relationship. Elements are made through DrawingMLNodes.
 #include <string>
 
 #include <rapidxml/rapidxml.hpp>
@@ -12,17 +11,6 @@
 namespace PPTXml {
 
 using Node = rapidxml::xml_node<>;
-
-// Appends an empty element as the last child; null when the parent is null
-// or lies in no document.
-Node* Append(Node* parent, const char* name);
-void Set(Node* element, const char* name, const std::string& value);
-
-// The whole number a length, angle or size is written as: rounded half away
-// from zero, held to the 32-bit range, 0 for what is not a number, so that
-// no coordinate of a damaged drawing prints as garbage.
-long long Whole(double value);
-std::string WholeText(double value);
 
 // "a:off" at emuPerPixel × (rect's corner + offset), then "a:ext" of the
 // rect's size, into the transform element.

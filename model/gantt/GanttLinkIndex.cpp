@@ -10,17 +10,31 @@ constexpr int64_t kDenseEntriesPerItem = 4;
 
 }  // namespace
 
-bool GanttLinkIndex::Matches(const std::vector<std::unique_ptr<DGGanttTask>>& tasks,
-                             const std::vector<DGGantt::sLink>& links) const {
-  if (tasks.size() != m_rows.size() || links != m_links) return false;
+bool GanttLinkIndex::RowsMatch(const std::vector<std::unique_ptr<DGGanttTask>>& tasks) const {
+  if (tasks.size() != m_rows.size()) return false;
   for (size_t i = 0; i < tasks.size(); ++i)
     if (tasks[i].get() != m_rows[i].first || tasks[i]->ID != m_rows[i].second) return false;
   return true;
 }
 
+bool GanttLinkIndex::Extend(const std::vector<DGGantt::sLink>& links) {
+  if (links.size() < m_links.size() || !std::equal(m_links.begin(), m_links.end(), links.begin())) return false;
+  const auto indexed = [this](int id) {
+    return m_dense.empty() || (id >= m_lowest && id - m_lowest < static_cast<int64_t>(m_dense.size()));
+  };
+  for (size_t i = m_links.size(); i < links.size(); ++i)
+    if (!indexed(links[i].BeginID) || !indexed(links[i].EndID)) return false;
+  for (size_t i = m_links.size(); i < links.size(); ++i) {
+    Add(links[i].BeginID).beginning.push_back(i);
+    Add(links[i].EndID).ending.push_back(i);
+  }
+  m_links.insert(m_links.end(), links.begin() + static_cast<std::ptrdiff_t>(m_links.size()), links.end());
+  return true;
+}
+
 void GanttLinkIndex::Update(const std::vector<std::unique_ptr<DGGanttTask>>& tasks,
                             const std::vector<DGGantt::sLink>& links) {
-  if (Matches(tasks, links)) return;
+  if (RowsMatch(tasks) && Extend(links)) return;
   m_rows.clear();
   for (const auto& task : tasks) m_rows.emplace_back(task.get(), task->ID);
   m_links = links;

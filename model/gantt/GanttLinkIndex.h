@@ -4,7 +4,9 @@
 // long chain then finds each neighbour at once. The index keeps a copy of
 // the rows and links it was made from and is made again only when the
 // chart's differ, so that a change of a chart of thousands of linked tasks
-// costs a comparison of its rows and links rather than a new index.
+// costs a comparison of its rows and links rather than a new index. Links
+// appended since (a chain being linked, one link after another) join the
+// index in place.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,7 +32,10 @@ class GanttLinkIndex {
     std::vector<size_t> beginning;
     std::vector<size_t> ending;
   };
-  bool Matches(const std::vector<std::unique_ptr<DGGanttTask>>& tasks, const std::vector<DGGantt::sLink>& links) const;
+  bool RowsMatch(const std::vector<std::unique_ptr<DGGanttTask>>& tasks) const;
+  // Indexes the links appended since the index was made, when the others
+  // are unchanged and the new ones' IDs have a place; false otherwise.
+  bool Extend(const std::vector<DGGantt::sLink>& links);
   // The entry of the id, made when missing; null from Find for none.
   Entry& Add(int id);
   const Entry* Find(int id) const;

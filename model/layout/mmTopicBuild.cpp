@@ -175,6 +175,19 @@ void JoinUnder(DGPage& page, DGItem& parent, DGItem& topic, DGFlexibleLine& conn
     if (DGVariant* bullet = topic.GetUserSheet().GetByName("mmBullet", true)) bullet->Value.SetResultBool(true);
 }
 
+NewTopic JoinNewTopic(DGView& view, DGPage& page, DGItem& parent) {
+  DGDocument* document = view.GetDocument();
+  DGItem* topic = document ? FromLibrary(view, page, ShapeUnder(parent)) : nullptr;
+  if (!topic) return {};
+  mmTheme* theme = page.GetMMTheme();
+  AddTopic(page, *topic, theme, kLevelFromKind);
+  DGFlexibleLine* connector = AddConnector(*document, page, theme, parent);
+  RecordAdded(*topic, connector, &parent);
+  if (!connector) return {topic, false};
+  JoinUnder(page, parent, *topic, *connector, PlaceBeside(parent, *topic, SideBy::kReach));
+  return {topic, true};
+}
+
 LineFormat RelationshipLine(int markerSize) {
   LineFormat line;
   line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(kRelationshipColor)));

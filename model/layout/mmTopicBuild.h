@@ -65,6 +65,16 @@ float PinX(DGItem& item);
 // numbers its topics.
 void JoinUnder(DGPage& page, DGItem& parent, DGItem& topic, DGFlexibleLine& connector, int sibling);
 
+// A topic of the library put on the page under the parent: beside its
+// siblings, joined by its connector and filed in the pending undo step,
+// with the map not yet laid out again. A topic whose connector could not
+// be made stays on the page unjoined; no topic when none could be built.
+struct NewTopic {
+  DGItem* topic = nullptr;
+  bool joined = false;
+};
+NewTopic JoinNewTopic(DGView& view, DGPage& page, DGItem& parent);
+
 // The look of a line relating two topics across the map: blue, weight 2,
 // dash pattern 10, with the arrow marker of that size at both ends.
 LineFormat RelationshipLine(int markerSize);

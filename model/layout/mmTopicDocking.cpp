@@ -56,17 +56,10 @@ bool mmManager::mmDockSingleTopic(DGView* view, DGItem* topic) {
 
 DGItem* mmManager::mmDockTopicTo(DGView* view, DGItem* parent) {
   DGPage* page = view && parent ? view->GetActivePage() : nullptr;
-  DGDocument* document = view ? view->GetDocument() : nullptr;
-  if (!page || !document) return nullptr;
-  mmTheme* theme = page->GetMMTheme();
-  DGItem* topic = mmTopicBuild::FromLibrary(*view, *page, mmTopicBuild::ShapeUnder(*parent));
-  if (!topic) return nullptr;
-  mmTopicBuild::AddTopic(*page, *topic, theme, mmTopicBuild::kLevelFromKind);
-  DGFlexibleLine* connector = mmTopicBuild::AddConnector(*document, *page, theme, *parent);
-  mmTopicBuild::RecordAdded(*topic, connector, parent);
-  if (!connector) return topic;
-  const int sibling = mmTopicBuild::PlaceBeside(*parent, *topic, mmTopicBuild::SideBy::kReach);
-  mmTopicBuild::JoinUnder(*page, *parent, *topic, *connector, sibling);
-  if (DGItem* top = parent->GetTopLvShape()) view->ViewInvalidateShapes(ReLayoutMindMap(top, false), true, true, false);
-  return topic;
+  if (!page || !view->GetDocument()) return nullptr;
+  const mmTopicBuild::NewTopic added = mmTopicBuild::JoinNewTopic(*view, *page, *parent);
+  if (added.joined)
+    if (DGItem* top = parent->GetTopLvShape())
+      view->ViewInvalidateShapes(ReLayoutMindMap(top, false), true, true, false);
+  return added.topic;
 }

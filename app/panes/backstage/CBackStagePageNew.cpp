@@ -21,6 +21,7 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/TemplateCategoryRules.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryThemes.h"
 #include "base/StringConversions.h"
@@ -322,7 +323,10 @@ void CBackStagePageNew::OnCreateDocument() {
 void CBackStagePageNew::NewFromTemplate(const std::wstring& templateKey) {
   CMainFrame* frame = CMainFrame::Get();
   if (!frame) return;
+  // A new document takes its kind's settings from the group its template
+  // stands in, or from the group shown when none was chosen.
   if (templateKey.empty()) {
+    g_strTemplateCategory = s_strCurrentGallery;
     const wxBusyCursor wait;
     frame->RunCommand(CommandIds::kFileNew);
     return;
@@ -330,6 +334,7 @@ void CBackStagePageNew::NewFromTemplate(const std::wstring& templateKey) {
   TemplateCatalogue catalogue;
   TemplateEntry entry;
   const bool found = catalogue.Load(GetGalleryXMLFilePath()) && catalogue.FindTemplate(templateKey, entry);
+  g_strTemplateCategory = found ? catalogue.CategoryOf(templateKey) : std::wstring();
   if (found) {
     TemplateCatalogue recent;
     const std::filesystem::path recentFile = TempFileManager::GetRecentTempPathName();

@@ -145,6 +145,13 @@ bool TemplateCatalogue::FindTemplate(std::wstring_view key, TemplateEntry& found
   return false;
 }
 
+std::wstring TemplateCatalogue::CategoryOf(std::wstring_view templateKey) const {
+  for (const TemplateCategory& category : categories)
+    for (const TemplateEntry& entry : category.templates)
+      if (boost::algorithm::iequals(entry.key, templateKey)) return category.key;
+  return {};
+}
+
 std::vector<TemplateSearchHit> TemplateCatalogue::Search(std::wstring_view text) const {
   const std::wstring wanted = boost::algorithm::to_lower_copy(boost::algorithm::trim_copy(std::wstring(text)));
   std::vector<TemplateSearchHit> hits;

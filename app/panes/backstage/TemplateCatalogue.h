@@ -64,6 +64,8 @@ class TemplateCatalogue {
   // letter case, with its theme taken from its category when it has none.
   // False when no template matches.
   bool FindTemplate(std::wstring_view key, TemplateEntry& found) const;
+  // The key of the first category holding the template; empty for none.
+  std::wstring CategoryOf(std::wstring_view templateKey) const;
   // Templates whose description contains the text or whose key equals it,
   // in any letter case; each key once, in catalogue order. An empty or blank
   // text finds nothing.

@@ -101,7 +101,7 @@ TEST_F(BackStageTest, PlainStartShowsTheNewPageOverTheWholeWindow) {
   TemplateCatalogue catalogue;
   ASSERT_TRUE(catalogue.Load(GetGalleryXMLFilePath()));
   EXPECT_EQ(NewPage().GetCategoryList()->GetItemCount(), catalogue.categories.size() + 1) << "and Recent Templates";
-  EXPECT_EQ(NewPage().GetTemplateCount(), 2);
+  EXPECT_EQ(NewPage().GetTemplateCount(), 1) << "the blank drawing";
   // The view follows the frame's size.
   frame.SetSize(wxSize(1000, 700));
   QuilloGuiTest::PumpEvents();
@@ -213,12 +213,14 @@ TEST_F(BackStageTest, OtherKindsAndTheBlankDocument) {
     const wchar_t* name;  // empty: Create with nothing selected
     eSolution solution;
     bool grid;
+    int lineJumps;     // the group's kind: charts draw no jumps
+    int solutionBits;  // and files its solution in the settings
   };
   const Case cases[] = {
-      {L"Organization Chart", L"Organization Chart", eOrg, false},
-      {L"Floor Plan", L"Floor Plan", eFloorPlan, true},
-      {L"Project", L"Gantt Chart", eGantt, false},
-      {L"General", L"", eNone, false},
+      {L"Organizational Chart", L"Organization Chart", eOrg, false, 5, 2},
+      {L"Floor Plans", L"Floor Plan", eFloorPlan, true, 7, 4},
+      {L"Gantt Chart", L"Gantt Chart", eGantt, false, 7, 8},
+      {L"General", L"", eNone, false, 7, 0},
   };
   ASSERT_TRUE(StartPlain());
   for (const Case& c : cases) {
@@ -232,9 +234,12 @@ TEST_F(BackStageTest, OtherKindsAndTheBlankDocument) {
     DGPage* page = CMainFrame::Get()->GetActivePage();
     ASSERT_NE(page, nullptr) << c.category;
     EXPECT_EQ(page->GetSolution(), c.solution) << c.category;
+    const DocConfig& settings = ActiveDocument()->GetDocConfig();
     if (*c.name) {
-      EXPECT_EQ(ActiveDocument()->GetDocConfig().ShowGrid, c.grid) << c.category;
+      EXPECT_EQ(settings.ShowGrid, c.grid) << c.category;
     }
+    EXPECT_EQ(settings.ConLineJumpCode, c.lineJumps) << c.category;
+    EXPECT_EQ(settings.SolMask & 0xF, c.solutionBits) << c.category;
   }
   EXPECT_EQ(DocumentWindows(), 4u);
 }

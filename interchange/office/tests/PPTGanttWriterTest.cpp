@@ -115,21 +115,25 @@ TEST_F(PPTGanttWriter, HeaderBoxesSplitTheTitleIntoTwoTiers) {
 TEST_F(PPTGanttWriter, TheScaleIsLabelledPerTierAndNonWorkingDaysAreShaded) {
   DGGantt& chart = Chart();
   Write(chart);
+  // The scale's labels: dates and day numbers (the cells hold words).
+  std::vector<Node*> labelShapes;
   std::vector<std::string> labels;
-  for (Node* shape : Shapes())
-    if (Attr(At(shape, "p:nvSpPr/p:cNvPr"), "name").starts_with("Text "))
-      labels.push_back(std::string(At(shape, "p:txBody/a:p/a:r/a:t")->value(),
-                                   At(shape, "p:txBody/a:p/a:r/a:t")->value_size()));
+  for (Node* shape : Shapes()) {
+    Node* text = At(shape, "p:txBody/a:p/a:r/a:t");
+    const std::string value = text ? std::string(text->value(), text->value_size()) : "";
+    if (value.empty() || value.find_first_not_of("0123456789/") != std::string::npos) continue;
+    labelShapes.push_back(shape);
+    labels.push_back(value);
+  }
   ASSERT_EQ(labels.size(), 16u);
   EXPECT_EQ(labels[0], "2024/1/1");
   EXPECT_EQ(labels[1], "2024/1/8");
   EXPECT_EQ(labels[2], "1");
   EXPECT_EQ(labels[15], "14");
-  const std::vector<std::string> texts = Boxes("Text ");
-  EXPECT_TRUE(texts[0].ends_with(" 290,0 154,20")) << texts[0];
-  EXPECT_TRUE(texts[2].ends_with(" 290,20 22,20")) << texts[2];
-  const int upper = std::stoi(Attr(At(ShapeNamed(texts[0].substr(0, texts[0].find(' ', 5))), "p:txBody/a:p/a:r/a:rPr"), "sz"));
-  const int lower = std::stoi(Attr(At(ShapeNamed(texts[2].substr(0, texts[2].find(' ', 5))), "p:txBody/a:p/a:r/a:rPr"), "sz"));
+  EXPECT_EQ(Placement(labelShapes[0]), "2204000,0 1170400,152000");
+  EXPECT_EQ(Placement(labelShapes[2]), "2204000,152000 167200,152000");
+  const int upper = std::stoi(Attr(At(labelShapes[0], "p:txBody/a:p/a:r/a:rPr"), "sz"));
+  const int lower = std::stoi(Attr(At(labelShapes[2], "p:txBody/a:p/a:r/a:rPr"), "sz"));
   EXPECT_EQ(upper - lower, 2 * 76) << "the lower tier is two points smaller";
 
   // Saturday 6 and Sunday 7, Saturday 13 and Sunday 14 January 2024.
@@ -141,7 +145,11 @@ TEST_F(PPTGanttWriter, TheScaleIsLabelledPerTierAndNonWorkingDaysAreShaded) {
 
   chart.Columns.erase(chart.Columns.begin() + 1);
   Write(chart);
-  EXPECT_TRUE(Boxes("Text ").empty()) << "without a task name column the scale has no font";
+  for (Node* shape : Shapes()) {
+    Node* text = At(shape, "p:txBody/a:p/a:r/a:t");
+    EXPECT_FALSE(text && std::string(text->value(), text->value_size()).starts_with("2024/"))
+        << "without a task name column the scale has no font";
+  }
   EXPECT_TRUE(Boxes("rect 400,40 22,120").empty());
 }
 

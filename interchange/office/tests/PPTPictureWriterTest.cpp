@@ -83,6 +83,7 @@ TEST_F(PPTPictureWriter, PicturesBecomeMediaFilesNumberedOverThePackageWithTheir
   EXPECT_EQ(Attr(At(pic, "p:blipFill/a:blip"), "r:embed"), "rId2");
   EXPECT_EQ(ChildNames(At(pic, "p:blipFill")), "a:blip a:stretch");
   EXPECT_EQ(Printed(*At(pic, "p:spPr/a:prstGeom")), "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>");
+  EXPECT_EQ(ChildNames(At(pic, "p:spPr")), "a:xfrm a:prstGeom") << "no fill, no outline, no shadow";
 }
 
 TEST_F(PPTPictureWriter, MetafilesKeepTheirBytesAsEnhancedMetafiles) {

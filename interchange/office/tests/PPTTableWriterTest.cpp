@@ -57,6 +57,9 @@ TEST_F(PPTTableWriter, UnmergedCellsMakeOneGridColumnAndOneCellEach) {
 
   Node* frame = tree->first_node("p:graphicFrame");
   ASSERT_NE(frame, nullptr);
+  // A frame is placed as a shape is, under its own element name.
+  EXPECT_EQ(ChildNames(frame), "p:nvGraphicFramePr p:xfrm a:graphic");
+  EXPECT_EQ(ChildNames(At(frame, "p:xfrm")), "a:off a:ext");
   EXPECT_EQ(Attrs(At(frame, "p:nvGraphicFramePr/p:cNvPr")),
             "id=" + std::to_string(table.GetID()) + " name=Prices & <costs>");
   EXPECT_EQ(Attrs(At(frame, "p:nvGraphicFramePr/p:cNvGraphicFramePr/a:graphicFrameLocks")), "noGrp=1");
@@ -162,7 +165,8 @@ TEST_F(PPTTableWriter, NothingIsWrittenForAHiddenOrEmptyTableOrWithoutADocument)
 TEST_F(PPTTableWriter, HugeAndNonFiniteEdgesStayWithinTheNumbersAReaderTakes) {
   AddCell(RectF(0, 0, 1e30f, 40));
   writer.ExportTable(&table, tree, {});
-  EXPECT_EQ(Widths("a:tblGrid", "a:gridCol", "w"), (std::vector<std::string>{"2147483647"}));
+  EXPECT_EQ(Widths("a:tblGrid", "a:gridCol", "w"), (std::vector<std::string>{"27273042316900"}))
+      << "DrawingML's widest coordinate";
 }
 
 }  // namespace

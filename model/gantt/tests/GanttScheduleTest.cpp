@@ -234,6 +234,15 @@ TEST_F(GanttChart, ChainsFollowTheirLinksAsEdited) {
     chart.Links.insert(chart.Links.begin() + 19, {Row(19).ID, -7, false, true});
     chart.SetTaskSDate(&Row(0), chart.OffsetStartDate(Row(0).Start, 1), false);
     EXPECT_TRUE(FollowsItsPredecessor(chart)) << spread;
+    // The last link cut, then appended again between two moves.
+    const DGGantt::sLink last = chart.Links.back();
+    chart.Links.pop_back();
+    const double lastStart = Row(39).Start;
+    chart.SetTaskSDate(&Row(0), chart.OffsetStartDate(Row(0).Start, 2), false);
+    EXPECT_EQ(Row(39).Start, lastStart) << spread;
+    chart.Links.push_back(last);
+    chart.SetTaskSDate(&Row(0), chart.OffsetStartDate(Row(0).Start, 1), false);
+    EXPECT_TRUE(FollowsItsPredecessor(chart)) << spread;
   }
 }
 

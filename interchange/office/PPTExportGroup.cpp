@@ -1,0 +1,130 @@
+// Group shapes: a group item with its members, and a shape whose texts are
+// written as text shapes of their own beside its geometry. A group's child
+// space equals its own box, so members keep slide coordinates at any depth
+// and turn and mirror with the group.
+#include <string>
+#include <vector>
+
+#include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/PPTExport.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/text/DGText.h"
+
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
+
+namespace {
+
+DrawingMLNodes::Node* AppendGroupNames(DrawingMLNodes::Node* group, long long id, const std::string& name) {
+  DrawingMLNodes::Node* names = Append(group, "p:nvGrpSpPr");
+  DrawingMLNodes::Node* shapeName = Append(names, "p:cNvPr");
+  SetWhole(shapeName, "id", id);
+  DrawingMLNodes::SetText(shapeName, "name", name);
+  Append(names, "p:cNvGrpSpPr");
+  Append(names, "p:nvPr");
+  return shapeName;
+}
+
+std::vector<DGText*> GroupShownTexts(DGItem& item) {
+  std::vector<DGText*> shown;
+  DGTextSheet& texts = item.GetTextSheet();
+  for (int i = 0; i < texts.GetCount(); ++i)
+    if (DGText* text = texts.GetAt(i); text && !text->IsTextEmpty()) shown.push_back(text);
+  return shown;
+}
+
+// The top-left corner of an upright group's box, as members are offset by.
+Gdiplus::PointF UprightCorner(DGItem& item, Gdiplus::PointF offset) {
+  const Gdiplus::PointF pin = item.GetDGParentPin().ResultPointF(), local = item.GetDGLocalPin().ResultPointF();
+  return {offset.X + pin.X - local.X, offset.Y + pin.Y - local.Y};
+}
+
+}  // namespace
+
+void PPTExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  if (!pGroup || pGroup->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
+  if (m_nGroupDepth >= kMaxGroupDepth) {
+    ExportFlattenedGroup(pGroup, pParent, ptOffset, bNoEffect);
+    return;
+  }
+  XmlNode* group = Append(pParent, "p:grpSp");
+  AppendGroupNames(group, pGroup->GetID(), pGroup->GetName8());
+  const Gdiplus::PointF corner = ExportTransform(pGroup, Append(group, "p:grpSpPr"), ptOffset, true);
+  const bool membersNoEffect = bNoEffect || pGroup->GetGroupSheet().GroupShadow;
+
+  if (pGroup->GetHyperLinkSheet().GetCount() > 0) {
+    // The group's own properties take no click action: a frame of its size
+    // without fill or line carries it.
+    XmlNode* frame = Append(group, "p:sp");
+    XmlNode* names = Append(frame, "p:nvSpPr");
+    XmlNode* name = Append(names, "p:cNvPr");
+    ++m_nShapeId;
+    SetWhole(name, "id", m_nShapeId);
+    Set(name, "name", "rect");
+    ExportHyperlink(pGroup->GetHyperLinkSheet(), name);
+    Append(names, "p:cNvSpPr");
+    Append(names, "p:nvPr");
+    XmlNode* properties = Append(frame, "p:spPr");
+    XmlNode* transform = Append(properties, "a:xfrm");
+    const double emu = m_nEmuPerPixel;
+    XmlNode* place = Append(transform, "a:off");
+    SetWhole(place, "x", DrawingMLNodes::Whole(emu * corner.X));
+    SetWhole(place, "y", DrawingMLNodes::Whole(emu * corner.Y));
+    // The extent stays positive whatever the signs of the group's sizes.
+    XmlNode* extent = Append(transform, "a:ext");
+    SetWhole(extent, "cx", DrawingMLNodes::Whole(emu * std::abs(pGroup->GetWidth())));
+    SetWhole(extent, "cy", DrawingMLNodes::Whole(emu * std::abs(pGroup->GetHeight())));
+    XmlNode* geometry = Append(properties, "a:prstGeom");
+    Set(geometry, "prst", "rect");
+    Append(geometry, "a:avLst");
+    Append(properties, "a:noFill");
+    Append(Append(properties, "a:ln"), "a:noFill");
+  }
+
+  ++m_nGroupDepth;
+  for (DGObject* child = pGroup->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* member = child->ObjToItem()) ExportItem(member, group, corner, membersNoEffect);
+  --m_nGroupDepth;
+  for (DGText* text : GroupShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
+}
+
+void PPTExport::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  // Walked with a list of its own instead of the writers' recursion: the
+  // members of every group below join pParent, placed as if those groups
+  // stood upright.
+  struct Pending {
+    DGGroup* group;
+    Gdiplus::PointF offset;
+    bool noEffect;
+  };
+  std::vector<Pending> pending{{pGroup, ptOffset, bNoEffect}};
+  while (!pending.empty()) {
+    const Pending next = pending.back();
+    pending.pop_back();
+    const Gdiplus::PointF corner = UprightCorner(*next.group, next.offset);
+    const bool noEffect = next.noEffect || next.group->GetGroupSheet().GroupShadow;
+    for (DGObject* child = next.group->GetFirstChild(); child; child = child->GetNext()) {
+      DGItem* member = child->ObjToItem();
+      if (!member) continue;
+      if (DGGroup* inner = member->ObjToGroup()) {
+        if (!inner->GetMiscSheet().IsHidden()) pending.push_back({inner, corner, noEffect});
+      } else {
+        ExportItem(member, pParent, corner, noEffect);
+      }
+    }
+    for (DGText* text : GroupShownTexts(*next.group)) ExportTextShape(text, pParent, corner, false);
+  }
+}
+
+void PPTExport::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  if (!pItem || pItem->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
+  XmlNode* group = Append(pParent, "p:grpSp");
+  ++m_nShapeId;
+  AppendGroupNames(group, m_nShapeId, "Group " + std::to_string(m_nShapeId));
+  const Gdiplus::PointF corner = ExportTransform(pItem, Append(group, "p:grpSpPr"), ptOffset, true);
+  if (DGShape* shape = pItem->ObjToShape()) ExportShape(shape, group, corner, true, bNoEffect);
+  for (DGText* text : GroupShownTexts(*pItem)) ExportTextShape(text, group, corner, false);
+}

@@ -1,0 +1,166 @@
+// One page as one slide: the slide frame with the page colour, the page's
+// drawing centred on the slide at the exporter's scale (not fitted), and the
+// dispatch of every item to the writer of its kind.
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficeXml.h"
+#include "interchange/office/OpenXmlNames.h"
+#include "interchange/office/PPTExport.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/gantt/DGGantt.h"
+#include "model/geometry/DGGroup.h"
+#include "model/geometry/DGLine.h"
+#include "model/render/format/ColorUtil.h"
+#include "model/table/DGTable.h"
+#include "model/text/DGText.h"
+
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
+
+namespace {
+
+constexpr double kSlideWidthEmu = 9144000, kSlideHeightEmu = 6858000;
+// The page outline: texts, line widths and hidden items, and the first
+// (background) layer when background layers are exported.
+constexpr unsigned kSlideOutlineFlags = DGItem::kOutlineTexts | DGItem::kOutlineLine | DGItem::kOutlineHidden;
+constexpr unsigned kOutlineFirstLayer = 0x10;
+
+// The page's layers that are exported, in page order.
+std::vector<DGLayer*> ExportedLayers(DGPage& page, bool withBackground) {
+  std::vector<DGLayer*> layers;
+  for (DGObject* child = page.GetFirstChild(); child; child = child->GetNext())
+    if (DGLayer* layer = child->ObjToLayer(); layer && (withBackground || !layer->IsBackground()))
+      layers.push_back(layer);
+  return layers;
+}
+
+// Whether two or more items directly on the layers are shown.
+bool ShowsSeveralItems(const std::vector<DGLayer*>& layers) {
+  int shown = 0;
+  for (DGLayer* layer : layers)
+    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem(); item && !item->GetMiscSheet().IsHidden() && ++shown == 2) return true;
+  return false;
+}
+
+void AppendZeroTransform(DrawingMLNodes::Node* groupProperties) {
+  DrawingMLNodes::Node* transform = Append(groupProperties, "a:xfrm");
+  for (const auto& [name, x, y] :
+       {std::tuple{"a:off", "x", "y"}, {"a:ext", "cx", "cy"}, {"a:chOff", "x", "y"}, {"a:chExt", "cx", "cy"}}) {
+    DrawingMLNodes::Node* element = Append(transform, name);
+    Set(element, x, "0");
+    Set(element, y, "0");
+  }
+}
+
+// Whether a shape's texts need shapes of their own: several, or one turned
+// against the shape or shown upside down by the vertical flips above it.
+bool TextsNeedOwnShapes(DGItem& item) {
+  const int texts = item.GetNotEmptyTextCount();
+  if (texts >= 2) return true;
+  if (texts == 0) return false;
+  int flipsX = 0, flipsY = 0;
+  item.GetFlipTimes(flipsX, flipsY);
+  if (flipsY % 2 != 0) return true;
+  std::vector<DGText*> shown;
+  item.GetNotEmptyTexts(shown);
+  return !shown.empty() && shown.front()->GetDGAngle().ResultFloat() != 0;
+}
+
+}  // namespace
+
+bool PPTExport::ExportPage(DGPage* page, XmlDocument* slide) {
+  if (!page || !slide) return false;
+  XmlNode* root = OfficeXml::StartPart(*slide, "p:sld");
+  Set(root, "xmlns:a", OpenXml::kDrawingMLNs);
+  Set(root, "xmlns:r", OpenXml::kRelationshipsNs);
+  Set(root, "xmlns:p", OpenXml::kPresentationMLNs);
+  XmlNode* commonSlide = Append(root, "p:cSld");
+
+  const Gdiplus::Color background(page->GetPageBackColor());
+  if (background.GetR() != 255 || background.GetG() != 255 || background.GetB() != 255) {
+    XmlNode* fill = Append(Append(Append(commonSlide, "p:bg"), "p:bgPr"), "a:solidFill");
+    Set(Append(fill, "a:srgbClr"), "val", ColorUtil::RGBToStringPPT(background));
+    Append(fill->parent(), "a:effectLst");
+  }
+
+  XmlNode* tree = Append(commonSlide, "p:spTree");
+  XmlNode* treeNames = Append(tree, "p:nvGrpSpPr");
+  XmlNode* treeName = Append(treeNames, "p:cNvPr");
+  DrawingMLNodes::SetText(treeName, "name", page->GetName8());
+  SetWhole(treeName, "id", static_cast<long long>(page->GetID()));
+  Append(treeNames, "p:cNvGrpSpPr");
+  Append(treeNames, "p:nvPr");
+  AppendZeroTransform(Append(tree, "p:grpSpPr"));
+
+  const std::vector<DGLayer*> layers = ExportedLayers(*page, m_bBackground);
+  const Gdiplus::RectF outline = page->GetOutline2(kSlideOutlineFlags | (m_bBackground ? kOutlineFirstLayer : 0));
+  const double emu = m_nEmuPerPixel;
+  // The slide place of the outline's top-left corner that centres it.
+  const float left = static_cast<float>((kSlideWidthEmu - RoundHalfAway(emu * outline.Width)) * 0.5 / emu);
+  const float top = static_cast<float>((kSlideHeightEmu - RoundHalfAway(emu * outline.Height)) * 0.5 / emu);
+  const Gdiplus::PointF offset(left - outline.X, top - outline.Y);
+
+  XmlNode* parent = tree;
+  if (m_bAsGroup && ShowsSeveralItems(layers)) {
+    parent = Append(tree, "p:grpSp");
+    XmlNode* names = Append(parent, "p:nvGrpSpPr");
+    XmlNode* name = Append(names, "p:cNvPr");
+    ++m_nShapeId;
+    SetWhole(name, "id", m_nShapeId);
+    Set(name, "name", "Group" + std::to_string(m_nShapeId));
+    Append(names, "p:cNvGrpSpPr");
+    Append(names, "p:nvPr");
+    XmlNode* transform = Append(Append(parent, "p:grpSpPr"), "a:xfrm");
+    const long long x = DrawingMLNodes::Whole(emu * left);
+    const long long y = DrawingMLNodes::Whole(emu * top);
+    const long long cx = DrawingMLNodes::Whole(emu * std::abs(outline.Width));
+    const long long cy = DrawingMLNodes::Whole(emu * std::abs(outline.Height));
+    for (const auto& [corner, size] : {std::pair{"a:off", "a:ext"}, {"a:chOff", "a:chExt"}}) {
+      XmlNode* place = Append(transform, corner);
+      SetWhole(place, "x", x);
+      SetWhole(place, "y", y);
+      XmlNode* extent = Append(transform, size);
+      SetWhole(extent, "cx", cx);
+      SetWhole(extent, "cy", cy);
+    }
+  }
+
+  for (DGLayer* layer : layers)
+    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem()) ExportItem(item, parent, offset, false);
+  return true;
+}
+
+bool PPTExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  if (!item || item->ObjToGuideLine()) return false;
+  if (item->GetObjectType() == eObjTextBlock) {
+    if (DGText* text = item->GetTextSheet().GetAt(0)) ExportTextShape(text, parent, ptOffset, true);
+  } else if (DGGroup* group = item->ObjToGroup()) {
+    ExportGroup(group, parent, ptOffset, bNoEffect);
+  } else if (item->ObjToImage() || item->ObjToMetafile() || item->ObjToOle()) {
+    ExportImage(item, parent, ptOffset, bNoEffect);
+  } else if (DGLine* line = item->ObjToLine()) {
+    if (line->GetNotEmptyTextCount() > 0)
+      ExportTextGroup(item, parent, ptOffset, bNoEffect);
+    else
+      ExportConnector(line, parent, ptOffset, false, bNoEffect);
+  } else if (DGShape* shape = item->ObjToShape()) {
+    if (TextsNeedOwnShapes(*item))
+      ExportTextGroup(item, parent, ptOffset, bNoEffect);
+    else
+      ExportShape(shape, parent, ptOffset, false, bNoEffect);
+  } else if (DGTable* table = item->ObjToTable()) {
+    ExportTable(table, parent, ptOffset);
+  } else if (DGGantt* gantt = item->ObjToGantt()) {
+    ExportGantt(gantt, parent, ptOffset);
+  }
+  return true;
+}

@@ -1,0 +1,141 @@
+// LibreOffice as an independent reader of our packages: a document of
+// three pages with shapes, glued connectors, nested turned groups and
+// hyperlinks converts to a PDF of three pages, and converted to its own
+// presentation form keeps each connector glued to its two shapes.
+#include <regex>
+
+#include "archive/ZipReader.h"
+#include "interchange/office/tests/PPTExportFixture.h"
+#include "model/document/page/DGConnect.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/text/DGText.h"
+#include "platform/core/Utf.h"
+
+namespace {
+
+using namespace ppt_test;
+using export_test::Quoted;
+using export_test::RunTool;
+
+class PPTLibreOffice : public PPTExportTest {
+ protected:
+  // A box with a connection point in the middle of each side.
+  DGRect& Station(DGPage* target, float x, float y) {
+    DGRect& box = Box(target, x, y, 120, 60);
+    box.GetCPointsSheet().DeleteCPointSheet();
+    const Gdiplus::PointF sides[] = {{60, 0}, {120, 30}, {60, 60}, {0, 30}};
+    for (int i = 0; i < 4; ++i) {
+      auto point = std::make_unique<DGCPoint>();
+      point->ID = i + 1;
+      point->Position.SetResultPointF(sides[i]);
+      box.GetCPointsSheet().AppendCPoint(std::move(point));
+    }
+    return box;
+  }
+
+  // A straight line from one box's right side to the other's left side,
+  // glued at both ends.
+  void Connect(DGPage* target, DGRect& from, DGRect& to) {
+    auto* line = static_cast<DGLine*>(target->CreateObject("Line", true));
+    target->GetActiveLayer()->AppendChild(line, true);
+    const Gdiplus::RectF a = from.GetOutline2(0), b = to.GetOutline2(0);
+    line->SetLineSize(Gdiplus::PointF(a.X + a.Width, a.Y + a.Height / 2), Gdiplus::PointF(b.X, b.Y + b.Height / 2));
+    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
+    for (const auto& [end, glued, point] : {std::tuple{9, &from, 2}, {12, &to, 4}}) {
+      DGConnect record;
+      record.FromShape = line->GetID();
+      record.FromPart = end;
+      record.ToShape = glued->GetID();
+      record.ToPart = 100 + point;
+      target->AddConnect(record);
+    }
+  }
+
+  DGGroup& Group(DGPage* target, std::vector<DGItem*> members, float angle) {
+    auto* group = new DGGroup;
+    target->GetActiveLayer()->AppendChild(group, true);
+    group->InitGroupObject(members);
+    group->GetDGAngle().SetResultFloat(angle);
+    return *group;
+  }
+
+  // The content part of an archive.
+  static std::string Entry(const fs::path& archive, const char* name) {
+    auto handle = ZipReader::Open(Platform::WideFromPath(archive));
+    ZipEntry entry;
+    for (int i = 0; handle && ZipReader::GetItem(i, entry, handle.get()) == ZR_OK; ++i) {
+      std::string content;
+      if (Platform::WideToUtf8(entry.name) == name && ZipReader::ExtractItemToMemory(handle.get(), i, content) == ZR_OK)
+        return content;
+    }
+    return {};
+  }
+
+  // Converts the files into the format in one run of its own profile.
+  export_test::ToolRun Convert(const std::vector<fs::path>& files, const char* format) {
+    std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
+                          " --headless --convert-to " + format + " --outdir " + Quoted(folder.Path() / format);
+    for (const fs::path& file : files) command += " " + Quoted(file);
+    return RunTool("timeout 120 " + command, export_test::Errors::kInOutput);
+  }
+};
+
+TEST_F(PPTLibreOffice, ThreePagesOfGluedShapesGroupsAndLinksOpenAsThreeSlidesStillGlued) {
+  QUILLO_REQUIRE_TOOL("soffice");
+  QUILLO_REQUIRE_TOOL("pdfinfo");
+  DGRect& a = Station(page, 40, 40);
+  DGRect& b = Station(page, 400, 40);
+  DGRect& c = Station(page, 400, 300);
+  Connect(page, a, b);
+  Connect(page, a, c);
+  a.GetHyperLinkSheet().AutoAddHyperLink()->SubAddress = L"Three";
+  b.GetHyperLinkSheet().AutoAddHyperLink()->Address = L"https://example.org/";
+
+  DGPage* two = document.AppendPage(L"Two");
+  DGRect& inner = Box(two, 50, 50, 80, 40);
+  DGRect& beside = Box(two, 160, 50, 80, 40);
+  DGGroup& pair = Group(two, {&inner, &beside}, 20);
+  DGRect& below = Box(two, 50, 200, 80, 40);
+  Group(two, {&pair, &below}, -15).GetHyperLinkSheet().AutoAddHyperLink()->SubAddress = L"One";
+  Box(two, 300, 300, 100, 60).GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Words");
+
+  DGPage* three = document.AppendPage(L"Three");
+  DGRect& d = Station(three, 100, 100);
+  DGRect& e = Station(three, 400, 250);
+  Connect(three, d, e);
+
+  PPTExport exporter(&document);
+  const fs::path package = WritePackage(exporter, "drawing");
+  exporter.RemoveTempFiles();
+
+  const auto pdf = Convert({package}, "pdf");
+  const auto odp = Convert({package}, "odp");
+  const fs::path pdfFile = folder.Path() / "pdf" / "drawing.pdf", odpFile = folder.Path() / "odp" / "drawing.odp";
+  ASSERT_TRUE(fs::exists(pdfFile)) << pdf.output;
+  ASSERT_TRUE(fs::exists(odpFile)) << odp.output;
+  const std::string info = RunTool("pdfinfo " + Quoted(pdfFile)).output;
+  EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +3\n"))) << info;
+
+  // Each connector names the two shapes it was glued to.
+  const std::string content = Entry(odpFile, "content.xml");
+  ASSERT_FALSE(content.empty());
+  const std::regex connector("<draw:connector[^>]*>");
+  const std::regex start("draw:start-shape=\"([^\"]+)\""), end("draw:end-shape=\"([^\"]+)\"");
+  int connectors = 0;
+  for (auto it = std::sregex_iterator(content.begin(), content.end(), connector); it != std::sregex_iterator(); ++it) {
+    const std::string tag = it->str();
+    std::smatch from, to;
+    EXPECT_TRUE(std::regex_search(tag, from, start)) << tag;
+    EXPECT_TRUE(std::regex_search(tag, to, end)) << tag;
+    EXPECT_NE(from.str(1), to.str(1)) << tag;
+    for (const std::string& shape : {from.str(1), to.str(1)})
+      EXPECT_NE(content.find("draw:id=\"" + shape + "\""), std::string::npos) << shape;
+    ++connectors;
+  }
+  EXPECT_EQ(connectors, 3) << content;
+}
+
+}  // namespace
