@@ -1,6 +1,7 @@
 // The one-click PowerPoint export in the running program: the command
 // enabled while the other Office and Visio packages stay disabled, the
-// proposed name, and a failure told with its reason and leaving no file.
+// file written with the question to open it, the proposed name, and a
+// failure told with its reason and leaving no file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,18 @@ TEST_F(PowerPointCommandTest, OnlyThePresentationOfTheOfficePackagesCanBeExporte
   for (const int id : {CommandIds::kOfficeExportFirst, CommandIds::kOfficeExportFirst + 1, CommandIds::kExportVsdx,
                        CommandIds::kOfficeExportLast})
     EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(PowerPointCommandTest, TheCommandWritesThePresentationAndOffersToOpenIt) {
+  ASSERT_TRUE(Start({WritePackage("plan.dgdx").wstring()}));
+  const fs::path target = folder.Path() / "deck.pptx";
+  answers.filePath = target.string();
+  answers.messageAnswer = wxID_NO;
+  RunCommand(CommandIds::kExportPowerPoint);
+  ASSERT_TRUE(fs::is_regular_file(target));
+  EXPECT_GT(fs::file_size(target), 1000u);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(L"Do you want to open it"), std::wstring::npos) << answers.messages[0];
 }
 
 TEST_F(PowerPointCommandTest, APresentationThatCannotBeWrittenIsToldWithItsReasonAndLeavesNoFile) {
