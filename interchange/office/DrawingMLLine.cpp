@@ -38,8 +38,7 @@ void AppendDash(rapidxml::xml_node<>* line, const Dash& dash) {
     rapidxml::xml_node<>* pair = DrawingMLNodes::Append(custom, "a:ds");
     DrawingMLNodes::SetWhole(pair, "d", DrawingMLNodes::Whole(lengths[k] * kDashUnit, DrawingMLNodes::kIntLimit));
     DrawingMLNodes::SetWhole(
-        pair, "sp",
-        DrawingMLNodes::Whole((k + 1 < count ? lengths[k + 1] : 0) * kDashUnit, DrawingMLNodes::kIntLimit));
+        pair, "sp", DrawingMLNodes::Whole((k + 1 < count ? lengths[k + 1] : 0) * kDashUnit, DrawingMLNodes::kIntLimit));
   }
 }
 

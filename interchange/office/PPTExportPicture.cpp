@@ -31,7 +31,7 @@ namespace {
 
 // The extensions the package's content types declare.
 constexpr std::array<const wchar_t*, 7> kPictureDeclaredExtensions = {L"jpeg", L"png", L"bmp", L"gif",
-                                                                       L"tiff", L"wmf", L"emf"};
+                                                                      L"tiff", L"wmf", L"emf"};
 
 bool IsDeclaredPictureExtension(const std::wstring& extension) {
   for (const wchar_t* declared : kPictureDeclaredExtensions)

@@ -32,8 +32,8 @@ struct TableBorderEdge {
 };
 // In the order the cell properties list them.
 constexpr TableBorderEdge kTableBorderEdges[] = {
-    {DGTableCell::kBorderLeft, "a:lnL"},     {DGTableCell::kBorderRight, "a:lnR"},
-    {DGTableCell::kBorderTop, "a:lnT"},      {DGTableCell::kBorderBottom, "a:lnB"},
+    {DGTableCell::kBorderLeft, "a:lnL"},      {DGTableCell::kBorderRight, "a:lnR"},
+    {DGTableCell::kBorderTop, "a:lnT"},       {DGTableCell::kBorderBottom, "a:lnB"},
     {DGTableCell::kBorderDown, "a:lnTlToBr"}, {DGTableCell::kBorderUp, "a:lnBlToTr"},
 };
 

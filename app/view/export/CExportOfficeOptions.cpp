@@ -27,11 +27,11 @@ using OfficeExportOptionValues::Values;
 struct OfficeZoomRow {
   unsigned label;
   int slider, edit, spin;
-  int Values::* value;
+  int Values::*value;
 };
 constexpr OfficeZoomRow kOfficeZoomRows[] = {
-    {kOfficeWordZoomText, CExportOfficeOptions::kWordSlider, CExportOfficeOptions::kWordEdit, CExportOfficeOptions::kWordSpin,
-     &Values::wordZoom},
+    {kOfficeWordZoomText, CExportOfficeOptions::kWordSlider, CExportOfficeOptions::kWordEdit,
+     CExportOfficeOptions::kWordSpin, &Values::wordZoom},
     {kOfficeExcelZoomText, CExportOfficeOptions::kExcelSlider, CExportOfficeOptions::kExcelEdit,
      CExportOfficeOptions::kExcelSpin, &Values::excelZoom},
     {kOfficePowerPointZoomText, CExportOfficeOptions::kPowerPointSlider, CExportOfficeOptions::kPowerPointEdit,
@@ -62,8 +62,9 @@ void CExportOfficeOptions::CreateControls() {
     Zoom& zoom = m_zooms[i];
     zoom.value = row.value;
     grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(row.label)), 0, wxALIGN_CENTER_VERTICAL);
-    zoom.slider = new wxSlider(this, row.slider, m_values.*row.value, OfficeExportOptionValues::kLowestZoom,
-                               OfficeExportOptionValues::kHighestZoom, wxDefaultPosition, wxSize(kOfficeZoomSliderWidth, -1));
+    zoom.slider =
+        new wxSlider(this, row.slider, m_values.*row.value, OfficeExportOptionValues::kLowestZoom,
+                     OfficeExportOptionValues::kHighestZoom, wxDefaultPosition, wxSize(kOfficeZoomSliderWidth, -1));
     grid->Add(zoom.slider, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
     zoom.edit = new wxTextCtrl(this, row.edit, OfficeExportOptionValues::ZoomText(m_values.*row.value));
     grid->Add(zoom.edit, 0, wxALIGN_CENTER_VERTICAL);

@@ -42,7 +42,7 @@ class CExportOfficeOptions : public wxDialog {
   struct Zoom {
     wxSlider* slider = nullptr;
     wxTextCtrl* edit = nullptr;
-    int OfficeExportOptionValues::Values::* value = nullptr;
+    int OfficeExportOptionValues::Values::*value = nullptr;
   };
 
   void CreateControls();

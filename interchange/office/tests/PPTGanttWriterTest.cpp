@@ -184,7 +184,8 @@ TEST_F(PPTGanttWriter, PriorityMarksFillAsManyAsThePriorityAndFitTheColumn) {
   DGGantt& chart = Chart();
   // The marks of the first row, in the priority column.
   const auto Marks = [&] {
-    const std::string row = std::to_string(static_cast<int>(chart.GetColPosX(DGGantt::kPriorityColumn)) * kEmu) + ",304000 ";
+    const std::string row =
+        std::to_string(static_cast<int>(chart.GetColPosX(DGGantt::kPriorityColumn)) * kEmu) + ",304000 ";
     int all = 0, empty = 0;
     for (Node* shape : Lines())
       if (Placement(shape).starts_with(row)) {

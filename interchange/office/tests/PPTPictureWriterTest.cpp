@@ -45,13 +45,12 @@ class PPTPictureWriter : public ::testing::Test, public SlideWriting {
   // A one-pixel icon in the icon file format: directory, entry, then the
   // bitmap of twice the height with its colour rows and its mask row.
   static std::string IconFile() {
-    const unsigned char bytes[] = {0, 0, 1, 0, 1, 0,                                // directory
-                                   1, 1, 0, 0, 1, 0, 32, 0, 48, 0, 0, 0, 22, 0, 0, 0,  // entry
-                                   40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 32, 0,   // header
-                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                   0, 0, 0, 0, 0, 0, 0, 0,
-                                   0x20, 0x40, 0xE0, 0xFF,  // the pixel
-                                   0, 0, 0, 0};             // the mask
+    const unsigned char bytes[] = {0,  0, 1, 0, 1, 0,                                               // directory
+                                   1,  1, 0, 0, 1, 0, 32, 0, 48,   0,    0,    0,    22, 0, 0,  0,  // entry
+                                   40, 0, 0, 0, 1, 0, 0,  0, 2,    0,    0,    0,    1,  0, 32, 0,  // header
+                                   0,  0, 0, 0, 0, 0, 0,  0, 0,    0,    0,    0,    0,  0, 0,  0,
+                                   0,  0, 0, 0, 0, 0, 0,  0, 0x20, 0x40, 0xE0, 0xFF,  // the pixel
+                                   0,  0, 0, 0};                                      // the mask
     return std::string(std::begin(bytes), std::end(bytes));
   }
 };
@@ -68,7 +67,7 @@ TEST_F(PPTPictureWriter, PicturesBecomeMediaFilesNumberedOverThePackageWithTheir
   for (DGImage* image : {&memory, &jpeg, &icon}) writer.ExportImage(image, tree, {}, false);
 
   EXPECT_EQ(Targets(), (std::vector<std::string>{"rId2 ../media/image1.bmp", "rId3 ../media/image2.jpeg",
-                                                  "rId4 ../media/image3.png"}));
+                                                 "rId4 ../media/image3.png"}));
   for (const char* name : {"image1.bmp", "image2.jpeg", "image3.png"})
     EXPECT_TRUE(fs::is_regular_file(MediaDir() / name)) << name;
   EXPECT_FALSE(fs::exists(MediaDir() / "image3.icon")) << "no file of an undeclared type is left behind";

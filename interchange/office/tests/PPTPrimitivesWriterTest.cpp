@@ -99,8 +99,9 @@ TEST_F(PPTPrimitivesWriter, ATextBoxHoldsOneRunInItsFormat) {
     int weight, spacing, hAlign, vAlign;
     std::string bold, lineSpacing, align, anchor;
   };
-  for (const Case& c : {Case{600, 20, 3, 1, "", "", "l", ""}, Case{400, 10, 2, 4, "", "", "r", "ctr"},
-                        Case{700, 21, 0, 3, "1", "105000", "l", "t"}, Case{700, 40, 1, 6, "1", "200000", "ctr", "just"}}) {
+  for (const Case& c :
+       {Case{600, 20, 3, 1, "", "", "l", ""}, Case{400, 10, 2, 4, "", "", "r", "ctr"},
+        Case{700, 21, 0, 3, "1", "105000", "l", "t"}, Case{700, 40, 1, 6, "1", "200000", "ctr", "just"}}) {
     format.m_font.lfWeight = c.weight;
     format.m_para.dyLineSpacing = c.spacing;
     format.m_hAlign = c.hAlign;

@@ -89,8 +89,9 @@ TEST_F(PPTTableWriter, AMergedCellSpansColumnsAndRowsWithCoveredCellsAfterIt) {
                                   {"", "", ""},
                               }));
   Node* covered = Children(Children(Table(), "a:tr")[0], "a:tc")[1];
-  EXPECT_EQ(Printed(*covered), "<a:tc hMerge=\"1\" rowSpan=\"2\"><a:txBody><a:bodyPr/><a:lstStyle/><a:p/></a:txBody>"
-                               "<a:tcPr/></a:tc>");
+  EXPECT_EQ(Printed(*covered),
+            "<a:tc hMerge=\"1\" rowSpan=\"2\"><a:txBody><a:bodyPr/><a:lstStyle/><a:p/></a:txBody>"
+            "<a:tcPr/></a:tc>");
 }
 
 TEST_F(PPTTableWriter, EdgesCloserThanHalfAPixelAreOneColumnAndRowsMissedByEveryCellAreLeftOut) {

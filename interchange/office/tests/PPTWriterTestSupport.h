@@ -18,7 +18,6 @@ namespace ppt_test {
 using Node = rapidxml::xml_node<>;
 
 struct OpenPPTExport : PPTExport {
-  using PPTExport::PPTExport;
   using PPTExport::ExportGantt;
   using PPTExport::ExportImage;
   using PPTExport::ExportLines;
@@ -33,6 +32,7 @@ struct OpenPPTExport : PPTExport {
   using PPTExport::m_nShapeId;
   using PPTExport::m_pSlideRels;
   using PPTExport::m_strMediaDir;
+  using PPTExport::PPTExport;
 };
 
 // A slide being written: the exporter with a media folder, the shape tree
@@ -110,8 +110,8 @@ inline std::string ChildNames(const Node* element) {
 // "x,y cx,cy" of the shape's "p:spPr/a:xfrm".
 inline std::string Placement(Node* shape) {
   Node* xfrm = At(shape, "p:spPr/a:xfrm");
-  return Attr(At(xfrm, "a:off"), "x") + "," + Attr(At(xfrm, "a:off"), "y") + " " + Attr(At(xfrm, "a:ext"), "cx") +
-         "," + Attr(At(xfrm, "a:ext"), "cy");
+  return Attr(At(xfrm, "a:off"), "x") + "," + Attr(At(xfrm, "a:off"), "y") + " " + Attr(At(xfrm, "a:ext"), "cx") + "," +
+         Attr(At(xfrm, "a:ext"), "cy");
 }
 
 }  // namespace ppt_test

@@ -78,8 +78,8 @@ void WorkEverything(CExportOfficeOptions& dialog) {
   Spin(dialog, CExportOfficeOptions::kPowerPointSpin, true);
   EXPECT_EQ(ControlOf<wxTextCtrl>(dialog, CExportOfficeOptions::kPowerPointEdit)->GetValue(), "81 %");
   EXPECT_EQ(ControlOf<wxSlider>(dialog, CExportOfficeOptions::kPowerPointSlider)->GetValue(), 81);
-  for (const int id : {CExportOfficeOptions::kAllPages, CExportOfficeOptions::kBackground,
-                       CExportOfficeOptions::kAsGroup}) {
+  for (const int id :
+       {CExportOfficeOptions::kAllPages, CExportOfficeOptions::kBackground, CExportOfficeOptions::kAsGroup}) {
     auto* box = ControlOf<wxCheckBox>(dialog, id);
     box->SetValue(!box->GetValue());
   }
