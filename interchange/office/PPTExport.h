@@ -126,6 +126,8 @@ class PPTExport {
   // action of the sheet's first link when there is one.
   void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
                  DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+  // The primitives' fill and line, each "a:noFill" when not given.
+  void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
 
   DGDocument* m_pDocument;
   // The "Relationships" root of the slide being written; valid only while

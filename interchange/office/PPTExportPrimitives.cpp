@@ -15,12 +15,12 @@
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Image.h"
 
-using Gdiplus::PointF;
-using Gdiplus::RectF;
 using DrawingMLNodes::Append;
 using DrawingMLNodes::Set;
 using DrawingMLNodes::SetWhole;
 using DrawingMLNodes::Whole;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
 
 namespace {
 
@@ -47,21 +47,6 @@ PPTXml::Node* AppendPrimitiveRect(PPTXml::Node* spPr) {
   return geometry;
 }
 
-const char* PrimitiveAnchorOf(int vAlign) {
-  switch (vAlign) {
-    case DGText_Align_Top:
-      return "t";
-    case DGText_Align_Middle:
-      return "ctr";
-    case DGText_Align_Bottom:
-      return "b";
-    case DGText_Align_Justify:
-      return "just";
-    default:
-      return nullptr;
-  }
-}
-
 const char* PrimitiveAlignmentOf(int hAlign) {
   if (hAlign == DGText_Align_Center) return "ctr";
   if (hAlign == DGText_Align_Right) return "r";
@@ -70,13 +55,9 @@ const char* PrimitiveAlignmentOf(int hAlign) {
 
 }  // namespace
 
-void PPTExport::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
-                           PointF ptOffset) {
-  if (!pParent || !pParent->document()) return;
-  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "rect", false);
-  XmlNode* spPr = Append(sp, "p:spPr");
-  PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
-  Append(AppendPrimitiveRect(spPr), "a:avLst");
+// Without a fill or a line the shape shows none, rather than the defaults a
+// reader would give it.
+void PPTExport::ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr) {
   if (pFill)
     ExportPaint(pFill, spPr, nullptr);
   else
@@ -87,8 +68,17 @@ void PPTExport::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFi
     Append(Append(spPr, "a:ln"), "a:noFill");
 }
 
-void PPTExport::ExportLines(const PointF* pPoints, int nCount, RectF rect, const LineFormat* pLine,
-                            const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
+void PPTExport::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
+  if (!pParent || !pParent->document()) return;
+  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "rect", false);
+  XmlNode* spPr = Append(sp, "p:spPr");
+  PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
+  Append(AppendPrimitiveRect(spPr), "a:avLst");
+  ExportPrimitiveFillAndLine(pLine, pFill, spPr);
+}
+
+void PPTExport::ExportLines(const PointF* pPoints, int nCount, RectF rect, const LineFormat* pLine, const Paint* pFill,
+                            XmlNode* pParent, PointF ptOffset) {
   if (!pPoints || nCount < 2) return;
   const std::vector<PointF> points(pPoints, pPoints + nCount);
   ExportLines2({points}, {true}, rect, pLine, pFill, pParent, ptOffset);
@@ -112,14 +102,7 @@ void PPTExport::ExportLines2(const std::list<std::vector<PointF>>& paths, const 
     if (isClosed != closed.end() && *isClosed) Append(path, "a:close");
     if (isClosed != closed.end()) ++isClosed;
   }
-  if (pFill)
-    ExportPaint(pFill, spPr, nullptr);
-  else
-    Append(spPr, "a:noFill");
-  if (pLine)
-    ExportLineFmt(pLine, spPr);
-  else
-    Append(Append(spPr, "a:ln"), "a:noFill");
+  ExportPrimitiveFillAndLine(pLine, pFill, spPr);
 }
 
 void PPTExport::ExportString(RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
@@ -138,7 +121,7 @@ void PPTExport::ExportString(RectF rect, std::string text, const TextFormat* pFo
   Set(bodyPr, "lIns", "0");
   Set(bodyPr, "rIns", "0");
   Set(bodyPr, "rtlCol", "0");
-  if (const char* anchor = PrimitiveAnchorOf(pFormat->m_vAlign)) Set(bodyPr, "anchor", anchor);
+  if (const char* anchor = DrawingMLNodes::AnchorName(pFormat->m_vAlign)) Set(bodyPr, "anchor", anchor);
   Append(body, "a:lstStyle");
   XmlNode* paragraph = Append(body, "a:p");
   XmlNode* pPr = Append(paragraph, "a:pPr");
