@@ -29,26 +29,17 @@
 #include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/gdiplus/imaging/ImagingTypes.h"
 
-using Gdiplus::PointF;
-using Gdiplus::RectF;
 using DrawingMLNodes::Append;
 using DrawingMLNodes::Set;
 using DrawingMLNodes::SetWhole;
 using DrawingMLNodes::Whole;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
 
 namespace {
 
 constexpr Gdiplus::ARGB kGanttShade = 0x6487CEEB;
-constexpr Gdiplus::ARGB kGanttPriorityFill = 0xB4FFAF00;
-constexpr Gdiplus::ARGB kGanttPriorityLine = 0xFFFF4500;
-constexpr Gdiplus::ARGB kGanttToggleLine = 0xFF626262;
-constexpr Gdiplus::ARGB kGanttLinkLine = 0xFF4E4E4E;
 constexpr int kGanttLinkArrow = 4;
-constexpr float kGanttLinkWeight = 0.5f;
-constexpr int kGanttPriorityMarks = 5;
-constexpr float kGanttPriorityStep = 14;
-constexpr float kGanttToggleBox = 8;
-constexpr float kGanttToggleInset = 4;
 // The scale's lower tier is written this many points smaller.
 constexpr int kGanttLowerTierShrink = 2;
 
@@ -161,8 +152,7 @@ class PPTGanttWriter {
     if (done > 2) done -= 1;
     if (!(done > 0.5f)) return;
     done = std::min(done, std::max(0.0f, m_frame.width - (x + 1)));
-    m_writer.ExportRect(RectF(x + 1, y + 1, done, h - 1), nullptr, &m_chart.ProgressFormat.m_fill, m_group,
-                        m_origin);
+    m_writer.ExportRect(RectF(x + 1, y + 1, done, h - 1), nullptr, &m_chart.ProgressFormat.m_fill, m_group, m_origin);
   }
 
   void TableRows() {
@@ -188,12 +178,12 @@ class PPTGanttWriter {
 
   void PriorityMarks(const DGGanttTask& task, const RectF& column, float y) {
     ShapeFormat marks;
-    marks.m_fill.SetSolidColorForce(DGColor(Gdiplus::Color(kGanttPriorityFill)));
-    marks.m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(kGanttPriorityLine)));
+    marks.m_fill.SetSolidColorForce(DGColor(Gdiplus::Color(GanttLayout::kPriorityFill)));
+    marks.m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(GanttLayout::kPriorityOutline)));
     const float middle = task.Height / 2;
-    for (int j = 0; j < kGanttPriorityMarks; ++j) {
-      const float left = 5 + kGanttPriorityStep * static_cast<float>(j);
-      if (!(column.X + column.Width - 10 > column.X + left)) continue;
+    for (int j = 0; j < GanttLayout::kPriorityMarks; ++j) {
+      const float left = GanttLayout::kPriorityInset + GanttLayout::kPriorityStep * static_cast<float>(j);
+      if (!(column.X + column.Width - GanttLayout::kPriorityRoom > column.X + left)) continue;
       const std::vector<PointF> mark = GanttDiamond(left, middle);
       m_writer.ExportLines(mark.data(), 4, RectF(column.X, y, column.Width, task.Height), &marks.m_line,
                            j < task.Priority ? &marks.m_fill : nullptr, m_group, m_origin);
@@ -221,15 +211,16 @@ class PPTGanttWriter {
   }
 
   void ToggleBox(const DGGanttTask& task, float taskNameLeft, float y) {
-    const LineFormat line = GanttLine(kGanttToggleLine);
+    const LineFormat line = GanttLine(GanttLayout::kOutlineBox);
     std::list<std::vector<PointF>> paths = {{{0, 0}, {8, 0}, {8, 8}, {0, 8}}, {{2, 4}, {6, 4}}};
     std::list<bool> closed = {true, false};
     if (task.Collapsed) {
       paths.push_back({{4, 2}, {4, 6}});
       closed.push_back(false);
     }
-    const RectF box(taskNameLeft + kGanttToggleInset, y + task.Height * 0.5f - kGanttToggleBox / 2, kGanttToggleBox,
-                    kGanttToggleBox);
+    const RectF box(taskNameLeft + GanttLayout::kOutlineInset,
+                    y + task.Height * 0.5f - GanttLayout::kOutlineBoxSize / 2, GanttLayout::kOutlineBoxSize,
+                    GanttLayout::kOutlineBoxSize);
     m_writer.ExportLines2(paths, closed, box, &line, nullptr, m_group, m_origin);
   }
 
@@ -278,8 +269,8 @@ class PPTGanttWriter {
   }
 
   void Links() {
-    LineFormat line = GanttLine(kGanttLinkLine);
-    line.m_weight = kGanttLinkWeight;
+    LineFormat line = GanttLine(GanttLayout::kLinkLine);
+    line.m_weight = GanttLayout::kLinkWeight;
     line.m_endMarker.SetID(kGanttLinkArrow);
     line.m_endMarker.SetSize(1);
     for (const DGGantt::sLink& link : m_chart.Links) {
