@@ -89,8 +89,8 @@ class PPTTablesPicturesGanttRead : public PPTExportTest {
 
   export_test::ToolRun Convert(const fs::path& file, const char* format) {
     const std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
-                                " --headless --convert-to " + format + " --outdir " +
-                                Quoted(folder.Path() / format) + " " + Quoted(file);
+                                " --headless --convert-to " + format + " --outdir " + Quoted(folder.Path() / format) +
+                                " " + Quoted(file);
     return RunTool("timeout 120 " + command, export_test::Errors::kInOutput);
   }
 
