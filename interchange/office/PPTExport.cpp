@@ -54,12 +54,13 @@ bool CopyTemplatePart(const fs::path& from, const std::wstring& to) {
 PPTExport::PPTExport(DGDocument* document) : m_pDocument(document) {}
 
 void PPTExport::SetOptions(float scale, bool asGroup, bool background, bool activePageOnly) {
-  // A scale whose EMU per pixel would not fit an int is refused as one
+  // A scale that rounds to no EMU at all, which would draw every slide as
+  // a point, or whose EMU per pixel would not fit an int, is refused as one
   // below zero is.
   constexpr float kMostPercent = std::numeric_limits<int>::max() / 100 - 1;
-  if (scale > 0 && scale * 100 < kMostPercent && scale != m_fScale) {
+  const float percent = scale * 100;
+  if (RoundHalfAway(percent) >= 1 && percent < kMostPercent && scale != m_fScale) {
     m_fScale = scale;
-    const float percent = scale * 100;
     m_nFontScale = static_cast<int>(RoundHalfAway(percent));
     m_nEmuPerPixel = m_nFontScale * 100;
     m_nLineEmuPerPixel = m_nEmuPerPixel;

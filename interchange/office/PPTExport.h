@@ -49,7 +49,8 @@ class PPTExport {
 
   // Scale from document pixels to the slide, each slide's items as one
   // group, the background layers too, the active page only. A scale that
-  // is not above zero, or too large for whole EMU, keeps the current one.
+  // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
+  // current one.
   void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
   void GetOptions(float& scale, bool& asGroup, bool& background) const;
 

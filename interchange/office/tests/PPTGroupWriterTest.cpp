@@ -77,6 +77,23 @@ TEST_F(PPTGroupWriter, AGroupsHyperlinkRidesOnAFrameWithoutFillOrLine) {
   EXPECT_EQ(FirstElement(FirstElement(markup, "p:nvGrpSpPr"), "a:hlinkClick"), "");
 }
 
+TEST_F(PPTGroupWriter, AGroupCastingTheShadowTakesEveryShadowOfItsMembersAtAnyDepth) {
+  DGRect& a = Box(page, 10, 20, 40, 30);
+  DGRect& b = Box(page, 110, 70, 40, 30);
+  DGRect& c = Box(page, 210, 70, 40, 30);
+  for (DGRect* member : {&a, &b, &c}) Shadow(*member, 2);
+  DGGroup& inner = Group({&b, &c});
+  DGGroup& outer = Group({&a, &inner});
+  EXPECT_EQ(Occurrences(Written(outer), "<a:outerShdw"), 3u);
+  inner.GetGroupSheet().GroupShadow = true;
+  EXPECT_EQ(Occurrences(Written(outer), "<a:outerShdw"), 1u);
+  inner.GetGroupSheet().GroupShadow = false;
+  outer.GetGroupSheet().GroupShadow = true;
+  const std::string markup = Written(outer);
+  EXPECT_EQ(Occurrences(markup, "<a:outerShdw"), 0u) << markup;
+  EXPECT_EQ(Occurrences(markup, "<a:effectLst"), 0u) << markup;
+}
+
 TEST_F(PPTGroupWriter, HiddenGroupsAreLeftOutAndHiddenMembersSkipped) {
   DGRect& a = Box(page, 10, 20, 40, 30);
   DGRect& b = Box(page, 110, 70, 40, 30);

@@ -118,6 +118,9 @@ TEST_F(PPTLibreOffice, ThreePagesOfGluedShapesGroupsAndLinksOpenAsThreeSlidesSti
   ASSERT_TRUE(fs::exists(odpFile)) << odp.output;
   const std::string info = RunTool("pdfinfo " + Quoted(pdfFile)).output;
   EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +3\n"))) << info;
+  if (export_test::HasTool("pdftotext")) {
+    EXPECT_NE(RunTool("pdftotext " + Quoted(pdfFile) + " -").output.find("Words"), std::string::npos);
+  }
 
   // Each connector names the two shapes it was glued to.
   const std::string content = Entry(odpFile, "content.xml");

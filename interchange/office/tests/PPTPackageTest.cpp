@@ -37,9 +37,9 @@ class OptionsPPTExport : public PPTExport {
 };
 
 TEST(PPTExportOptions, TheScaleSetsTheEmuFontAndLineFactorsAndBadScalesKeepThem) {
-  const ScaleCase cases[] = {{0.5f, 5000, 50}, {0.76f, 7600, 76}, {1.234f, 12300, 123},
-                             {0.0f, 7600, 76}, {-1.0f, 7600, 76}, {2.5f, 25000, 250},
-                             {NAN, 7600, 76},  {0.004f, 0, 0},    {1e9f, 7600, 76}};
+  const ScaleCase cases[] = {{0.5f, 5000, 50}, {0.76f, 7600, 76},  {1.234f, 12300, 123},
+                             {0.0f, 7600, 76}, {-1.0f, 7600, 76},  {2.5f, 25000, 250},
+                             {NAN, 7600, 76},  {0.004f, 7600, 76}, {1e9f, 7600, 76}};
   for (const ScaleCase& c : cases) {
     OptionsPPTExport exporter(nullptr);
     exporter.SetOptions(c.scale, false, true, true);
