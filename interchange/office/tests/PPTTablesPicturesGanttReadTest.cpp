@@ -5,14 +5,12 @@
 // rows, columns and merged cells and the picture kept.
 #include <regex>
 
-#include "archive/ZipReader.h"
 #include "interchange/office/tests/PPTExportFixture.h"
 #include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/DGGanttTask.h"
 #include "model/gantt/DGGanttText.h"
 #include "model/picture/DGImage.h"
-#include "platform/core/Utf.h"
 
 namespace {
 
@@ -76,24 +74,6 @@ class PPTTablesPicturesGanttRead : public PPTExportTest {
     chart->Tasks.push_back(std::move(task));
   }
 
-  static std::string Entry(const fs::path& archive, const char* name) {
-    auto handle = ZipReader::Open(Platform::WideFromPath(archive));
-    ZipEntry entry;
-    for (int i = 0; handle && ZipReader::GetItem(i, entry, handle.get()) == ZR_OK; ++i) {
-      std::string content;
-      if (Platform::WideToUtf8(entry.name) == name && ZipReader::ExtractItemToMemory(handle.get(), i, content) == ZR_OK)
-        return content;
-    }
-    return {};
-  }
-
-  export_test::ToolRun Convert(const fs::path& file, const char* format) {
-    const std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
-                                " --headless --convert-to " + format + " --outdir " + Quoted(folder.Path() / format) +
-                                " " + Quoted(file);
-    return RunTool("timeout 120 " + command, export_test::Errors::kInOutput);
-  }
-
   static size_t Count(const std::string& text, const std::string& what) {
     size_t count = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
@@ -116,7 +96,7 @@ TEST_F(PPTTablesPicturesGanttRead, AMergedTableAPictureAndAGanttChartOpenAsWritt
   const fs::path package = WritePackage(exporter, "parts");
   exporter.RemoveTempFiles();
 
-  const auto pdf = Convert(package, "pdf");
+  const auto pdf = Convert({package}, "pdf");
   const fs::path pdfFile = folder.Path() / "pdf" / "parts.pdf";
   ASSERT_TRUE(fs::exists(pdfFile)) << pdf.output;
   const std::string info = RunTool("pdfinfo " + Quoted(pdfFile)).output;
@@ -125,7 +105,7 @@ TEST_F(PPTTablesPicturesGanttRead, AMergedTableAPictureAndAGanttChartOpenAsWritt
   for (const char* word : {"Merged", "North", "South", "West", "Middle", "East", "Task Name", "Groundwork"})
     EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
 
-  const auto odp = Convert(package, "odp");
+  const auto odp = Convert({package}, "odp");
   const std::string content = Entry(folder.Path() / "odp" / "parts.odp", "content.xml");
   ASSERT_FALSE(content.empty()) << odp.output;
   EXPECT_EQ(Count(content, "<table:table-row"), 3u) << content;
