@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "interchange/office/tests/PPTWriterTestSupport.h"
+#include "model/testing/HeadlessView.h"
 #include "pdf/tests/GanttChartFixture.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace ppt_test {
 namespace {
@@ -253,6 +255,54 @@ TEST_F(PPTGanttWriter, TheGridIsOneShapeWithTheRowLinesTwiceAndHiddenRowsCounted
   // The hidden milestone has no diamond.
   EXPECT_NE(Placement(Lines()[0]), std::to_string(372 * kEmu) + "," + std::to_string(79 * kEmu) + " 91200,91200");
   EXPECT_EQ(Boxes().back(), "lines 0,0 598,160") << "the outline and then the links come last";
+}
+
+// A window whose desktop gives an icon for every file type but PDF.
+class IconHost : public HeadlessViewHost {
+ public:
+  std::shared_ptr<Gdiplus::Bitmap> GetFileTypeIcon(const std::wstring& fileName) override {
+    asked.push_back(fileName);
+    return fileName.ends_with(L".pdf") ? nullptr : std::make_shared<Gdiplus::Bitmap>(16, 16);
+  }
+  std::vector<std::wstring> asked;
+};
+
+class IconView : public DGView {
+ public:
+  IconView() : DGView(&host) {}
+  bool SetPreShapeFmt(ShapeFormat& /*format*/, unsigned /*lockWord*/, int /*mode*/) override { return false; }
+  IconHost host;
+};
+
+TEST_F(PPTGanttWriter, LinksOfATaskShowTheirFileTypesIconsAsPicturesThatFollowTheLink) {
+  DGGantt& chart = Chart();
+  AddWebLink(*chart.Tasks[0], L"https://example.org/plan");
+  DGHyperLink* file = chart.Tasks[0]->HyperLinks.AutoAddHyperLink();
+  file->Type = DGHyperLink::kFile;
+  file->Address = L"/tmp/report.pdf";
+  AddWebLink(*chart.Tasks[0], L"https://example.org/more");
+
+  Write(chart);
+  EXPECT_TRUE(Children(tree->first_node("p:grpSp"), "p:pic").empty()) << "no window, no icons";
+
+  IconView window;
+  DGView* own = document.GetDGView();
+  document.SetDGView(&window);
+  Write(chart);
+  document.SetDGView(own);
+  EXPECT_EQ(window.host.asked, (std::vector<std::wstring>{L"test.html", L"test.pdf", L"test.html"}));
+  const std::vector<Node*> pictures = Children(tree->first_node("p:grpSp"), "p:pic");
+  ASSERT_EQ(pictures.size(), 2u);
+  // 2 right of the link column's edge at 240, centred in the row at 40 of
+  // 30; the PDF's square stays empty.
+  EXPECT_EQ(Placement(pictures[0]), "1839200,357200 121600,121600");
+  EXPECT_EQ(Placement(pictures[1]), "2112800,357200 121600,121600");
+  for (Node* picture : pictures) {
+    EXPECT_NE(At(picture, "p:nvPicPr/p:cNvPr/a:hlinkClick"), nullptr) << "the picture follows its link";
+    EXPECT_EQ(Attr(At(picture, "p:spPr/a:prstGeom"), "prst"), "rect");
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(MediaDir() / "image1.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(MediaDir() / "image2.png"));
 }
 
 TEST_F(PPTGanttWriter, NothingIsWrittenForAHiddenChartOrOutsideADocument) {
