@@ -1181,8 +1181,10 @@ class CEditorView : public wxWindow, public DGView {
   void OnExportVsdx(wxCommandEvent& event);
   void OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event);
   void OnUpdateExportCommand(wxUpdateUIEvent& event);
-  // The commands whose writers the program lacks.
-  void OnUpdateWriterMissing(wxUpdateUIEvent& event);
+  // The one-click Office and Visio package commands: of them only the
+  // presentation has a writer, the others stay disabled.
+  void OnExportOffice(wxCommandEvent& event);
+  void OnUpdateExportOffice(wxUpdateUIEvent& event);
   struct ExportChoice {
     std::wstring path;
     int filterIndex = 0;
@@ -1206,6 +1208,9 @@ class CEditorView : public wxWindow, public DGView {
   // The Visio package of the document, written through a work folder of
   // that name.
   void SaveVsdx(const std::wstring& path, const std::wstring& workFolder);
+  // The presentation behind the wait cursor; a failure is told with its
+  // reason, a success offers to open the file.
+  void SavePowerPoint(const std::wstring& path);
   // The active page as PostScript or EPS.
   void SavePostScript(const std::wstring& path, bool eps);
   void ExportPdfAndOpen(bool vector);

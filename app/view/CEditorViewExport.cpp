@@ -4,9 +4,9 @@
 // pictures), PostScript, EPS and SVG of the active page through Folioprint, the web site of
 // frames, pages and pictures, the active shape as a symbol file, the
 // document saved as either of its own formats, and every page as one
-// multi-page TIFF file, and the Visio package. The Office packages have no
-// writer in this program: their commands stay disabled, and their kinds in
-// the export-as dialog say so.
+// multi-page TIFF file, the PowerPoint presentation and the Visio package.
+// The Word and Excel packages have no writer in this program: their
+// commands stay disabled, and their kinds in the export-as dialog say so.
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -25,10 +25,12 @@
 #include "app/view/export/ExportAsKinds.h"
 #include "app/view/export/ImageExport.h"
 #include "app/view/export/MultiPageTiff.h"
+#include "app/view/export/PowerPointExport.h"
 #include "archive/PackageZip.h"
 #include "interchange/html/HtmlExport.h"
 #include "interchange/vsdx/VsdxExporter.h"
 #include "model/core/DGItem.h"
+#include "model/document/settings/Config.h"
 #include "pdf/Folioprint.h"
 #include "platform/core/DesktopOpen.h"
 #include "platform/core/Paths.h"
@@ -58,6 +60,9 @@ constexpr unsigned kFontWarning = 66719;
 constexpr unsigned kNoWriter = 66720;
 constexpr unsigned kVsdxNotWritten = 67150;
 constexpr unsigned kVsdxValuesOnly = 67151;
+constexpr unsigned kPowerPointFilter = 8886;
+constexpr unsigned kOpenPowerPoint = 8889;
+constexpr unsigned kPowerPointNotWritten = 67107;
 
 // The image command's filter lists the picture formats in the image
 // export dialog's order.
@@ -87,15 +92,19 @@ void CEditorView::BindExportCommands() {
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, id);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportCommand, this, CommandIds::kSaveCopyAsSingleFile,
        CommandIds::kSaveCopyAsLast);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateWriterMissing, this, CommandIds::kOfficeExportFirst,
-       CommandIds::kExportVsdx - 1);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateWriterMissing, this, CommandIds::kExportVsdx + 1,
-       CommandIds::kOfficeExportLast);
+  // The Office packages share one handler; the Visio package has its own.
+  for (const auto& [first, last] : {std::pair{CommandIds::kOfficeExportFirst, CommandIds::kExportVsdx - 1},
+                                    std::pair{CommandIds::kExportVsdx + 1, CommandIds::kOfficeExportLast}}) {
+    Bind(wxEVT_MENU, &CEditorView::OnExportOffice, this, first, last);
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateExportOffice, this, first, last);
+  }
 }
 
 void CEditorView::OnUpdateExportCommand(wxUpdateUIEvent& event) { event.Enable(true); }
 
-void CEditorView::OnUpdateWriterMissing(wxUpdateUIEvent& event) { event.Enable(false); }
+void CEditorView::OnUpdateExportOffice(wxUpdateUIEvent& event) {
+  event.Enable(event.GetId() == CommandIds::kExportPowerPoint);
+}
 
 void CEditorView::OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event) {
   if (m_pEditorDoc) event.Enable(m_pEditorDoc->GetPagesCount() > 0);
@@ -148,7 +157,10 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
       SavePostScript(path, kind->road == Road::kEps);
       return;
     case Road::kVisio:
-      SaveVsdx(path, L"testPPT");
+      SaveVsdx(path, L"testVsdx");
+      return;
+    case Road::kPowerPoint:
+      SavePowerPoint(path);
       return;
     default:
       ShowMessage(LoadResString(kNoWriter), wxOK | wxICON_INFORMATION);
@@ -322,4 +334,29 @@ void CEditorView::SaveVsdx(const std::wstring& path, const std::wstring& workFol
     ShowMessage(FormatResString(kVsdxNotWritten, {Platform::Utf8ToWide(reason)}), wxOK | wxICON_ERROR);
   else if (valuesOnly > 0)
     ShowMessage(FormatResString(kVsdxValuesOnly, {std::to_wstring(valuesOnly)}), wxOK | wxICON_INFORMATION);
+}
+
+void CEditorView::OnExportOffice(wxCommandEvent& event) {
+  if (event.GetId() != CommandIds::kExportPowerPoint || !m_pEditorDoc) return;
+  const std::optional<ExportChoice> chosen = ChooseExportFile(kPowerPointFilter, ExportTitle() + L".pptx", 0);
+  if (!chosen) return;
+  SavePowerPoint(ExportAsKinds::WithExtension(chosen->path, L".pptx"));
+}
+
+void CEditorView::SavePowerPoint(const std::wstring& path) {
+  if (!m_pEditorDoc) return;
+  std::string reason;
+  bool written = false;
+  {
+    const wxBusyCursor busy;
+    written = PowerPointExport::Export(*m_pEditorDoc, PowerPointExport::OptionsOf(GetGlobalConfig()), path, reason);
+  }
+  if (!written) {
+    ShowMessage(LoadResString(kPowerPointNotWritten) + L"\n" + Platform::Utf8ToWide(reason), wxOK | wxICON_ERROR);
+    return;
+  }
+  if (ShowMessage(LoadResString(kOpenPowerPoint), wxYES_NO | wxICON_INFORMATION) != wxYES) return;
+  std::error_code error;
+  // The file is written; a desktop without an opener only leaves it unopened.
+  static_cast<void>(Platform::OpenWithDesktop(Platform::WideToUtf8(path), error));
 }

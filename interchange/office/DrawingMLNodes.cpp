@@ -6,6 +6,7 @@
 #include "base/TinyXmlSafeText.h"
 #include "interchange/office/PPTExport.h"
 #include "model/formula/cells/CellXml.h"
+#include "model/render/DGText_Align.h"
 #include "model/render/format/ColorUtil.h"
 
 namespace DrawingMLNodes {
@@ -23,6 +24,21 @@ void Set(Node* element, const char* name, const std::string& value) {
 void SetText(Node* element, const char* name, const std::string& utf8) { Set(element, name, TinyXml::SafeText(utf8)); }
 
 void SetWhole(Node* element, const char* name, long long value) { Set(element, name, std::to_string(value)); }
+
+const char* AnchorName(int vertical) {
+  switch (vertical) {
+    case DGText_Align_Top:
+      return "t";
+    case DGText_Align_Middle:
+      return "ctr";
+    case DGText_Align_Bottom:
+      return "b";
+    case DGText_Align_Justify:
+      return "just";
+    default:
+      return nullptr;
+  }
+}
 
 long long Whole(double x, double limit) {
   if (std::isnan(x)) return 0;

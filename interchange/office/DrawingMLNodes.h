@@ -36,6 +36,10 @@ long long Whole(double x, double limit = kCoordinateLimit);
 // direction attributes accept no other range.
 long long Direction(double degrees);
 
+// The text anchor of a vertical alignment: "t", "ctr", "b" or "just";
+// null for any other value, which writes no anchor.
+const char* AnchorName(int vertical);
+
 // "a:srgbClr" with the six upper-case hexadecimal digits of red, green and
 // blue, and an "a:alpha" child in thousandths of a percent unless opaque.
 Node* AppendColor(Node* parent, Gdiplus::Color color);

@@ -34,6 +34,7 @@ class TextFormat;
 
 namespace Gdiplus {
 class Image;
+struct GUID;
 }  // namespace Gdiplus
 
 class PPTExport {
@@ -108,6 +109,7 @@ class PPTExport {
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
 
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
+  friend class PPTGanttWriter;
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
   void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
@@ -121,6 +123,12 @@ class PPTExport {
                     Gdiplus::PointF ptOffset);
   void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
                     Gdiplus::PointF ptOffset);
+  // A picture saved as a media file in the format given, with the click
+  // action of the sheet's first link when there is one.
+  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+  // The primitives' fill and line, each "a:noFill" when not given.
+  void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
 
   DGDocument* m_pDocument;
   // The "Relationships" root of the slide being written; valid only while

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "interchange/office/DrawingMLLine.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/PPTExport.h"
 #include "model/geometry/PlaneGeometry.h"
@@ -20,15 +21,6 @@ using DrawingMLNodes::Node;
 using DrawingMLNodes::Set;
 using DrawingMLNodes::SetWhole;
 using DrawingMLNodes::Whole;
-
-// Lines thinner than half a pixel keep a visible width at every scale.
-constexpr float kThinLine = 0.5f;
-constexpr double kThinLineEmu = 10000;
-// The widest line DrawingML accepts, in EMU.
-constexpr double kLineWidthLimit = 20116800;
-// Dash and gap lengths are written in thousandths of a percent of the width.
-constexpr double kDashUnit = 100000;
-constexpr size_t kMaxDashLengths = 6;
 
 const char* CapName(int cap) {
   switch (cap) {
@@ -89,21 +81,6 @@ void AppendArrow(Node* line, const char* name, const Marker& marker) {
   Set(end, "len", ArrowSize(marker.GetSize()));
 }
 
-// The pattern's dash and gap pairs, in multiples of the width.
-void AppendDash(Node* line, const Dash& dash) {
-  std::vector<float> lengths;
-  dash.GetDashArray(lengths);
-  size_t count = 0;
-  while (count < lengths.size() && count < kMaxDashLengths && lengths[count] > 0) ++count;
-  if (count == 0 || dash.GetID() == LineFormat::kDashSolid) return;
-  Node* custom = Append(line, "a:custDash");
-  for (size_t k = 0; k < count; k += 2) {
-    Node* pair = Append(custom, "a:ds");
-    SetWhole(pair, "d", Whole(lengths[k] * kDashUnit, DrawingMLNodes::kIntLimit));
-    SetWhole(pair, "sp", Whole((k + 1 < count ? lengths[k + 1] : 0) * kDashUnit, DrawingMLNodes::kIntLimit));
-  }
-}
-
 double Cosine(double degrees) { return std::cos(degrees * std::numbers::pi / 180); }
 
 // The shadow's direction, from the origin towards the point.
@@ -116,13 +93,11 @@ void PPTExport::ExportLineFmt(const LineFormat* pLine, XmlNode* pParent) {
   if (!pLine) return;
   Node* line = Append(pParent, "a:ln");
   if (!line) return;
-  const float weight = pLine->m_weight;
-  const double width = weight < kThinLine ? weight * kThinLineEmu : static_cast<double>(m_nLineEmuPerPixel) * weight;
-  SetWhole(line, "w", std::max(0LL, Whole(width, kLineWidthLimit)));
+  SetWhole(line, "w", DrawingMLLine::Width(pLine->m_weight, m_nLineEmuPerPixel));
   Set(line, "cap", CapName(pLine->m_cap));
   // A line holds no picture fill.
   if (pLine->m_paint.GetType() != Paint::ePaintTexture) ExportPaint(&pLine->m_paint, line, nullptr);
-  AppendDash(line, pLine->m_dash);
+  DrawingMLLine::AppendDash(line, pLine->m_dash);
   if (pLine->m_join == LineFormat::kJoinMiter)
     Set(Append(line, "a:miter"), "lim", "800000");
   else if (pLine->m_join == LineFormat::kJoinBevel)

@@ -78,23 +78,8 @@ const char* AlignmentName(int code) {
   }
 }
 
-const char* AnchorName(int vertical) {
-  switch (vertical) {
-    case DGText_Align_Top:
-      return "t";
-    case DGText_Align_Middle:
-      return "ctr";
-    case DGText_Align_Bottom:
-      return "b";
-    case DGText_Align_Justify:
-      return "just";
-    default:
-      return nullptr;
-  }
-}
-
 void SetAnchor(Node* body, int vertical) {
-  if (const char* anchor = AnchorName(vertical)) Set(body, "anchor", anchor);
+  if (const char* anchor = DrawingMLNodes::AnchorName(vertical)) Set(body, "anchor", anchor);
 }
 
 long long FontSize(int fontScale, int points) {

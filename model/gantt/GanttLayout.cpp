@@ -21,12 +21,6 @@ constexpr float kDirectRouteGap = 16;
 constexpr float kHyperlinkSquare = 16;
 constexpr float kHyperlinkStep = 18;
 constexpr float kHyperlinkInset = 2;
-constexpr int kPriorityMarks = 5;
-constexpr float kPriorityStep = 14;
-constexpr float kPriorityInset = 5;
-constexpr float kPriorityRoom = 10;
-constexpr float kCollapseBoxHalf = 4;
-constexpr float kCollapseInset = 4;
 constexpr float kIndentStep = 10;
 
 bool AllFinite(std::initializer_list<double> values) {
@@ -229,8 +223,8 @@ std::vector<float> PriorityMarkLefts(const Gdiplus::RectF& column) {
 }
 
 Gdiplus::PointF CollapseBoxCorner(const DGGantt& chart, const DGGanttTask& task, float rowTop) {
-  return {chart.GetColPosX(DGGantt::kTaskNameColumn) + kCollapseInset + static_cast<float>(task.Level) * kIndentStep,
-          rowTop + task.Height * 0.5f - kCollapseBoxHalf};
+  return {chart.GetColPosX(DGGantt::kTaskNameColumn) + kOutlineInset + static_cast<float>(task.Level) * kIndentStep,
+          rowTop + task.Height * 0.5f - kOutlineBoxSize / 2};
 }
 
 Gdiplus::RectF HyperlinkSquare(const DGGantt& chart, const DGGanttTask& task, int k) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdiplus/drawing/Color.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGGantt;
@@ -17,6 +18,22 @@ class DGGanttTask;
 class DGGanttText;
 
 namespace GanttLayout {
+
+// The fixed look of the parts no format of the chart holds, alike in every
+// drawing of the chart: priority marks (diamonds 12 wide, 14 apart from 5
+// into the column, drawn while they start 10 left of its right edge), the
+// collapse box of a summary task and the dependency lines.
+inline constexpr Gdiplus::ARGB kPriorityFill = 0xB4FFAF00;
+inline constexpr Gdiplus::ARGB kPriorityOutline = 0xFFFF4500;
+inline constexpr int kPriorityMarks = 5;
+inline constexpr float kPriorityStep = 14;
+inline constexpr float kPriorityInset = 5;
+inline constexpr float kPriorityRoom = 10;
+inline constexpr Gdiplus::ARGB kOutlineBox = 0xFF626262;
+inline constexpr float kOutlineBoxSize = 8;
+inline constexpr float kOutlineInset = 4;
+inline constexpr Gdiplus::ARGB kLinkLine = 0xFF4E4E4E;
+inline constexpr float kLinkWeight = 0.5f;
 
 // The sizes of the chart's parts.
 struct Frame {

@@ -7,6 +7,7 @@
 
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLayout.h"
 #include "model/gantt/GanttPainter.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
@@ -23,15 +24,21 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr Gdiplus::ARGB kPriorityFill = 0xB4FFAF00;
-constexpr Gdiplus::ARGB kPriorityOutline = 0xFFFF4500;
-constexpr Gdiplus::ARGB kOutlineBox = 0xFF626262;
-constexpr Gdiplus::ARGB kLinkLine = 0xFF4E4E4E;
+using GanttLayout::kLinkLine;
+using GanttLayout::kLinkWeight;
+using GanttLayout::kOutlineBox;
+using GanttLayout::kOutlineBoxSize;
+using GanttLayout::kOutlineInset;
+using GanttLayout::kPriorityFill;
+using GanttLayout::kPriorityInset;
+using GanttLayout::kPriorityMarks;
+using GanttLayout::kPriorityOutline;
+using GanttLayout::kPriorityRoom;
+using GanttLayout::kPriorityStep;
+
 constexpr Gdiplus::ARGB kSelectedRow = 0x32FF8000;
 constexpr Gdiplus::ARGB kSelectedColumn = 0xFFFF8000;
-constexpr float kLinkWeight = 0.5f;
 constexpr float kHalfMark = 6;
-constexpr float kOutlineBoxSize = 8;
 // The draw flags under which the hyperlink icons show.
 constexpr unsigned kHyperlinkIconFlags = 0x2000 | 0x20000;
 

@@ -39,7 +39,7 @@ constexpr int kHtmlFilter = 2;
 constexpr int kPdfFilter = 3;
 constexpr int kPngFilter = 8;
 constexpr int kSvgFilter = 11;
-constexpr int kPowerPointFilter = 16;
+constexpr int kWordFilter = 14;
 constexpr int kVisioFilter = 17;
 
 using PixbufPtr = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
@@ -191,12 +191,12 @@ TEST_F(ExportCommandsTest, ExportAsHtmlWritesTheSiteBesideTheChosenFile) {
 
 TEST_F(ExportCommandsTest, KindsWithoutAWriterAreToldAndNothingIsWritten) {
   ASSERT_TRUE(StartWithShape());
-  ExportAs(kPowerPointFilter, folder.Path() / "plan");
-  EXPECT_FALSE(fs::exists(folder.Path() / "plan.pptx"));
+  ExportAs(kWordFilter, folder.Path() / "plan");
+  EXPECT_FALSE(fs::exists(folder.Path() / "plan.docx"));
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_FALSE(Enabled(CommandIds::kOfficeExportFirst));
   for (const int id : {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml,
-                       CommandIds::kFileSaveAs, CommandIds::kExportVsdx})
+                       CommandIds::kFileSaveAs, CommandIds::kExportPowerPoint, CommandIds::kExportVsdx})
     EXPECT_TRUE(Enabled(id)) << id;
 }
 

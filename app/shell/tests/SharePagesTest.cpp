@@ -165,16 +165,11 @@ TEST_F(SharePagesTest, ButtonsAreEnabledAsTheirCommands) {
     int control;
     bool enabled;
   } cases[] = {
-      {CShareOptionsPageGraphics::kImageButton, true},
-      {CShareOptionsPageGraphics::kMultiPageTiffButton, true},
-      {CShareOptionsPagePDF::kPdfButton, true},
-      {CShareOptionsPagePDF::kEpsButton, true},
-      {CShareOptionsPageHTML::kHtmlButton, true},
-      {CShareOptionsPageSVG::kSvgButton, true},
-      {CShareOptionsPageOffice::kWordButton, false},
-      {CShareOptionsPageOffice::kExcelButton, false},
-      {CShareOptionsPageOffice::kPowerPointButton, false},
-      {CShareOptionsPageVSDX::kVsdxButton, true},
+      {CShareOptionsPageGraphics::kImageButton, true},    {CShareOptionsPageGraphics::kMultiPageTiffButton, true},
+      {CShareOptionsPagePDF::kPdfButton, true},           {CShareOptionsPagePDF::kEpsButton, true},
+      {CShareOptionsPageHTML::kHtmlButton, true},         {CShareOptionsPageSVG::kSvgButton, true},
+      {CShareOptionsPageOffice::kWordButton, false},      {CShareOptionsPageOffice::kExcelButton, false},
+      {CShareOptionsPageOffice::kPowerPointButton, true}, {CShareOptionsPageVSDX::kVsdxButton, true},
   };
   for (const auto& c : cases) {
     for (CShareOptionsPage* page : SharePage().GetPages()) {

@@ -6,16 +6,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "archive/PackageZip.h"
+#include "archive/ZipReader.h"
 #include "base/XmlPrinter.h"
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/tests/PPTWriterFixture.h"
 #include "interchange/testing/PackageCheck.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Utf.h"
 
 namespace ppt_test {
 
@@ -82,6 +85,28 @@ class PPTExportTest : public export_test::ExportTest {
     const std::string problems = PackageProblems(target);
     EXPECT_TRUE(problems.empty()) << problems;
     return target;
+  }
+
+  // The content part of an archive.
+  static std::string Entry(const fs::path& archive, const char* name) {
+    auto handle = ZipReader::Open(Platform::WideFromPath(archive));
+    ZipEntry entry;
+    for (int i = 0; handle && ZipReader::GetItem(i, entry, handle.get()) == ZR_OK; ++i) {
+      std::string content;
+      if (Platform::WideToUtf8(entry.name) == name && ZipReader::ExtractItemToMemory(handle.get(), i, content) == ZR_OK)
+        return content;
+    }
+    return {};
+  }
+
+  // Converts the files into the format in one run of LibreOffice with a
+  // profile of its own, into the folder of the format's name.
+  export_test::ToolRun Convert(const std::vector<fs::path>& files, const char* format) {
+    std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
+                          " --headless --convert-to " + format + " --outdir " +
+                          export_test::Quoted(folder.Path() / format);
+    for (const fs::path& file : files) command += " " + export_test::Quoted(file);
+    return export_test::RunTool("timeout 120 " + command, export_test::Errors::kInOutput);
   }
 
   // A part of the package folder of the latest export.

@@ -4,7 +4,6 @@
 // presentation form keeps each connector glued to its two shapes.
 #include <regex>
 
-#include "archive/ZipReader.h"
 #include "interchange/office/tests/PPTExportFixture.h"
 #include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGCPointSheet.h"
@@ -12,7 +11,6 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGGroup.h"
 #include "model/text/DGText.h"
-#include "platform/core/Utf.h"
 
 namespace {
 
@@ -60,26 +58,6 @@ class PPTLibreOffice : public PPTExportTest {
     group->InitGroupObject(members);
     group->GetDGAngle().SetResultFloat(angle);
     return *group;
-  }
-
-  // The content part of an archive.
-  static std::string Entry(const fs::path& archive, const char* name) {
-    auto handle = ZipReader::Open(Platform::WideFromPath(archive));
-    ZipEntry entry;
-    for (int i = 0; handle && ZipReader::GetItem(i, entry, handle.get()) == ZR_OK; ++i) {
-      std::string content;
-      if (Platform::WideToUtf8(entry.name) == name && ZipReader::ExtractItemToMemory(handle.get(), i, content) == ZR_OK)
-        return content;
-    }
-    return {};
-  }
-
-  // Converts the files into the format in one run of its own profile.
-  export_test::ToolRun Convert(const std::vector<fs::path>& files, const char* format) {
-    std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
-                          " --headless --convert-to " + format + " --outdir " + Quoted(folder.Path() / format);
-    for (const fs::path& file : files) command += " " + Quoted(file);
-    return RunTool("timeout 120 " + command, export_test::Errors::kInOutput);
   }
 };
 
