@@ -38,7 +38,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr Gdiplus::ARGB kGanttShade = 0x6487CEEB;
 constexpr int kGanttLinkArrow = 4;
 // The scale's lower tier is written this many points smaller.
 constexpr int kGanttLowerTierShrink = 2;
@@ -118,7 +117,7 @@ class PPTGanttWriter {
     const GanttLayout::ScaleLabels scale = GanttLayout::ScaleLabelsOf(m_chart, m_frame, major, minor);
     for (const GanttLayout::ScaleLabel& label : scale.labels)
       m_writer.ExportString(label.box, WCSToUTF8(label.text), label.lowerTier ? &lower : &upper, m_group, m_origin);
-    const Paint shade = GanttSolid(kGanttShade);
+    const Paint shade = GanttSolid(GanttLayout::kNonWorkingShade);
     for (const RectF& box : scale.shades) m_writer.ExportRect(box, nullptr, &shade, m_group, m_origin);
   }
 

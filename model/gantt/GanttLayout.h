@@ -22,7 +22,8 @@ namespace GanttLayout {
 // The fixed look of the parts no format of the chart holds, alike in every
 // drawing of the chart: priority marks (diamonds 12 wide, 14 apart from 5
 // into the column, drawn while they start 10 left of its right edge), the
-// collapse box of a summary task and the dependency lines.
+// collapse box of a summary task, the dependency lines and the shading of
+// days off.
 inline constexpr Gdiplus::ARGB kPriorityFill = 0xB4FFAF00;
 inline constexpr Gdiplus::ARGB kPriorityOutline = 0xFFFF4500;
 inline constexpr int kPriorityMarks = 5;
@@ -34,6 +35,8 @@ inline constexpr float kOutlineBoxSize = 8;
 inline constexpr float kOutlineInset = 4;
 inline constexpr Gdiplus::ARGB kLinkLine = 0xFF4E4E4E;
 inline constexpr float kLinkWeight = 0.5f;
+// Days off are shaded across the bar area in this colour.
+inline constexpr Gdiplus::ARGB kNonWorkingShade = 0x6487CEEB;
 
 // The sizes of the chart's parts.
 struct Frame {

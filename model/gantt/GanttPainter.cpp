@@ -27,7 +27,6 @@ using Gdiplus::RectF;
 namespace {
 
 // Non-working days under the time scale: light sky blue, partly clear.
-constexpr Gdiplus::ARGB kNonWorkingShade = 0x6487CEEB;
 
 std::vector<PointF> GanttRectCorners(const RectF& r) {
   return {{r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height}};
@@ -203,6 +202,6 @@ void GanttPainter::DrawScaleLabels(const std::vector<float>& majorEdges, const s
 }
 
 void GanttPainter::ShadeDays(const RectF& area) {
-  const Gdiplus::SolidBrush shade{Gdiplus::Color(kNonWorkingShade)};
+  const Gdiplus::SolidBrush shade{Gdiplus::Color(GanttLayout::kNonWorkingShade)};
   m_g.FillRectangle(&shade, area);
 }

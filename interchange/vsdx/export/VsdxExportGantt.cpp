@@ -29,18 +29,11 @@ namespace {
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 
-constexpr Gdiplus::ARGB kShadeColour = 0x6487CEEB;
-constexpr Gdiplus::ARGB kPriorityFill = 0xB4FFAF00;
-constexpr Gdiplus::ARGB kPriorityOutline = 0xFFFF4500;
-constexpr Gdiplus::ARGB kCollapseBoxColour = 0xFF626262;
-constexpr Gdiplus::ARGB kLinkColour = 0xFF4E4E4E;
-constexpr float kLinkWeight = 0.5f;
 constexpr int kLinkArrow = 4;
 constexpr int kLinkArrowSize = 2;
 // The minor labels are this many points smaller than the major ones.
 constexpr int kMinorLabelShrink = 2;
 constexpr float kMilestoneSide = 12;
-constexpr float kCollapseBoxSide = 8;
 
 DGColor ColourOf(Gdiplus::ARGB argb) { return DGColor(Gdiplus::Color(argb)); }
 
@@ -115,7 +108,7 @@ struct VsdxExporterPeer<VsdxGanttTag> {
     for (const GanttLayout::ScaleLabel& label : scale.labels)
       m_writer.ExportString(label.box, m_shapes, label.lowerTier ? minor : major, label.text);
     Paint shade;
-    shade.SetSolidColor(ColourOf(kShadeColour));
+    shade.SetSolidColor(ColourOf(GanttLayout::kNonWorkingShade));
     for (const RectF& box : scale.shades) m_writer.ExportRectShape(box, m_shapes, nullptr, &shade, nullptr);
   }
 
@@ -179,8 +172,8 @@ struct VsdxExporterPeer<VsdxGanttTag> {
 
   void PriorityMarks(const DGGanttTask& task, const RectF& column, float y) {
     ShapeFormat format;
-    format.m_fill.SetSolidColor(ColourOf(kPriorityFill));
-    format.m_line.m_paint.SetSolidColor(ColourOf(kPriorityOutline));
+    format.m_fill.SetSolidColor(ColourOf(GanttLayout::kPriorityFill));
+    format.m_line.m_paint.SetSolidColor(ColourOf(GanttLayout::kPriorityOutline));
     const std::vector<float> lefts = GanttLayout::PriorityMarkLefts(column);
     for (size_t j = 0; j < lefts.size(); ++j) {
       const std::vector<PointF> mark = Diamond(lefts[j] - column.X, task.Height * 0.5f);
@@ -207,12 +200,12 @@ struct VsdxExporterPeer<VsdxGanttTag> {
   // A square with a minus, and a plus while the task is collapsed.
   void CollapseBox(const DGGanttTask& task, float y) {
     LineFormat line;
-    line.m_paint.SetSolidColor(ColourOf(kCollapseBoxColour));
+    line.m_paint.SetSolidColor(ColourOf(GanttLayout::kOutlineBox));
     std::vector<std::vector<PointF>> figure = {{{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}}, {{2, 4}, {6, 4}}};
     if (task.Collapsed) figure.push_back({{4, 2}, {4, 6}});
     const PointF corner = GanttLayout::CollapseBoxCorner(m_chart, task, y);
-    m_writer.ExportLines(RectF(corner.X, corner.Y, kCollapseBoxSide, kCollapseBoxSide), m_shapes, figure, nullptr,
-                         &line);
+    m_writer.ExportLines(RectF(corner.X, corner.Y, GanttLayout::kOutlineBoxSize, GanttLayout::kOutlineBoxSize),
+                         m_shapes, figure, nullptr, &line);
   }
 
   // Every grid line as a geometry section of one shape, in fractions of
@@ -251,8 +244,8 @@ struct VsdxExporterPeer<VsdxGanttTag> {
 
   void Links() {
     LineFormat line;
-    line.m_paint.SetSolidColor(ColourOf(kLinkColour));
-    line.m_weight = kLinkWeight;
+    line.m_paint.SetSolidColor(ColourOf(GanttLayout::kLinkLine));
+    line.m_weight = GanttLayout::kLinkWeight;
     line.m_endMarker.SetID(kLinkArrow);
     line.m_endMarker.SetSize(kLinkArrowSize);
     for (const DGGantt::sLink& link : m_chart.Links) {
