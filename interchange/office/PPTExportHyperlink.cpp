@@ -13,6 +13,8 @@
 
 namespace {
 
+using DrawingMLNodes::Set;
+
 bool IsExternalLink(const DGHyperLink& link) { return link.Type != DGHyperLink::kInDocument && !link.Address.empty(); }
 
 }  // namespace
