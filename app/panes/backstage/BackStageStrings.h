@@ -33,5 +33,6 @@ inline constexpr unsigned kPrintButton = 66218;
 inline constexpr unsigned kBack = 66220;
 inline constexpr unsigned kPdfOfPictures = 67350;
 inline constexpr unsigned kOfficeDocuments = 67351;
+inline constexpr unsigned kOfficeExportOptions = 67352;
 
 }  // namespace BackStageStrings

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kShareMargin = 16;
 constexpr int kShareButtonHeight = 56;
 
 // The active drawing view, or null when no drawing is open.

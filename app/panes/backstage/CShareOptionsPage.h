@@ -31,6 +31,10 @@ class CShareOptionsPage : public wxPanel {
   // when there is one, runs the command before this returns.
   static void SendCommand(int command);
 
+ protected:
+  // The room around the caption, the buttons and the page's other controls.
+  static constexpr int kShareMargin = 16;
+
  private:
   const Button* ButtonOf(int control) const;
   void OnButton(wxCommandEvent& event);

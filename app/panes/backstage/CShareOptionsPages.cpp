@@ -1,7 +1,13 @@
 #include "app/panes/backstage/CShareOptionsPages.h"
 
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+
 #include "app/panes/backstage/BackStageStrings.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/export/CExportOfficeOptions.h"
+#include "model/document/settings/Config.h"
 
 namespace {
 
@@ -43,7 +49,16 @@ CShareOptionsPageOffice::CShareOptionsPageOffice(wxWindow* parent)
     : CShareOptionsPage(parent, BackStageStrings::kOfficeDocuments,
                         {{kWordButton, kExportWord, 638, kWordText},
                          {kExcelButton, kExportExcel, 639, kExcelText},
-                         {kPowerPointButton, kExportPowerPoint, 670, kPowerPointText}}) {}
+                         {kPowerPointButton, kExportPowerPoint, 670, kPowerPointText}}) {
+  auto* link = new wxHyperlinkCtrl(this, kOptionsLink, LoadResString(BackStageStrings::kOfficeExportOptions), "");
+  GetSizer()->Add(link, 0, wxLEFT | wxRIGHT | wxBOTTOM, kShareMargin);
+  link->Bind(wxEVT_HYPERLINK, &CShareOptionsPageOffice::OnOptionsLink, this);
+}
+
+void CShareOptionsPageOffice::OnOptionsLink(wxHyperlinkEvent& /*event*/) {
+  CExportOfficeOptions dialog(nullptr, GetGlobalConfig());
+  dialog.ShowModal();
+}
 
 CShareOptionsPageHTML::CShareOptionsPageHTML(wxWindow* parent)
     : CShareOptionsPage(parent, kHtmlText, {{kHtmlButton, CommandIds::kExportHtml, 636, kHtmlText}}) {}

@@ -4,6 +4,8 @@
 // Office documents, the web site, SVG, the Visio package, mail and FTP.
 #include "app/panes/backstage/CShareOptionsPage.h"
 
+class wxHyperlinkEvent;
+
 class CShareOptionsPageGraphics final : public CShareOptionsPage {
  public:
   static constexpr int kImageButton = 617;
@@ -25,7 +27,12 @@ class CShareOptionsPageOffice final : public CShareOptionsPage {
   static constexpr int kWordButton = 614;
   static constexpr int kExcelButton = 615;
   static constexpr int kPowerPointButton = 616;
+  // Opens the Office export options; the backstage stays open.
+  static constexpr int kOptionsLink = 640;
   explicit CShareOptionsPageOffice(wxWindow* parent);
+
+ private:
+  void OnOptionsLink(wxHyperlinkEvent& event);
 };
 
 class CShareOptionsPageHTML final : public CShareOptionsPage {

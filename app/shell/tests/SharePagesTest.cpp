@@ -3,12 +3,13 @@
 // backstage and runs its export command in the drawing view (a picture
 // chosen there is written); buttons of commands without a writer are
 // disabled as their commands are; without a drawing a button only closes
-// the backstage.
+// the backstage; the Office page's link opens the Office export options.
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/hyperlink.h>
 
 #include <filesystem>
 #include <memory>
@@ -24,7 +25,9 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/export/CExportImageDlg.h"
+#include "app/view/export/CExportOfficeOptions.h"
 #include "app/view/export/ImageExport.h"
+#include "model/document/settings/Config.h"
 
 namespace {
 
@@ -193,6 +196,29 @@ TEST_F(SharePagesTest, WithoutADrawingAButtonOnlyClosesTheBackstage) {
   EXPECT_FALSE(CMainFrame::Get()->IsBackStageShown());
   EXPECT_TRUE(answers.proposedNames.empty()) << "no save dialog";
   EXPECT_FALSE(fs::exists(folder.Path() / "nothing.svg"));
+}
+
+TEST_F(SharePagesTest, TheOfficeOptionsLinkOpensTheOptionsAndLeavesTheBackstageOpen) {
+  ASSERT_TRUE(Start());
+  OpenSharePage();
+  CShareOptionsPage* office = nullptr;
+  for (CShareOptionsPage* page : SharePage().GetPages())
+    if (dynamic_cast<CShareOptionsPageOffice*>(page)) office = page;
+  ASSERT_NE(office, nullptr);
+  auto* link = dynamic_cast<wxHyperlinkCtrl*>(office->FindWindow(CShareOptionsPageOffice::kOptionsLink));
+  ASSERT_NE(link, nullptr);
+  const int zoom = GetGlobalConfig().OfficeExpZoom;
+  ChosenDialogs chosen;
+  bool optionsShown = false;
+  chosen.answer = [&](wxDialog& dialog) {
+    optionsShown = dynamic_cast<CExportOfficeOptions*>(&dialog) != nullptr;
+    return wxID_CANCEL;
+  };
+  wxHyperlinkEvent click(link, link->GetId(), link->GetURL());
+  link->ProcessWindowEvent(click);
+  EXPECT_TRUE(optionsShown);
+  EXPECT_EQ(GetGlobalConfig().OfficeExpZoom, zoom) << "Cancel leaves the settings";
+  EXPECT_TRUE(CMainFrame::Get()->IsBackStageShown());
 }
 
 }  // namespace
