@@ -382,6 +382,18 @@ TEST_F(VsdxItemWriters, AShapeOpensItsTextOnADoubleClickAndHidesItByItsHideShape
                                         "\" Type=\"Shape\"/></Shapes>");
 }
 
+TEST_F(VsdxItemWriters, AFreeTextBlockIsAnUnfilledUnoutlinedShapeOfItsText) {
+  DGShape& block = NewItem("TextBlock");
+  Place(block, 0, 0, 96, 48);
+  SetText(block, 0, L"note");
+  EXPECT_TRUE(peer.Item(&block));
+  const XmlNode* shape = peer.shapes->first_node();
+  EXPECT_EQ(Skeleton(*shape), "<Shape ID=\"" + std::to_string(block.GetID()) + "\" Type=\"Shape\"/>");
+  EXPECT_EQ(Cells(shape, {"FillPattern", "LinePattern", "EventDblClick"}),
+            "<Cell N=\"FillPattern\" V=\"0\"/><Cell N=\"LinePattern\" V=\"0\"/>");
+  EXPECT_EQ(Geometry(shape), "[0 M0,0 L1,0 L1,1 L0,1 L0,0]");
+}
+
 TEST_F(VsdxItemWriters, AConnectorCarriesItsFirstTextAndItsOthersStandBesideIt) {
   DGShape& connector = NewItem("ConnectLine");
   Place(connector, 0, 0, 96, 48);
@@ -651,6 +663,22 @@ TEST_F(VsdxItemWriters, PicturesThatCannotBeStoredAsTheyAreBecomePngDrawings) {
   for (const XmlNode* shape = peer.shapes->first_node(); shape; shape = shape->next_sibling())
     EXPECT_EQ(Attribute(*shape->first_node("ForeignData"), "ForeignType"), "Bitmap");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
+}
+
+TEST_F(VsdxItemWriters, APictureWithTwoTextsStandsInItsTextGroupAsAForeignShape) {
+  DGShape& image = NewItem("Image");
+  Place(image, 0, 0, 96, 48);
+  ASSERT_TRUE(image.ObjToImage()->SetPictureFile(PictureTest::PictureFile("image/png")));
+  SetText(image, 0, L"caption");
+  SetText(image, 1, L"credit");
+  EXPECT_TRUE(peer.Item(&image));
+  EXPECT_EQ(Skeleton(*peer.shapes),
+            "<Shapes><Shape ID=\"1000\" Type=\"Group\"><Shapes><Shape ID=\"" + std::to_string(image.GetID()) +
+                "\" Type=\"Foreign\"><ForeignData ForeignType=\"Bitmap\" CompressionType=\"JPEG\" "
+                "CompressionLevel=\"0.05\"><Rel r:id=\"rId1\"/></ForeignData></Shape><Shape ID=\"1001\" "
+                "Type=\"Shape\"/></Shapes></Shape></Shapes>");
+  const XmlNode* picture = peer.shapes->first_node()->first_node("Shapes")->first_node();
+  EXPECT_EQ(Cells(picture, {"Width"}), "<Cell N=\"Width\" V=\"1\" F=\"Sheet.1000!Width*1\"/>");
 }
 
 TEST_F(VsdxItemWriters, ABitmapInAnItemIsAForeignShapeOfAPngFile) {
