@@ -119,6 +119,49 @@ class VsdxShapeRoundTrip : public VsdxRoundTrip {
   DGItem* connector = nullptr;
 };
 
+// Each formula the export carries, evaluated on the imported shape, gives
+// the original cell's value; a second evaluation after the shape's size
+// changed shows the formula, not a stored value, gives it. (A top-level
+// shape's own size formulas are written as values only.)
+TEST_F(VsdxRoundTrip, EveryCarriedFormulaEvaluatesToTheOriginalCellsValue) {
+  struct Case {
+    const char* formula;
+    FFloat& (*cell)(DGItem&);
+  };
+  const Case cases[] = {
+      {"Width*0.25", [](DGItem& item) -> FFloat& { return item.GetDGLocalPin().X; }},
+      {"Height*0.75", [](DGItem& item) -> FFloat& { return item.GetDGLocalPin().Y; }},
+  };
+  DGRect& box = Box(second, 96, 96, 192, 96);
+  for (const Case& c : cases) {
+    c.cell(box).SetFormula(c.formula);
+    c.cell(box).Evaluate();
+  }
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+  EXPECT_EQ(untranslated, 0);
+  ModifiedDocument opened;
+  ASSERT_EQ(VsdxImporter::OpenPackage(opened, package.wstring()), DocumentLoadResult::kLoaded);
+  const std::vector<DGItem*> items = TopItems(*opened.GetPageByIndex(1));
+  ASSERT_EQ(items.size(), 1u);
+  DGItem& imported = *items[0];
+  for (const Case& c : cases) {
+    FFloat& cell = c.cell(imported);
+    EXPECT_FALSE(cell.GetFormulaU8().empty()) << c.formula;
+    cell.Evaluate();
+    EXPECT_NEAR(cell.ResultFloat(), c.cell(box).ResultFloat(), 0.01) << c.formula;
+  }
+  for (DGItem* item : {&imported, static_cast<DGItem*>(&box)}) {
+    item->GetDGWidth().SetResultFloat(96);
+    item->GetDGHeight().SetResultFloat(48);
+  }
+  for (const Case& c : cases) {
+    c.cell(imported).Evaluate();
+    c.cell(box).Evaluate();
+    EXPECT_NEAR(c.cell(imported).ResultFloat(), c.cell(box).ResultFloat(), 0.01) << c.formula;
+  }
+}
+
 TEST_F(VsdxShapeRoundTrip, ShapesTheirFormulasTextsAndGlueComeBack) {
   const fs::path package = Package();
   ASSERT_FALSE(package.empty()) << failure << zipFailure;
