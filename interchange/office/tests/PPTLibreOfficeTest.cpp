@@ -1,7 +1,10 @@
 // LibreOffice as an independent reader of our packages: a document of
 // three pages with shapes, glued connectors, nested turned groups and
 // hyperlinks converts to a PDF of three pages, and converted to its own
-// presentation form keeps each connector glued to its two shapes.
+// presentation form keeps each connector glued to its two shapes; the
+// slide it draws holds the shapes where our own render of the page does.
+#include <cstdlib>
+#include <memory>
 #include <regex>
 
 #include "interchange/office/tests/PPTExportFixture.h"
@@ -11,6 +14,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGGroup.h"
 #include "model/text/DGText.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -117,6 +121,75 @@ TEST_F(PPTLibreOffice, ThreePagesOfGluedShapesGroupsAndLinksOpenAsThreeSlidesSti
     ++connectors;
   }
   EXPECT_EQ(connectors, 3) << content;
+}
+
+// The bounds of the pixels of one colour (each channel within 24 levels);
+// right < 0 when there are none.
+struct ColourBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+ColourBox BoxOfColour(Gdiplus::Bitmap& picture, Gdiplus::ARGB colour) {
+  const Gdiplus::Color wanted(colour);
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
+  ColourBox box;
+  for (int y = 0; y < static_cast<int>(picture.GetHeight()); ++y)
+    for (int x = 0; x < static_cast<int>(picture.GetWidth()); ++x) {
+      Gdiplus::Color c;
+      picture.GetPixel(x, y, &c);
+      if (!near(c.GetR(), wanted.GetR()) || !near(c.GetG(), wanted.GetG()) || !near(c.GetB(), wanted.GetB())) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  return box;
+}
+
+// The slide LibreOffice draws against the page our drawing layer draws.
+// The slide is 10 by 7.5 inches with the drawing centred at the export's
+// scale, so the boxes are compared by their sizes and by their places
+// relative to the first box, both scaled; the tolerance is 3 pixels at 96
+// pixels to the inch, over anti-aliased edges and rounding to whole EMU.
+TEST_F(PPTLibreOffice, ASlideDrawsItsShapesWhereOurRenderDrawsThem) {
+  QUILLO_REQUIRE_TOOL("soffice");
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  constexpr int kTolerance = 3;
+  const Gdiplus::ARGB colours[] = {0xFFE02020, 0xFF2040E0, 0xFF20A040};
+  Box(page, 60, 40, 200, 100, colours[0]);
+  Box(page, 320, 80, 120, 240, colours[1]);
+  Box(page, 100, 260, 160, 60, colours[2]);
+  const std::unique_ptr<Gdiplus::Bitmap> ours = HeadlessRender();
+  ASSERT_NE(ours, nullptr);
+
+  PPTExport exporter(&document);
+  const fs::path package = WritePackage(exporter, "boxes");
+  exporter.RemoveTempFiles();
+  const auto pdf = Convert({package}, "pdf");
+  const fs::path pdfFile = folder.Path() / "pdf" / "boxes.pdf";
+  ASSERT_TRUE(fs::exists(pdfFile)) << pdf.output;
+  const fs::path png = folder.Path() / "slide";
+  RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(pdfFile) + " " + Quoted(png));
+  std::unique_ptr<Gdiplus::Bitmap> slide(
+      Gdiplus::Bitmap::FromFile(Platform::WideFromPath(png.string() + ".png").c_str()));
+  ASSERT_NE(slide, nullptr);
+  ASSERT_EQ(slide->GetWidth(), 960u) << "a slide of 10 inches";
+
+  // Our render draws the page at its paper size; the slide holds 7600 EMU
+  // per drawing pixel and 9525 EMU per screen pixel.
+  const double renderScale = page->GetRealPagePaperSize().Width / page->GetWidth();
+  const double scale = 7600.0 / 9525.0 / renderScale;
+  const ColourBox firstOurs = BoxOfColour(*ours, colours[0]), firstSlide = BoxOfColour(*slide, colours[0]);
+  ASSERT_GE(firstOurs.right, 0);
+  ASSERT_GE(firstSlide.right, 0);
+  for (const Gdiplus::ARGB colour : colours) {
+    const ColourBox a = BoxOfColour(*ours, colour), b = BoxOfColour(*slide, colour);
+    ASSERT_GE(b.right, 0) << std::hex << colour;
+    const auto expectNear = [&](double expected, int actual, const char* what) {
+      EXPECT_LE(std::abs(expected - actual), kTolerance) << what << " of " << std::hex << colour;
+    };
+    expectNear((a.right - a.left) * scale, b.right - b.left, "width");
+    expectNear((a.bottom - a.top) * scale, b.bottom - b.top, "height");
+    expectNear((a.left - firstOurs.left) * scale, b.left - firstSlide.left, "left");
+    expectNear((a.top - firstOurs.top) * scale, b.top - firstSlide.top, "top");
+  }
 }
 
 }  // namespace
