@@ -3,11 +3,14 @@
 // tools hold the selection, the files written into a test folder, and the
 // outside tools (poppler, qpdf, ghostscript, librsvg, libxml2) that read the
 // outputs back, each test skipping with a message where its tool is missing.
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,49 @@
 namespace export_test {
 
 namespace fs = std::filesystem;
+
+// The bounds of the pixels of one colour (each channel within 24 levels);
+// right < 0 when there are none.
+struct ColourBox {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+inline ColourBox ColourBoxOf(Gdiplus::Bitmap& picture, Gdiplus::ARGB colour) {
+  const Gdiplus::Color wanted(colour);
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
+  ColourBox box;
+  for (int y = 0; y < static_cast<int>(picture.GetHeight()); ++y)
+    for (int x = 0; x < static_cast<int>(picture.GetWidth()); ++x) {
+      Gdiplus::Color c;
+      picture.GetPixel(x, y, &c);
+      if (!near(c.GetR(), wanted.GetR()) || !near(c.GetG(), wanted.GetG()) || !near(c.GetB(), wanted.GetB())) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+    }
+  return box;
+}
+
+// Another program's drawing of shapes of distinct colours against ours:
+// each colour's box in theirs has the size, and the place relative to the
+// first colour's box, of its box in ours times scale, within tolerance
+// pixels. Places are relative, as the two may frame the drawing apart.
+inline void ExpectSameColourBoxes(Gdiplus::Bitmap& ours, Gdiplus::Bitmap& theirs,
+                                  const std::vector<Gdiplus::ARGB>& colours, double scale, int tolerance) {
+  ASSERT_FALSE(colours.empty());
+  const ColourBox firstOurs = ColourBoxOf(ours, colours[0]), firstTheirs = ColourBoxOf(theirs, colours[0]);
+  ASSERT_GE(firstOurs.right, 0);
+  ASSERT_GE(firstTheirs.right, 0);
+  for (const Gdiplus::ARGB colour : colours) {
+    const ColourBox a = ColourBoxOf(ours, colour), b = ColourBoxOf(theirs, colour);
+    ASSERT_GE(b.right, 0) << std::hex << colour;
+    const auto expectNear = [&](double expected, int actual, const char* what) {
+      EXPECT_LE(std::abs(expected - actual), tolerance) << what << " of " << std::hex << colour;
+    };
+    expectNear((a.right - a.left) * scale, b.right - b.left, "width");
+    expectNear((a.bottom - a.top) * scale, b.bottom - b.top, "height");
+    expectNear((a.left - firstOurs.left) * scale, b.left - firstTheirs.left, "left");
+    expectNear((a.top - firstOurs.top) * scale, b.top - firstTheirs.top, "top");
+  }
+}
 
 constexpr Gdiplus::ARGB kRed = 0xFFE02020, kBlue = 0xFF2040E0;
 

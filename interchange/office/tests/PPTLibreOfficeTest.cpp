@@ -123,26 +123,6 @@ TEST_F(PPTLibreOffice, ThreePagesOfGluedShapesGroupsAndLinksOpenAsThreeSlidesSti
   EXPECT_EQ(connectors, 3) << content;
 }
 
-// The bounds of the pixels of one colour (each channel within 24 levels);
-// right < 0 when there are none.
-struct ColourBox {
-  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-};
-
-ColourBox BoxOfColour(Gdiplus::Bitmap& picture, Gdiplus::ARGB colour) {
-  const Gdiplus::Color wanted(colour);
-  const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
-  ColourBox box;
-  for (int y = 0; y < static_cast<int>(picture.GetHeight()); ++y)
-    for (int x = 0; x < static_cast<int>(picture.GetWidth()); ++x) {
-      Gdiplus::Color c;
-      picture.GetPixel(x, y, &c);
-      if (!near(c.GetR(), wanted.GetR()) || !near(c.GetG(), wanted.GetG()) || !near(c.GetB(), wanted.GetB())) continue;
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    }
-  return box;
-}
-
 // The slide LibreOffice draws against the page our drawing layer draws.
 // The slide is 10 by 7.5 inches with the drawing centred at the export's
 // scale, so the boxes are compared by their sizes and by their places
@@ -176,20 +156,7 @@ TEST_F(PPTLibreOffice, ASlideDrawsItsShapesWhereOurRenderDrawsThem) {
   // per drawing pixel and 9525 EMU per screen pixel.
   const double renderScale = page->GetRealPagePaperSize().Width / page->GetWidth();
   const double scale = 7600.0 / 9525.0 / renderScale;
-  const ColourBox firstOurs = BoxOfColour(*ours, colours[0]), firstSlide = BoxOfColour(*slide, colours[0]);
-  ASSERT_GE(firstOurs.right, 0);
-  ASSERT_GE(firstSlide.right, 0);
-  for (const Gdiplus::ARGB colour : colours) {
-    const ColourBox a = BoxOfColour(*ours, colour), b = BoxOfColour(*slide, colour);
-    ASSERT_GE(b.right, 0) << std::hex << colour;
-    const auto expectNear = [&](double expected, int actual, const char* what) {
-      EXPECT_LE(std::abs(expected - actual), kTolerance) << what << " of " << std::hex << colour;
-    };
-    expectNear((a.right - a.left) * scale, b.right - b.left, "width");
-    expectNear((a.bottom - a.top) * scale, b.bottom - b.top, "height");
-    expectNear((a.left - firstOurs.left) * scale, b.left - firstSlide.left, "left");
-    expectNear((a.top - firstOurs.top) * scale, b.top - firstSlide.top, "top");
-  }
+  export_test::ExpectSameColourBoxes(*ours, *slide, {std::begin(colours), std::end(colours)}, scale, kTolerance);
 }
 
 }  // namespace
