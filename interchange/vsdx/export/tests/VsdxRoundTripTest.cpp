@@ -1,10 +1,14 @@
 // The exported package opened again: by our own import (pages, names,
 // sizes and background pages come back) and by outside readers where they
 // are installed (libvisio's converters and the office suite's PDF export).
+#include <cstdlib>
+#include <memory>
+
 #include "interchange/vsdx/VsdxImporter.h"
 #include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
 #include "model/document/page/DGLayer.h"
 #include "model/text/DGText.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -193,6 +197,40 @@ TEST_F(VsdxShapeRoundTrip, ShapesTheirFormulasTextsAndGlueComeBack) {
   pinX.Evaluate();
   EXPECT_NEAR(pinX.ResultFloat(), 24, 0.01) << "the formula still places the pin";
   EXPECT_TRUE(items[2]->IsConnector());
+}
+
+// libvisio's drawing of the page (its SVG rendered by librsvg) against our
+// render of the page: the boxes are compared by their sizes and by their
+// places relative to the first box, scaled by the ratio of the two
+// pictures' widths. The tolerance is 3 pixels, over anti-aliased edges and
+// the inch values' rounding.
+TEST_F(VsdxRoundTrip, LibvisioDrawsThePageAsOurRenderDoes) {
+  QUILLO_REQUIRE_TOOL("vsd2xhtml");
+  QUILLO_REQUIRE_TOOL("rsvg-convert");
+  constexpr int kTolerance = 3;
+  const Gdiplus::ARGB colours[] = {0xFFE02020, 0xFF2040E0, 0xFF20A040};
+  Box(page, 60, 40, 200, 100, colours[0]);
+  Box(page, 320, 80, 120, 240, colours[1]);
+  Box(page, 100, 260, 160, 60, colours[2]);
+  const std::unique_ptr<Gdiplus::Bitmap> ours = HeadlessRender();
+  ASSERT_NE(ours, nullptr);
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+
+  const std::string xhtml = export_test::RunTool("vsd2xhtml " + export_test::Quoted(package)).output;
+  const size_t start = xhtml.find("<svg:svg"), end = xhtml.find("</svg:svg>");
+  ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << xhtml.substr(0, 2000);
+  std::string svg = xhtml.substr(start, end + 10 - start);
+  if (svg.find("xmlns:svg=") == std::string::npos)
+    svg.insert(8, " xmlns:svg=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
+  const fs::path svgFile = folder.Write("page.svg", svg), png = folder.Path() / "page.png";
+  export_test::RunTool("rsvg-convert -b white -w " + std::to_string(ours->GetWidth()) + " -o " +
+                       export_test::Quoted(png) + " " + export_test::Quoted(svgFile));
+  std::unique_ptr<Gdiplus::Bitmap> theirs(Gdiplus::Bitmap::FromFile(Platform::WideFromPath(png).c_str()));
+  ASSERT_NE(theirs, nullptr) << svg.substr(0, 2000);
+
+  const double scale = static_cast<double>(theirs->GetWidth()) / ours->GetWidth();
+  export_test::ExpectSameColourBoxes(*ours, *theirs, {std::begin(colours), std::end(colours)}, scale, kTolerance);
 }
 
 }  // namespace
