@@ -175,6 +175,16 @@ class ExportTest : public ::testing::Test {
 
   fs::path File(const std::string& name) const { return folder.Path() / name; }
 
+  // Three boxes of distinct colours apart from each other on the page, for
+  // comparing another program's drawing with ours; their colours.
+  std::vector<Gdiplus::ARGB> AddColouredBoxes() {
+    const std::vector<Gdiplus::ARGB> colours = {0xFFE02020, 0xFF2040E0, 0xFF20A040};
+    Box(page, 60, 40, 200, 100, colours[0]);
+    Box(page, 320, 80, 120, 240, colours[1]);
+    Box(page, 100, 260, 160, 60, colours[2]);
+    return colours;
+  }
+
   // The page as the model draws it, one pixel per paper pixel.
   std::unique_ptr<Gdiplus::Bitmap> HeadlessRender() {
     const float scale = page->GetRealPagePaperSize().Width / page->GetWidth();

@@ -132,10 +132,7 @@ TEST_F(PPTLibreOffice, ASlideDrawsItsShapesWhereOurRenderDrawsThem) {
   QUILLO_REQUIRE_TOOL("soffice");
   QUILLO_REQUIRE_TOOL("pdftoppm");
   constexpr int kTolerance = 3;
-  const Gdiplus::ARGB colours[] = {0xFFE02020, 0xFF2040E0, 0xFF20A040};
-  Box(page, 60, 40, 200, 100, colours[0]);
-  Box(page, 320, 80, 120, 240, colours[1]);
-  Box(page, 100, 260, 160, 60, colours[2]);
+  const std::vector<Gdiplus::ARGB> colours = AddColouredBoxes();
   const std::unique_ptr<Gdiplus::Bitmap> ours = HeadlessRender();
   ASSERT_NE(ours, nullptr);
 
@@ -156,7 +153,7 @@ TEST_F(PPTLibreOffice, ASlideDrawsItsShapesWhereOurRenderDrawsThem) {
   // per drawing pixel and 9525 EMU per screen pixel.
   const double renderScale = page->GetRealPagePaperSize().Width / page->GetWidth();
   const double scale = 7600.0 / 9525.0 / renderScale;
-  export_test::ExpectSameColourBoxes(*ours, *slide, {std::begin(colours), std::end(colours)}, scale, kTolerance);
+  export_test::ExpectSameColourBoxes(*ours, *slide, colours, scale, kTolerance);
 }
 
 }  // namespace

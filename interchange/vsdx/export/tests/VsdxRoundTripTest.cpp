@@ -208,10 +208,7 @@ TEST_F(VsdxRoundTrip, LibvisioDrawsThePageAsOurRenderDoes) {
   QUILLO_REQUIRE_TOOL("vsd2xhtml");
   QUILLO_REQUIRE_TOOL("rsvg-convert");
   constexpr int kTolerance = 3;
-  const Gdiplus::ARGB colours[] = {0xFFE02020, 0xFF2040E0, 0xFF20A040};
-  Box(page, 60, 40, 200, 100, colours[0]);
-  Box(page, 320, 80, 120, 240, colours[1]);
-  Box(page, 100, 260, 160, 60, colours[2]);
+  const std::vector<Gdiplus::ARGB> colours = AddColouredBoxes();
   const std::unique_ptr<Gdiplus::Bitmap> ours = HeadlessRender();
   ASSERT_NE(ours, nullptr);
   const fs::path package = Package();
@@ -230,7 +227,7 @@ TEST_F(VsdxRoundTrip, LibvisioDrawsThePageAsOurRenderDoes) {
   ASSERT_NE(theirs, nullptr) << svg.substr(0, 2000);
 
   const double scale = static_cast<double>(theirs->GetWidth()) / ours->GetWidth();
-  export_test::ExpectSameColourBoxes(*ours, *theirs, {std::begin(colours), std::end(colours)}, scale, kTolerance);
+  export_test::ExpectSameColourBoxes(*ours, *theirs, colours, scale, kTolerance);
 }
 
 }  // namespace
