@@ -99,7 +99,7 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   m_registry.Load(CRegistryFile::DefaultPath());
   ReadAppearance();
   // Start-up goes on without the record when it cannot be written.
-  for (const wchar_t* module : kVersionedModules) static_cast<void>(WriteVersionInfo(module));
+  WriteVersionRecord();
   // The spelling dictionary of the text editor and the spelling check.
   CHSpellEdit::Initialize();
 
@@ -149,6 +149,10 @@ bool CEditorApp::WriteVersionInfo(const std::wstring& module) {
   if (!info.Create(module.c_str())) info.Reset();
   return Platform::WriteProfileString(Platform::WritableProgramFile("VersionInfo.txt"), L"VersionInfo", module,
                                       info.GetFileVersionText());
+}
+
+void CEditorApp::WriteVersionRecord() {
+  for (const wchar_t* module : kVersionedModules) static_cast<void>(WriteVersionInfo(module));
 }
 
 bool CEditorApp::LoadLanguage() {

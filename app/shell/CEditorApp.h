@@ -59,6 +59,9 @@ class CEditorApp : public wxApp {
   // program (or, where the program's folder cannot be written, in the
   // user's configuration folder); false when it cannot be written.
   static bool WriteVersionInfo(const std::wstring& module);
+  // Writes every module's version, in the record's order; a module whose
+  // line cannot be written is left out.
+  static void WriteVersionRecord();
 
   // --- the application's commands (CEditorAppCommands.cpp) ---
   // A new empty document, never a template choice, with the panes of an

@@ -180,19 +180,27 @@ TEST_F(ApplicationCommandsTest, TheAboutBoxMovesWithThePressedPointer) {
 }
 
 TEST_F(ApplicationCommandsTest, EveryStartRecordsTheModulesVersions) {
+  // The record sits beside the program, which the other test processes start at the same time, so their
+  // writes may interleave with ours: each module's line is checked here, the order on a private record below.
   const fs::path record = Platform::WritableProgramFile("VersionInfo.txt");
   std::error_code ignored;
   fs::remove(record, ignored);
   ASSERT_TRUE(Start());
   const std::string text = TestFolder::Read(record);
-  size_t from = 0;
   for (const char* module : {"quillo.exe=7.9.0.0", "Shapewell.dll=7.9.0.0", "VurIzu.dll=0.0.0.0",
-                             "Crossform.dll=", "Folioprint.dll=", "Glimpser.dll=0.0.0.0", "Updater.exe=0.0.0.0"}) {
-    const size_t at = text.find(module, from);
-    ASSERT_NE(at, std::string::npos) << module << " in order in\n" << text;
-    from = at;
-  }
-  EXPECT_EQ(text.rfind("[VersionInfo]\r\n", 0), 0u) << text;
+                             "Crossform.dll=", "Folioprint.dll=", "Glimpser.dll=0.0.0.0", "Updater.exe=0.0.0.0"})
+    EXPECT_NE(text.find(std::string("\r\n") + module), std::string::npos) << module << " in\n" << text;
+}
+
+TEST_F(ApplicationCommandsTest, AFreshVersionRecordListsTheModulesInOrder) {
+  ASSERT_TRUE(Start());
+  const TestFolder program;
+  Platform::SetProgramFolder(program.Path());
+  CEditorApp::WriteVersionRecord();
+  Platform::SetProgramFolder({});
+  EXPECT_EQ(TestFolder::Read(program.Path() / "VersionInfo.txt"),
+            "[VersionInfo]\r\nquillo.exe=7.9.0.0\r\nShapewell.dll=7.9.0.0\r\nVurIzu.dll=0.0.0.0\r\n"
+            "Crossform.dll=7.9.0.0\r\nFolioprint.dll=7.9.0.0\r\nGlimpser.dll=0.0.0.0\r\nUpdater.exe=0.0.0.0\r\n");
 }
 
 }  // namespace
