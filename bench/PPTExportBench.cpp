@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +18,9 @@
 #include "archive/PackageZip.h"
 #include "base/FileHelpers.h"
 #include "base/XmlParser.h"
+#include "bench/LabelledBoxPages.h"
 #include "interchange/office/PPTExport.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
-#include "model/document/page/DGPage.h"
-#include "model/geometry/DGRect.h"
-#include "model/text/DGText.h"
 #include "platform/core/Files.h"
 #include "platform/testing/TestFolder.h"
 
@@ -72,17 +68,7 @@ struct PresentationBench {
   PresentationBench() {
     // The work folders go below the bench's own folder.
     setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "Documents").c_str(), 1);
-    for (int p = 0; p < kPages; ++p) {
-      DGPage* page = document.AppendPage(L"Page " + std::to_wstring(p + 1));
-      for (int i = 0; i < kShapesPerPage; ++i) {
-        auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true));
-        page->GetActiveLayer()->AppendChild(box, true);
-        const float x = 20.0f + static_cast<float>(i % 25) * 40, y = 20.0f + static_cast<float>(i / 25) * 30;
-        box->SetRectSize(Gdiplus::PointF(x, y), Gdiplus::PointF(x + 36, y + 26));
-        if (!box->GetTextSheet().GetAt(0)) DGText::AttachToItem(std::make_unique<DGText>(box), box);
-        box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Shape " + std::to_wstring(p * kShapesPerPage + i));
-      }
-    }
+    bench_boxes::AddLabelledBoxPages(document, {kPages, kShapesPerPage, 25, 40, 30, 36, 26});
     MeasureOnePackage();
   }
 

@@ -8,17 +8,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "archive/PackageZip.h"
+#include "bench/LabelledBoxPages.h"
 #include "interchange/vsdx/VsdxExporter.h"
 #include "interchange/vsdx/VsdxImporter.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
-#include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
-#include "model/text/DGText.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -30,19 +27,10 @@ struct ExportBench {
   ExportBench() {
     // The work folders go below the bench's own folder.
     setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "Documents").c_str(), 1);
-    for (int p = 0; p < kPages; ++p) {
-      DGPage* page = document.AppendPage(L"Page " + std::to_wstring(p + 1));
-      for (int i = 0; i < kShapesPerPage; ++i) {
-        auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true));
-        page->GetActiveLayer()->AppendChild(box, true);
-        const float x = 20.0f + (i % 20) * 50, y = 20.0f + (i / 20) * 40;
-        box->SetRectSize(Gdiplus::PointF(x, y), Gdiplus::PointF(x + 40, y + 30));
-        box->GetDGLocalPin().X.SetFormula("Width*0.25");
-        box->GetDGLocalPin().X.Evaluate();
-        if (!box->GetTextSheet().GetAt(0)) DGText::AttachToItem(std::make_unique<DGText>(box), box);
-        box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Shape " + std::to_wstring(p * kShapesPerPage + i));
-      }
-    }
+    bench_boxes::AddLabelledBoxPages(document, {kPages, kShapesPerPage, 20, 50, 40, 40, 30}, [](DGRect& box) {
+      box.GetDGLocalPin().X.SetFormula("Width*0.25");
+      box.GetDGLocalPin().X.Evaluate();
+    });
     package = folder.Path() / "bench.vsdx";
     exported = Export(package);
   }
