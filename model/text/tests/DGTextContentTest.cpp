@@ -132,4 +132,15 @@ TEST_F(DGTextContentTest, RtfReplacedWholesaleKeepsPlainTextInStep) {
   EXPECT_FALSE(text.IsTextEmpty());
 }
 
+TEST_F(DGTextContentTest, ControlCharactersKeepTheTextAroundThem) {
+  for (const wchar_t control :
+       {L'\x01', L'\x02', L'\x07', L'\x08', L'\x0B', L'\x0C', L'\x1B', L'\x1F', L'\x7F', L'\x85', L'\x9F'}) {
+    DGText text(nullptr);
+    const std::wstring plain = std::wstring(L"ab") + control + L"<c\\d{e}" + wchar_t(0xFFFE) + L"z";
+    text.CreateTextFromPlainText(plain);
+    EXPECT_EQ(WCSToUTF8(text.GetPlainText()), WCSToUTF8(plain)) << "control " << int(control) << " in\n"
+                                                                << WCSToUTF8(text.GetTextRTF());
+  }
+}
+
 }  // namespace
