@@ -116,11 +116,12 @@ class VsFormulaProc {
   // Whether a name of this one word translates to itself.
   static bool KeepsSpelling(const WordClass& word);
   // With a name current: appends its translation to out and leaves the
-  // scanner after it; depth counts the GetRef calls around it.
-  void TranslateVisioName(int depth, std::string& out);
+  // scanner after it; depth counts the GetRef calls around it. first is the
+  // class of the name's first word when the caller has it already.
+  void TranslateVisioName(int depth, std::string& out, const WordClass* first = nullptr);
   // The words joined with dots.
   void AppendWords(std::string& out) const;
-  int ClassifyVisioName();
+  int ClassifyVisioName(const WordClass* first);
   std::string TranslateSheetReference();
   std::string TranslateTextSizeCall(std::string_view function);
   std::string TranslateAddOnCall();
