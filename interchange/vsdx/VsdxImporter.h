@@ -167,7 +167,12 @@ class VsdxImporter {
   // A "Character" or "Paragraph" section into the rows; other sections
   // are no text's.
   void ReadTextSection(const Node& section, ShapeReading& reading);
-  void ReadText(const Node& element, DGItem& item, ShapeReading& reading);
+  // A page shape's text is measured with the page's other texts, once its
+  // formulas are final (MeasurePageTexts); a master's at once, since its
+  // copies take the measured block.
+  void ReadText(const Node& element, DGItem& item, ShapeReading& reading, bool master);
+  // Measures the first text block of each shape whose text the page gave.
+  void MeasurePageTexts();
   // A shape whose element gave no text formats its text block (copied from
   // its master) with its first rows and its text background.
   void FinishText(DGItem& item, const ShapeReading& reading);
@@ -196,6 +201,9 @@ class VsdxImporter {
   VsFormulaProc m_translator;
   DGPage* m_curPage = nullptr;
   DGItem* m_curParent = nullptr;
+  // The IDs of the current page's shapes whose texts wait to be measured;
+  // an ID, since a deleted shape leaves the page before the measuring.
+  std::vector<unsigned long> m_unmeasuredTexts;
   // Added to the drawing's shape IDs on the current page.
   unsigned long m_offsetID = 1000;
   int m_groupDepth = 0;

@@ -123,6 +123,7 @@ void VsdxImporter::ReadPageSheet(const Node& sheet) {
 
 bool VsdxImporter::ImportPage(const std::string& part) {
   ClearPageMasters();
+  m_unmeasuredTexts.clear();
   m_offsetID = m_curPage->GetID() + 10;
   m_pageRels = ReadRelationships(part, nullptr);
   for (const auto& [id, target] : ReadRelationships(part, "master")) {
@@ -140,14 +141,15 @@ bool VsdxImporter::ImportPage(const std::string& part) {
   for (const Node* shape = shapes->first_node("Shape"); shape; shape = shape->next_sibling("Shape")) ParseShape(*shape);
   m_curPage->OnPostBuild(nullptr, kPageBuildFlags);
   DGLayer* layer = m_curPage->GetActiveLayer();
-  if (!layer) return false;
-  for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext()) {
+  for (DGObject* child = layer ? layer->GetFirstChild() : nullptr; child; child = child->GetNext()) {
     DGItem* item = child->ObjToItem();
     if (!item) continue;
     std::vector<FValue*> sizes{&item->GetDGWidth(), &item->GetDGHeight()};
     DGOpeAssist::UpdateFormulaValueHS(item, sizes, true, true);
     item->UpdateOutline(true);
   }
+  MeasurePageTexts();
+  if (!layer) return false;
   if (const Node* connects = Child(contents, "Connects")) ImportConnects(*connects);
   layer->PlaceAllShapes();
   return true;

@@ -247,7 +247,7 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
       ReadSection(*child, item, looks, quickStylesApplied, master);
       ReadTextSection(*child, reading);
     } else if (name == "Text") {
-      ReadText(*child, item, reading);
+      ReadText(*child, item, reading, master);
     } else if (name == "Shapes") {
       ReadMembers(*child, item, master);
     } else if (name == "ForeignData") {

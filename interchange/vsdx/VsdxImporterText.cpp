@@ -8,6 +8,7 @@
 #include "base/StringConversions.h"
 #include "interchange/vsdx/VsdxImporter.h"
 #include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
 #include "model/import/DrawingXmlText.h"
 #include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
@@ -80,7 +81,7 @@ void VsdxImporter::ReadTextSection(const Node& section, ShapeReading& reading) {
   if (name == "Paragraph") VsdxTextRuns::ParseSection(section, reading.paragraphs);
 }
 
-void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeReading& reading) {
+void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeReading& reading, bool master) {
   std::vector<TextRun> runs;
   const std::wstring content = GatherText(element, runs);
   reading.textRead = !content.empty();
@@ -96,7 +97,8 @@ void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeReading& rea
     return;
   }
   // Laying a text out is most of its import: the block is measured once,
-  // after its runs are formatted.
+  // after its runs are formatted and, on a page, after the page's formulas
+  // have given it its final size.
   block->FillFromPlainText(content);
   TextRichEdit& edit = DGText::TmpEdit();
   for (const TextRun& run : runs) {
@@ -119,8 +121,24 @@ void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeReading& rea
   block->SetTextRTF(rtf);
   block->AddTextFlag(DGText::kFlagDirty);
   block->UpdateTransform();
+  if (!master && m_curPage && m_curPage->GetObjectByID(item.GetID()) == &item) {
+    m_unmeasuredTexts.push_back(item.GetID());
+    return;
+  }
   block->GetCacheRichEditRect();
   block->UpdateOutline();
+}
+
+void VsdxImporter::MeasurePageTexts() {
+  for (const unsigned long id : m_unmeasuredTexts) {
+    DGObject* object = m_curPage->GetObjectByID(id);
+    DGItem* item = object ? object->ObjToItem() : nullptr;
+    if (DGText* block = item ? item->GetTextSheet().GetAt(0) : nullptr) {
+      block->GetCacheRichEditRect();
+      block->UpdateOutline();
+    }
+  }
+  m_unmeasuredTexts.clear();
 }
 
 void VsdxImporter::FinishText(DGItem& item, const ShapeReading& reading) {

@@ -7,27 +7,7 @@
 #include "model/core/DGItem.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
-#include "model/formula/engine/ExpTokenScan.h"
 #include "model/import/ForeignFormulaRules.h"
-
-namespace {
-
-// Keywords of the formula language that the package language has as
-// ordinary names (or not at all).
-bool IsPackageName(int token) {
-  switch (token) {
-    case TokTnum:
-    case TokTstr:
-    case TokRound:
-    case TokSetexp:
-    case TokSetval:
-    case TokTrigger:
-      return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void VsFormulaProc::SetInput(std::string_view text) {
   m_input.assign(text);  // keeps its capacity from one formula to the next
@@ -45,21 +25,6 @@ void VsFormulaProc::Rewind() {
   m_tokenLength = 0;
   m_token = TokEnd;
   m_failed = false;
-}
-
-int VsFormulaProc::Scan() {
-  const char* text = m_input.c_str();
-  while (text[m_pos] == ' ') ++m_pos;
-  m_tokenStart = m_pos;
-  if (text[m_pos] == '\0') {
-    m_tokenLength = 0;
-    return TokEnd;
-  }
-  const char* cursor = text + m_pos;
-  const int token = ScanExpToken(cursor);
-  m_pos = static_cast<size_t>(cursor - text);
-  m_tokenLength = m_pos - m_tokenStart;
-  return IsPackageName(token) ? TokIdent : token;
 }
 
 std::string_view VsFormulaProc::ScanString() {

@@ -21,6 +21,7 @@
 #include "interchange/vsdx/formula/WordClasses.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
+#include "model/formula/engine/ExpTokenScan.h"
 
 class DGItem;
 class DGObject;
@@ -81,7 +82,11 @@ class VsFormulaProc {
   // the previous input's buffer.
   void SwapInput(std::string& text);
   void NextToken() { m_token = m_failed ? TokEnd : Scan(); }
+  // Inline: it runs once for every token of every formula.
   int Scan();
+  // Keywords of the formula language that the package language has as
+  // ordinary names (or not at all).
+  static bool IsPackageName(int token);
   // With the opening quote current: the body of the text constant, up to
   // the closing quote (or the end), which becomes the next token scanned.
   std::string_view ScanString();
@@ -116,11 +121,12 @@ class VsFormulaProc {
   // Whether a name of this one word translates to itself.
   static bool KeepsSpelling(const WordClass& word);
   // With a name current: appends its translation to out and leaves the
-  // scanner after it; depth counts the GetRef calls around it.
-  void TranslateVisioName(int depth, std::string& out);
+  // scanner after it; depth counts the GetRef calls around it. first is the
+  // class of the name's first word when the caller has it already.
+  void TranslateVisioName(int depth, std::string& out, const WordClass* first = nullptr);
   // The words joined with dots.
   void AppendWords(std::string& out) const;
-  int ClassifyVisioName();
+  int ClassifyVisioName(const WordClass* first);
   std::string TranslateSheetReference();
   std::string TranslateTextSizeCall(std::string_view function);
   std::string TranslateAddOnCall();
@@ -155,3 +161,31 @@ class VsFormulaProc {
   // survives; made on first use and kept with its remembered words.
   std::unique_ptr<VsFormulaProc> m_textNames;
 };
+
+inline bool VsFormulaProc::IsPackageName(int token) {
+  switch (token) {
+    case TokTnum:
+    case TokTstr:
+    case TokRound:
+    case TokSetexp:
+    case TokSetval:
+    case TokTrigger:
+      return true;
+  }
+  return false;
+}
+
+inline int VsFormulaProc::Scan() {
+  const char* text = m_input.c_str();
+  while (text[m_pos] == ' ') ++m_pos;
+  m_tokenStart = m_pos;
+  if (text[m_pos] == '\0') {
+    m_tokenLength = 0;
+    return TokEnd;
+  }
+  const char* cursor = text + m_pos;
+  const int token = ScanExpToken(cursor);
+  m_pos = static_cast<size_t>(cursor - text);
+  m_tokenLength = m_pos - m_tokenStart;
+  return IsPackageName(token) ? TokIdent : token;
+}

@@ -126,7 +126,10 @@ void VsFormulaProc::TranslateNumber() {
 // Most names are one word that translates to itself; they are copied
 // without collecting and classifying their words once more.
 void VsFormulaProc::TranslateName() {
-  if (FollowedByDot() || !KeepsSpelling(m_wordClasses.Classify(TokenText()))) return TranslateVisioName(0, m_output);
+  if (FollowedByDot()) return TranslateVisioName(0, m_output);
+  // Copied: the next classification may move the remembered classes.
+  const WordClass word = m_wordClasses.Classify(TokenText());
+  if (!KeepsSpelling(word)) return TranslateVisioName(0, m_output, &word);
   m_output += TokenText();
   NextToken();
 }
@@ -154,9 +157,9 @@ bool VsFormulaProc::KeepsSpelling(const WordClass& word) {
   return true;
 }
 
-void VsFormulaProc::TranslateVisioName(int depth, std::string& out) {
+void VsFormulaProc::TranslateVisioName(int depth, std::string& out, const WordClass* first) {
   if (!CollectWords()) return;
-  switch (ClassifyVisioName()) {
+  switch (ClassifyVisioName(first)) {
     case FW_DOCMD:
       if (m_token != TokOpen) return;
       NextToken();
@@ -226,9 +229,9 @@ void VsFormulaProc::AppendWords(std::string& out) const {
 // The formula language's vocabulary first; a name it lacks is looked up
 // among the package's names. Renames the words as the formula language
 // spells them; the name's id.
-int VsFormulaProc::ClassifyVisioName() {
+int VsFormulaProc::ClassifyVisioName(const WordClass* first) {
   if (m_words.size() == 0) return FW_Unknown;
-  const WordClass& word = m_wordClasses.Classify(m_words[0]);
+  const WordClass& word = first ? *first : m_wordClasses.Classify(m_words[0]);
   if (const int known = word.code; known != 0 && known != FW_Unknown) {
     if (known == FW_Controls && m_words.size() == 2) AddWord("X");
     if (known == FW_Controls && m_words.size() == 3 && m_words[2] == "XDyn") m_words[2] = "DynX";

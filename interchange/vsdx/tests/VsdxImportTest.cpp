@@ -166,6 +166,42 @@ TEST_F(VsdxImportTest, CellsInheritedFromAMasterFollowTheInstancesSize) {
   EXPECT_TRUE(PointNear(shape->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().ResultPointF(), {384, 0}));
 }
 
+// Each imported text block holds the measure of its final size: that of a
+// block no formula touches, and that of a master's instance whose width the
+// end-of-page formulas change after its text was read (measuring it again
+// changes nothing).
+TEST_F(VsdxImportTest, ImportedTextsAreMeasuredAtTheirFinalSize) {
+  const std::string words = "<Text>A text long enough to wrap in a narrow block</Text>";
+  // A block of its own size and place, which no formula of the page touches.
+  const std::string fixedBlock = Cell("TxtWidth", "0.8") + Cell("TxtHeight", "0.5") + Cell("TxtPinX", "0.5") +
+                                 Cell("TxtPinY", "0.5") + Cell("TxtLocPinX", "0.4") + Cell("TxtLocPinY", "0.25");
+  Parts parts = Drawing(
+      {{"ID='0'", Size("8", "11"),
+        Shapes("<Shape ID='1' Master='7'>" + Cell("PinX", "3") + Cell("PinY", "3") + Cell("Width", "4") +
+               Cell("Height", "1") + words + "</Shape><Shape ID='2' Type='Shape'>" + Cell("PinX", "3") +
+               Cell("PinY", "6") + Cell("Width", "1") + Cell("Height", "1") + fixedBlock + words + "</Shape>")}});
+  parts["visio/masters/masters.xml"] = "<Masters><Master ID='7' NameU='Stretch'><Rel r:id='rM'/></Master></Masters>";
+  parts["visio/masters/_rels/masters.xml.rels"] =
+      "<Relationships><Relationship Id='rM' Type='http://x/master' Target='master1.xml'/></Relationships>";
+  parts["visio/pages/_rels/page1.xml.rels"] =
+      "<Relationships><Relationship Id='r1' Type='http://x/master' Target='../masters/master1.xml'/></Relationships>";
+  parts["visio/masters/master1.xml"] = "<MasterContents><Shapes><Shape ID='5' Type='Shape'>" + Cell("PinX", "1") +
+                                       Cell("PinY", "1") + Cell("Width", "1") + Cell("Height", "1") +
+                                       Cell("TxtWidth", "1", "", "Width*1") + "</Shape></Shapes></MasterContents>";
+  Import(parts);
+  int measured = 0;
+  for (DGObject* child = document.GetPageByIndex(0)->GetActiveLayer()->GetFirstChild(); child;
+       child = child->GetNext()) {
+    DGText* block = child->ObjToItem() ? child->ObjToItem()->GetTextSheet().GetAt(0) : nullptr;
+    ASSERT_NE(block, nullptr);
+    const CRect stored = block->GetEditRect();
+    EXPECT_GT(stored.Height(), 0);
+    EXPECT_EQ(stored, block->GetCacheRichEditRect());
+    ++measured;
+  }
+  EXPECT_EQ(measured, 2);
+}
+
 TEST_F(VsdxImportTest, MembersOfAStretchedGroupFollowTheGroupsSize) {
   Parts parts = Drawing({{"ID='0'", Size("8", "11"),
                           Shapes("<Shape ID='1' Master='7'>" + Cell("PinX", "3") + Cell("PinY", "3") +
