@@ -5,9 +5,9 @@
 #include <functional>
 #include <numbers>
 #include <queue>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
+
+#include "model/document/page/FlatHashMap.h"
 
 using Gdiplus::PointF;
 
@@ -138,12 +138,11 @@ class PathSearch {
     while (!m_open.empty()) {
       const SearchNode node = m_open.top();
       m_open.pop();
-      const OrtVertex* previous = PreviousOf(node);
-      const auto best = m_bestOpen.find({node.vertex, previous});
-      // A cheaper way to the same state replaced this node.
-      if (best == m_bestOpen.end() || best->second.stamp != node.stamp) continue;
-      m_bestOpen.erase(best);
-      m_closedStates.insert({node.vertex, previous});
+      StateRecord* state = m_states.Find({node.vertex, PreviousOf(node)});
+      // A cheaper way to the same state replaced this node, or the state
+      // was closed already.
+      if (!state || state->closed || state->stamp != node.stamp) continue;
+      state->closed = true;
       m_closed.push_back(node);
       if (node.vertex == m_target) return PathTo(m_closed.size() - 1);
       Expand(static_cast<int>(m_closed.size() - 1));
@@ -182,12 +181,12 @@ class PathSearch {
   }
 
   void Open(const SearchNode& node, const OrtVertex* previous) {
-    const SearchState state{node.vertex, previous};
-    if (m_closedStates.count(state)) return;
-    const auto [entry, added] = m_bestOpen.try_emplace(state, OpenState{node.stamp, node.g});
-    if (!added) {
-      if (node.g >= entry->second.g) return;
-      entry->second = OpenState{node.stamp, node.g};
+    const SearchState key{node.vertex, previous};
+    if (StateRecord* state = m_states.Find(key)) {
+      if (state->closed || node.g >= state->g) return;
+      *state = StateRecord{node.stamp, node.g, false};
+    } else {
+      m_states.Set(key, StateRecord{node.stamp, node.g, false});
     }
     m_open.push(node);
   }
@@ -203,14 +202,15 @@ class PathSearch {
   OrtVertex* m_target;
   unsigned m_nextStamp = 1;
   std::priority_queue<SearchNode, std::vector<SearchNode>, LaterInHeap> m_open;
-  // The live open node of each state; the heap keeps replaced ones until
-  // they come up.
-  struct OpenState {
-    unsigned stamp;
-    float g;
+  // The live open node of each state, or that the state is closed; the
+  // heap keeps replaced nodes until they come up. In one array: a search
+  // files thousands of states, and a node each cost more than the search.
+  struct StateRecord {
+    unsigned stamp = 0;
+    float g = 0;
+    bool closed = false;
   };
-  std::unordered_map<SearchState, OpenState, SearchStateHash> m_bestOpen;
-  std::unordered_set<SearchState, SearchStateHash> m_closedStates;
+  FlatHashMap<SearchState, StateRecord, SearchStateHash> m_states;
   std::vector<SearchNode> m_closed;
   // The edges of the vertex being expanded, kept between expansions.
   std::vector<OrtEdge*> m_edgesInTurnOrder;

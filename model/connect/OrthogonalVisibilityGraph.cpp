@@ -13,8 +13,9 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <utility>
+
+#include "model/document/page/FlatHashMap.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -259,7 +260,7 @@ class VisibilityGraphBuilder {
     std::size_t places = 0;
     for (Axis axis : {kAlongX, kAlongY})
       for (const SightLine& line : m_lines[axis]) places += line.seeds.size() + 2;
-    m_byPoint.reserve(places);
+    m_byPoint.Reserve(places);
     // A point is an obstacle corner when any line has one there, so the
     // lines are joined only once every line has made its vertices.
     std::vector<std::pair<std::vector<Breakpoint>, Axis>> lines;
@@ -293,8 +294,13 @@ class VisibilityGraphBuilder {
   std::vector<Breakpoint> MakeVertices(const SightLine& line, Axis axis) {
     std::vector<Breakpoint> points;
     const auto add = [&](float along, OrtVertex::Kind kind) {
-      OrtVertex*& vertex = m_byPoint[PointKey(PointOnAxis(along, line.across, axis))];
-      if (!vertex) vertex = m_graph.AddVertex(PointOnAxis(along, line.across, axis), kind);
+      const PointF point = PointOnAxis(along, line.across, axis);
+      OrtVertex* const* filed = m_byPoint.Find(PointKey(point));
+      OrtVertex* vertex = filed ? *filed : nullptr;
+      if (!vertex) {
+        vertex = m_graph.AddVertex(point, kind);
+        m_byPoint.Set(PointKey(point), vertex);
+      }
       if (kind == OrtVertex::kObstacleSide) vertex->kind = kind;
       points.push_back({along, vertex});
     };
@@ -357,7 +363,9 @@ class VisibilityGraphBuilder {
 
   OrthogonalVisibilityGraph& m_graph;
   std::vector<SightLine> m_lines[2];
-  std::unordered_map<std::uint64_t, OrtVertex*> m_byPoint;
+  // In one array: a graph makes thousands of vertices per route, and a
+  // node per vertex cost more to allocate and free than the sweeps took.
+  FlatHashMap<std::uint64_t, OrtVertex*> m_byPoint;
 };
 
 OrtVertex* OrthogonalVisibilityGraph::AddConnectorEnd(PointF point, unsigned directions) {

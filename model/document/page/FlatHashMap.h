@@ -6,9 +6,10 @@
 // lookup touches a cache line or two and only growing the table allocates,
 // where a node-based map allocates, and scatters, a node per entry.
 //
-// Keys are integers or pointers. Both hash to themselves under std::hash,
-// so the home slot takes the top bits of a multiplicative (Fibonacci) mix:
-// pointers with their low bits all zero spread evenly. Integer keys are IDs
+// Keys are integers or pointers, or any key with a hash of its own. Both
+// hash to themselves under std::hash, so the home slot takes the top bits
+// of a multiplicative (Fibonacci) mix: pointers with their low bits all
+// zero spread evenly. Integer keys are IDs
 // handed out in turn and looked up in that order while a page is read, so
 // they are mixed in blocks of kBlockSlots: consecutive IDs take neighbouring
 // slots of one block, whose place is mixed, and a lookup mostly lands on the
@@ -23,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-template <class Key, class Value>
+template <class Key, class Value, class Hash = std::hash<Key>>
 class FlatHashMap {
  public:
   // The value stored under the key; null when none.
@@ -99,7 +100,7 @@ class FlatHashMap {
   size_t Mask() const { return m_slots.size() - 1; }
   size_t Next(size_t at) const { return (at + 1) & Mask(); }
   size_t HomeOf(const Key& key) const {
-    const auto hash = static_cast<uint64_t>(std::hash<Key>{}(key));
+    const auto hash = static_cast<uint64_t>(Hash{}(key));
     const uint64_t block = ((hash >> kBlockBits) * kGolden) >> m_shift;
     return static_cast<size_t>((block << kBlockBits) | (hash & (kBlockSlots - 1)));
   }

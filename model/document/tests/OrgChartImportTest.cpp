@@ -1,7 +1,10 @@
 // Organisational charts imported from tables: the trees the superior keys
 // make (missing, repeated and looping keys too), the shapes' data and
 // kinds, the connectors, and the pages the charts go on.
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -198,18 +201,23 @@ TEST_F(OrgChartImportTest, WideBranchesBelowTheTopAreStacked) {
   EXPECT_EQ(shapes[1]->GetMiscSheet().Layout, 7);
 }
 
+// Two charts, the first with three branches of staffEach members each.
+std::string TwoChartsCsv(int staffEach = 4) {
+  std::string csv = "Name,Key,Boss\r\nHead,1,\r\nOther,2,\r\nAide,3,2\r\n";
+  for (int manager = 10; manager < 13; ++manager) {
+    csv += "M" + std::to_string(manager) + "," + std::to_string(manager) + ",1\r\n";
+    for (int staff = 0; staff < staffEach; ++staff)
+      csv += "S," + std::to_string(manager * 10 + staff) + "," + std::to_string(manager) + "\r\n";
+  }
+  return csv;
+}
+
 // Stacked branches, a second chart and the same table a page per chart:
 // each connector, routed once the charts stood where they end up, runs as
 // a fresh route of its finished page does, from its begin to its end.
 TEST_F(OrgChartImportTest, ConnectorsRunAsFreshRoutesOfTheFinishedPage) {
-  std::string csv = "Name,Key,Boss\r\nHead,1,\r\nOther,2,\r\nAide,3,2\r\n";
-  for (int manager = 10; manager < 13; ++manager) {
-    csv += "M" + std::to_string(manager) + "," + std::to_string(manager) + ",1\r\n";
-    for (int staff = 0; staff < 4; ++staff)
-      csv += "S," + std::to_string(manager * 10 + staff) + "," + std::to_string(manager) + "\r\n";
-  }
-  ImportBytes(csv, true);
-  ImportBytes(csv, false);
+  ImportBytes(TwoChartsCsv(), true);
+  ImportBytes(TwoChartsCsv(), false);
   ASSERT_EQ(document.GetPagesCount(), 3);
   size_t routed = 0;
   for (DGPage* each : document.GetPages())
@@ -228,6 +236,54 @@ TEST_F(OrgChartImportTest, ConnectorsRunAsFreshRoutesOfTheFinishedPage) {
       ++routed;
     }
   EXPECT_EQ(routed, 2u * 16u);
+}
+
+// Every item of every page, one a line: its ID, its box and the points of
+// its route, each number exact, and a digest of its item text (its cells,
+// texts and glue).
+std::string ItemFingerprints(DGDocument& chartDocument) {
+  std::string lines;
+  char number[32];
+  const auto add = [&](float value) {
+    std::snprintf(number, sizeof number, " %a", static_cast<double>(value));
+    lines += number;
+  };
+  for (DGPage* each : chartDocument.GetPages())
+    for (DGObject* child = each->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext()) {
+      DGItem& item = *child->ObjToItem();
+      lines += std::to_string(item.GetID()) + " box";
+      const Gdiplus::RectF box = item.GetOutline();
+      for (float value : {box.X, box.Y, box.Width, box.Height}) add(value);
+      if (DGConnectLine* connector = item.ObjToConnectLine()) {
+        std::vector<Gdiplus::PointF> route;
+        connector->GetConLinePoints(route, true);
+        lines += " route";
+        for (const Gdiplus::PointF& point : route) {
+          add(point.X);
+          add(point.Y);
+        }
+      }
+      // FNV-1a.
+      std::uint64_t digest = 14695981039346656037ull;
+      for (const char byte : item.ToString()) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+      std::snprintf(number, sizeof number, " text %016llx\n", static_cast<unsigned long long>(digest));
+      lines += number;
+    }
+  return lines;
+}
+
+// The import was made faster without changing what it builds: the charts
+// of a table with stacked branches and two roots, on one page and a page
+// per chart, are item for item the ones the import built before.
+TEST_F(OrgChartImportTest, BuildsTheChartsItBuiltBeforeItWasMadeFaster) {
+  // IDs, which formulas name, come from one count for the whole process:
+  // started at the same number, they do not depend on the tests run before.
+  DGPage::currentMaxID = 1000;
+  ImportBytes(TwoChartsCsv(5), true);
+  ImportBytes(TwoChartsCsv(5), false);
+  const std::string built = ItemFingerprints(document);
+  const std::string before = TestFolder::Read(std::filesystem::path(QUILLO_TEST_DATA_DIR) / "TwoChartsImported.txt");
+  EXPECT_EQ(built, before);
 }
 
 TEST_F(OrgChartImportTest, APageWithAChartGetsANewPageFirst) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <unordered_map>
+#include <utility>
 
 #include "model/document/page/FlatHashMap.h"
 
@@ -12,10 +13,10 @@ namespace {
 // key range, so that probe runs collide, wrap past the end of the table and
 // lose entries from their middle, and checks every key against a node-based
 // map after each step.
-template <class Key>
+template <class Key, class Hash = std::hash<Key>>
 ::testing::AssertionResult AgreesWithNodeMap(Key (*keyOf)(unsigned), unsigned keyRange, int steps) {
-  FlatHashMap<Key, int> flat;
-  std::unordered_map<Key, int> reference;
+  FlatHashMap<Key, int, Hash> flat;
+  std::unordered_map<Key, int, Hash> reference;
   std::mt19937 random(7);
   for (int step = 0; step < steps; ++step) {
     const Key key = keyOf(static_cast<unsigned>(random() % keyRange));
@@ -47,6 +48,16 @@ unsigned long TwoRunsIdKey(unsigned k) { return k % 2 ? 100 + k : 4000000000ul +
 // Spaced like heap objects: the low bits of every key are zero.
 const void* PointerKey(unsigned k) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(k + 1) * 64); }
 
+// A pointer with one of a few others, as a route search files a vertex
+// with the vertex it was reached from.
+using PointerPair = std::pair<const void*, const void*>;
+struct PointerPairHash {
+  size_t operator()(const PointerPair& pair) const {
+    return std::hash<const void*>{}(pair.first) * 31 + std::hash<const void*>{}(pair.second);
+  }
+};
+PointerPair PointerPairKey(unsigned k) { return {PointerKey(k / 4), PointerKey(k % 4)}; }
+
 TEST(FlatHashMapTest, IntegerKeysBehaveLikeANodeMap) {
   for (unsigned range : {3u, 20u, 200u}) EXPECT_TRUE(AgreesWithNodeMap<unsigned long>(IdKey, range, 3000)) << range;
 }
@@ -58,6 +69,10 @@ TEST(FlatHashMapTest, PatternedIntegerKeysBehaveLikeANodeMap) {
 
 TEST(FlatHashMapTest, AlignedPointerKeysBehaveLikeANodeMap) {
   EXPECT_TRUE(AgreesWithNodeMap<const void*>(PointerKey, 200, 3000));
+}
+
+TEST(FlatHashMapTest, KeysWithAHashOfTheirOwnBehaveLikeANodeMap) {
+  EXPECT_TRUE((AgreesWithNodeMap<PointerPair, PointerPairHash>(PointerPairKey, 200, 3000)));
 }
 
 TEST(FlatHashMapTest, ReserveAndSwapKeepTheEntries) {
