@@ -22,7 +22,8 @@ void AppendRibbonItems(wxMenu& menu, RibbonItems items, wxWindow& window) {
       AppendRibbonItems(*submenu, item.items, window);
       menu.AppendSubMenu(submenu, RibbonItemText(item.label, item.id));
     } else {
-      AppendCommandItem(menu, item.id, RibbonItemText(item.label, item.id), window);
+      AppendCommandItem(menu, item.id, RibbonItemText(item.label, item.id), window,
+                        item.kind == RibbonElementKind::kToggle ? wxITEM_CHECK : wxITEM_NORMAL);
     }
   }
 }

@@ -25,8 +25,8 @@ enum class RibbonElementKind {
 inline constexpr int kNoImage = -1;
 
 struct RibbonElement;
-// The items of a drop-down that the table gives itself: buttons,
-// separators and labels as headings.
+// The items of a drop-down that the table gives itself: buttons, toggles
+// as check items, separators and labels as headings.
 using RibbonItems = std::span<const RibbonElement>;
 
 struct RibbonElement {
@@ -91,6 +91,9 @@ constexpr RibbonElement Split(int id, unsigned label, int small, int large, unsi
 }
 constexpr RibbonElement DropDown(int id, unsigned label, int small, int large, RibbonItems items) {
   return {RibbonElementKind::kDropDown, id, label, small, large, 0, items};
+}
+constexpr RibbonElement Split(int id, unsigned label, int small, int large, RibbonItems items) {
+  return {RibbonElementKind::kSplit, id, label, small, large, 0, items};
 }
 constexpr RibbonElement Toggle(int id, unsigned label) { return {RibbonElementKind::kToggle, id, label}; }
 constexpr RibbonElement Separator() { return {RibbonElementKind::kSeparator}; }

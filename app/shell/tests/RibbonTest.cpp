@@ -33,6 +33,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
 #include "app/view/events/ContextCategoryEvent.h"
@@ -601,6 +602,50 @@ TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTh
   send(wxEVT_RIBBONGALLERY_CLICKED, 3);
   EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
   EXPECT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
+}
+
+// The line-spacing button's menu is the ribbon's own: each spacing checked
+// while the selection's text has it, and chosen as one step.
+TEST_F(RibbonTest, TheLineSpacingMenuSetsTheSelectionsSpacingAndShowsIt) {
+  constexpr int kLineSpacingMenu = 30421;
+  constexpr int kDoubleSpacing = 30425;
+  tool->SelectObject(table);
+  const int steps = ActiveDocument()->GetActionManager().GetUndoDepth();
+  OpenedMenus menus;
+  menus.run = "Double";
+  Press(kLineSpacingMenu, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], (std::vector<std::wstring>{L"Single", L"1.15 Lines", L"1.5 Lines", L"Double", L"2.5 Lines",
+                                                       L"3 Lines", L"", L"Add Space Before Paragraph",
+                                                       L"Add Space After Paragraph", L"", L"Line Spacing Options..."}));
+  EXPECT_TRUE(State(kDoubleSpacing).GetChecked());
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps + 1);
+  menus.run.clear();
+  menus.checked.clear();
+  Press(kLineSpacingMenu, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  EXPECT_EQ(menus.checked, std::vector<std::wstring>{L"Double"}) << "the menu shows the text's spacing";
+}
+
+// The pointer button's menu: the pointer, checked while it is the tool,
+// and the ways of selecting.
+TEST_F(RibbonTest, ThePointerMenuSelectsAllAndChecksThePointer) {
+  OpenedMenus menus;
+  menus.run = "Select All";
+  Press(CommandIds::kSelectTool, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0],
+            (std::vector<std::wstring>{L"Pointer", L"Multiple Select", L"Select All", L"Select by Type"}));
+  EXPECT_TRUE(menus.checked.empty()) << "another tool is active";
+  DGItem* selected = ActiveView()->GetActiveObj();
+  ASSERT_NE(selected, nullptr);
+  std::vector<DGItem*> members;
+  selected->GetObjectVector(members);
+  EXPECT_EQ(members.size(), 3u) << "the picture, connector and table";
+  menus.run = "Pointer";
+  Press(CommandIds::kSelectTool, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  menus.run.clear();
+  Press(CommandIds::kSelectTool, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  EXPECT_EQ(menus.checked, std::vector<std::wstring>{L"Pointer"});
 }
 
 TEST_F(RibbonTest, ThePlacedLineWeightGalleryPreviewsTheHoveredWeightAndAppliesTheClickedOne) {
