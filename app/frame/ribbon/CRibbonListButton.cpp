@@ -1,5 +1,6 @@
 #include "app/frame/ribbon/CRibbonListButton.h"
 
+#include <wx/button.h>
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/popupwin.h>
@@ -146,9 +147,35 @@ void CRibbonListButton::OpenDropDown() {
   m_dropDown = new GalleryDropDown(m_popup, *this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_dropDown);
+  AddSubItemButtons(*m_popup, *sizer);
   m_popup->SetSizerAndFit(sizer);
   m_popup->Position(ClientToScreen(wxPoint(0, 0)), wxSize(0, GetSize().y));
   m_popup->Popup();
+}
+
+// A sub-item's command goes out once the click has left the button, which
+// closing the drop-down destroys.
+void CRibbonListButton::AddSubItemButtons(wxWindow& popup, wxSizer& sizer) {
+  for (const SubItem& subItem : m_subItems) {
+    auto* button =
+        new wxButton(&popup, wxID_ANY, subItem.text, wxDefaultPosition, wxDefaultSize, wxBU_LEFT | wxBORDER_NONE);
+    wxUpdateUIEvent state(subItem.command);
+    state.SetEventObject(this);
+    ProcessWindowEvent(state);
+    button->Enable(!state.GetSetEnabled() || state.GetEnabled());
+    const int command = subItem.command;
+    button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunSubItem(command); });
+    sizer.Add(button, 0, wxEXPAND);
+  }
+}
+
+void CRibbonListButton::RunSubItem(int command) {
+  CallAfter([this, command] {
+    CloseDropDown();
+    wxCommandEvent run(wxEVT_MENU, command);
+    run.SetEventObject(this);
+    ProcessWindowEvent(run);
+  });
 }
 
 void CRibbonListButton::CloseDropDown() {

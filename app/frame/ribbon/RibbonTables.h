@@ -26,7 +26,8 @@ inline constexpr int kNoImage = -1;
 
 struct RibbonElement;
 // The items of a drop-down that the table gives itself: buttons, toggles
-// as check items, separators and labels as headings.
+// as check items, separators and labels as headings; a gallery's are the
+// buttons its drop-down shows under its entries.
 using RibbonItems = std::span<const RibbonElement>;
 
 struct RibbonElement {
@@ -106,4 +107,8 @@ constexpr RibbonElement WithKeys(RibbonElement element, const char* keys, const 
 constexpr RibbonElement Own(RibbonElementKind kind, int id, unsigned label, int small = kNoImage,
                             int large = kNoImage) {
   return {kind, id, label, small, large};
+}
+// A gallery with the buttons its drop-down shows under its entries.
+constexpr RibbonElement OwnGallery(int id, unsigned label, int small, int large, RibbonItems subItems) {
+  return {RibbonElementKind::kGallery, id, label, small, large, 0, subItems};
 }

@@ -3,6 +3,7 @@
 // its command through the main frame to the drawing view.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -25,6 +26,7 @@
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
+#include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
 #include "app/frame/ribbon/TableSizeGrid.h"
@@ -646,6 +648,40 @@ TEST_F(RibbonTest, ThePointerMenuSelectsAllAndChecksThePointer) {
   menus.run.clear();
   Press(CommandIds::kSelectTool, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
   EXPECT_EQ(menus.checked, std::vector<std::wstring>{L"Pointer"});
+}
+
+// The watermark gallery's drop-down ends in its own buttons: the dialog,
+// and the removal, offered only while the document has a watermark.
+TEST_F(RibbonTest, TheWatermarkGallerysButtonRemovesTheWatermarkAsOneStep) {
+  Frame().BuildAllCategoryPanels();
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kWatermarkGallery));
+  ASSERT_NE(gallery, nullptr);
+  const auto button = [gallery](const wxString& text) -> wxButton* {
+    for (wxWindow* child : gallery->GetDropDown()->GetParent()->GetChildren())
+      if (auto* found = dynamic_cast<wxButton*>(child); found && found->GetLabelText() == text) return found;
+    return nullptr;
+  };
+  gallery->OpenDropDown();
+  ASSERT_NE(button("Custom Watermark..."), nullptr);
+  EXPECT_TRUE(button("Custom Watermark...")->IsEnabled());
+  ASSERT_NE(button("Remove Watermark"), nullptr);
+  EXPECT_FALSE(button("Remove Watermark")->IsEnabled()) << "no watermark yet";
+  gallery->CloseDropDown();
+
+  DGDocument& document = *ActiveDocument();
+  ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_CLICKED, 3);
+  ASSERT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
+  const int steps = document.GetActionManager().GetUndoDepth();
+  gallery->OpenDropDown();
+  wxButton* remove = button("Remove Watermark");
+  ASSERT_TRUE(remove && remove->IsEnabled());
+  wxCommandEvent click(wxEVT_BUTTON, remove->GetId());
+  click.SetEventObject(remove);
+  remove->ProcessWindowEvent(click);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(gallery->GetDropDown(), nullptr) << "the drop-down closed";
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeNone);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
 }
 
 TEST_F(RibbonTest, ThePlacedLineWeightGalleryPreviewsTheHoveredWeightAndAppliesTheClickedOne) {
