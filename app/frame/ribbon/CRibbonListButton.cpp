@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonEvents.h"
@@ -163,10 +164,12 @@ void CRibbonListButton::AddSubItemButtons(wxWindow& popup, wxSizer& sizer) {
     state.SetEventObject(this);
     ProcessWindowEvent(state);
     button->Enable(!state.GetSetEnabled() || state.GetEnabled());
+    m_subItemButtons.push_back(button);
     const int command = subItem.command;
     button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunSubItem(command); });
     sizer.Add(button, 0, wxEXPAND);
   }
+  if (!m_subItems.empty()) popup.Bind(wxEVT_CHAR_HOOK, &CRibbonListButton::OnDropDownKey, this);
 }
 
 void CRibbonListButton::RunSubItem(int command) {
@@ -178,10 +181,22 @@ void CRibbonListButton::RunSubItem(int command) {
   });
 }
 
+// A key tip runs only an enabled button, as a click would.
+void CRibbonListButton::OnDropDownKey(wxKeyEvent& event) {
+  const int typed = wxTolower(static_cast<int>(event.GetUnicodeKey()));
+  for (size_t i = 0; i < m_subItems.size() && i < m_subItemButtons.size(); ++i) {
+    const char key = m_subItems[i].key;
+    if (key && typed == std::tolower(static_cast<unsigned char>(key)) && m_subItemButtons[i]->IsEnabled())
+      return RunSubItem(m_subItems[i].command);
+  }
+  event.Skip();
+}
+
 void CRibbonListButton::CloseDropDown() {
   if (!m_popup) return;
   m_popup->Dismiss();
   m_popup->Destroy();
   m_popup = nullptr;
   m_dropDown = nullptr;
+  m_subItemButtons.clear();
 }

@@ -26,10 +26,12 @@ class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
     size_t count;
   };
   // A button the drop-down shows under the entries, which runs its command
-  // and is enabled as the command's update handler says.
+  // and is enabled as the command's update handler says; its key tip, a
+  // letter typed while the drop-down is open, runs it too ('\0' for none).
   struct SubItem {
     int command;
     wxString text;
+    char key = '\0';
   };
 
   CRibbonListButton(wxWindow* parent, int commandId, bool listLook = false);
@@ -95,11 +97,14 @@ class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
   void AddSubItemButtons(wxWindow& popup, wxSizer& sizer);
   // Runs the sub-item's command once the event that chose it is done.
   void RunSubItem(int command);
+  void OnDropDownKey(wxKeyEvent& event);
 
   std::vector<wxBitmap> m_images;
   std::vector<std::wstring> m_captions;
   std::vector<Group> m_groups;
   std::vector<SubItem> m_subItems;
+  // The sub-items' buttons of the open drop-down, in their order.
+  std::vector<wxWindow*> m_subItemButtons;
   wxSize m_imageSize;
   int m_horizontalMargin = 2;
   int m_verticalMargin = 2;

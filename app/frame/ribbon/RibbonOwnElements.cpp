@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/textentry.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/frame/ribbon/RibbonEditBox.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
+#include "app/frame/ribbon/RibbonKeyTips.h"
 #include "app/frame/ribbon/RibbonMenu.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -57,7 +59,11 @@ wxWindow* MakeColorButton(wxWindow& parent, const RibbonElement& element) {
 wxWindow* MakeGallery(wxWindow& parent, const RibbonElement& element) {
   auto* gallery = new CRibbonListButtonEx(&parent, element.id, !DrawsGalleryCaptions(element.id));
   std::vector<CRibbonListButton::SubItem> subItems;
-  for (const RibbonElement& item : element.items) subItems.push_back({item.id, RibbonItemText(item.label, item.id)});
+  for (const RibbonElement& item : element.items) {
+    const std::string keys = ElementKeys(item).keys;
+    subItems.push_back({item.id, MenuTextWithKeyTip(RibbonItemText(item.label, item.id).ToStdWstring(), keys),
+                        keys.size() == 1 ? keys.front() : '\0'});
+  }
   gallery->SetSubItems(std::move(subItems));
   return gallery;
 }
