@@ -101,6 +101,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void AddOrgChartCategory();
   void AddFloorPlanCategory();
   void AddGanttCategory();
+  void AddChartToolsCategory();
 
   // Shows or hides the categories of a context id (ContextIds). Showing one
   // that is shown changes nothing; showing a category of the selected object
@@ -393,9 +394,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
 
   // --- the chart layouts (CMainFrameChartLayouts.cpp) ---
   void BindChartLayouts();
-  // Loads the layouts of the chart's kind into the layout list; the
-  // ribbon has no layout gallery to show them in yet.
+  // Loads the layouts of the chart's kind into the layout list.
   void UpdateChartLayoutGallery(const DGChart& chart);
+  // The layouts loaded for the active view's chart; null without one.
+  const ChartLayoutCollection* ActiveChartLayouts();
   // A drawing view asks for the layouts of a chart: the list is loaded
   // for it and the library handed over.
   void OnChartLayoutQuery(ChartLayoutQuery& query);

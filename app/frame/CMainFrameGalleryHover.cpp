@@ -179,6 +179,8 @@ void CMainFrame::OnGalleryClick(wxRibbonGalleryEvent& event) {
   command.SetEventObject(this);
   command.SetInt(index);
   ProcessWindowEvent(command);
+  // A chart of another type is offered the layouts of its type.
+  if (id == CommandIds::kChartTypeGallery) RefillGalleries(CommandIds::kChartLayoutGallery);
 }
 
 // The theme galleries address the frame's lists, which the view does not

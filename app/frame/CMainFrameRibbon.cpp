@@ -39,6 +39,7 @@ bool CMainFrame::CreateRibbon() {
   AddOrgChartCategory();
   AddFloorPlanCategory();
   AddGanttCategory();
+  AddChartToolsCategory();
   m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
   m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnRibbonDropDown, this);
   m_ribbon->Bind(wxEVT_RIBBONPANEL_EXTBUTTON_ACTIVATED, &CMainFrame::OnPanelLauncher, this);
@@ -79,6 +80,7 @@ void CMainFrame::AddMindMapCategory() { AddContextCategory(ContextIds::kMindMap,
 void CMainFrame::AddOrgChartCategory() { AddContextCategory(ContextIds::kOrgChart, OrgChartCategory()); }
 void CMainFrame::AddFloorPlanCategory() { AddContextCategory(ContextIds::kFloorPlan, FloorPlanCategory()); }
 void CMainFrame::AddGanttCategory() { AddContextCategory(ContextIds::kGantt, GanttCategory()); }
+void CMainFrame::AddChartToolsCategory() { AddContextCategory(ContextIds::kChart, ChartToolsCategory()); }
 
 // The ribbon shows a page by showing its window, whoever activates it: the
 // user's click, the contextual rules or a direct SetActivePage.
@@ -169,6 +171,8 @@ void CMainFrame::OnContextCategory(wxCommandEvent& event) {
       break;
     case ContextCategoryAction::kShow:
       ShowContextCategory(contextId, true);
+      // Another chart may take the place of the one shown before.
+      if (contextId == ContextIds::kChart) RefillGalleries(CommandIds::kChartLayoutGallery);
       break;
     case ContextCategoryAction::kActivate:
       ActivateContextCategory(contextId);

@@ -100,7 +100,8 @@ void CMainFrame::FillGallery(CRibbonListButton& gallery) {
   FillRibbonGallery(gallery,
                     {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(), m_themeLists.GetFontSets(),
                      m_themeLists.GetEffectSets(), quickStyleLine, selected ? &selected->GetFormat().m_fill : nullptr,
-                     selected ? &selected->GetLineFormat().m_paint : nullptr, &m_themeLists.GetMindMapThemes()});
+                     selected ? &selected->GetLineFormat().m_paint : nullptr, &m_themeLists.GetMindMapThemes(),
+                     gallery.GetCommandId() == CommandIds::kChartLayoutGallery ? ActiveChartLayouts() : nullptr});
 }
 
 void CMainFrame::UpdateQuickStyleGallery() { RefillGalleries(CommandIds::kQuickStyleGallery); }

@@ -2,18 +2,20 @@
 
 namespace {
 
-bool IsEnabled(wxWindow& window, int command) {
+wxUpdateUIEvent StateOf(wxWindow& window, int command) {
   wxUpdateUIEvent update(command);
   update.SetEventObject(&window);
   window.ProcessWindowEvent(update);
-  return !update.GetSetEnabled() || update.GetEnabled();
+  return update;
 }
 
 }  // namespace
 
-wxMenuItem* AppendCommandItem(wxMenu& menu, int command, const wxString& text, wxWindow& window) {
-  wxMenuItem* item = menu.Append(wxID_ANY, text);
-  item->Enable(IsEnabled(window, command));
+wxMenuItem* AppendCommandItem(wxMenu& menu, int command, const wxString& text, wxWindow& window, wxItemKind kind) {
+  wxMenuItem* item = menu.Append(wxID_ANY, text, wxString(), kind);
+  const wxUpdateUIEvent state = StateOf(window, command);
+  item->Enable(!state.GetSetEnabled() || state.GetEnabled());
+  if (item->IsCheckable()) item->Check(state.GetSetChecked() && state.GetChecked());
   menu.Bind(
       wxEVT_MENU,
       [&window, command](wxCommandEvent&) {

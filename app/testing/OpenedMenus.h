@@ -1,5 +1,6 @@
 #pragma once
-// Notes the texts and states of the items of every menu that opens, runs
+// Notes the texts and states of the items of every menu that opens (the
+// checked ones also apart), runs
 // the command of the item with the text asked for (also an item of one of
 // its sub-menus), and closes the menu with Escape, as the user would.
 #include <wx/event.h>
@@ -20,6 +21,7 @@ class OpenedMenus : public wxEventFilter {
     std::vector<std::wstring> texts;
     for (const wxMenuItem* item : menu.GetMenuItems()) {
       texts.push_back(item->GetItemLabelText().ToStdWstring() + (item->IsEnabled() ? L"" : L" (disabled)"));
+      if (item->IsCheckable() && item->IsChecked()) checked.push_back(item->GetItemLabelText().ToStdWstring());
       if (item->GetItemLabelText() == run) menu.SendEvent(item->GetId());
       if (const wxMenu* sub = item->GetSubMenu())
         for (const wxMenuItem* subItem : sub->GetMenuItems())
@@ -31,4 +33,5 @@ class OpenedMenus : public wxEventFilter {
   }
   wxString run;
   std::vector<std::vector<std::wstring>> items;
+  std::vector<std::wstring> checked;
 };

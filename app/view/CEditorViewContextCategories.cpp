@@ -22,6 +22,8 @@ void CEditorView::ShowSelectionCategories() {
     TellContextCategory(kPictureTools, ContextCategoryAction::kShow);
   } else if (item->GetObjectType() == eObjConnectLine) {
     TellContextCategory(kConnectorTools, ContextCategoryAction::kShow);
+  } else if (item->ObjToChart()) {
+    TellContextCategory(kChart, ContextCategoryAction::kShow);
   } else if (item->ObjToTable()) {
     TellContextCategory(kTable, ContextCategoryAction::kShow);
     TellContextCategory(kTable, ContextCategoryAction::kActivate);

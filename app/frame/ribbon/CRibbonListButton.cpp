@@ -1,5 +1,6 @@
 #include "app/frame/ribbon/CRibbonListButton.h"
 
+#include <wx/button.h>
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/popupwin.h>
@@ -8,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonEvents.h"
@@ -146,9 +148,48 @@ void CRibbonListButton::OpenDropDown() {
   m_dropDown = new GalleryDropDown(m_popup, *this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_dropDown);
+  AddSubItemButtons(*m_popup, *sizer);
   m_popup->SetSizerAndFit(sizer);
   m_popup->Position(ClientToScreen(wxPoint(0, 0)), wxSize(0, GetSize().y));
   m_popup->Popup();
+}
+
+// A sub-item's command goes out once the click has left the button, which
+// closing the drop-down destroys.
+void CRibbonListButton::AddSubItemButtons(wxWindow& popup, wxSizer& sizer) {
+  for (const SubItem& subItem : m_subItems) {
+    auto* button =
+        new wxButton(&popup, wxID_ANY, subItem.text, wxDefaultPosition, wxDefaultSize, wxBU_LEFT | wxBORDER_NONE);
+    wxUpdateUIEvent state(subItem.command);
+    state.SetEventObject(this);
+    ProcessWindowEvent(state);
+    button->Enable(!state.GetSetEnabled() || state.GetEnabled());
+    m_subItemButtons.push_back(button);
+    const int command = subItem.command;
+    button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunSubItem(command); });
+    sizer.Add(button, 0, wxEXPAND);
+  }
+  if (!m_subItems.empty()) popup.Bind(wxEVT_CHAR_HOOK, &CRibbonListButton::OnDropDownKey, this);
+}
+
+void CRibbonListButton::RunSubItem(int command) {
+  CallAfter([this, command] {
+    CloseDropDown();
+    wxCommandEvent run(wxEVT_MENU, command);
+    run.SetEventObject(this);
+    ProcessWindowEvent(run);
+  });
+}
+
+// A key tip runs only an enabled button, as a click would.
+void CRibbonListButton::OnDropDownKey(wxKeyEvent& event) {
+  const int typed = wxTolower(static_cast<int>(event.GetUnicodeKey()));
+  for (size_t i = 0; i < m_subItems.size() && i < m_subItemButtons.size(); ++i) {
+    const char key = m_subItems[i].key;
+    if (key && typed == std::tolower(static_cast<unsigned char>(key)) && m_subItemButtons[i]->IsEnabled())
+      return RunSubItem(m_subItems[i].command);
+  }
+  event.Skip();
 }
 
 void CRibbonListButton::CloseDropDown() {
@@ -157,4 +198,5 @@ void CRibbonListButton::CloseDropDown() {
   m_popup->Destroy();
   m_popup = nullptr;
   m_dropDown = nullptr;
+  m_subItemButtons.clear();
 }

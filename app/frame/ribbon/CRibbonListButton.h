@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame/ribbon/RibbonCommandElement.h"
@@ -23,6 +24,14 @@ class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
     std::wstring label;
     size_t first;
     size_t count;
+  };
+  // A button the drop-down shows under the entries, which runs its command
+  // and is enabled as the command's update handler says; its key tip, a
+  // letter typed while the drop-down is open, runs it too ('\0' for none).
+  struct SubItem {
+    int command;
+    wxString text;
+    char key = '\0';
   };
 
   CRibbonListButton(wxWindow* parent, int commandId, bool listLook = false);
@@ -47,6 +56,8 @@ class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
   // New images from a re-rendered strip; captions and groups stay.
   void ReplaceImages(const gallery::Strip& strip);
   void RemoveAllItems();
+  void SetSubItems(std::vector<SubItem> subItems) { m_subItems = std::move(subItems); }
+  const std::vector<SubItem>& GetSubItems() const { return m_subItems; }
   // Marks the item at the position as the chosen one; a position beyond
   // the items, -1 included, marks none.
   void SelectPosition(int position);
@@ -82,10 +93,18 @@ class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
  private:
   void Rebuild();
   void MeasureCaptions();
+  // The sub-items' buttons under the drop-down's entries.
+  void AddSubItemButtons(wxWindow& popup, wxSizer& sizer);
+  // Runs the sub-item's command once the event that chose it is done.
+  void RunSubItem(int command);
+  void OnDropDownKey(wxKeyEvent& event);
 
   std::vector<wxBitmap> m_images;
   std::vector<std::wstring> m_captions;
   std::vector<Group> m_groups;
+  std::vector<SubItem> m_subItems;
+  // The sub-items' buttons of the open drop-down, in their order.
+  std::vector<wxWindow*> m_subItemButtons;
   wxSize m_imageSize;
   int m_horizontalMargin = 2;
   int m_verticalMargin = 2;

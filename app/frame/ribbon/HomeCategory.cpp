@@ -1,5 +1,6 @@
 // The first permanent tab: the file and clipboard commands, text
 // formatting, the drawing tools, arrangement, shape styles and search.
+#include "app/frame/ribbon/PointerToolItems.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 
 namespace {
@@ -17,6 +18,22 @@ constexpr RibbonElement kHomeFileBlock[] = {
     Split(57643, 57643, kNoImage, kNoImage, 0),   Button(57644, 57644, kNoImage, kNoImage),
 };
 
+// The line spacings, each checked while the text has it, then the space
+// around paragraphs and the text sheet.
+constexpr RibbonElement kLineSpacingItems[] = {
+    Toggle(30422, 504),
+    Toggle(30423, 67714),
+    Toggle(30424, 506),
+    Toggle(30425, 505),
+    Toggle(30426, 67715),
+    Toggle(30427, 67716),
+    Separator(),
+    Button(30429, 4083, kNoImage, kNoImage),
+    Button(30428, 4084, kNoImage, kNoImage),
+    Separator(),
+    Button(30430, 67717, kNoImage, kNoImage),
+};
+
 // The text format toggles stand where the design's toolbar block does,
 // each checked by the view while its text holds the format.
 constexpr RibbonElement kHomeFont[] = {
@@ -24,15 +41,21 @@ constexpr RibbonElement kHomeFont[] = {
     Toggle(32786, 66100),         Toggle(32793, 66101),
     Toggle(32799, 66102),         Toggle(32795, 66104),
     Toggle(32797, 66105),         Toggle(32796, 66106),
-    Own(kGallery, 32951, 0),      DropDown(30421, 0, kNoImage, kNoImage, 148),
+    Own(kGallery, 32951, 0),      DropDown(30421, 0, kNoImage, kNoImage, kLineSpacingItems),
     Own(kGallery, 30420, 0),      Own(kColourButton, 32789, 0),
     Own(kColourButton, 32798, 0),
 };
 
 constexpr RibbonElement kHomeTools[] = {
-    Split(30251, 2045, kNoImage, 0, 488), Split(459, 2046, 4, 1, 487),  Split(462, 2047, kNoImage, 2, 486),
-    Button(552, 0, 11, kNoImage),         Button(466, 0, 9, kNoImage),  Button(467, 0, 10, kNoImage),
-    Button(471, 0, 41, kNoImage),         Button(465, 0, 26, kNoImage), Button(468, 0, 12, kNoImage),
+    Split(30251, 2045, kNoImage, 0, kPointerToolItems),
+    Split(459, 2046, 4, 1, 487),
+    Split(462, 2047, kNoImage, 2, 486),
+    Button(552, 0, 11, kNoImage),
+    Button(466, 0, 9, kNoImage),
+    Button(467, 0, 10, kNoImage),
+    Button(471, 0, 41, kNoImage),
+    Button(465, 0, 26, kNoImage),
+    Button(468, 0, 12, kNoImage),
 };
 
 constexpr RibbonElement kHomeArrange[] = {

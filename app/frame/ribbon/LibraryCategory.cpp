@@ -1,4 +1,5 @@
 // The permanent tab of the shape libraries and the free drawing tools.
+#include "app/frame/ribbon/PointerToolItems.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr RibbonElement kLibraryLibraries[] = {
 };
 
 constexpr RibbonElement kLibraryDrawingTools[] = {
-    Split(30251, 2045, 23, 23, 488),
+    Split(30251, 2045, 23, 23, kPointerToolItems),
     Button(30802, 2184, 5, 5),
     Button(30801, 2183, 4, 4),
     Separator(),

@@ -16,8 +16,13 @@ constexpr RibbonElement kPageLayoutThemes[] = {
     Own(kGallery, 32852, 2145, 2),   Button(1257, 1256, kNoImage, 10),
 };
 
+constexpr RibbonElement kWatermarkButtons[] = {
+    Button(30851, 2149, kNoImage, kNoImage),
+    Button(30852, 2148, kNoImage, kNoImage),
+};
+
 constexpr RibbonElement kPageLayoutBackground[] = {
-    Own(kGallery, 30850, 2147, 10, 5),
+    OwnGallery(30850, 2147, 10, 5, kWatermarkButtons),
     Own(kColourButton, 32953, 2150, 11, 6),
 };
 

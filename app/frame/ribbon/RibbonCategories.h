@@ -21,6 +21,7 @@ const RibbonCategorySpec& MindMapCategory();
 const RibbonCategorySpec& OrgChartCategory();
 const RibbonCategorySpec& FloorPlanCategory();
 const RibbonCategorySpec& GanttCategory();
+const RibbonCategorySpec& ChartToolsCategory();
 
 // The element of the command as the first category table that places it
 // gives it (panels' elements, not their drop-downs' items); none for a

@@ -4,10 +4,10 @@
 
 std::optional<RibbonElement> FindRibbonElementSpec(int commandId) {
   using Category = const RibbonCategorySpec& (*)();
-  static constexpr std::array<Category, 14> kCategories = {
+  static constexpr std::array<Category, 15> kCategories = {
       HomeCategory,    InsertCategory,       PageLayoutCategory, ViewCategory,         LibraryCategory,
       HelpCategory,    DrawingToolsCategory, TableCategory,      PictureToolsCategory, ConnectorToolsCategory,
-      MindMapCategory, OrgChartCategory,     FloorPlanCategory,  GanttCategory,
+      MindMapCategory, OrgChartCategory,     FloorPlanCategory,  GanttCategory,        ChartToolsCategory,
   };
   for (const Category category : kCategories)
     for (const RibbonPanelSpec& panel : category().panels)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/ChartGalleries.h"
 #include "app/frame/ribbon/RibbonImages.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -247,7 +248,8 @@ void FillMindMapThemes(CRibbonListButton& gallery, const mmThemes* themes) {
 // The library-topics gallery shows the library pane's symbols, which the
 // main frame fills in before its drop-down opens.
 bool HasGalleryItems(int commandId) {
-  return HasRenderedStrip(commandId) || StripGalleryOf(commandId) || commandId == CommandIds::kInsertTopicSymbol;
+  return HasRenderedStrip(commandId) || StripGalleryOf(commandId) || IsChartGallery(commandId) ||
+         commandId == CommandIds::kInsertTopicSymbol;
 }
 
 bool DrawsGalleryCaptions(int commandId) {
@@ -258,6 +260,7 @@ bool DrawsGalleryCaptions(int commandId) {
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
   const int id = gallery.GetCommandId();
   if (!HasGalleryItems(id) || id == CommandIds::kInsertTopicSymbol) return;
+  if (IsChartGallery(id)) return FillChartGallery(gallery, sources.chartLayouts);
   // The language's strips do not change: filled once, a gallery keeps the
   // entry the format controls marked.
   const StripGallery* fromStrips = StripGalleryOf(id);

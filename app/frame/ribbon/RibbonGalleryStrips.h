@@ -7,6 +7,7 @@
 // placed and again before its drop-down opens, so that it shows the active
 // document's theme and the frame's theme list as they are then.
 class CRibbonListButton;
+class ChartLayoutCollection;
 class Paint;
 class Theme;
 class ThemeColors;
@@ -36,6 +37,9 @@ struct RibbonGallerySources {
   // The mind-map theme gallery's list: item i is position i; null leaves
   // the gallery empty.
   const mmThemes* mindMapThemes = nullptr;
+  // The layouts offered for the active chart; null leaves the layout
+  // gallery empty.
+  const ChartLayoutCollection* chartLayouts = nullptr;
 };
 
 // Whether a gallery of that command id has items of either kind.

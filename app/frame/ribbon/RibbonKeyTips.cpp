@@ -84,7 +84,7 @@ bool HasKeyTip(RibbonElementKind kind) {
 
 void AddElementTips(const RibbonElement& element, int panel, std::vector<RibbonKeyTip>& tips) {
   if (!HasKeyTip(element.kind)) return;
-  const RibbonKeys keys = KeysOf(element.id, {element.keys, element.menuKeys});
+  const RibbonKeys keys = ElementKeys(element);
   if (!keys.keys.empty()) tips.push_back({keys.keys, ElementAction(element.kind), element.id, panel, element.kind});
   // Only a split button has a drop-down beside its own command.
   if (element.kind == RibbonElementKind::kSplit && !keys.menuKeys.empty())
@@ -104,6 +104,24 @@ RibbonKeys SplitKeyTipText(std::string_view text) {
   const size_t amp = text.find('&');
   if (amp == std::string_view::npos) return {std::string(text), {}};
   return {std::string(text.substr(0, amp)), std::string(text.substr(amp + 1))};
+}
+
+RibbonKeys ElementKeys(const RibbonElement& element) { return KeysOf(element.id, {element.keys, element.menuKeys}); }
+
+std::wstring MenuTextWithKeyTip(std::wstring_view text, std::string_view keys) {
+  std::wstring shown;
+  for (const wchar_t c : text) shown += c == L'&' ? std::wstring(L"&&") : std::wstring(1, c);
+  if (keys.size() != 1) return shown;
+  const auto letter = static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(keys.front())));
+  const auto same = [letter](wchar_t c) { return c < 128 && std::tolower(static_cast<int>(c)) == letter; };
+  size_t at = std::wstring::npos;
+  for (size_t i = 0; i < shown.size() && at == std::wstring::npos; ++i)
+    if (same(shown[i]) && (i == 0 || shown[i - 1] == L' ')) at = i;
+  for (size_t i = 0; i < shown.size() && at == std::wstring::npos; ++i)
+    if (same(shown[i])) at = i;
+  if (at != std::wstring::npos) return shown.insert(at, 1, L'&');
+  const auto upper = static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(keys.front())));
+  return shown + (shown.empty() ? L"" : L" ") + L"(&" + upper + L")";
 }
 
 const std::map<int, RibbonKeys>& FrameKeyTipTable() {

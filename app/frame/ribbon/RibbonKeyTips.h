@@ -32,6 +32,17 @@ RibbonKeys SplitKeyTipText(std::string_view text);
 // row for the same command replacing the earlier one.
 const std::map<int, RibbonKeys>& FrameKeyTipTable();
 
+// The keys of an element or a menu entry: the frame's table's for its
+// command, else its own.
+RibbonKeys ElementKeys(const RibbonElement& element);
+
+// The text of a native menu entry with its key tip as the entry's mnemonic,
+// which the open menu underlines and answers when the letter is typed. A
+// menu takes one letter only: a longer tip leaves the text as it is. The
+// letter is marked at the start of a word, else where it first stands,
+// else added in brackets; the text's own ampersands are doubled to show.
+std::wstring MenuTextWithKeyTip(std::wstring_view text, std::string_view keys);
+
 // What choosing a tip does.
 enum class KeyTipAction {
   kRun,          // runs the element's command; a box takes the focus

@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 
 #include "app/frame/CommandMenuItem.h"
+#include "app/frame/ribbon/RibbonKeyTips.h"
 #include "app/shell/CLanguageLibrary.h"
 
 wxString RibbonItemText(unsigned label, int id) {
@@ -10,19 +11,28 @@ wxString RibbonItemText(unsigned label, int id) {
   return text.empty() ? wxString::Format("%d", id) : text;
 }
 
+namespace {
+
+wxString EntryText(const RibbonElement& item) {
+  return MenuTextWithKeyTip(RibbonItemText(item.label, item.id).ToStdWstring(), ElementKeys(item).keys);
+}
+
+}  // namespace
+
 void AppendRibbonItems(wxMenu& menu, RibbonItems items, wxWindow& window) {
   for (const RibbonElement& item : items) {
     if (item.kind == RibbonElementKind::kSeparator) {
       menu.AppendSeparator();
     } else if (item.kind == RibbonElementKind::kLabel) {
-      const wxString heading = LoadResString(item.label);
+      const wxString heading = MenuTextWithKeyTip(LoadResString(item.label), {});
       if (!heading.empty()) menu.Append(wxID_ANY, heading)->Enable(false);
     } else if (!item.items.empty()) {
       auto* submenu = new wxMenu;
       AppendRibbonItems(*submenu, item.items, window);
-      menu.AppendSubMenu(submenu, RibbonItemText(item.label, item.id));
+      menu.AppendSubMenu(submenu, EntryText(item));
     } else {
-      AppendCommandItem(menu, item.id, RibbonItemText(item.label, item.id), window);
+      AppendCommandItem(menu, item.id, EntryText(item), window,
+                        item.kind == RibbonElementKind::kToggle ? wxITEM_CHECK : wxITEM_NORMAL);
     }
   }
 }

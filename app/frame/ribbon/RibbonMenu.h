@@ -15,7 +15,9 @@ class wxWindow;
 // such menu. Without a source no resource menu opens.
 using RibbonMenuSource = std::function<bool(unsigned resource, wxMenu& menu)>;
 
-// The items run their commands over the window (CommandMenuItem). A label
+// The items run their commands over the window (CommandMenuItem); toggle
+// items are check items, and an item's one-letter key tip is its mnemonic
+// (MenuTextWithKeyTip). A label
 // without text is left out; an item without text shows its command id, so
 // that it can still be found and chosen.
 void AppendRibbonItems(wxMenu& menu, RibbonItems items, wxWindow& window);

@@ -4,6 +4,10 @@
 #include <wx/sizer.h>
 #include <wx/textentry.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/frame/ribbon/CDGRibbonFontComboBox.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
@@ -14,6 +18,8 @@
 #include "app/frame/ribbon/RibbonEditBox.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
+#include "app/frame/ribbon/RibbonKeyTips.h"
+#include "app/frame/ribbon/RibbonMenu.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
@@ -50,6 +56,18 @@ wxWindow* MakeColorButton(wxWindow& parent, const RibbonElement& element) {
   return button;
 }
 
+wxWindow* MakeGallery(wxWindow& parent, const RibbonElement& element) {
+  auto* gallery = new CRibbonListButtonEx(&parent, element.id, !DrawsGalleryCaptions(element.id));
+  std::vector<CRibbonListButton::SubItem> subItems;
+  for (const RibbonElement& item : element.items) {
+    const std::string keys = ElementKeys(item).keys;
+    subItems.push_back({item.id, MenuTextWithKeyTip(RibbonItemText(item.label, item.id).ToStdWstring(), keys),
+                        keys.size() == 1 ? keys.front() : '\0'});
+  }
+  gallery->SetSubItems(std::move(subItems));
+  return gallery;
+}
+
 }  // namespace
 
 wxWindow* MakeRibbonOwnElement(wxWindow& parent, const RibbonElement& element) {
@@ -59,9 +77,7 @@ wxWindow* MakeRibbonOwnElement(wxWindow& parent, const RibbonElement& element) {
     case Kind::kColourButton:
       return MakeColorButton(parent, element);
     case Kind::kGallery:
-      return HasGalleryItems(element.id)
-                 ? new CRibbonListButtonEx(&parent, element.id, !DrawsGalleryCaptions(element.id))
-                 : nullptr;
+      return HasGalleryItems(element.id) ? MakeGallery(parent, element) : nullptr;
     case Kind::kFontComboBox:
       return new CDGRibbonFontComboBox(&parent);
     case Kind::kComboBox:

@@ -25,8 +25,9 @@ enum class RibbonElementKind {
 inline constexpr int kNoImage = -1;
 
 struct RibbonElement;
-// The items of a drop-down that the table gives itself: buttons,
-// separators and labels as headings.
+// The items of a drop-down that the table gives itself: buttons, toggles
+// as check items, separators and labels as headings; a gallery's are the
+// buttons its drop-down shows under its entries.
 using RibbonItems = std::span<const RibbonElement>;
 
 struct RibbonElement {
@@ -92,6 +93,9 @@ constexpr RibbonElement Split(int id, unsigned label, int small, int large, unsi
 constexpr RibbonElement DropDown(int id, unsigned label, int small, int large, RibbonItems items) {
   return {RibbonElementKind::kDropDown, id, label, small, large, 0, items};
 }
+constexpr RibbonElement Split(int id, unsigned label, int small, int large, RibbonItems items) {
+  return {RibbonElementKind::kSplit, id, label, small, large, 0, items};
+}
 constexpr RibbonElement Toggle(int id, unsigned label) { return {RibbonElementKind::kToggle, id, label}; }
 constexpr RibbonElement Separator() { return {RibbonElementKind::kSeparator}; }
 // The element with key tips of its own and of its drop-down.
@@ -103,4 +107,8 @@ constexpr RibbonElement WithKeys(RibbonElement element, const char* keys, const 
 constexpr RibbonElement Own(RibbonElementKind kind, int id, unsigned label, int small = kNoImage,
                             int large = kNoImage) {
   return {kind, id, label, small, large};
+}
+// A gallery with the buttons its drop-down shows under its entries.
+constexpr RibbonElement OwnGallery(int id, unsigned label, int small, int large, RibbonItems subItems) {
+  return {RibbonElementKind::kGallery, id, label, small, large, 0, subItems};
 }

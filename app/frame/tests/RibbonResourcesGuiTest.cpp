@@ -93,7 +93,7 @@ class RibbonResourcesTest : public ::testing::Test {
 TEST_F(RibbonResourcesTest, WithoutTextsAndMenusEveryCategoryIsBuiltAndMenusShowCommandIds) {
   Build();
   wxRibbonBar& ribbon = *frame->GetRibbonBar();
-  ASSERT_EQ(ribbon.GetPageCount(), 15u) << "the File tab, six permanent and eight contextual categories";
+  ASSERT_EQ(ribbon.GetPageCount(), 16u) << "the File tab, six permanent and nine contextual categories";
   for (size_t n = 0; n < ribbon.GetPageCount(); ++n) EXPECT_TRUE(ribbon.GetPage(n)->GetLabel().empty()) << n;
 
   OpenedMenuTexts opened;

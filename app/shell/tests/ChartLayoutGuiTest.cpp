@@ -7,14 +7,22 @@
 
 #include <wx/button.h>
 #include <wx/image.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "app/format/chart/CFormatChartDlg.h"
 #include "app/format/chart/ChartControlIds.h"
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
@@ -60,6 +68,27 @@ class ChartLayoutGuiTest : public EditorAppFixture {
     constexpr int kChartPartPicked = 6;
     chart.SelectSubItem(kind, series, -1);
     ActiveView()->ViewEventsProc(kChartPartPicked, 0);
+    QuilloGuiTest::PumpEvents();
+  }
+  // The tabs shown after the permanent ones.
+  static std::vector<wxString> ShownContextTabs() {
+    wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+    std::vector<wxString> shown;
+    for (size_t n = 7; n < ribbon.GetPageCount(); ++n)
+      if (ribbon.IsPageShown(n)) shown.push_back(ribbon.GetPage(n)->GetLabel());
+    return shown;
+  }
+
+  static CRibbonListButton* ChartGallery(int id) {
+    return dynamic_cast<CRibbonListButton*>(FindRibbonElement(*CMainFrame::Get()->GetRibbonBar(), id));
+  }
+
+  static void PressRibbonButton(int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
     QuilloGuiTest::PumpEvents();
   }
   static void ClickOk(CFormatChartDlg& sheet) {
@@ -168,6 +197,59 @@ TEST_F(ChartLayoutGuiTest, AChartMadeAndFormattedShowsAsItsSavedPageDraws) {
   const std::wstring saved = ActiveDocument()->GetFilename().ToStdWstring();
   EXPECT_FALSE(ActiveDocument()->IsModified());
   EXPECT_TRUE(frame_test::SamePixels(Shown(), *frame_test::DrawnHeadless(saved, *ActiveView()), 2));
+}
+
+// The chart's own tab comes with the selected chart and goes with it; its
+// galleries offer their choices by name and the layouts of the chart's
+// type, and each element reaches the chart as its command does.
+TEST_F(ChartLayoutGuiTest, TheChartTabFollowsTheSelectedChartAndItsElementsChangeIt) {
+  RunCommand(CommandIds::kInsertSampleChart);
+  QuilloGuiTest::PumpEvents();
+  DGChart* chart = ActiveView()->GetActiveObj()->ObjToChart();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(ShownContextTabs(), std::vector<wxString>{"Chart Tools"});
+  ActionManager& steps = ActiveDocument()->GetActionManager();
+  const int depth = steps.GetUndoDepth();
+
+  CRibbonListButton* types = ChartGallery(CommandIds::kChartTypeGallery);
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->GetItemCount(), 23u);
+  EXPECT_EQ(types->GetCaption(2), L"100% Stacked Column");
+  EXPECT_EQ(types->GetCaption(12), L"Stepped Line");
+  EXPECT_TRUE(types->GetItemImage(0).IsOk()) << "each choice shows its caption as its picture";
+  CRibbonListButton* layouts = ChartGallery(CommandIds::kChartLayoutGallery);
+  ASSERT_NE(layouts, nullptr);
+  ASSERT_GT(layouts->GetItemCount(), 0u) << "the column layouts";
+  EXPECT_EQ(layouts->GetCaption(0), L"Layout 1");
+
+  ribbon_test::SendGalleryEvent(*types, wxEVT_RIBBONGALLERY_CLICKED, 3);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(chart->GetSeriesCollection()[0]->GetSeriesType(), eChartBar);
+  EXPECT_EQ(steps.GetUndoDepth(), depth + 1);
+  ASSERT_GT(layouts->GetItemCount(), 0u) << "the bar layouts";
+
+  ribbon_test::SendGalleryEvent(*ChartGallery(CommandIds::kLegendPositionGallery), wxEVT_RIBBONGALLERY_CLICKED, 0);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_FALSE(chart->GetLegend().m_enable) << "no legend";
+  DGAxis& values = *chart->GetChartArea().GetAxis(eAxisPrimaryY);
+  ribbon_test::SendGalleryEvent(*ChartGallery(CommandIds::kValueGridGallery), wxEVT_RIBBONGALLERY_CLICKED, 2);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_FALSE(values.m_majorGrid.GetEnable());
+  EXPECT_TRUE(values.m_minorGrid.GetEnable()) << "minor gridlines only";
+
+  const float width = chart->GetSeriesCollection()[0]->GetBasis();
+  ASSERT_GT(width, 0);
+  PressRibbonButton(CommandIds::kReducePointWidth);
+  EXPECT_FLOAT_EQ(chart->GetSeriesCollection()[0]->GetBasis(), std::max(width - 5, 0.0f));
+  PressRibbonButton(CommandIds::kFormatValueAxis);
+  CFormatChartDlg* sheet = CFormatChartDlg::Find(ActiveView());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->IsShown()) << "the sheet on the value axis";
+  sheet->Hide();
+
+  ActiveView()->GetToolSet()->GetActiveTool()->SelectObject(nullptr);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(ShownContextTabs().empty());
 }
 
 }  // namespace

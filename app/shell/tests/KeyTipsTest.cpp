@@ -2,9 +2,12 @@
 // delivers keys to the focused drawing view: Alt shows the tabs' tips and
 // the look button's, a tab's letters its elements', an element's letters
 // run it, a shrunk panel's letters show its elements' tips over it
-// expanded, and Esc goes back a level.
+// expanded, Esc goes back a level, and inside an open menu or drop-down a
+// letter runs the entry whose tip it is.
 #include <gtest/gtest.h>
 
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
@@ -15,6 +18,9 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
@@ -22,6 +28,8 @@
 #include "app/testing/EventPump.h"
 #include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
+#include "model/document/DGDocument.h"
+#include "model/render/DGWatermark.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -144,6 +152,56 @@ TEST_F(KeyTipsTest, TheSettingTurnsThemOff) {
   Type(WXK_ALT);
   EXPECT_FALSE(KeyTips().IsShown());
   App().GetAppearance().ShowKeyTips = 1;
+}
+
+// Types a key into the first menu that opens, as the user would once it
+// shows, and notes its entries' texts with their mnemonics.
+class KeyInMenu : public wxEventFilter {
+ public:
+  explicit KeyInMenu(int key) : m_key(key) { wxEvtHandler::AddFilter(this); }
+  ~KeyInMenu() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU_OPEN || !labels.empty()) return Event_Skip;
+    for (const wxMenuItem* item : static_cast<wxMenuEvent&>(event).GetMenu()->GetMenuItems())
+      labels.push_back(item->GetItemLabel());
+    wxUIActionSimulator().Char(m_key);
+    return Event_Skip;
+  }
+  std::vector<wxString> labels;
+
+ private:
+  int m_key;
+};
+
+// Inside a native menu an entry's key tip is its mnemonic: typing the
+// letter in the open menu runs the entry.
+TEST_F(KeyTipsTest, ALetterTypedInAnOpenMenuRunsTheEntryItsTipMarks) {
+  ActiveDocument()->Modify(true);
+  KeyInMenu typed('s');
+  CMainFrame::Get()->ShowApplicationMenu();
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(Contains(typed.labels, "&Open"));
+  EXPECT_TRUE(Contains(typed.labels, "&Save"));
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return !ActiveDocument()->IsModified(); })) << "saved by its tip";
+}
+
+// The watermark gallery's buttons under its entries answer their tips
+// while its drop-down is open.
+TEST_F(KeyTipsTest, TheWatermarkDropDownsButtonRunsByItsTip) {
+  Type(WXK_ALT);
+  Type('p');
+  auto* gallery = dynamic_cast<CRibbonListButton*>(
+      FindRibbonElement(*CMainFrame::Get()->GetRibbonBar(), CommandIds::kWatermarkGallery));
+  ASSERT_NE(gallery, nullptr);
+  ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_CLICKED, 0);
+  const DGWatermark& watermark = ActiveDocument()->GetWatermark();
+  ASSERT_NE(watermark.GetType(), DGWatermark::kTypeNone);
+  Type('w');
+  ASSERT_NE(gallery->GetDropDown(), nullptr) << "the gallery's tip opens its drop-down";
+  Type('r');
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([&watermark] { return watermark.GetType() == DGWatermark::kTypeNone; }))
+      << "its removal's tip";
+  EXPECT_EQ(gallery->GetDropDown(), nullptr);
 }
 
 }  // namespace

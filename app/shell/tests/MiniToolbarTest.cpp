@@ -1,8 +1,9 @@
 // The mini toolbar in the running program: a right-click on a shape shows
 // it above the context menu; it stays once the menu has closed, its bold
 // button then makes the selection bold as one undo step, and it hides when
-// the pointer goes far away or a press lands elsewhere. A menu opened from
-// the keyboard comes without it.
+// the pointer goes far away or a press lands elsewhere; its palettes
+// preview the hovered entry as the ribbon's do. A menu opened from the
+// keyboard comes without it.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -11,10 +12,16 @@
 #include <wx/uiaction.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CMainStatusBar.h"
 #include "app/frame/ribbon/CDGRibbonFloaty.h"
+#include "app/frame/ribbon/CRibbonColorButton.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/ColorPaletteGrid.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
@@ -25,6 +32,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
+#include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/undo/ActionManager.h"
 
@@ -110,6 +118,41 @@ TEST_F(MiniToolbarTest, ARightClickShowsItAboveTheMenuAndItsBoldIsOneStep) {
   // Away from it the toolbar fades, and far off it hides.
   MoveTo(area.GetBottomRight() + wxPoint(CDGRibbonFloaty::kHideDistance + 40, 0));
   EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([toolbar] { return !toolbar->IsShown(); }));
+}
+
+// Outside the ribbon, the toolbar's galleries and colour buttons preview
+// the entry under the pointer on the selection through the frame's
+// preview path, and leaving them draws the box as it is.
+TEST_F(MiniToolbarTest, ItsPalettesPreviewTheHoveredEntryOnTheSelectionAsTheRibbonsDo) {
+  RightClickBox();
+  CDGRibbonFloaty* toolbar = Toolbar();
+  ASSERT_NE(toolbar, nullptr);
+  const std::string saved = SavedXml(*ActiveView()->GetActivePage());
+  const int depth = ActiveDocument()->GetActionManager().GetUndoDepth();
+
+  auto* fill = dynamic_cast<CRibbonColorButton*>(FindRibbonElement(*toolbar, CommandIds::kFillColorButton));
+  ASSERT_NE(fill, nullptr);
+  fill->OpenPalette();
+  ColorPaletteGrid& palette = *fill->GetPalette();
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, palette.BoxRect(2, 2).GetPosition() + wxPoint(8, 8));
+  EXPECT_TRUE(box->IsSelFlag(0x40)) << "the hovered colour is previewed";
+  EXPECT_EQ(CMainFrame::Get()->GetMainStatusBar()->GetStatusText(2), "Red: 255, Green: 191, Blue: 40");
+  ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
+  EXPECT_FALSE(box->IsSelFlag(0x40));
+
+  auto* positions = dynamic_cast<CRibbonListButton*>(FindRibbonElement(*toolbar, CommandIds::kTextPositionGallery));
+  ASSERT_NE(positions, nullptr);
+  ASSERT_GT(positions->GetCount(), 8u);
+  constexpr int kBottomRight = 8;
+  ribbon_test::SendGalleryEvent(*positions, wxEVT_RIBBONGALLERY_HOVER_CHANGED, kBottomRight);
+  EXPECT_TRUE(box->IsSelFlag(0x80)) << "the hovered text position is previewed";
+  EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_hAlign, 2);
+  EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_vAlign, 5);
+  ribbon_test::SendGalleryEvent(*positions, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+  EXPECT_FALSE(box->IsSelFlag(0x80));
+
+  EXPECT_EQ(SavedXml(*ActiveView()->GetActivePage()), saved) << "previews change nothing";
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), depth);
 }
 
 TEST_F(MiniToolbarTest, APressElsewhereHidesIt) {

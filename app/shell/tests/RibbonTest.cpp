@@ -3,6 +3,7 @@
 // its command through the main frame to the drawing view.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -25,6 +26,7 @@
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
+#include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
 #include "app/frame/ribbon/TableSizeGrid.h"
@@ -33,6 +35,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
 #include "app/view/events/ContextCategoryEvent.h"
@@ -600,6 +603,84 @@ TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTh
   send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
   send(wxEVT_RIBBONGALLERY_CLICKED, 3);
   EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
+}
+
+// The line-spacing button's menu is the ribbon's own: each spacing checked
+// while the selection's text has it, and chosen as one step.
+TEST_F(RibbonTest, TheLineSpacingMenuSetsTheSelectionsSpacingAndShowsIt) {
+  constexpr int kLineSpacingMenu = 30421;
+  constexpr int kDoubleSpacing = 30425;
+  tool->SelectObject(table);
+  const int steps = ActiveDocument()->GetActionManager().GetUndoDepth();
+  OpenedMenus menus;
+  menus.run = "Double";
+  Press(kLineSpacingMenu, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], (std::vector<std::wstring>{L"Single", L"1.15 Lines", L"1.5 Lines", L"Double", L"2.5 Lines",
+                                                       L"3 Lines", L"", L"Add Space Before Paragraph",
+                                                       L"Add Space After Paragraph", L"", L"Line Spacing Options..."}));
+  EXPECT_TRUE(State(kDoubleSpacing).GetChecked());
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps + 1);
+  menus.run.clear();
+  menus.checked.clear();
+  Press(kLineSpacingMenu, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  EXPECT_EQ(menus.checked, std::vector<std::wstring>{L"Double"}) << "the menu shows the text's spacing";
+}
+
+// The pointer button's menu: the pointer, checked while it is the tool,
+// and the ways of selecting.
+TEST_F(RibbonTest, ThePointerMenuSelectsAllAndChecksThePointer) {
+  OpenedMenus menus;
+  menus.run = "Select All";
+  Press(CommandIds::kSelectTool, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0],
+            (std::vector<std::wstring>{L"Pointer", L"Multiple Select", L"Select All", L"Select by Type"}));
+  EXPECT_TRUE(menus.checked.empty()) << "another tool is active";
+  DGItem* selected = ActiveView()->GetActiveObj();
+  ASSERT_NE(selected, nullptr);
+  std::vector<DGItem*> members;
+  selected->GetObjectVector(members);
+  EXPECT_EQ(members.size(), 3u) << "the picture, connector and table";
+  menus.run = "Pointer";
+  Press(CommandIds::kSelectTool, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  menus.run.clear();
+  Press(CommandIds::kSelectTool, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  EXPECT_EQ(menus.checked, std::vector<std::wstring>{L"Pointer"});
+}
+
+// The watermark gallery's drop-down ends in its own buttons: the dialog,
+// and the removal, offered only while the document has a watermark.
+TEST_F(RibbonTest, TheWatermarkGallerysButtonRemovesTheWatermarkAsOneStep) {
+  Frame().BuildAllCategoryPanels();
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kWatermarkGallery));
+  ASSERT_NE(gallery, nullptr);
+  const auto button = [gallery](const wxString& text) -> wxButton* {
+    for (wxWindow* child : gallery->GetDropDown()->GetParent()->GetChildren())
+      if (auto* found = dynamic_cast<wxButton*>(child); found && found->GetLabelText() == text) return found;
+    return nullptr;
+  };
+  gallery->OpenDropDown();
+  ASSERT_NE(button("Custom Watermark..."), nullptr);
+  EXPECT_TRUE(button("Custom Watermark...")->IsEnabled());
+  ASSERT_NE(button("Remove Watermark"), nullptr);
+  EXPECT_FALSE(button("Remove Watermark")->IsEnabled()) << "no watermark yet";
+  gallery->CloseDropDown();
+
+  DGDocument& document = *ActiveDocument();
+  ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_CLICKED, 3);
+  ASSERT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
+  const int steps = document.GetActionManager().GetUndoDepth();
+  gallery->OpenDropDown();
+  wxButton* remove = button("Remove Watermark");
+  ASSERT_TRUE(remove && remove->IsEnabled());
+  wxCommandEvent click(wxEVT_BUTTON, remove->GetId());
+  click.SetEventObject(remove);
+  remove->ProcessWindowEvent(click);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(gallery->GetDropDown(), nullptr) << "the drop-down closed";
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeNone);
   EXPECT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
 }
 

@@ -1,5 +1,6 @@
 // Which key tips a category offers, where the frame's table overrides the
-// category's, and what typed letters choose among the tips shown.
+// category's, what typed letters choose among the tips shown, and how a
+// native menu's entry shows its tip.
 #include "app/frame/ribbon/RibbonKeyTips.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,34 @@ TEST(RibbonKeyTips, AmpersandSplitsTheElementsKeysFromItsDropDowns) {
       {"a&f", {"a", "f"}}, {"fp", {"fp", ""}}, {"&f", {"", "f"}}, {"", {"", ""}}, {"p&", {"p", ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(SplitKeyTipText(c.text), c.keys) << c.text;
+}
+
+// A native menu shows one letter of a key tip as the entry's mnemonic.
+TEST(RibbonKeyTips, AMenuEntryMarksItsOneLetterTipInItsText) {
+  const struct {
+    const wchar_t* text;
+    const char* keys;
+    const wchar_t* shown;
+  } cases[] = {
+      {L"Open", "o", L"&Open"},
+      {L"Save As", "A", L"Save &As"},  // a word's start before an earlier letter
+      {L"Remove Watermark", "r", L"&Remove Watermark"},
+      {L"Custom Watermark...", "w", L"Custom &Watermark..."},
+      {L"Print", "w", L"Print (&W)"},
+      {L"Rows & Columns", "c", L"Rows && &Columns"},
+      {L"Rows & Columns", "", L"Rows && Columns"},
+      {L"Pointer", "ts", L"Pointer"},  // two letters: no mnemonic
+      {L"Line 1", "1", L"Line &1"},
+      {L"", "x", L"(&X)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuTextWithKeyTip(c.text, c.keys), c.shown) << c.text << " " << c.keys;
+}
+
+TEST(RibbonKeyTips, AMenuEntryTakesTheFrameTablesKeysBeforeItsOwn) {
+  EXPECT_EQ(ElementKeys(Button(30852, 2148, kNoImage, kNoImage)).keys, "r");
+  EXPECT_EQ(ElementKeys(WithKeys(Button(30852, 2148, kNoImage, kNoImage), "q")).keys, "r");
+  EXPECT_EQ(ElementKeys(WithKeys(Button(30253, 0, kNoImage, kNoImage), "m")).keys, "m");
+  EXPECT_EQ(ElementKeys(Button(30253, 0, kNoImage, kNoImage)).keys, "");
 }
 
 TEST(RibbonKeyTips, LaterRowsOfTheFrameTableReplaceEarlierOnes) {

@@ -6,6 +6,7 @@
 #include "model/render/ThemeTexts.h"
 #include "model/render/Themes.h"
 #include "model/render/format/Paint.h"
+#include "model/render/gallery/CaptionStrip.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/render/gallery/SymbolStrip.h"
 #include "model/render/gallery/ThemeFontStrip.h"
@@ -127,6 +128,28 @@ TEST_F(TextStripTest, ThemeFontsFrameEachSchemesSample) {
     EXPECT_FALSE(AllWhite(strip, 43 * i + 4, 19, 28, 19)) << i;
   }
   EXPECT_FALSE(gallery::CreateThemeTextGalleryImage(ThemeTexts{}, nullptr, builtIn, custom));
+}
+
+// Each choice's caption inked inside its own frame, so that a longer text
+// inks more columns; no captions, no strip.
+TEST_F(TextStripTest, CaptionsAreWrittenEachIntoItsFramedCell) {
+  const gallery::Captions captions{L"Pie", L"", L"100% Stacked Column"};
+  const gallery::Strip strip = gallery::CreateCaptionGalleryImage(captions);
+  ASSERT_TRUE(strip);
+  ASSERT_EQ(strip->GetWidth(), 3u * gallery::kCaptionCellWidth);
+  ASSERT_EQ(strip->GetHeight(), static_cast<unsigned>(gallery::kCaptionCellHeight));
+  const auto inkedColumns = [&strip](int cell) {
+    int columns = 0;
+    for (int x = 4; x < gallery::kCaptionCellWidth - 4; ++x)
+      if (!AllWhite(strip, gallery::kCaptionCellWidth * cell + x, 4, 1, gallery::kCaptionCellHeight - 8)) ++columns;
+    return columns;
+  };
+  EXPECT_GT(inkedColumns(0), 0);
+  EXPECT_EQ(inkedColumns(1), 0) << "an empty caption leaves the frame empty";
+  EXPECT_GT(inkedColumns(2), 2 * inkedColumns(0));
+  for (int cell = 0; cell < 3; ++cell)
+    EXPECT_EQ(PixelAt(strip, gallery::kCaptionCellWidth * cell + 2, 2), gallery::kFrameGrey) << cell;
+  EXPECT_FALSE(gallery::CreateCaptionGalleryImage({}));
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The contextual tab of a selected data chart: its type and layout, the
+// legend, gridlines and tick marks of its axes, its data labels and the
+// Format Chart sheet on the part each button names.
+#include "app/frame/ribbon/RibbonCategories.h"
+#include "app/shell/CommandIds.h"
+
+namespace {
+
+using enum RibbonElementKind;
+using namespace CommandIds;
+
+constexpr unsigned kChartTypeText = 65200;
+constexpr unsigned kChartLayoutText = 65201;
+constexpr unsigned kGridlinesText = 65202;
+constexpr unsigned kTickMarksText = 65203;
+constexpr unsigned kDataLabelsText = 65303;
+constexpr unsigned kFormatText = 4111;
+constexpr unsigned kLegendText = 67694;
+constexpr unsigned kAlignmentText = 67695;
+constexpr unsigned kLegendLayoutText = 67698;
+constexpr unsigned kOverlayText = 67700;
+constexpr unsigned kHorizontalAxisText = 67701;
+constexpr unsigned kVerticalAxisText = 67702;
+constexpr unsigned kSaveLayoutText = 67706;
+constexpr unsigned kNarrowerPointsText = 67707;
+constexpr unsigned kFormatChartText = 67708;
+constexpr unsigned kFormatSeriesText = 67709;
+constexpr unsigned kFormatLabelsText = 67710;
+
+constexpr RibbonElement kChartType[] = {Own(kGallery, kChartTypeGallery, kChartTypeText)};
+constexpr RibbonElement kChartLayouts[] = {Own(kGallery, kChartLayoutGallery, kChartLayoutText),
+                                           Button(kSaveChartLayout, kSaveLayoutText, kNoImage, kNoImage)};
+constexpr RibbonElement kChartLegend[] = {
+    Own(kGallery, kLegendPositionGallery, kLegendText), Own(kGallery, kLegendAlignmentGallery, kAlignmentText),
+    Own(kGallery, kLegendLayoutGallery, kLegendLayoutText), Toggle(kLegendOverlay, kOverlayText)};
+// The category axis runs along the bottom of the plot, the value axis up
+// its left side.
+constexpr RibbonElement kChartGridlines[] = {Own(kGallery, kCategoryGridGallery, kHorizontalAxisText),
+                                             Own(kGallery, kValueGridGallery, kVerticalAxisText)};
+constexpr RibbonElement kChartTickMarks[] = {Own(kGallery, kCategoryTickGallery, kHorizontalAxisText),
+                                             Own(kGallery, kValueTickGallery, kVerticalAxisText)};
+constexpr RibbonElement kChartLabels[] = {Own(kGallery, kDataLabelGallery, kDataLabelsText),
+                                          Button(kFormatDataLabels, kFormatLabelsText, kNoImage, kNoImage)};
+constexpr RibbonElement kChartFormat[] = {
+    Button(kFormatChart, kFormatChartText, kNoImage, kNoImage),
+    Button(kFormatCategoryAxis, kHorizontalAxisText, kNoImage, kNoImage),
+    Button(kFormatValueAxis, kVerticalAxisText, kNoImage, kNoImage),
+    Button(kFormatChartSeries, kFormatSeriesText, kNoImage, kNoImage),
+    Button(kReducePointWidth, kNarrowerPointsText, kNoImage, kNoImage),
+};
+
+constexpr RibbonPanelSpec kChartToolsPanels[] = {
+    {kChartTypeText, 0, kChartType},      {kChartLayoutText, 0, kChartLayouts}, {kLegendText, 0, kChartLegend},
+    {kGridlinesText, 0, kChartGridlines}, {kTickMarksText, 0, kChartTickMarks}, {kDataLabelsText, 0, kChartLabels},
+    {kFormatText, 0, kChartFormat},
+};
+
+// The title is the one the chart-layout gallery's refill looks for.
+constexpr unsigned kChartToolsTitle = 2349;
+
+constexpr RibbonCategorySpec kChartToolsTab = {kChartToolsTitle, 0, 0, kChartToolsPanels, {}, "JA"};
+
+}  // namespace
+
+const RibbonCategorySpec& ChartToolsCategory() { return kChartToolsTab; }
