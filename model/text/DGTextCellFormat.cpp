@@ -42,7 +42,7 @@ void DGTextCell::SetCellTextFormat(const TextFormat& format, unsigned mask) {
     editor.GetRTF(m_rtf, true);
     if (caret) editor.SetSel(end, end);
     if (editor.GetTextLength() == 0) editor.SetDefaultTextFormat(m_textFormat);
-  } else if (!m_rtf.empty()) {
+  } else if (!Rtf().empty()) {
     TextRichEdit& work = *GetRichEdit(true);
     work.SetRTF(m_rtf);
     work.SetSel(0, -1);
@@ -77,7 +77,7 @@ void DGTextCell::SetTextAlignV(int align, bool work) {
 
 void DGTextCell::GetEditTextFormat(TextFormat& out) {
   out = m_textFormat;
-  if (!IsEditing() || m_rtf.empty()) return;
+  if (!IsEditing() || Rtf().empty()) return;
   const TextRichEdit& editor = *GetRichEdit(false);
   out.m_font.lfWeight = SetOrMixed(editor.IsBold()) ? FW_BOLD : FW_NORMAL;
   out.m_font.lfItalic = SetOrMixed(editor.IsItalic());
@@ -103,11 +103,27 @@ void DGTextCell::SetPlainText(const std::wstring& text) {
 }
 
 void DGTextCell::SetPlainTextDeferred(const std::wstring& text) {
-  PlainTextToRtf(text);
+  m_deferredText = text;
   SetDirty();
 }
 
+const std::wstring& DGTextCell::Rtf() {
+  if (m_deferredText) PlainTextToRtf(std::wstring(std::move(*m_deferredText)));
+  return m_rtf;
+}
+
+void DGTextCell::SetCellRtf(const std::wstring& rtf) {
+  m_deferredText.reset();
+  m_rtf = rtf;
+}
+
+TextFormat& DGTextCell::GetCellTextFormat() {
+  Rtf();
+  return m_textFormat;
+}
+
 void DGTextCell::PlainTextToRtf(const std::wstring& text) {
+  m_deferredText.reset();
   m_rtf.clear();
   TextRichEdit& work = *GetRichEdit(true);
   work.SetWindowText(text);
@@ -117,7 +133,7 @@ void DGTextCell::PlainTextToRtf(const std::wstring& text) {
 }
 
 std::wstring DGTextCell::GetPlainText() {
-  if (m_rtf.empty()) return {};
+  if (Rtf().empty()) return {};
   TextRichEdit& work = *GetRichEdit(true);
   work.SetRTF(m_rtf);
   return work.GetWindowText();
