@@ -10,8 +10,8 @@
 //
 // Without an owner a cell only converts text: drawing, formats, the cache
 // and editing need the owner's page.
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <rapidxml/rapidxml.hpp>
@@ -94,6 +94,8 @@ class DGTextCell {
   // reads or draws the cell: for owners that change many cells at once,
   // most of them out of sight.
   void SetPlainTextDeferred(const std::wstring& text);
+  // The same with the text itself made by text only then, once.
+  void SetPlainTextDeferred(std::function<std::wstring()> text);
   // The content as plain text; empty when there is none.
   std::wstring GetPlainText();
   virtual void SetTextAlignV(int align, bool work);
@@ -208,9 +210,9 @@ class DGTextCell {
   TextFormat m_textFormat;
   int m_nTextHeight = 0;
   std::wstring m_rtf;
-  // The plain text of SetPlainTextDeferred while its RTF is not built;
-  // m_rtf is stale while it is set.
-  std::optional<std::wstring> m_deferredText;
+  // What makes the plain text of SetPlainTextDeferred while its RTF is not
+  // built; m_rtf is stale while it is set.
+  std::function<std::wstring()> m_deferredText;
   std::unique_ptr<Gdiplus::Metafile> m_metafile;
   // The local text rectangle the picture was recorded for, so that drawing
   // places it without laying the text out again.

@@ -90,7 +90,7 @@ void DGTextCell::EndCellEdit() {
   if (!IsEditing() || !m_owner) return;
   TextRichEdit* editor = GetRichEdit(false);
   if (!editor) return;
-  m_deferredText.reset();
+  m_deferredText = nullptr;
   editor->GetRTF(m_rtf, true);
   ReplaceAllIn(m_rtf, kCellGreyEntry, kCellWhiteEntry);
   editor->SetSel(0, -1);

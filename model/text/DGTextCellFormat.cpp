@@ -1,6 +1,8 @@
 // A text cell's formats and content: format changes carried onto the whole
 // text through the work editor (or onto the selection while editing), the
 // format at the caret, and plain text in and out.
+#include <utility>
+
 #include "model/core/DGItem.h"
 #include "model/render/DGText_Align.h"
 #include "model/text/DGTextCell.h"
@@ -103,17 +105,21 @@ void DGTextCell::SetPlainText(const std::wstring& text) {
 }
 
 void DGTextCell::SetPlainTextDeferred(const std::wstring& text) {
-  m_deferredText = text;
+  SetPlainTextDeferred([text] { return text; });
+}
+
+void DGTextCell::SetPlainTextDeferred(std::function<std::wstring()> text) {
+  m_deferredText = std::move(text);
   SetDirty();
 }
 
 const std::wstring& DGTextCell::Rtf() {
-  if (m_deferredText) PlainTextToRtf(std::wstring(std::move(*m_deferredText)));
+  if (m_deferredText) PlainTextToRtf(std::exchange(m_deferredText, nullptr)());
   return m_rtf;
 }
 
 void DGTextCell::SetCellRtf(const std::wstring& rtf) {
-  m_deferredText.reset();
+  m_deferredText = nullptr;
   m_rtf = rtf;
 }
 
@@ -123,7 +129,7 @@ TextFormat& DGTextCell::GetCellTextFormat() {
 }
 
 void DGTextCell::PlainTextToRtf(const std::wstring& text) {
-  m_deferredText.reset();
+  m_deferredText = nullptr;
   m_rtf.clear();
   TextRichEdit& work = *GetRichEdit(true);
   work.SetWindowText(text);

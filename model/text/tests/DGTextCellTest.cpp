@@ -150,6 +150,19 @@ TEST_F(DGTextCellTest, DeferredTextMatchesTextSetAtOnce) {
   }
 }
 
+TEST_F(DGTextCellTest, ADeferredTextIsMadeOnceWhenFirstRead) {
+  int made = 0;
+  cell.SetPlainTextDeferred([&made] {
+    ++made;
+    return std::wstring(L"late");
+  });
+  cell.SetSelected(true);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(cell.GetPlainText(), L"late");
+  cell.RebuildCellData();
+  EXPECT_EQ(made, 1);
+}
+
 TEST_F(DGTextCellTest, ARtfSetAfterADeferredTextReplacesIt) {
   cell.SetPlainText(L"kept");
   const std::wstring kept = cell.GetCellRtf();
