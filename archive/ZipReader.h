@@ -11,6 +11,7 @@
 // partial file behind.
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,11 @@ class ZipReader {
   // a buffer that is not cleared before the content is inflated into it:
   // every open of a package inflates all its parts, to be parsed in place.
   static int ExtractItemToText(ZipArchive* handle, int index, ZipText& text);
+  // Hands the entry's content to take piece by piece as it is inflated,
+  // under the same checks, until take answers false: it has what it wants,
+  // and the rest is neither inflated nor checked. ZR_OK then, or when the
+  // whole content was taken.
+  static int ReadItemStart(ZipArchive* handle, int index, const std::function<bool(const char*, size_t)>& take);
   // Frees the handle unless it is not a reading handle.
   static int Close(std::unique_ptr<ZipArchive>& handle);
 

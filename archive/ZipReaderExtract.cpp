@@ -31,8 +31,10 @@ using Sink = std::function<bool(const char* bytes, size_t count)>;
 // exactly the stored size and CRC-32.
 class EntryStream {
  public:
-  // Hands the content to sink piece by piece.
-  EntryStream(ZipReadState& state, const Sink& sink) : m_state(state), m_sink(&sink) {}
+  // Hands the content to sink piece by piece. With endsEarly a false answer
+  // of the sink ends the stream without failing it.
+  EntryStream(ZipReadState& state, const Sink& sink, bool endsEarly = false)
+      : m_state(state), m_sink(&sink), m_endsEarly(endsEarly) {}
   // Inflates a deflated entry straight into destination, which has room for
   // a byte more than the stated size so that longer data is caught.
   EntryStream(ZipReadState& state, std::span<char> destination) : m_state(state), m_destination(destination) {}
@@ -40,6 +42,7 @@ class EntryStream {
   int Run() {
     const ZipFormat::CentralRecord& record = m_state.lastRecord;
     const int result = record.method == ZipFormat::kMethodStored ? Copy() : Inflate();
+    if (m_ended) return ZR_OK;
     if (result != ZR_OK) return result;
     if (m_delivered != record.uncompressedSize) return ZR_EXTRACT_FAILED;
     return m_crc == record.crc ? ZR_OK : ZR_CRC_MISMATCH;
@@ -60,7 +63,9 @@ class EntryStream {
     // The same CRC-32 as zlib's, several times faster: it is worked out
     // over every inflated byte of a package being opened.
     m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char*>(bytes), count);
-    return !m_sink || (*m_sink)(bytes, count);
+    if (!m_sink || (*m_sink)(bytes, count)) return true;
+    m_ended = m_endsEarly;
+    return false;
   }
 
   int Copy() {
@@ -111,6 +116,8 @@ class EntryStream {
   uint64_t m_consumed = 0;
   uint64_t m_delivered = 0;
   uint32_t m_crc = 0;  // the CRC-32 of no bytes
+  bool m_endsEarly = false;
+  bool m_ended = false;  // by the sink, which has what it wants
 };
 
 ZipReadState* ReadingState(ZipArchive* handle, int& result) {
@@ -233,6 +240,12 @@ int ZipReader::ExtractItemToMemory(ZipArchive* handle, int index, std::string& c
     const int result = inPlace ? InflateInPlace(state, content) : AppendPieces(state, sizeTrusted, content);
     if (result != ZR_OK) content.clear();
     return result;
+  });
+}
+
+int ZipReader::ReadItemStart(ZipArchive* handle, int index, const std::function<bool(const char*, size_t)>& take) {
+  return ExtractToMemory(handle, index, [&take](ZipReadState& state, bool /*inPlace*/, bool /*sizeTrusted*/) {
+    return EntryStream(state, take, true).Run();
   });
 }
 

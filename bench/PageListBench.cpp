@@ -1,6 +1,7 @@
 // The page list of another document file (what the hyperlink dialog reads)
-// against opening the same package in full, in the same run, beside the
-// floor of inflating and parsing its page parts: a package of 100 pages
+// against opening the same package in full, in the same run, beside what
+// inflating and parsing every page part would cost, which the list avoids
+// by reading each part only up to the page's name: a package of 100 pages
 // holding 20,000 shapes together, written once per run.
 #include <memory>
 #include <string>
@@ -52,8 +53,8 @@ void BM_ReadPageNames(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPageNames)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// What the page list cannot go below: every page part inflated and parsed,
-// nothing built from it.
+// Every page part inflated and parsed, nothing built from it: what the
+// list would cost if it read whole parts.
 void BM_InflateAndParsePages(benchmark::State& state) {
   const ListedPackage& package = Package();
   if (!package.saved) return state.SkipWithError("the package could not be written");

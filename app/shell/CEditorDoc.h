@@ -46,12 +46,17 @@ class CEditorDoc : public wxDocument, public DGDocument {
   // --- the page list of another document file ---
   // Reads the pages of the file (a package ".dgdx", a single file ".dgx" or
   // ".ctx", or its compressed form ".dgxz" or ".ctxz"; the extension in any
-  // case) into the target, which no window shows: each page's name, layers
-  // and object IDs, without the items, settings, theme or media. False when
-  // the file cannot be read or is of another kind; the target may keep the
-  // pages read before a failure.
+  // case) into the target, which no window shows: each page's name, and
+  // from a single file its layers and object IDs, without the items,
+  // settings, theme or media. A package's pages are named from the start of
+  // their parts alone. False when the file cannot be read or is of another
+  // kind; the target may keep the pages read before a failure.
   static bool ReadPageNames(const std::wstring& path, CEditorDoc& target);
   static bool ReadPackagePages(const std::wstring& path, CEditorDoc& target);
+  // The same, and the layers and object IDs of the page at index (from 0)
+  // of that list, from whichever form; false when that page is not there
+  // or its part cannot be read.
+  static bool ReadPageStructure(const std::wstring& path, int index, CEditorDoc& target);
   // The same from a single file's text, zero-terminated; parsed in place.
   static bool ReadXmlPageStructure(char* text, CEditorDoc& target);
 

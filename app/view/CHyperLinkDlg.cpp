@@ -178,10 +178,15 @@ void CHyperLinkDlg::ListTarget(const DGDocument& target, int page, int shapeLine
 void CHyperLinkDlg::ListShapes(const DGDocument& target, int page, int shapeLine) {
   m_shapeChoice->Clear();
   m_shapeChoice->Append(kNoShape);
-  const DGPage* chosen = target.GetPageByIndex(page);
-  m_shapes = chosen ? ShapeEntries(*chosen) : std::vector<ShapeEntry>();
-  for (const ShapeEntry& entry : m_shapes) m_shapeChoice->Append(EntryText(entry));
   const DGHyperLink* link = Current();
+  const DGPage* chosen = target.GetPageByIndex(page);
+  // Another document lists its pages alone; the chosen page's shapes are
+  // read from its file.
+  if (&target != &m_document && link)
+    m_shapes = ProgramDocumentShapeEntries(link->Address, page);
+  else
+    m_shapes = chosen ? ShapeEntries(*chosen) : std::vector<ShapeEntry>();
+  for (const ShapeEntry& entry : m_shapes) m_shapeChoice->Append(EntryText(entry));
   m_shapeChoice->SetSelection(shapeLine >= 0 || !link ? std::max(shapeLine, 0)
                                                       : ShapeLineFor(m_shapes, link->SubAddress));
 }

@@ -133,6 +133,12 @@ std::unique_ptr<DGDocument> ReadProgramDocument(const std::wstring& address) {
   return document;
 }
 
+std::vector<ShapeEntry> ProgramDocumentShapeEntries(const std::wstring& address, int index) {
+  CEditorDoc document;
+  if (!CEditorDoc::ReadPageStructure(address, index, document)) return {};
+  return ShapeEntries(*document.GetPageByIndex(index));
+}
+
 std::vector<std::wstring> PageNamesOf(const DGDocument& document) {
   std::vector<std::wstring> names;
   for (const DGPage* page : document.GetPages()) names.push_back(page->GetName());

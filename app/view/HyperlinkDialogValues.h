@@ -68,10 +68,13 @@ std::wstring SubAddressOf(const std::wstring& pageName, const std::wstring& shap
 
 // The rows of the sheet as copies, in order.
 std::vector<DGHyperLink> CopiesOf(const DGHyperLinkSheet& sheet);
-// The document of the program at the address, its pages' structure read
-// to list its pages and their shapes' IDs (without their texts); null when
-// it cannot be read. The program's temporary files go with it.
+// The document of the program at the address, read to list its pages;
+// null when it cannot be read. The program's temporary files go with it.
 std::unique_ptr<DGDocument> ReadProgramDocument(const std::wstring& address);
+// The shapes of the page at index (from 0) of that document, by ID
+// (without their texts): its page structure read alone; none when it
+// cannot be read.
+std::vector<ShapeEntry> ProgramDocumentShapeEntries(const std::wstring& address, int index);
 std::vector<std::wstring> PageNamesOf(const DGDocument& document);
 
 }  // namespace HyperlinkDialogValues

@@ -267,6 +267,38 @@ TEST_F(ZipReaderTest, RefusesNamesThatLeaveTheFolder) {
   EXPECT_FALSE(fs::exists(Work()));
 }
 
+// A reader that wants only an entry's start stops the inflate there, and
+// a damaged rest goes unnoticed; one that takes everything gets the
+// checks of a whole extraction.
+TEST_F(ZipReaderTest, ReadingAnEntrysStartStopsWhereTheReaderHasEnough) {
+  RawArchive archive;
+  const std::string content = "<Page Name=\"A\">" + std::string(200000, 'z') + "</Page>";
+  archive.entries.push_back({.name = "whole", .content = content});
+  archive.entries.push_back({.name = "badCrc", .content = content, .statedCrc = 1234});
+  archive.entries.push_back({.name = "stored", .content = content, .method = ZipFormat::kMethodStored});
+  auto handle = OpenRaw(archive);
+  ASSERT_TRUE(handle);
+  for (int i = 0; i < 3; ++i) {
+    std::string start;
+    const auto firstPiece = [&start](const char* bytes, size_t count) {
+      start.append(bytes, count);
+      return false;
+    };
+    EXPECT_EQ(ZR_OK, ZipReader::ReadItemStart(handle.get(), i, firstPiece)) << i;
+    EXPECT_LT(start.size(), content.size()) << i;
+    EXPECT_EQ(content.substr(0, start.size()), start) << i;
+  }
+  std::string all;
+  const auto everything = [&all](const char* bytes, size_t count) {
+    all.append(bytes, count);
+    return true;
+  };
+  EXPECT_EQ(ZR_OK, ZipReader::ReadItemStart(handle.get(), 0, everything));
+  EXPECT_EQ(content, all);
+  EXPECT_EQ(ZR_CRC_MISMATCH, ZipReader::ReadItemStart(handle.get(), 1, everything));
+  EXPECT_EQ(ZR_BAD_ARGUMENT, ZipReader::ReadItemStart(handle.get(), 3, everything));
+}
+
 struct DamagedEntryCase {
   const char* what;
   RawEntry entry;

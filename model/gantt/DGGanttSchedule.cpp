@@ -59,9 +59,10 @@ void DGGantt::SetCellNumber(DGGanttTask& task, int type, double value, double sh
   DGGanttCell* cell = task.GetCellByType(type);
   if (!cell) return;
   cell->Value = value;
-  // Pushes reach many rows at once, most out of sight; each picture is
-  // recorded when its row is drawn.
-  if (cell->Text) cell->Text->SetPlainTextDeferred(FormatValue(shown, code, Data_Value_Type::General));
+  // Pushes reach many rows at once, most out of sight; each text is
+  // formatted, and its picture recorded, when its row is drawn or read.
+  if (cell->Text)
+    cell->Text->SetPlainTextDeferred([shown, code] { return FormatValue(shown, code, Data_Value_Type::General); });
 }
 
 void DGGantt::RefreshStart(DGGanttTask& task) { SetCellNumber(task, kStartColumn, task.Start, task.Start, DateFormat); }

@@ -56,6 +56,7 @@ void DGTextCell::Assign(const DGTextCell& other) {
   m_cellFormat = other.m_cellFormat;
   m_textFormat = other.m_textFormat;
   m_rtf = other.m_rtf;
+  m_deferredText = other.m_deferredText;
   m_nTextHeight = other.m_nTextHeight;
   m_nState = kStateDirty;
   m_metafile.reset();
@@ -78,8 +79,8 @@ void DGTextCell::SaveBox(rapidxml::xml_node<>* element) const {
   SectionXml::AppendText(element, "Height", CellXml::NumberText(m_rect.Height));
 }
 
-void DGTextCell::SaveContent(rapidxml::xml_node<>* element) const {
-  SectionXml::AppendText(element, "Text", Platform::WideToUtf8(m_rtf));
+void DGTextCell::SaveContent(rapidxml::xml_node<>* element) {
+  SectionXml::AppendText(element, "Text", Platform::WideToUtf8(Rtf()));
   m_cellFormat.SaveTo(element);
   m_textFormat.SaveTo(element);
 }
@@ -104,7 +105,7 @@ bool DGTextCell::Parse(const rapidxml::xml_node<>* element, unsigned flags) {
   if (rect.Width >= 0 && rect.Height >= 0) m_rect = rect;
   if (const std::string_view mode = SectionXml::Text(SectionXml::First(*element, "ExtendMode")); !mode.empty())
     m_nExtendMode = SectionXml::ToFlagWord(mode);
-  if (const auto* text = SectionXml::First(*element, "Text")) m_rtf = Platform::Utf8ToWide(SectionXml::Text(text));
+  if (const auto* text = SectionXml::First(*element, "Text")) SetCellRtf(Platform::Utf8ToWide(SectionXml::Text(text)));
   if (const auto* format = SectionXml::First(*element, "ShapeFormat")) m_cellFormat.Parse(format, flags);
   if (const auto* format = SectionXml::First(*element, "TextFormat")) m_textFormat.Parse(format);
   SetDirty();
@@ -220,13 +221,13 @@ int DGTextCell::GetTotalHeightOnAllLines(int width, bool /*work*/) {
     return static_cast<int>(std::lround(kEditorSlack * editor.GetRequestedHeight()));
   }
   int height = 0;
-  DGText::GetRtfBox(m_rtf, width, height);
+  DGText::GetRtfBox(Rtf(), width, height);
   return height;
 }
 
 int DGTextCell::GetWidestlineWidth() {
   if (IsEditing()) return GetExtendModeTextSize().Width;
-  if (m_rtf.empty()) return 0;
+  if (Rtf().empty()) return 0;
   int width = 0;
   int height = 0;
   DGText::GetRtfBox(m_rtf, width, height);

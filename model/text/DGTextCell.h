@@ -4,10 +4,13 @@
 // the exporters make ownerless cells to turn plain text into RTF. The cell
 // keeps its text as RTF with a text format, draws it from a cached picture
 // recorded through the shared drawer, and is edited in place through the
-// shared editor, which it places over itself.
+// shared editor, which it places over itself. Plain text set in bulk is
+// kept as it is and turned into RTF only when the cell is drawn, saved,
+// measured or read.
 //
 // Without an owner a cell only converts text: drawing, formats, the cache
 // and editing need the owner's page.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -87,9 +90,12 @@ class DGTextCell {
   void GetEditTextFormat(TextFormat& out);
   // Replaces the content by plain text in the cell's text format.
   virtual void SetPlainText(const std::wstring& text);
-  // The same, the picture recorded only when the cell is next drawn: for
-  // owners that change many cells at once, most of them out of sight.
+  // The same, the RTF built and the picture recorded only when something
+  // reads or draws the cell: for owners that change many cells at once,
+  // most of them out of sight.
   void SetPlainTextDeferred(const std::wstring& text);
+  // The same with the text itself made by text only then, once.
+  void SetPlainTextDeferred(std::function<std::wstring()> text);
   // The content as plain text; empty when there is none.
   std::wstring GetPlainText();
   virtual void SetTextAlignV(int align, bool work);
@@ -142,11 +148,13 @@ class DGTextCell {
   // that neighbouring cells meet without gap or overlap.
   Gdiplus::Rect GetSnappedRect() const;
   ShapeFormat& GetCellFormat() { return m_cellFormat; }
-  TextFormat& GetCellTextFormat() { return m_textFormat; }
+  // A change through this reference reaches later texts only: a deferred
+  // text is built in the format it was set in.
+  TextFormat& GetCellTextFormat();
   int GetTextHeight() const { return m_nTextHeight; }
-  const std::wstring& GetCellRtf() const { return m_rtf; }
-  void SetCellRtf(const std::wstring& rtf) { m_rtf = rtf; }
-  bool IsEmpty() const { return m_rtf.empty(); }
+  const std::wstring& GetCellRtf() { return Rtf(); }
+  void SetCellRtf(const std::wstring& rtf);
+  bool IsEmpty() { return Rtf().empty(); }
   DGItem* GetParent() const { return m_owner; }
   virtual void SetParent(DGItem* owner) { m_owner = owner; }
 
@@ -158,13 +166,15 @@ class DGTextCell {
   // The parts of the element every kind of cell writes: "X", "Y", "Width"
   // and "Height"; then "Text" and the shape and text formats.
   void SaveBox(rapidxml::xml_node<>* element) const;
-  void SaveContent(rapidxml::xml_node<>* element) const;
+  void SaveContent(rapidxml::xml_node<>* element);
   // A child's text as a float; a missing, empty or unusable text keeps the
   // field.
   static void ReadFloat(const rapidxml::xml_node<>& element, const char* name, float& field);
   // The RTF of plain text in the cell's text format, through the work
   // editor.
   void PlainTextToRtf(const std::wstring& text);
+  // The content as RTF, built first from a deferred plain text.
+  const std::wstring& Rtf();
   // The per-attribute worker of SetCellTextFormat and SetPlainText.
   void TextFormatChanged(const TextFormat& format, unsigned mask, bool work);
   void SetTextAlignH(int align, bool work);
@@ -200,6 +210,9 @@ class DGTextCell {
   TextFormat m_textFormat;
   int m_nTextHeight = 0;
   std::wstring m_rtf;
+  // What makes the plain text of SetPlainTextDeferred while its RTF is not
+  // built; m_rtf is stale while it is set.
+  std::function<std::wstring()> m_deferredText;
   std::unique_ptr<Gdiplus::Metafile> m_metafile;
   // The local text rectangle the picture was recorded for, so that drawing
   // places it without laying the text out again.

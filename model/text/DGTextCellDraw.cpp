@@ -68,7 +68,7 @@ ShapeFormat DGTextCell::PreviewFormat(bool all) {
 void DGTextCell::Draw(Gdiplus::Graphics& g, unsigned flags, bool all, const Matrix* m) {
   if (!m_owner || !m_owner->GetPage()) return;
   if (!(flags & kNoCellFill)) DrawFill(g, PreviewFormat(all), m);
-  if (m_rtf.empty() || (flags & DrawFlags::kNoText) || IsEditing()) return;
+  if (Rtf().empty() || (flags & DrawFlags::kNoText) || IsEditing()) return;
   if (IsDirty()) RebuildCellData();
   if (m_metafile) DrawCachedText(g, flags, m);
 }
@@ -180,7 +180,7 @@ void DGTextCell::StrokeBorder(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, con
 void DGTextCell::RebuildCellData() {
   SetState(kStateDirty, false);
   if (!m_owner) return;
-  if (m_rtf.empty()) {
+  if (Rtf().empty()) {
     m_metafile.reset();
     return;
   }

@@ -54,7 +54,7 @@ void DGTextCell::StartCellEdit(bool /*show*/) {
   // The editor serves every text; what it showed last must not reappear.
   editor->SetWindowText(L"");
   editor->SetDefaultTextFormat(m_textFormat);
-  if (!m_rtf.empty()) {
+  if (!Rtf().empty()) {
     ReplaceAllIn(m_rtf, kCellWhiteEntry, kCellGreyEntry);
     editor->SetRTF(m_rtf);
   }
@@ -90,6 +90,7 @@ void DGTextCell::EndCellEdit() {
   if (!IsEditing() || !m_owner) return;
   TextRichEdit* editor = GetRichEdit(false);
   if (!editor) return;
+  m_deferredText = nullptr;
   editor->GetRTF(m_rtf, true);
   ReplaceAllIn(m_rtf, kCellGreyEntry, kCellWhiteEntry);
   editor->SetSel(0, -1);

@@ -1,6 +1,8 @@
 // A text cell's formats and content: format changes carried onto the whole
 // text through the work editor (or onto the selection while editing), the
 // format at the caret, and plain text in and out.
+#include <utility>
+
 #include "model/core/DGItem.h"
 #include "model/render/DGText_Align.h"
 #include "model/text/DGTextCell.h"
@@ -42,7 +44,7 @@ void DGTextCell::SetCellTextFormat(const TextFormat& format, unsigned mask) {
     editor.GetRTF(m_rtf, true);
     if (caret) editor.SetSel(end, end);
     if (editor.GetTextLength() == 0) editor.SetDefaultTextFormat(m_textFormat);
-  } else if (!m_rtf.empty()) {
+  } else if (!Rtf().empty()) {
     TextRichEdit& work = *GetRichEdit(true);
     work.SetRTF(m_rtf);
     work.SetSel(0, -1);
@@ -77,7 +79,7 @@ void DGTextCell::SetTextAlignV(int align, bool work) {
 
 void DGTextCell::GetEditTextFormat(TextFormat& out) {
   out = m_textFormat;
-  if (!IsEditing() || m_rtf.empty()) return;
+  if (!IsEditing() || Rtf().empty()) return;
   const TextRichEdit& editor = *GetRichEdit(false);
   out.m_font.lfWeight = SetOrMixed(editor.IsBold()) ? FW_BOLD : FW_NORMAL;
   out.m_font.lfItalic = SetOrMixed(editor.IsItalic());
@@ -103,11 +105,31 @@ void DGTextCell::SetPlainText(const std::wstring& text) {
 }
 
 void DGTextCell::SetPlainTextDeferred(const std::wstring& text) {
-  PlainTextToRtf(text);
+  SetPlainTextDeferred([text] { return text; });
+}
+
+void DGTextCell::SetPlainTextDeferred(std::function<std::wstring()> text) {
+  m_deferredText = std::move(text);
   SetDirty();
 }
 
+const std::wstring& DGTextCell::Rtf() {
+  if (m_deferredText) PlainTextToRtf(std::exchange(m_deferredText, nullptr)());
+  return m_rtf;
+}
+
+void DGTextCell::SetCellRtf(const std::wstring& rtf) {
+  m_deferredText = nullptr;
+  m_rtf = rtf;
+}
+
+TextFormat& DGTextCell::GetCellTextFormat() {
+  Rtf();
+  return m_textFormat;
+}
+
 void DGTextCell::PlainTextToRtf(const std::wstring& text) {
+  m_deferredText = nullptr;
   m_rtf.clear();
   TextRichEdit& work = *GetRichEdit(true);
   work.SetWindowText(text);
@@ -117,7 +139,7 @@ void DGTextCell::PlainTextToRtf(const std::wstring& text) {
 }
 
 std::wstring DGTextCell::GetPlainText() {
-  if (m_rtf.empty()) return {};
+  if (Rtf().empty()) return {};
   TextRichEdit& work = *GetRichEdit(true);
   work.SetRTF(m_rtf);
   return work.GetWindowText();

@@ -1,7 +1,7 @@
 // The page list of another document file, read into a document no window
-// shows: the pages' names and their layers' objects from a package, a
-// single file and its compressed form; nothing from other files; and
-// damaged files of each form that fail cleanly.
+// shows: the pages' names, and one page's layers' objects when asked, from
+// a package, a single file and its compressed form; nothing from other
+// files; and damaged files of each form that fail cleanly.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +65,18 @@ class PageNamesTest : public ::testing::Test {
     return read;
   }
 
+  // The object IDs of each page, each read on its own as the hyperlink
+  // dialog reads the page it shows.
+  static std::vector<std::vector<unsigned long>> IdsOfEachPage(const fs::path& path, int pages) {
+    std::vector<std::vector<unsigned long>> ids;
+    for (int index = 0; index < pages; ++index) {
+      CEditorDoc target;
+      EXPECT_TRUE(CEditorDoc::ReadPageStructure(path.wstring(), index, target)) << path << " page " << index;
+      ids.push_back(ListOf(target).ids.at(static_cast<size_t>(index)));
+    }
+    return ids;
+  }
+
   TestFolder folder;
   DGDocument m_document;
 };
@@ -85,8 +97,45 @@ TEST_F(PageNamesTest, EachFormListsThePagesWithTheirObjects) {
     PageList list;
     EXPECT_TRUE(Read(path, list)) << path;
     EXPECT_EQ(list.names, expected.names) << path;
-    EXPECT_EQ(list.ids, expected.ids) << path;
+    EXPECT_EQ(IdsOfEachPage(path, 3), expected.ids) << path;
+    CEditorDoc target;
+    EXPECT_FALSE(CEditorDoc::ReadPageStructure(path.wstring(), 3, target)) << path;
   }
+}
+
+// A package names its pages from the start of each page part: a part
+// damaged after the page's name still lists the page, without its objects;
+// one damaged before the name is left out.
+TEST_F(PageNamesTest, APagePartDamagedAfterItsNameStillNamesItsPage) {
+  const auto build = [&](const std::string& file, const std::string& secondPage) {
+    const fs::path path = folder.Path() / file;
+    const fs::path pages[] = {folder.Write("parts/p1.xml", "<Page Name=\"Plan\"><Layer ID=\"1\"/></Page>"),
+                              folder.Write("parts/p2" + file + ".xml", secondPage),
+                              folder.Write("parts/p3.xml", "<?xml version=\"1.0\"?><Page Name=\"Notes &amp; more\"/>")};
+    const fs::path document =
+        folder.Write("parts/document.xml", "<Document Version=\"7.9\"><Pages>3</Pages></Document>");
+    std::unique_ptr<ZipArchive> archive = ZipWriter::Create(path.wstring());
+    EXPECT_TRUE(archive);
+    ZipWriter::AddFile(L"document.xml", document.wstring(), archive.get());
+    for (int n = 1; n <= 3; ++n)
+      ZipWriter::AddFile(L"pages/page" + std::to_wstring(n) + L".xml", pages[n - 1].wstring(), archive.get());
+    ZipWriter::Close(archive);
+    return path;
+  };
+  const fs::path afterName = build("after.dgdx", "<Page Name=\"Details\" Other=\"x\"><Layer <<< broken");
+  PageList list;
+  EXPECT_TRUE(Read(afterName, list));
+  EXPECT_EQ(list.names, (std::vector<std::wstring>{L"Plan", L"Details", L"Notes & more"}));
+  CEditorDoc target;
+  EXPECT_FALSE(CEditorDoc::ReadPageStructure(afterName.wstring(), 1, target)) << "the rest cannot be read";
+  EXPECT_TRUE(CEditorDoc::ReadPageStructure(afterName.wstring(), 2, target));
+
+  const fs::path beforeName = build("before.dgdx", "<Page Na<me=\"Details\"");
+  EXPECT_TRUE(Read(beforeName, list));
+  EXPECT_EQ(list.names, (std::vector<std::wstring>{L"Plan", L"Notes & more"}));
+  CEditorDoc second;
+  EXPECT_TRUE(CEditorDoc::ReadPageStructure(beforeName.wstring(), 1, second)) << "the list's second page is part 3";
+  EXPECT_EQ(second.GetPageByIndex(1)->GetName(), L"Notes & more");
 }
 
 TEST_F(PageNamesTest, OtherFilesAndMissingOnesGiveNoPages) {

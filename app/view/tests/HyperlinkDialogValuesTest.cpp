@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -148,12 +149,16 @@ TEST_F(HyperlinkTargetTest, ASubAddressNamesItsPageAndShapeAndIsWrittenBackTheSa
 
 TEST_F(HyperlinkTargetTest, AnotherDocumentIsReadForItsPagesAndAnUnreadableOneGivesNone) {
   TestFolder folder;
-  const std::wstring path = (folder.Path() / "other.dgx").wstring();
-  ASSERT_TRUE(document.SaveTo(path, true));
-  const auto other = ReadProgramDocument(path);
-  ASSERT_TRUE(other);
-  EXPECT_EQ(PageNamesOf(*other), (std::vector<std::wstring>{L"First", L"Second"}));
-  EXPECT_EQ(ShapeEntries(*other->GetPageByIndex(1)).size(), 3u);
+  for (const char* name : {"other.dgx", "other.dgdx"}) {
+    const std::wstring path = (folder.Path() / name).wstring();
+    ASSERT_TRUE(std::string_view(name).ends_with(".dgx") ? document.SaveTo(path, true) : document.SaveToZEV(path, true))
+        << name;
+    const auto other = ReadProgramDocument(path);
+    ASSERT_TRUE(other) << name;
+    EXPECT_EQ(PageNamesOf(*other), (std::vector<std::wstring>{L"First", L"Second"})) << name;
+    EXPECT_EQ(ProgramDocumentShapeEntries(path, 1).size(), 3u) << name;
+    EXPECT_TRUE(ProgramDocumentShapeEntries(path, 2).empty()) << name;
+  }
   EXPECT_FALSE(ReadProgramDocument(folder.Write("broken.dgx", "<not a drawing").wstring()));
   EXPECT_FALSE(ReadProgramDocument((folder.Path() / "missing.dgdx").wstring()));
 }

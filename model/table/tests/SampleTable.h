@@ -108,8 +108,8 @@ inline ::testing::AssertionResult SameTables(const DGTable& a, const DGTable& b)
   if (a.GetTableTraits() != b.GetTableTraits()) return ::testing::AssertionFailure() << "table traits differ";
   if (a.GetCellList().size() != b.GetCellList().size()) return ::testing::AssertionFailure() << "cell counts differ";
   for (size_t i = 0; i < a.GetCellList().size(); ++i) {
-    const DGTableCell& p = *a.GetCellList()[i];
-    const DGTableCell& q = *b.GetCellList()[i];
+    DGTableCell& p = *a.GetCellList()[i];
+    DGTableCell& q = *b.GetCellList()[i];
     if (!p.GetRect().Equals(q.GetRect()) || p.GetCellRtf() != q.GetCellRtf() ||
         p.GetCellBorders() != q.GetCellBorders() || p.GetTraits() != q.GetTraits() ||
         !(p.GetMargins() == q.GetMargins()) || p.GetExpectHeight() != q.GetExpectHeight())

@@ -3,10 +3,14 @@
 // place with the owner following the text height.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <rapidxml/rapidxml.hpp>
+#include <rapidxml/rapidxml_print.hpp>
 
 #include "model/document/DGDocument.h"
 #include "model/render/DGText_Align.h"
@@ -81,6 +85,90 @@ TEST_F(DGTextCellTest, DeferredPlainTextIsRecordedWhenDrawn) {
   cell.RebuildCellData();
   EXPECT_FALSE(cell.IsDirty());
   EXPECT_NE(cell.GetMetaFile(), nullptr);
+}
+
+// The element a cell writes, as text.
+std::string SavedElement(DGTextCell& cell) {
+  rapidxml::xml_document<> xml;
+  rapidxml::xml_node<>* root = xml.allocate_node(rapidxml::node_element, "Cells");
+  xml.append_node(root);
+  cell.SaveTo(root, 0, nullptr);
+  std::string text;
+  rapidxml::print(std::back_inserter(text), xml, 0);
+  return text;
+}
+
+// Every pixel of the cell drawn on blue.
+std::vector<uint32_t> DrawnPixels(DGTextCell& cell) {
+  Gdiplus::Bitmap bitmap(200, 100);
+  Gdiplus::Graphics g(&bitmap);
+  g.Clear(Gdiplus::Color(255, 0, 0, 255));
+  cell.Draw(g, 0, false, nullptr);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      Gdiplus::Color at;
+      bitmap.GetPixel(x, y, &at);
+      pixels.push_back(at.GetValue());
+    }
+  return pixels;
+}
+
+// A deferred text is built only when read, yet reads, saves, measures and
+// draws as the same text set at once, in the format it was set in, after
+// any text the shared editors held between.
+TEST_F(DGTextCellTest, DeferredTextMatchesTextSetAtOnce) {
+  const std::wstring texts[] = {L"12/03/2024", L"", L"one\r\ntwo", L"50%  {brace} \\ back", L"\u00e9t\u00e9 \u65e5"};
+  for (const std::wstring& text : texts) {
+    for (const bool bold : {false, true}) {
+      DGTextCell eager;
+      DGTextCell deferred;
+      for (DGTextCell* c : {&eager, &deferred}) {
+        c->SetRect(RectF(10, 10, 100, 40));
+        c->SetParent(&owner);
+        c->GetCellTextFormat().m_hAlign = DGText_Align_Right;
+        if (bold) c->GetCellTextFormat().m_font.lfWeight = FW_BOLD;
+        c->SetPlainText(L"before");
+      }
+      eager.SetPlainText(text);
+      deferred.SetPlainTextDeferred(text);
+      // Later changes of the format and of the shared editors reach neither text.
+      for (DGTextCell* c : {&eager, &deferred}) {
+        DGText::TmpEdit().SetWindowText(L"something else");
+        c->GetCellTextFormat().m_font.lfItalic = TRUE;
+      }
+      DGTextCell copy(deferred);
+      copy.SetParent(&owner);
+      EXPECT_EQ(SavedElement(deferred), SavedElement(eager)) << text;
+      EXPECT_EQ(DrawnPixels(deferred), DrawnPixels(eager)) << text;
+      EXPECT_EQ(DrawnPixels(copy), DrawnPixels(eager)) << text;
+      EXPECT_EQ(deferred.GetTotalHeightOnAllLines(100, false), eager.GetTotalHeightOnAllLines(100, false)) << text;
+      EXPECT_EQ(deferred.GetWidestlineWidth(), eager.GetWidestlineWidth()) << text;
+      EXPECT_EQ(deferred.GetPlainText(), eager.GetPlainText()) << text;
+      EXPECT_EQ(deferred.IsEmpty(), eager.IsEmpty()) << text;
+    }
+  }
+}
+
+TEST_F(DGTextCellTest, ADeferredTextIsMadeOnceWhenFirstRead) {
+  int made = 0;
+  cell.SetPlainTextDeferred([&made] {
+    ++made;
+    return std::wstring(L"late");
+  });
+  cell.SetSelected(true);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(cell.GetPlainText(), L"late");
+  cell.RebuildCellData();
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(DGTextCellTest, ARtfSetAfterADeferredTextReplacesIt) {
+  cell.SetPlainText(L"kept");
+  const std::wstring kept = cell.GetCellRtf();
+  cell.SetPlainTextDeferred(L"dropped");
+  cell.SetCellRtf(kept);
+  EXPECT_EQ(cell.GetPlainText(), L"kept");
 }
 
 TEST_F(DGTextCellTest, ACopyIsStaleOwnerlessAndRecordsItsOwnPicture) {
