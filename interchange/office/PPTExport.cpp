@@ -51,7 +51,8 @@ bool CopyTemplatePart(const fs::path& from, const std::wstring& to) {
 
 }  // namespace
 
-PPTExport::PPTExport(DGDocument* document) : m_pDocument(document) {}
+// 7600 EMU per pixel and font sizes at 76 %: the default scale of 0.76.
+PPTExport::PPTExport(DGDocument* document) : DrawingMLWriter(document, kPresentationFlavour, 7600, 76) {}
 
 void PPTExport::SetOptions(float scale, bool asGroup, bool background, bool activePageOnly) {
   // A scale that rounds to no EMU at all, which would draw every slide as
@@ -75,8 +76,6 @@ void PPTExport::GetOptions(float& scale, bool& asGroup, bool& background) const 
   asGroup = m_bAsGroup;
   background = m_bBackground;
 }
-
-double PPTExport::RoundHalfAway(double x) { return x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5); }
 
 bool PPTExport::InitExporting(std::wstring strName) {
   if (!m_pDocument) return false;
