@@ -20,6 +20,8 @@
 class DGDocument;
 class DGItem;
 class DGPage;
+class DGText;
+class DGTextCell;
 
 class WordExport {
  public:
@@ -72,6 +74,13 @@ class WordExport {
   // document, null without a paragraph.
   XmlNode* PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup, Gdiplus::RectF rect);
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+
+  // Text as WordprocessingML paragraphs of runs. ExportText writes a text
+  // block's text box and body properties into a shape and says whether it
+  // wrote them; ExportCellText writes a cell's paragraphs into a table
+  // cell ("w:tc") or, for a Gantt cell, a text box into a shape.
+  bool ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
+  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
 
   DGDocument* m_pDocument;
   // The "Relationships" root of "word/document.xml.rels" and the document's
