@@ -20,6 +20,7 @@
 class DGDocument;
 class DGItem;
 class DGPage;
+class DGTable;
 class DGText;
 class DGTextCell;
 
@@ -81,6 +82,8 @@ class WordExport {
   // cell ("w:tc") or, for a Gantt cell, a text box into a shape.
   bool ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
   void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  // A table item as a floating table of the body, in twips.
+  void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
 
   DGDocument* m_pDocument;
   // The "Relationships" root of "word/document.xml.rels" and the document's
