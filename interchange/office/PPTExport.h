@@ -109,7 +109,8 @@ class PPTExport {
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
 
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
-  friend class PPTGanttWriter;
+  template <class>
+  friend class GanttChartDrawing;
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
   void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
@@ -129,6 +130,10 @@ class PPTExport {
                  DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
   // The primitives' fill and line, each "a:noFill" when not given.
   void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
+  // A primitive shape with its names and id, returning its "p:spPr" to be
+  // filled; EndPrimitive ends it (nothing follows the properties here).
+  XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
+  void EndPrimitive(XmlNode* spPr);
 
   DGDocument* m_pDocument;
   // The "Relationships" root of the slide being written; valid only while
