@@ -82,8 +82,15 @@ class WordExport {
   // cell ("w:tc") or, for a Gantt cell, a text box into a shape.
   bool ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
   void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  // A Gantt cell as a text box of its own at the cell.
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  // The Gantt chart's primitives. A primitive shape starts with its names
+  // and id (StartPrimitive returns its "wps:spPr" to be filled) and ends
+  // with empty body properties.
+  XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
+  void EndPrimitive(XmlNode* spPr);
 
   DGDocument* m_pDocument;
   // The "Relationships" root of "word/document.xml.rels" and the document's

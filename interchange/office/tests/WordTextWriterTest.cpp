@@ -192,4 +192,24 @@ TEST_F(WordCellTextWriter, CellTextNamesItsFontForEveryScriptInTheCellOrATextBox
   EXPECT_EQ(Take(), "<wps:txbx><w:txbxContent>" + inCell + "</w:txbxContent></wps:txbx>" + BodyProperties("b"));
 }
 
+TEST_F(WordCellTextWriter, AGanttCellIsATextBoxAtTheCellEvenWhenEmpty) {
+  writer.m_nShapeId = 40;
+  const std::string box =
+      "<wps:wsp><wps:cNvPr id=\"41\" name=\"Text 41\"/><wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm>"
+      "<a:off x=\"660000\" y=\"120000\"/><a:ext cx=\"600000\" cy=\"240000\"/></a:xfrm><a:prstGeom prst=\"rect\">"
+      "<a:avLst/></a:prstGeom><a:noFill/></wps:spPr>";
+  writer.ExportTextCell(&cell, root, {10, 20}, &table);
+  EXPECT_EQ(Take(), box + BodyProperties("ctr") + "</wps:wsp>");
+  cell.SetPlainText(L"cell");
+  writer.m_nShapeId = 40;
+  writer.ExportTextCell(&cell, root, {10, 20}, &table);
+  const std::string written = Take();
+  EXPECT_EQ(written.rfind(box + "<wps:txbx><w:txbxContent><w:p ", 0), 0u) << written;
+  EXPECT_EQ(written.substr(written.size() - 132), "</w:txbxContent></wps:txbx>" + BodyProperties("ctr") + "</wps:wsp>");
+  writer.ExportTextCell(&cell, &loose, {0, 0}, &table);
+  writer.ExportTextCell(nullptr, root, {0, 0}, &table);
+  EXPECT_EQ(Written(), "");
+  EXPECT_EQ(writer.m_nShapeId, 41);
+}
+
 }  // namespace

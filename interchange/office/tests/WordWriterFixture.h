@@ -17,6 +17,7 @@ class ReachableWordWriters : public WordExport {
  public:
   using WordExport::ExportCellText;
   using WordExport::ExportText;
+  using WordExport::ExportTextCell;
   using WordExport::m_nShapeId;
   using WordExport::WordExport;
 };
