@@ -23,6 +23,7 @@ class DGPage;
 class DGTable;
 class DGText;
 class DGTextCell;
+class TextFormat;
 
 class WordExport {
  public:
@@ -86,9 +87,11 @@ class WordExport {
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  // The Gantt chart's primitives. A primitive shape starts with its names
-  // and id (StartPrimitive returns its "wps:spPr" to be filled) and ends
-  // with empty body properties.
+  // The Gantt chart's primitives: a one-run label as a text box. A
+  // primitive shape starts with its names and id (StartPrimitive returns
+  // its "wps:spPr" to be filled) and ends with empty body properties.
+  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
   XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
   void EndPrimitive(XmlNode* spPr);
 

@@ -16,6 +16,7 @@ namespace word_test {
 class ReachableWordWriters : public WordExport {
  public:
   using WordExport::ExportCellText;
+  using WordExport::ExportString;
   using WordExport::ExportText;
   using WordExport::ExportTextCell;
   using WordExport::m_nShapeId;
