@@ -22,7 +22,8 @@ constexpr int kTemplateLayoutCount = 11;
 
 }  // namespace
 
-PPTExport::PPTExport(DGDocument* document) : m_pDocument(document) {}
+// 7600 EMU per pixel and font sizes at 76 %: the default scale of 0.76.
+PPTExport::PPTExport(DGDocument* document) : DrawingMLWriter(document, kPresentationFlavour, 7600, 76) {}
 
 void PPTExport::SetOptions(float scale, bool asGroup, bool background, bool activePageOnly) {
   const std::optional<int> emuPerPixel = OfficeScale::EmuPerPixel(scale);
@@ -42,8 +43,6 @@ void PPTExport::GetOptions(float& scale, bool& asGroup, bool& background) const 
   asGroup = m_bAsGroup;
   background = m_bBackground;
 }
-
-double PPTExport::RoundHalfAway(double x) { return x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5); }
 
 bool PPTExport::InitExporting(std::wstring strName) {
   if (!m_pDocument) return false;

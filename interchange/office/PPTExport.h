@@ -15,6 +15,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "interchange/office/DrawingMLWriter.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
@@ -37,11 +38,8 @@ class Image;
 struct GUID;
 }  // namespace Gdiplus
 
-class PPTExport {
+class PPTExport : public DrawingMLWriter {
  public:
-  using XmlNode = rapidxml::xml_node<>;
-  using XmlDocument = rapidxml::xml_document<>;
-
   explicit PPTExport(DGDocument* document);
   PPTExport(const PPTExport&) = default;
   PPTExport& operator=(const PPTExport&) = default;
@@ -62,10 +60,6 @@ class PPTExport {
   bool Export(std::wstring strName);
   // Deletes the package folder of the latest export.
   void RemoveTempFiles();
-
-  // Halves away from zero: 2.5 gives 3, -2.5 gives -3. Every EMU value,
-  // font size and angle of the package is rounded by it.
-  static double RoundHalfAway(double x);
 
   // Set by InitExporting, each ending in a separator: the package root and
   // its "_rels", "docProps" and "ppt" folders.
@@ -89,18 +83,10 @@ class PPTExport {
 
   // Shapes, connectors, groups and hyperlinks.
   void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
-  Gdiplus::PointF ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm);
   void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
   void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent);
-
-  // Geometry, fills, lines and effects.
-  void ExportPath(DGShape* pShape, XmlNode* pParent, bool bNoFillStroke);
-  void ExportConnectLinePath(DGShape* pShape, XmlNode* pParent);
-  void ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects);
-  void ExportLineFmt(const LineFormat* pLine, XmlNode* pParent);
-  void ExportEffect(const EffectFormat* pEffect, XmlNode* pParent);
 
   // Text bodies.
   void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
@@ -135,23 +121,12 @@ class PPTExport {
   XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
   void EndPrimitive(XmlNode* spPr);
 
-  DGDocument* m_pDocument;
-  // The "Relationships" root of the slide being written; valid only while
-  // ExportPage runs for that slide.
-  XmlNode* m_pSlideRels = nullptr;
-  int m_nImageIndex = 1;
-  int m_nRelId = 2;
-  int m_nShapeId = 1;
   bool m_bAsGroup = true;
   bool m_bBackground = true;
   bool m_bActivePageOnly = false;
   float m_fScale = 0.76f;
-  int m_nEmuPerPixel = 7600;
-  int m_nFontScale = 76;
-  int m_nLineEmuPerPixel = 7600;
   std::wstring m_strSlidesDir;
   std::wstring m_strSlideRelsDir;
-  std::wstring m_strMediaDir;
   std::wstring m_strPptRelsDir;
   std::wstring m_strMastersDir;
   std::wstring m_strMasterRelsDir;

@@ -9,7 +9,7 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "model/render/format/Paint.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -193,7 +193,7 @@ void AppendTexture(Node* parent, const Paint& paint, TextureTarget target) {
 
 }  // namespace
 
-void PPTExport::ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects) {
+void DrawingMLWriter::ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects) {
   if (!pFill || !pParent || !pParent->document()) return;
   switch (pFill->GetType()) {
     case Paint::ePaintNone:

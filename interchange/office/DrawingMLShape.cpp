@@ -192,7 +192,7 @@ PPTExport::XmlNode* PPTExport::AppendItemName(DGItem& item, XmlNode* names) {
   return name;
 }
 
-Gdiplus::PointF PPTExport::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm) {
+Gdiplus::PointF DrawingMLWriter::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm) {
   if (!pItem || !pParent || !pParent->document()) return {0, 0};
   const TransformBox box = TransformBoxOf(*pItem, ptOffset);
   AppendItemTransform(pParent, box, ShapeEmuScale(m_nEmuPerPixel), bGroupXfrm);

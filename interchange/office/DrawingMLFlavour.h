@@ -1,0 +1,84 @@
+#pragma once
+// Which Office package the DrawingML writers write into. The inner
+// DrawingML elements ("a:xfrm", "a:custGeom", fills, lines, effects) are
+// the same everywhere; the containers around them carry the package's own
+// prefix, and a few package-only details differ. A null name means the
+// package has no such element.
+
+struct DrawingMLFlavour {
+  // A shape and its non-visual, drawing and visual properties.
+  const char* shape;
+  const char* shapeNames;
+  const char* itemName;
+  const char* shapeDrawingNames;
+  // The application-only non-visual properties of shapes, groups,
+  // connectors and pictures.
+  const char* appNames;
+  const char* shapeProperties;
+  const char* textBody;
+  // A group and its properties.
+  const char* group;
+  const char* groupNames;
+  const char* groupDrawingNames;
+  const char* groupProperties;
+  // A connection shape.
+  const char* connector;
+  const char* connectorNames;
+  const char* connectorDrawingNames;
+  // A picture and its image.
+  const char* picture;
+  const char* pictureNames;
+  const char* pictureDrawingNames;
+  const char* blipFill;
+  // Whether a shape carries the empty "macro" and "textlink" attributes.
+  bool shapeMacro;
+  // Whether "a:blip" declares the relationships prefix itself, the part's
+  // root not declaring it.
+  bool blipDeclaresRelationships;
+};
+
+inline constexpr DrawingMLFlavour kPresentationFlavour{
+    .shape = "p:sp",
+    .shapeNames = "p:nvSpPr",
+    .itemName = "p:cNvPr",
+    .shapeDrawingNames = "p:cNvSpPr",
+    .appNames = "p:nvPr",
+    .shapeProperties = "p:spPr",
+    .textBody = "p:txBody",
+    .group = "p:grpSp",
+    .groupNames = "p:nvGrpSpPr",
+    .groupDrawingNames = "p:cNvGrpSpPr",
+    .groupProperties = "p:grpSpPr",
+    .connector = "p:cxnSp",
+    .connectorNames = "p:nvCxnSpPr",
+    .connectorDrawingNames = "p:cNvCxnSpPr",
+    .picture = "p:pic",
+    .pictureNames = "p:nvPicPr",
+    .pictureDrawingNames = "p:cNvPicPr",
+    .blipFill = "p:blipFill",
+    .shapeMacro = false,
+    .blipDeclaresRelationships = false,
+};
+
+inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
+    .shape = "xdr:sp",
+    .shapeNames = "xdr:nvSpPr",
+    .itemName = "xdr:cNvPr",
+    .shapeDrawingNames = "xdr:cNvSpPr",
+    .appNames = nullptr,
+    .shapeProperties = "xdr:spPr",
+    .textBody = "xdr:txBody",
+    .group = "xdr:grpSp",
+    .groupNames = "xdr:nvGrpSpPr",
+    .groupDrawingNames = "xdr:cNvGrpSpPr",
+    .groupProperties = "xdr:grpSpPr",
+    .connector = "xdr:cxnSp",
+    .connectorNames = "xdr:nvCxnSpPr",
+    .connectorDrawingNames = "xdr:cNvCxnSpPr",
+    .picture = "xdr:pic",
+    .pictureNames = "xdr:nvPicPr",
+    .pictureDrawingNames = "xdr:cNvPicPr",
+    .blipFill = "xdr:blipFill",
+    .shapeMacro = true,
+    .blipDeclaresRelationships = true,
+};

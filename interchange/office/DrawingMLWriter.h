@@ -1,0 +1,61 @@
+#pragma once
+// What the Office package writers share: the state of the DrawingML part
+// being written (the document, the package flavour, the EMU and font
+// factors, the running numbers of shapes, relationships and media files,
+// the part's relationship list and media folder) and the element writers
+// that are the same in every package. Each writer appends its elements as
+// the last children of the parent it is given and writes nothing when the
+// parent is null or lies in no XML document.
+#include <string>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "interchange/office/DrawingMLFlavour.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+
+class DGDocument;
+class DGItem;
+class DGShape;
+class EffectFormat;
+class LineFormat;
+class Paint;
+
+class DrawingMLWriter {
+ public:
+  using XmlNode = rapidxml::xml_node<>;
+  using XmlDocument = rapidxml::xml_document<>;
+
+  // Halves away from zero: 2.5 gives 3, -2.5 gives -3. Every EMU value,
+  // font size and angle of a package is rounded by it.
+  static double RoundHalfAway(double x);
+
+ protected:
+  DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, int emuPerPixel, int fontScale);
+  DrawingMLWriter(const DrawingMLWriter&) = default;
+  DrawingMLWriter& operator=(const DrawingMLWriter&) = default;
+  ~DrawingMLWriter() = default;
+
+  // The item's box as "a:xfrm", turned and mirrored about its centre and
+  // moved by the offset; with bGroupXfrm the child space equals the box.
+  // Returns the box's top-left corner in page pixels.
+  Gdiplus::PointF ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm);
+  // Geometry, fills, lines and effects.
+  void ExportPath(DGShape* pShape, XmlNode* pParent, bool bNoFillStroke);
+  void ExportConnectLinePath(DGShape* pShape, XmlNode* pParent);
+  void ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects);
+  void ExportLineFmt(const LineFormat* pLine, XmlNode* pParent);
+  void ExportEffect(const EffectFormat* pEffect, XmlNode* pParent);
+
+  DGDocument* m_pDocument;
+  DrawingMLFlavour m_flavour;
+  // The "Relationships" root of the part being written (a slide, a
+  // worksheet drawing); valid only while that part is written.
+  XmlNode* m_pSlideRels = nullptr;
+  int m_nImageIndex = 1;
+  int m_nRelId = 2;
+  int m_nShapeId = 1;
+  int m_nEmuPerPixel;
+  int m_nFontScale;
+  int m_nLineEmuPerPixel;
+  std::wstring m_strMediaDir;
+};
