@@ -95,7 +95,8 @@ class PPTExport : public DrawingMLWriter {
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
 
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
-  friend class PPTGanttWriter;
+  template <class>
+  friend class GanttChartDrawing;
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
   void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
@@ -115,6 +116,10 @@ class PPTExport : public DrawingMLWriter {
                  DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
   // The primitives' fill and line, each "a:noFill" when not given.
   void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
+  // A primitive shape with its names and id, returning its "p:spPr" to be
+  // filled; EndPrimitive ends it (nothing follows the properties here).
+  XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
+  void EndPrimitive(XmlNode* spPr);
 
   bool m_bAsGroup = true;
   bool m_bBackground = true;

@@ -29,18 +29,6 @@ constexpr int kPrimitiveSingleSpacing = 20;
 constexpr unsigned char kPrimitiveMultipleSpacingRule = 5;
 constexpr int kPrimitiveBoldWeight = 700;
 
-PPTXml::Node* AppendPrimitiveStart(PPTXml::Node* parent, int id, const std::string& name, bool textBox) {
-  PPTXml::Node* sp = Append(parent, "p:sp");
-  PPTXml::Node* nv = Append(sp, "p:nvSpPr");
-  PPTXml::Node* cNvPr = Append(nv, "p:cNvPr");
-  Set(cNvPr, "id", std::to_string(id));
-  Set(cNvPr, "name", name);
-  PPTXml::Node* cNvSpPr = Append(nv, "p:cNvSpPr");
-  if (textBox) Set(cNvSpPr, "txBox", "1");
-  Append(nv, "p:nvPr");
-  return sp;
-}
-
 PPTXml::Node* AppendPrimitiveRect(PPTXml::Node* spPr) {
   PPTXml::Node* geometry = Append(spPr, "a:prstGeom");
   Set(geometry, "prst", "rect");
@@ -54,6 +42,20 @@ const char* PrimitiveAlignmentOf(int hAlign) {
 }
 
 }  // namespace
+
+PPTExport::XmlNode* PPTExport::StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox) {
+  XmlNode* sp = Append(pParent, "p:sp");
+  XmlNode* nv = Append(sp, "p:nvSpPr");
+  XmlNode* cNvPr = Append(nv, "p:cNvPr");
+  Set(cNvPr, "id", std::to_string(id));
+  Set(cNvPr, "name", name);
+  XmlNode* cNvSpPr = Append(nv, "p:cNvSpPr");
+  if (textBox) Set(cNvSpPr, "txBox", "1");
+  Append(nv, "p:nvPr");
+  return Append(sp, "p:spPr");
+}
+
+void PPTExport::EndPrimitive(XmlNode*) {}
 
 // Without a fill or a line the shape shows none, rather than the defaults a
 // reader would give it.
@@ -70,8 +72,7 @@ void PPTExport::ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint*
 
 void PPTExport::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
   if (!pParent || !pParent->document()) return;
-  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "rect", false);
-  XmlNode* spPr = Append(sp, "p:spPr");
+  XmlNode* spPr = StartPrimitive(pParent, ++m_nShapeId, "rect", false);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   Append(AppendPrimitiveRect(spPr), "a:avLst");
   ExportPrimitiveFillAndLine(pLine, pFill, spPr);
@@ -87,8 +88,7 @@ void PPTExport::ExportLines(const PointF* pPoints, int nCount, RectF rect, const
 void PPTExport::ExportLines2(const std::list<std::vector<PointF>>& paths, const std::list<bool>& closed, RectF rect,
                              const LineFormat* pLine, const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
   if (paths.empty() || !pParent || !pParent->document()) return;
-  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "lines", false);
-  XmlNode* spPr = Append(sp, "p:spPr");
+  XmlNode* spPr = StartPrimitive(pParent, ++m_nShapeId, "lines", false);
   XmlNode* xfrm = Append(spPr, "a:xfrm");
   PPTXml::AppendOffExt(xfrm, m_nEmuPerPixel, rect, ptOffset);
   XmlNode* pathList = Append(Append(spPr, "a:custGeom"), "a:pathLst");
@@ -109,8 +109,8 @@ void PPTExport::ExportString(RectF rect, std::string text, const TextFormat* pFo
                              PointF ptOffset) {
   if (!pFormat || !pParent || !pParent->document()) return;
   const int id = ++m_nShapeId;
-  XmlNode* sp = AppendPrimitiveStart(pParent, id, "Text " + std::to_string(id), true);
-  XmlNode* spPr = Append(sp, "p:spPr");
+  XmlNode* spPr = StartPrimitive(pParent, id, "Text " + std::to_string(id), true);
+  XmlNode* sp = spPr->parent();
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   Append(AppendPrimitiveRect(spPr), "a:avLst");
   Append(spPr, "a:noFill");

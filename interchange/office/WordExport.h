@@ -19,6 +19,10 @@
 class DGDocument;
 class DGItem;
 class DGPage;
+class DGTable;
+class DGText;
+class DGTextCell;
+class TextFormat;
 
 class WordExport : public DrawingMLWriter {
  public:
@@ -68,6 +72,24 @@ class WordExport : public DrawingMLWriter {
   // document, null without a paragraph.
   XmlNode* PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup, Gdiplus::RectF rect);
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+
+  // Text as WordprocessingML paragraphs of runs. ExportText writes a text
+  // block's text box and body properties into a shape and says whether it
+  // wrote them; ExportCellText writes a cell's paragraphs into a table
+  // cell ("w:tc") or, for a Gantt cell, a text box into a shape.
+  bool ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
+  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  // A Gantt cell as a text box of its own at the cell.
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+  // A table item as a floating table of the body, in twips.
+  void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  // The Gantt chart's primitives: a one-run label as a text box. A
+  // primitive shape starts with its names and id (StartPrimitive returns
+  // its "wps:spPr" to be filled) and ends with empty body properties.
+  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+  XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
+  void EndPrimitive(XmlNode* spPr);
 
   // The "Relationships" root of "word/document.xml.rels" is the base's
   // m_pSlideRels: every relationship of the package's drawings goes to the
