@@ -14,8 +14,11 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGHyperLinkSheet;
 class DGItem;
 class DGShape;
+class DGText;
+class DGTextCell;
 class EffectFormat;
 class LineFormat;
 class Paint;
@@ -33,7 +36,7 @@ class DrawingMLWriter {
   DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, int emuPerPixel, int fontScale);
   DrawingMLWriter(const DrawingMLWriter&) = default;
   DrawingMLWriter& operator=(const DrawingMLWriter&) = default;
-  ~DrawingMLWriter() = default;
+  virtual ~DrawingMLWriter() = default;
 
   // The item's box as "a:xfrm", turned and mirrored about its centre and
   // moved by the offset; with bGroupXfrm the child space equals the box.
@@ -45,6 +48,25 @@ class DrawingMLWriter {
   void ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects);
   void ExportLineFmt(const LineFormat* pLine, XmlNode* pParent);
   void ExportEffect(const EffectFormat* pEffect, XmlNode* pParent);
+  // The first hyperlink of the sheet as the click action of the element
+  // naming a shape, with its relationship; each package links its own way.
+  virtual void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) = 0;
+
+  // Text bodies: the rich text laid out into paragraphs of runs. A text
+  // body of a shape, turned with its block unless the shape carries the
+  // turn (bOwnShape); the body of a table cell (bTableCell) or of a text
+  // box; a text block, with bTextBlockItem standing for its item, and a
+  // cell as text boxes of their own.
+  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
+  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+
+  // A shape that stands for no model item, with the package's own
+  // attributes; then its names, taking the next shape id, named "Text "
+  // and the id when no name is given. Returns the element naming it.
+  XmlNode* AppendOwnShape(XmlNode* pParent);
+  XmlNode* AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox);
 
   DGDocument* m_pDocument;
   DrawingMLFlavour m_flavour;

@@ -86,13 +86,7 @@ class PPTExport : public DrawingMLWriter {
   void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
   void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent);
-
-  // Text bodies.
-  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
-  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
-  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
-  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
 
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
   friend class PPTGanttWriter;
