@@ -88,11 +88,12 @@ class WordExport {
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   // The Gantt chart's primitives: a one-run label as a text box. A
-  // primitive shape starts with its names and id (StartPrimitive returns
-  // its "wps:spPr" to be filled) and ends with empty body properties.
+  // primitive shape starts with its names and the next shape id ("Text "
+  // and the id without a name; StartPrimitive returns its "wps:spPr" to be
+  // filled) and ends with empty body properties.
   void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
                     Gdiplus::PointF ptOffset);
-  XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
+  XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
   void EndPrimitive(XmlNode* spPr);
 
   DGDocument* m_pDocument;
