@@ -35,6 +35,10 @@ struct DrawingMLFlavour {
   // Whether "a:blip" declares the relationships prefix itself, the part's
   // root not declaring it.
   bool blipDeclaresRelationships;
+  // The left and right insets of a text block's body, in EMU.
+  const char* textInsetX;
+  // Whether a text block's empty run ends its paragraph with the run's size.
+  bool textEndsEmptyRuns;
 };
 
 inline constexpr DrawingMLFlavour kPresentationFlavour{
@@ -58,6 +62,8 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .blipFill = "p:blipFill",
     .shapeMacro = false,
     .blipDeclaresRelationships = false,
+    .textInsetX = "28000",
+    .textEndsEmptyRuns = true,
 };
 
 inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
@@ -81,6 +87,8 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .blipFill = "xdr:blipFill",
     .shapeMacro = true,
     .blipDeclaresRelationships = true,
+    .textInsetX = "36000",
+    .textEndsEmptyRuns = false,
 };
 
 // Word has no connection shapes; a shape's and a group's names stand
@@ -106,4 +114,6 @@ inline constexpr DrawingMLFlavour kWordFlavour{
     .blipFill = "pic:blipFill",
     .shapeMacro = false,
     .blipDeclaresRelationships = false,
+    .textInsetX = "91440",
+    .textEndsEmptyRuns = false,
 };

@@ -6,7 +6,9 @@
 // that are the same in every package. Each writer appends its elements as
 // the last children of the parent it is given and writes nothing when the
 // parent is null or lies in no XML document.
+#include <list>
 #include <string>
+#include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -14,11 +16,20 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGHyperLinkSheet;
 class DGItem;
 class DGShape;
+class DGText;
+class DGTextCell;
 class EffectFormat;
 class LineFormat;
 class Paint;
+class TextFormat;
+
+namespace Gdiplus {
+class Image;
+struct GUID;
+}  // namespace Gdiplus
 
 class DrawingMLWriter {
  public:
@@ -33,7 +44,7 @@ class DrawingMLWriter {
   DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, int emuPerPixel, int fontScale);
   DrawingMLWriter(const DrawingMLWriter&) = default;
   DrawingMLWriter& operator=(const DrawingMLWriter&) = default;
-  ~DrawingMLWriter() = default;
+  virtual ~DrawingMLWriter() = default;
 
   // The item's box as "a:xfrm", turned and mirrored about its centre and
   // moved by the offset; with bGroupXfrm the child space equals the box.
@@ -50,6 +61,52 @@ class DrawingMLWriter {
   // rectangle, fill, line and, unless bNoEffect, effects.
   void ExportShapeProperties(DGShape* pShape, XmlNode* properties, Gdiplus::PointF ptOffset, bool bInTextGroup,
                              bool bNoEffect);
+  // The first hyperlink of the sheet as the click action of the element
+  // naming a shape, with its relationship; each package links its own way.
+  virtual void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) = 0;
+
+  // Text bodies: the rich text laid out into paragraphs of runs. A text
+  // body of a shape, turned with its block unless the shape carries the
+  // turn (bOwnShape); the body of a table cell (bTableCell) or of a text
+  // box; a text block, with bTextBlockItem standing for its item, and a
+  // cell as text boxes of their own.
+  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
+  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+
+  // Shapes drawn from explicit geometry rather than model items (the parts
+  // of a Gantt chart): a rectangle, a closed polygon, polylines closed as
+  // flagged, a one-run text box and a picture, each in its box relative
+  // to the offset.
+  void ExportRect(Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                  Gdiplus::PointF ptOffset);
+  void ExportLines(const Gdiplus::PointF* pPoints, int nCount, Gdiplus::RectF rect, const LineFormat* pLine,
+                   const Paint* pFill, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  void ExportLines2(const std::list<std::vector<Gdiplus::PointF>>& paths, const std::list<bool>& closed,
+                    Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+  // A picture saved as a media file in the format given, with the click
+  // action of the sheet's first link when there is one.
+  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+  // The primitives' fill and line, each "a:noFill" when not given.
+  void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
+  // A primitive shape of the package's own, taking the next shape id
+  // (named "Text " and the id when no name is given); returns its shape
+  // properties to be filled. EndPrimitive ends it: nothing follows the
+  // properties in these packages. The Gantt chart drawing builds its grid
+  // between the two.
+  XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
+  void EndPrimitive(XmlNode* spPr);
+
+  // A shape that stands for no model item, with the package's own
+  // attributes; then its names, taking the next shape id, named "Text "
+  // and the id when no name is given. Returns the element naming it.
+  XmlNode* AppendOwnShape(XmlNode* pParent);
+  XmlNode* AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox);
 
   DGDocument* m_pDocument;
   DrawingMLFlavour m_flavour;

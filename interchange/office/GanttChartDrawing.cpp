@@ -229,7 +229,7 @@ class GanttChartDrawing {
   void Grid(const std::vector<float>& major, const std::vector<float>& minor) {
     const GanttLayout::Frame& f = m_frame;
     const int emu = m_writer.m_nEmuPerPixel;
-    XmlNode* spPr = m_writer.StartPrimitive(m_group, ++m_writer.m_nShapeId, "border", false);
+    XmlNode* spPr = m_writer.StartPrimitive(m_group, "border", false);
     PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), emu, RectF(0, 0, f.width, f.height), m_origin);
     XmlNode* paths = Append(Append(spPr, "a:custGeom"), "a:pathLst");
     const long long w = Whole(double(emu) * f.width), h = Whole(double(emu) * f.height);

@@ -86,13 +86,7 @@ class PPTExport : public DrawingMLWriter {
   void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
   void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent);
-
-  // Text bodies.
-  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
-  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
-  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
-  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
 
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
   template <class>
@@ -101,25 +95,6 @@ class PPTExport : public DrawingMLWriter {
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
   void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  void ExportRect(Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
-                  Gdiplus::PointF ptOffset);
-  void ExportLines(const Gdiplus::PointF* pPoints, int nCount, Gdiplus::RectF rect, const LineFormat* pLine,
-                   const Paint* pFill, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  void ExportLines2(const std::list<std::vector<Gdiplus::PointF>>& paths, const std::list<bool>& closed,
-                    Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
-  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
-  // A picture saved as a media file in the format given, with the click
-  // action of the sheet's first link when there is one.
-  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
-                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
-  // The primitives' fill and line, each "a:noFill" when not given.
-  void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
-  // A primitive shape with its names and id, returning its "p:spPr" to be
-  // filled; EndPrimitive ends it (nothing follows the properties here).
-  XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
-  void EndPrimitive(XmlNode* spPr);
 
   bool m_bAsGroup = true;
   bool m_bBackground = true;

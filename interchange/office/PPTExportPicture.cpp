@@ -87,7 +87,7 @@ void PPTExport::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptO
   Append(nv, "p:nvPr");
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
-  PPTXml::AppendBlipFill(pic, relationshipId);
+  PPTXml::AppendBlipFill(pic, m_flavour, relationshipId);
   XmlNode* spPr = Append(pic, "p:spPr");
   ExportTransform(pItem, spPr, ptOffset, false);
   DGShape* shape = pItem->ObjToShape();

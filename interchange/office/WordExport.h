@@ -17,6 +17,7 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
 class DGTable;
@@ -72,6 +73,9 @@ class WordExport : public DrawingMLWriter {
   // document, null without a paragraph.
   XmlNode* PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup, Gdiplus::RectF rect);
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+  // An external link as the click action; links into the document have no
+  // part to name in a Word package and are left out.
+  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
 
   // Text as WordprocessingML paragraphs of runs. ExportText writes a text
   // block's text box and body properties into a shape and says whether it
@@ -84,11 +88,12 @@ class WordExport : public DrawingMLWriter {
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   // The Gantt chart's primitives: a one-run label as a text box. A
-  // primitive shape starts with its names and id (StartPrimitive returns
-  // its "wps:spPr" to be filled) and ends with empty body properties.
+  // primitive shape starts with its names and the next shape id ("Text "
+  // and the id without a name; StartPrimitive returns its "wps:spPr" to be
+  // filled) and ends with empty body properties.
   void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
                     Gdiplus::PointF ptOffset);
-  XmlNode* StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox);
+  XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
   void EndPrimitive(XmlNode* spPr);
 
   // The "Relationships" root of "word/document.xml.rels" is the base's

@@ -50,13 +50,13 @@ PARAFORMAT2 WordLabelParagraph(const TextFormat& format) {
 
 }  // namespace
 
-WordExport::XmlNode* WordExport::StartPrimitive(XmlNode* pParent, int id, const std::string& name, bool textBox) {
+WordExport::XmlNode* WordExport::StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox) {
   XmlNode* shape = Append(pParent, "wps:wsp");
   XmlNode* names = Append(shape, "wps:cNvPr");
-  SetWhole(names, "id", id);
-  DrawingMLNodes::SetText(names, "name", name);
+  SetWhole(names, "id", ++m_nShapeId);
+  Set(names, "name", name ? std::string(name) : "Text " + std::to_string(m_nShapeId));
   XmlNode* drawingNames = Append(shape, "wps:cNvSpPr");
-  if (textBox) Set(drawingNames, "txBox", "1");
+  if (bTextBox) Set(drawingNames, "txBox", "1");
   return Append(shape, "wps:spPr");
 }
 
@@ -67,8 +67,7 @@ void WordExport::EndPrimitive(XmlNode* spPr) {
 void WordExport::ExportString(RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
                               PointF ptOffset) {
   if (!pFormat || !pParent || !pParent->document()) return;
-  const int id = ++m_nShapeId;
-  XmlNode* spPr = StartPrimitive(pParent, id, "Text " + std::to_string(id), true);
+  XmlNode* spPr = StartPrimitive(pParent, nullptr, true);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   TextShapePlacement::AppendBoxGeometry(spPr);
   XmlNode* shape = spPr->parent();
