@@ -165,7 +165,7 @@ void PPTExport::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, 
   Append(nv, "p:nvPr");
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
-  PPTXml::AppendBlipFill(pic, relationshipId);
+  PPTXml::AppendBlipFill(pic, relationshipId, m_flavour);
   XmlNode* spPr = Append(pic, "p:spPr");
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   AppendPrimitiveRect(spPr);
