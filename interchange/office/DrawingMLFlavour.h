@@ -44,6 +44,10 @@ struct DrawingMLFlavour {
   // Whether groups and text groups carry their item's click action on
   // their own name, rather than on a frame or on the text group's shape.
   bool groupsCarryLinks;
+  // The left and right insets of a text block's body, in EMU.
+  const char* textInsetX;
+  // Whether a text block's empty run ends its paragraph with the run's size.
+  bool textEndsEmptyRuns;
 };
 
 inline constexpr DrawingMLFlavour kPresentationFlavour{
@@ -70,6 +74,8 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .pictureForPrint = false,
     .connectorGeometryByKind = false,
     .groupsCarryLinks = false,
+    .textInsetX = "28000",
+    .textEndsEmptyRuns = true,
 };
 
 inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
@@ -96,4 +102,6 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .pictureForPrint = true,
     .connectorGeometryByKind = true,
     .groupsCarryLinks = true,
+    .textInsetX = "36000",
+    .textEndsEmptyRuns = false,
 };

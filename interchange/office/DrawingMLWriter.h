@@ -6,6 +6,7 @@
 // that are the same in every package. Each writer appends its elements as
 // the last children of the parent it is given and writes nothing when the
 // parent is null or lies in no XML document.
+#include <list>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,17 @@ class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
 class DGShape;
+class DGText;
+class DGTextCell;
 class EffectFormat;
 class LineFormat;
 class Paint;
+class TextFormat;
+
+namespace Gdiplus {
+class Image;
+struct GUID;
+}  // namespace Gdiplus
 
 class DrawingMLWriter {
  public:
@@ -75,6 +84,42 @@ class DrawingMLWriter {
   // The package number of the page (slide, worksheet), 0 when the page is
   // not exported.
   int PageNumberOf(const DGPage* page) const;
+
+  // Text bodies: the rich text laid out into paragraphs of runs. A text
+  // body of a shape, turned with its block unless the shape carries the
+  // turn (bOwnShape); the body of a table cell (bTableCell) or of a text
+  // box; a text block, with bTextBlockItem standing for its item, and a
+  // cell as text boxes of their own.
+  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
+  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+
+  // Shapes drawn from explicit geometry rather than model items (the parts
+  // of a Gantt chart): a rectangle, a closed polygon, polylines closed as
+  // flagged, a one-run text box and a picture, each in its box relative
+  // to the offset.
+  void ExportRect(Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                  Gdiplus::PointF ptOffset);
+  void ExportLines(const Gdiplus::PointF* pPoints, int nCount, Gdiplus::RectF rect, const LineFormat* pLine,
+                   const Paint* pFill, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  void ExportLines2(const std::list<std::vector<Gdiplus::PointF>>& paths, const std::list<bool>& closed,
+                    Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+  // A picture saved as a media file in the format given, with the click
+  // action of the sheet's first link when there is one.
+  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+  // The primitives' fill and line, each "a:noFill" when not given.
+  void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
+
+  // A shape that stands for no model item, with the package's own
+  // attributes; then its names, taking the next shape id, named "Text "
+  // and the id when no name is given. Returns the element naming it.
+  XmlNode* AppendOwnShape(XmlNode* pParent);
+  XmlNode* AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox);
 
   DGDocument* m_pDocument;
   DrawingMLFlavour m_flavour;

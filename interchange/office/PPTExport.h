@@ -80,32 +80,11 @@ class PPTExport : public DrawingMLWriter {
   void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
 
-  // Text bodies.
-  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
-  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
-  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
-  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
-
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
   friend class PPTGanttWriter;
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
   void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  void ExportRect(Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
-                  Gdiplus::PointF ptOffset);
-  void ExportLines(const Gdiplus::PointF* pPoints, int nCount, Gdiplus::RectF rect, const LineFormat* pLine,
-                   const Paint* pFill, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  void ExportLines2(const std::list<std::vector<Gdiplus::PointF>>& paths, const std::list<bool>& closed,
-                    Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
-  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
-  // A picture saved as a media file in the format given, with the click
-  // action of the sheet's first link when there is one.
-  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
-                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
-  // The primitives' fill and line, each "a:noFill" when not given.
-  void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
 
   std::wstring m_strSlidesDir;
   std::wstring m_strSlideRelsDir;

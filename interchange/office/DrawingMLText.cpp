@@ -1,7 +1,7 @@
 // Text bodies: the model lays the rich text out into paragraphs of runs,
 // and each paragraph becomes one "a:p" of runs with their fonts; the
 // reader wraps the lines again. Text blocks of their own and Gantt cells
-// become text boxes around such a body.
+// become text boxes around such a body, in the package's own containers.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/render/DGText_Align.h"
@@ -103,7 +103,9 @@ void AppendBullet(Node* properties, int bullet) {
   }
 }
 
-void AppendRun(Node* paragraph, const DGTextR& run, int fontScale) {
+// With endEmptyRun, a run without text is followed by the paragraph's end
+// properties, so that an empty line keeps its size.
+void AppendRun(Node* paragraph, const DGTextR& run, int fontScale, bool endEmptyRun) {
   Node* element = Append(paragraph, "a:r");
   Node* properties = Append(element, "a:rPr");
   const long long size = FontSize(fontScale, run.font.lfHeight);
@@ -119,7 +121,7 @@ void AppendRun(Node* paragraph, const DGTextR& run, int fontScale) {
                               Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)));
   DrawingMLNodes::SetText(Append(properties, "a:latin"), "typeface", WCSToUTF8(run.font.lfFaceName));
   DrawingMLNodes::AppendText(element, "a:t", WCSToUTF8(run.text));
-  if (run.text.empty()) SetWhole(Append(paragraph, "a:endParaRPr"), "sz", size);
+  if (endEmptyRun && run.text.empty()) SetWhole(Append(paragraph, "a:endParaRPr"), "sz", size);
 }
 
 // Spacing wider than single, by the paragraph's rule: in lines as a
@@ -149,7 +151,8 @@ void AppendLineSpacing(Node* properties, const PARAFORMAT2& format) {
 }
 
 // One "a:p" per laid-out paragraph; bullets 0 for none.
-void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bullet, int fontScale) {
+void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bullet, int fontScale,
+                      bool endEmptyRuns) {
   for (const auto& each : paragraphs) {
     if (!each) continue;
     Node* paragraph = Append(body, "a:p");
@@ -159,7 +162,7 @@ void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bu
     AppendLineSpacing(properties, format);
     AppendBullet(properties, bullet);
     for (const auto& run : each->GetRuns())
-      if (run) AppendRun(paragraph, *run, fontScale);
+      if (run) AppendRun(paragraph, *run, fontScale, endEmptyRuns);
   }
 }
 
@@ -177,18 +180,6 @@ template <class Source>
 TextShapeSource SourceOf(Source& source) {
   return {source.GetDGAngle().ResultFloat(), source.GetDGParentPin().ResultPointF(),
           source.GetDGLocalPin().ResultPointF(), source.GetDGWidth().ResultFloat(), source.GetDGHeight().ResultFloat()};
-}
-
-// The names of a text box with its shape id; its "p:cNvPr", which a
-// hyperlink goes into.
-Node* AppendTextBoxNames(Node* shape, int id) {
-  Node* names = Append(shape, "p:nvSpPr");
-  Node* properties = Append(names, "p:cNvPr");
-  SetWhole(properties, "id", id);
-  Set(properties, "name", "Text " + std::to_string(id));
-  Set(Append(names, "p:cNvSpPr"), "txBox", "1");
-  Append(names, "p:nvPr");
-  return properties;
 }
 
 void AppendBoxGeometry(Node* shapeProperties) {
@@ -251,9 +242,9 @@ void PlaceTextShape(Node* transform, DGText& text, bool textBlockItem, PointF of
 
 }  // namespace
 
-void PPTExport::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
+void DrawingMLWriter::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
   if (!pText || !pText->IsShow() || pText->IsTextEmpty()) return;
-  Node* body = Append(pParent, "p:txBody");
+  Node* body = Append(pParent, m_flavour.textBody);
   if (!body) return;
   DGTextParaCollection paragraphs;
   DGItem* owner = pText->GetParent();
@@ -261,9 +252,9 @@ void PPTExport::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
                         paragraphs, &pText->GetTextFormat());
   Node* properties = Append(body, "a:bodyPr");
   for (const auto& [name, value] : {std::pair{"wrap", "square"},
-                                    {"lIns", "28000"},
+                                    {"lIns", m_flavour.textInsetX},
                                     {"tIns", "18000"},
-                                    {"rIns", "28000"},
+                                    {"rIns", m_flavour.textInsetX},
                                     {"bIns", "18000"},
                                     {"rtlCol", "0"}})
     Set(properties, name, value);
@@ -271,10 +262,10 @@ void PPTExport::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
   const float angle = pText->GetDGAngle().ResultFloat();
   if (!bOwnShape && angle != 0) SetWhole(properties, "rot", Whole(angle * 60000.0, DrawingMLNodes::kIntLimit));
   Append(body, "a:lstStyle");
-  AppendParagraphs(body, paragraphs, pText->GetTextFormat().m_bullet, m_nFontScale);
+  AppendParagraphs(body, paragraphs, pText->GetTextFormat().m_bullet, m_nFontScale, m_flavour.textEndsEmptyRuns);
 }
 
-void PPTExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell) {
+void DrawingMLWriter::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell) {
   if (!pCell || !pParent || !pParent->document()) return;
   const TextFormat& format = pCell->GetCellTextFormat();
   if (pCell->IsEmpty() || pCell->GetPlainText().empty()) {
@@ -291,7 +282,7 @@ void PPTExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pIte
   DGTextParaCollection paragraphs;
   DGText::BuildTextPara(pCell->GetCellRtf(), pCell->GetRichEditRect(true), pItem ? pItem->GetDGView() : nullptr,
                         paragraphs, &format);
-  Node* body = Append(pParent, bTableCell ? "a:txBody" : "p:txBody");
+  Node* body = Append(pParent, bTableCell ? "a:txBody" : m_flavour.textBody);
   Node* properties = Append(body, "a:bodyPr");
   if (!bTableCell) {
     for (const auto& [name, value] : {std::pair{"wrap", "square"},
@@ -304,27 +295,27 @@ void PPTExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pIte
     SetAnchor(properties, format.m_vAlign);
   }
   Append(body, "a:lstStyle");
-  AppendParagraphs(body, paragraphs, 0, m_nFontScale);
+  AppendParagraphs(body, paragraphs, 0, m_nFontScale, true);
 }
 
-void PPTExport::ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem) {
+void DrawingMLWriter::ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem) {
   if (!pText || !pParent || !pParent->document()) return;
   DGItem* owner = pText->GetParent();
-  Node* shape = Append(pParent, "p:sp");
-  Node* properties = AppendTextBoxNames(shape, ++m_nShapeId);
+  Node* shape = AppendOwnShape(pParent);
+  Node* name = AppendOwnShapeNames(shape, nullptr, true);
   if (bTextBlockItem && owner && owner->GetHyperLinkSheet().GetCount() > 0)
-    ExportHyperlink(owner->GetHyperLinkSheet(), properties);
-  Node* shapeProperties = Append(shape, "p:spPr");
+    ExportHyperlink(owner->GetHyperLinkSheet(), name);
+  Node* shapeProperties = Append(shape, m_flavour.shapeProperties);
   PlaceTextShape(Append(shapeProperties, "a:xfrm"), *pText, bTextBlockItem, ptOffset, m_nEmuPerPixel);
   AppendBoxGeometry(shapeProperties);
   ExportText(pText, shape, true);
 }
 
-void PPTExport::ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem) {
+void DrawingMLWriter::ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem) {
   if (!pCell || !pParent || !pParent->document()) return;
-  Node* shape = Append(pParent, "p:sp");
-  AppendTextBoxNames(shape, ++m_nShapeId);
-  Node* shapeProperties = Append(shape, "p:spPr");
+  Node* shape = AppendOwnShape(pParent);
+  AppendOwnShapeNames(shape, nullptr, true);
+  Node* shapeProperties = Append(shape, m_flavour.shapeProperties);
   Node* transform = Append(shapeProperties, "a:xfrm");
   const Gdiplus::RectF box = pCell->GetRect();
   const double emu = m_nEmuPerPixel;
@@ -336,4 +327,24 @@ void PPTExport::ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::Poi
   SetWhole(size, "cy", std::max(0LL, Whole(box.Height * emu)));
   AppendBoxGeometry(shapeProperties);
   ExportCellText(pCell, shape, pItem, false);
+}
+
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendOwnShape(XmlNode* pParent) {
+  Node* shape = Append(pParent, m_flavour.shape);
+  if (m_flavour.shapeMacro) {
+    Set(shape, "macro", "");
+    Set(shape, "textlink", "");
+  }
+  return shape;
+}
+
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox) {
+  Node* names = Append(pShape, m_flavour.shapeNames);
+  Node* properties = Append(names, m_flavour.itemName);
+  SetWhole(properties, "id", ++m_nShapeId);
+  Set(properties, "name", name ? std::string(name) : "Text " + std::to_string(m_nShapeId));
+  Node* drawing = Append(names, m_flavour.shapeDrawingNames);
+  if (bTextBox) Set(drawing, "txBox", "1");
+  if (m_flavour.appNames) Append(names, m_flavour.appNames);
+  return properties;
 }
