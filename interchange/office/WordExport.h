@@ -37,7 +37,6 @@ class WordExport : public DrawingMLWriter {
   // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
   // current one.
   void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
-  void GetOptions(float& scale, bool& asGroup, bool& background) const;
 
   // Makes the package folder and writes the parts that do not depend on the
   // pages; false when a folder, part or template copy could not be written.
@@ -73,6 +72,9 @@ class WordExport : public DrawingMLWriter {
   // document, null without a paragraph.
   XmlNode* PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup, Gdiplus::RectF rect);
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+  // A group's member: dispatched as an item inside the group.
+  bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
+
   // An external link as the click action; links into the document have no
   // part to name in a Word package and are left out.
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
@@ -100,10 +102,6 @@ class WordExport : public DrawingMLWriter {
   // m_pSlideRels: every relationship of the package's drawings goes to the
   // main document. The document's "w:body"; valid only while Export runs.
   XmlNode* m_pBody = nullptr;
-  bool m_bAsGroup = true;
-  bool m_bBackground = false;
-  bool m_bActivePageOnly = false;
-  float m_fScale = 0.6f;
   // Half-points per point of font size and twips per document pixel.
   float m_fFontScale = 1.2f;
   float m_fTwipsPerPixel = 9.0f;

@@ -11,6 +11,7 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficePageItems.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/WordExport.h"
@@ -33,26 +34,7 @@ constexpr unsigned kWordOutlineFlags =
     DGItem::kOutlineTexts | DGItem::kOutlineLine | DGItem::kOutlineHidden | DGItem::kOutlineNoTables;
 constexpr unsigned kWordOutlineFirstLayer = 0x10;
 
-// The page's layers that are exported, in page order.
-std::vector<DGLayer*> WordExportedLayers(DGPage& page, bool withBackground) {
-  std::vector<DGLayer*> layers;
-  for (DGObject* child = page.GetFirstChild(); child; child = child->GetNext())
-    if (DGLayer* layer = child->ObjToLayer(); layer && (withBackground || !layer->IsBackground()))
-      layers.push_back(layer);
-  return layers;
-}
-
 bool IsWhite(Gdiplus::Color colour) { return colour.GetR() == 255 && colour.GetG() == 255 && colour.GetB() == 255; }
-
-// Whether the page draws two or more things: shown items on the layers,
-// and a page colour other than white.
-bool DrawsSeveralThings(const std::vector<DGLayer*>& layers, Gdiplus::Color background) {
-  int drawn = IsWhite(background) ? 0 : 1;
-  for (DGLayer* layer : layers)
-    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
-      if (DGItem* item = child->ObjToItem(); item && !item->GetMiscSheet().IsHidden() && ++drawn == 2) return true;
-  return drawn >= 2;
-}
 
 // Where an anchored drawing stands in EMU, and what it shows.
 struct AnchorPlace {
@@ -148,8 +130,11 @@ void WordExport::ExportPage(DGPage* page, XmlNode* body) {
   Set(bookmark, "w:name", "_GoBack");
   Set(Append(paragraph, "w:bookmarkEnd"), "w:id", "0");
 
-  const std::vector<DGLayer*> layers = WordExportedLayers(*page, m_bBackground);
-  if (m_bAsGroup && DrawsSeveralThings(layers, Gdiplus::Color(page->GetPageBackColor())))
+  // Two or more things drawn (shown items, a page colour other than white)
+  // make a group.
+  const std::vector<DGLayer*> layers = OfficePageItems::ExportedLayers(*page, m_bBackground);
+  const int coloured = IsWhite(Gdiplus::Color(page->GetPageBackColor())) ? 0 : 1;
+  if (m_bAsGroup && OfficePageItems::ShownItemCount(layers, 2) + coloured >= 2)
     ExportPageGroup(page, paragraph, outline);
   else
     ExportPageItems(page, paragraph, outline);
@@ -177,7 +162,7 @@ void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::Rect
     SetWhole(extent, "cy", cy);
   }
   const Gdiplus::PointF offset(-outline.X, -outline.Y);
-  for (DGLayer* layer : WordExportedLayers(*page, m_bBackground))
+  for (DGLayer* layer : OfficePageItems::ExportedLayers(*page, m_bBackground))
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) ExportItem(item, group, offset, false, false);
   FallBack_2007(page, alternate, Gdiplus::RectF(0, 0, outline.Width, outline.Height));
@@ -185,7 +170,7 @@ void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::Rect
 
 void WordExport::ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline) {
   const Gdiplus::PointF offset(-outline.X, -outline.Y);
-  for (DGLayer* layer : WordExportedLayers(*page, m_bBackground))
+  for (DGLayer* layer : OfficePageItems::ExportedLayers(*page, m_bBackground))
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) ExportItem(item, paragraph, offset, false, true);
 }
@@ -207,6 +192,10 @@ WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gd
 
 bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF, bool, bool) {
   return item && !item->ObjToGuideLine() && parent;
+}
+
+bool WordExport::ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  return ExportItem(item, parent, ptOffset, bNoEffect, false);
 }
 
 void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF rect) {
