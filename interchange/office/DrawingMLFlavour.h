@@ -30,6 +30,14 @@ struct DrawingMLFlavour {
   const char* pictureNames;
   const char* pictureDrawingNames;
   const char* blipFill;
+  // A picture's own name and visual properties (null: the shape's).
+  const char* pictureName;
+  const char* pictureProperties;
+  // The namespace a picture declares itself; null when the part's root
+  // declares it.
+  const char* pictureNamespace;
+  // Whether a picture locks its aspect ratio.
+  bool pictureLocks;
   // Whether a shape carries the empty "macro" and "textlink" attributes.
   bool shapeMacro;
   // Whether "a:blip" declares the relationships prefix itself, the part's
@@ -69,6 +77,10 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .pictureNames = "p:nvPicPr",
     .pictureDrawingNames = "p:cNvPicPr",
     .blipFill = "p:blipFill",
+    .pictureName = nullptr,
+    .pictureProperties = nullptr,
+    .pictureNamespace = nullptr,
+    .pictureLocks = true,
     .shapeMacro = false,
     .blipDeclaresRelationships = false,
     .pictureForPrint = false,
@@ -97,6 +109,10 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .pictureNames = "xdr:nvPicPr",
     .pictureDrawingNames = "xdr:cNvPicPr",
     .blipFill = "xdr:blipFill",
+    .pictureName = nullptr,
+    .pictureProperties = nullptr,
+    .pictureNamespace = nullptr,
+    .pictureLocks = true,
     .shapeMacro = true,
     .blipDeclaresRelationships = true,
     .pictureForPrint = true,
@@ -127,6 +143,10 @@ inline constexpr DrawingMLFlavour kWordFlavour{
     .pictureNames = "pic:nvPicPr",
     .pictureDrawingNames = "pic:cNvPicPr",
     .blipFill = "pic:blipFill",
+    .pictureName = "pic:cNvPr",
+    .pictureProperties = "pic:spPr",
+    .pictureNamespace = "http://schemas.openxmlformats.org/drawingml/2006/picture",
+    .pictureLocks = false,
     .shapeMacro = false,
     .blipDeclaresRelationships = false,
     .pictureForPrint = true,

@@ -81,14 +81,16 @@ void DrawingMLWriter::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::Poin
   if (!extension) return;
 
   XmlNode* pic = Append(pParent, m_flavour.picture);
+  if (m_flavour.pictureNamespace) Set(pic, "xmlns:pic", m_flavour.pictureNamespace);
   XmlNode* nv = Append(pic, m_flavour.pictureNames);
-  AppendItemName(*pItem, nv);
-  Set(Append(Append(nv, m_flavour.pictureDrawingNames), "a:picLocks"), "noChangeAspect", "1");
+  AppendItemName(*pItem, nv, true, m_flavour.pictureName);
+  XmlNode* drawingNames = Append(nv, m_flavour.pictureDrawingNames);
+  if (m_flavour.pictureLocks) Set(Append(drawingNames, "a:picLocks"), "noChangeAspect", "1");
   if (m_flavour.appNames) Append(nv, m_flavour.appNames);
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
   PPTXml::AppendBlipFill(pic, m_flavour, relationshipId);
-  XmlNode* spPr = Append(pic, m_flavour.shapeProperties);
+  XmlNode* spPr = Append(pic, m_flavour.pictureProperties ? m_flavour.pictureProperties : m_flavour.shapeProperties);
   ExportTransform(pItem, spPr, ptOffset, false);
   DGShape* shape = pItem->ObjToShape();
   if (shape && shape->GetGeomCount() > 0) {
@@ -102,6 +104,6 @@ void DrawingMLWriter::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::Poin
   }
   if (!bNoEffect) ExportEffect(&pItem->GetEffectFormat(), spPr);
 
-  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, WCSToUTF8(base + L"." + *extension));
+  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, m_strMediaTarget + WCSToUTF8(base + L"." + *extension));
   ++m_nImageIndex;
 }

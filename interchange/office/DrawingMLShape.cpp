@@ -183,8 +183,9 @@ bool FillFractions(DGShape& shape, float (&fractions)[8]) {
 
 }  // namespace
 
-DrawingMLWriter::XmlNode* DrawingMLWriter::AppendItemName(DGItem& item, XmlNode* names, bool withLink) {
-  XmlNode* name = Append(names, m_flavour.itemName);
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendItemName(DGItem& item, XmlNode* names, bool withLink,
+                                                          const char* element) {
+  XmlNode* name = Append(names, element ? element : m_flavour.itemName);
   if (!name) return nullptr;
   SetWhole(name, "id", static_cast<long long>(item.GetID()));
   DrawingMLNodes::SetText(name, "name", item.GetName8());

@@ -95,7 +95,8 @@ class DrawingMLWriter {
   void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   // The non-visual name of a shape written for the item: its ID, its name
   // and, when asked, its first hyperlink as the click action.
-  XmlNode* AppendItemName(DGItem& item, XmlNode* names, bool withLink = true);
+  // The element is the flavour's item name unless another is given.
+  XmlNode* AppendItemName(DGItem& item, XmlNode* names, bool withLink = true, const char* element = nullptr);
 
   // The pages that are exported, in package order: page k is entry k - 1.
   std::vector<DGPage*> ExportedPages() const;

@@ -43,10 +43,9 @@ void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::strin
   Append(Append(fill, "a:stretch"), "a:fillRect");
 }
 
-void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& mediaFileName) {
+void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& target) {
   OfficeXml::AppendRelationship(relationships, id,
-                                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image",
-                                "../media/" + mediaFileName);
+                                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image", target);
 }
 
 }  // namespace PPTXml
