@@ -17,9 +17,11 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGGroup;
 class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
+class DGShape;
 class DGTable;
 class DGText;
 class DGTextCell;
@@ -75,6 +77,14 @@ class WordExport : public DrawingMLWriter {
   // A group's member: dispatched as an item inside the group.
   bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
 
+  // Shapes, groups, text groups and click actions. bOwnAnchor: the group
+  // has an anchored drawing to itself ("wpg:wgp"), not a place in a group.
+  // A shape ends with exactly one "wps:bodyPr", its text's or an empty one.
+  void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  // The item's box as "a:xfrm"; hands ptOffset back when it writes nothing.
+  Gdiplus::PointF ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm);
+  void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+  void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
   // An external link as the click action; links into the document have no
   // part to name in a Word package and are left out.
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
@@ -115,4 +125,15 @@ class WordExport : public DrawingMLWriter {
   // drawing per item.
   void ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline);
   void ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline);
+  // A page colour other than white as a rectangle of the outline below
+  // every item.
+  void ExportPageColour(DGPage* page, XmlNode* parent, Gdiplus::RectF outline);
+  // The members of a group nested too deep for a group shape of its own,
+  // written into the deepest group shape that is written.
+  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+
+  // Groups nested deeper than this are written flat, so that the writers'
+  // recursion stays bounded; the document reader takes no deeper nesting.
+  static constexpr int kMaxWordGroupDepth = 64;
+  int m_nWordGroupDepth = 0;
 };

@@ -18,6 +18,13 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGMiscSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/table/DGTable.h"
+#include "model/text/DGText.h"
+#include "model/render/LineFormat.h"
+#include "model/render/format/DGColor.h"
+#include "model/render/format/Paint.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -162,6 +169,7 @@ void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::Rect
     SetWhole(extent, "cy", cy);
   }
   const Gdiplus::PointF offset(-outline.X, -outline.Y);
+  ExportPageColour(page, group, outline);
   for (DGLayer* layer : OfficePageItems::ExportedLayers(*page, m_bBackground))
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) ExportItem(item, group, offset, false, false);
@@ -170,9 +178,27 @@ void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::Rect
 
 void WordExport::ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline) {
   const Gdiplus::PointF offset(-outline.X, -outline.Y);
+  if (!IsWhite(Gdiplus::Color(page->GetPageBackColor()))) {
+    // A paragraph holds no shape by itself: the page colour gets an anchor
+    // of its own at the outline's origin, sized to the outline.
+    const double emu = m_nEmuPerPixel;
+    const AnchorPlace place{0, 0, Whole(emu * outline.Width), Whole(emu * outline.Height),
+                            static_cast<long long>(page->GetID()), page->GetName8()};
+    ExportPageColour(page, AppendAnchorRun(paragraph, false, place).second, outline);
+  }
   for (DGLayer* layer : OfficePageItems::ExportedLayers(*page, m_bBackground))
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) ExportItem(item, paragraph, offset, false, true);
+}
+
+void WordExport::ExportPageColour(DGPage* page, XmlNode* parent, Gdiplus::RectF outline) {
+  const Gdiplus::Color colour(page->GetPageBackColor());
+  if (IsWhite(colour)) return;
+  LineFormat line;
+  line.m_paint.SetSolidColor(DGColor(colour));
+  Paint fill;
+  fill.SetSolidColor(DGColor(colour));
+  ExportRect(outline, &line, &fill, parent, Gdiplus::PointF(-outline.X, -outline.Y));
 }
 
 WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup,
@@ -190,8 +216,28 @@ WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gd
   return AppendAnchorRun(paragraph, bGroup, place).second;
 }
 
-bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF, bool, bool) {
-  return item && !item->ObjToGuideLine() && parent;
+bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor) {
+  if (!item || item->ObjToGuideLine()) return false;
+  // With an anchor of its own the item is written into the anchor's graphic
+  // data, which holds a group or a single shape.
+  const auto into = [&](bool group) { return bOwnAnchor ? PreSecItem(item, parent, ptOffset, group, {}) : parent; };
+  if (item->GetObjectType() == eObjTextBlock) {
+    XmlNode* element = into(false);
+    if (DGText* text = item->GetTextSheet().GetAt(0)) ExportTextShape(text, element, ptOffset, true);
+  } else if (DGGroup* group = item->ObjToGroup()) {
+    ExportGroup(group, into(true), ptOffset, bNoEffect, bOwnAnchor);
+  } else if (item->ObjToImage() || item->ObjToMetafile() || item->ObjToOle()) {
+    ExportImage(item, into(false), ptOffset, bNoEffect);
+  } else if (DGShape* shape = item->ObjToShape()) {
+    if (OfficePageItems::TextsNeedOwnShapes(*item))
+      ExportTextGroup(item, into(true), ptOffset, bNoEffect, bOwnAnchor);
+    else
+      ExportShape(shape, into(false), ptOffset, false, bNoEffect);
+  } else if (DGTable* table = item->ObjToTable()) {
+    // A table is a floating table of the body, whatever the layout.
+    ExportTable(table, m_pBody, ptOffset);
+  }
+  return true;
 }
 
 bool WordExport::ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) {
