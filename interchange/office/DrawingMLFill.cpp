@@ -146,6 +146,7 @@ struct TextureTarget {
   const std::wstring& mediaDir;
   int& relId;
   int& imageIndex;
+  const std::string& mediaTarget;
 };
 
 // The picture saved as media file "image" + number in its own format when
@@ -187,7 +188,7 @@ void AppendTexture(Node* parent, const Paint& paint, TextureTarget target) {
   if (Node* relationship = Append(target.slideRels, "Relationship")) {
     Set(relationship, "Id", id);
     Set(relationship, "Type", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
-    Set(relationship, "Target", "../media/" + name);
+    Set(relationship, "Target", target.mediaTarget + name);
   }
 }
 
@@ -210,7 +211,7 @@ void DrawingMLWriter::ExportPaint(const Paint* pFill, XmlNode* pParent, const fl
       AppendPattern(pParent, *pFill);
       return;
     case Paint::ePaintTexture:
-      AppendTexture(pParent, *pFill, {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex});
+      AppendTexture(pParent, *pFill, {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_strMediaTarget});
       return;
     default:
       return;

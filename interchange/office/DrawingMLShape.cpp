@@ -199,18 +199,9 @@ Gdiplus::PointF DrawingMLWriter::ExportTransform(DGItem* pItem, XmlNode* pParent
   return {box.x, box.y};
 }
 
-void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
-                            bool bNoEffect) {
-  if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
-  if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
-  XmlNode* shape = Append(pParent, "p:sp");
-  if (!shape) return;
-  XmlNode* names = Append(shape, "p:nvSpPr");
-  AppendItemName(*pShape, names);
-  Append(names, "p:cNvSpPr");
-  Append(names, "p:nvPr");
-
-  XmlNode* properties = Append(shape, "p:spPr");
+void DrawingMLWriter::ExportShapeProperties(DGShape* pShape, XmlNode* properties, Gdiplus::PointF ptOffset,
+                                            bool bInTextGroup, bool bNoEffect) {
+  if (!pShape || !properties || !properties->document()) return;
   const ShapeEmuScale emu(m_nEmuPerPixel);
   TransformBox box;
   if (bInTextGroup) {
@@ -245,6 +236,20 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
   ExportPaint(&pShape->GetFillFormat(), properties, asWhole ? fractions : nullptr);
   ExportLineFmt(&pShape->GetLineFormat(), properties);
   if (!bNoEffect) ExportEffect(&pShape->GetEffectFormat(), properties);
+}
+
+void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                            bool bNoEffect) {
+  if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
+  if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
+  XmlNode* shape = Append(pParent, "p:sp");
+  if (!shape) return;
+  XmlNode* names = Append(shape, "p:nvSpPr");
+  AppendItemName(*pShape, names);
+  Append(names, "p:cNvSpPr");
+  Append(names, "p:nvPr");
+
+  ExportShapeProperties(pShape, Append(shape, "p:spPr"), ptOffset, bInTextGroup, bNoEffect);
 
   if (bInTextGroup) return;
   DGTextSheet& texts = pShape->GetTextSheet();

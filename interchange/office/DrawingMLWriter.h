@@ -56,6 +56,11 @@ class DrawingMLWriter {
   void ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects);
   void ExportLineFmt(const LineFormat* pLine, XmlNode* pParent);
   void ExportEffect(const EffectFormat* pEffect, XmlNode* pParent);
+  // A shape's visual properties: its box (filling the text group's box
+  // when in one), custom geometry with connection sites and text
+  // rectangle, fill, line and, unless bNoEffect, effects.
+  void ExportShapeProperties(DGShape* pShape, XmlNode* properties, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                             bool bNoEffect);
   // The first hyperlink of the sheet as the click action of the element
   // naming a shape, with its relationship; each package links its own way.
   virtual void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) = 0;
@@ -115,4 +120,6 @@ class DrawingMLWriter {
   int m_nFontScale;
   int m_nLineEmuPerPixel;
   std::wstring m_strMediaDir;
+  // The media folder as a relationship of the part being written names it.
+  std::string m_strMediaTarget = "../media/";
 };

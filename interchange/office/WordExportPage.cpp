@@ -233,8 +233,8 @@ void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF 
   XmlNode* image = Append(shape, "v:imagedata");
   Set(image, "r:id", id);
   Set(image, "o:title", "");
-  if (m_pDocumentRels)
-    OfficeXml::AppendRelationship(m_pDocumentRels, id, OpenXml::kImageRel,
+  if (m_pSlideRels)
+    OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel,
                                   "media/" + WCSToUTF8(base + L"." + extension));
   ++m_nImageIndex;
 }
