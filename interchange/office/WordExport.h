@@ -84,7 +84,10 @@ class WordExport : public DrawingMLWriter {
   // cell ("w:tc") or, for a Gantt cell, a text box into a shape.
   bool ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
   void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
-  // A Gantt cell as a text box of its own at the cell.
+  // A text block as a text box of its own, placed like its item
+  // (bTextBlockItem) or like the block, and a Gantt cell as one at the
+  // cell.
+  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
