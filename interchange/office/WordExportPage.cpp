@@ -17,7 +17,9 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGMiscSheet.h"
+#include "model/gantt/DGGantt.h"
 #include "model/render/imaging/ImageUtil.h"
+#include "model/table/DGTable.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 using DrawingMLNodes::Append;
@@ -205,8 +207,16 @@ WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gd
   return AppendAnchorRun(paragraph, bGroup, place).second;
 }
 
-bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF, bool, bool) {
-  return item && !item->ObjToGuideLine() && parent;
+bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool, bool bOwnAnchor) {
+  if (!item || item->ObjToGuideLine()) return false;
+  // A table is a real table of the body, beside the page paragraph,
+  // whatever the layout.
+  if (DGTable* table = item->ObjToTable()) {
+    ExportTable(table, m_pBody, ptOffset);
+  } else if (DGGantt* chart = item->ObjToGantt()) {
+    ExportGantt(chart, bOwnAnchor ? PreSecItem(item, parent, ptOffset, true, {}) : parent, ptOffset, bOwnAnchor);
+  }
+  return true;
 }
 
 void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF rect) {
