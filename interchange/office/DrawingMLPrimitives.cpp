@@ -67,12 +67,11 @@ void DrawingMLWriter::EndPrimitive(XmlNode*) {}
 void DrawingMLWriter::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
                                  PointF ptOffset) {
   if (!pParent || !pParent->document()) return;
-  XmlNode* sp = AppendOwnShape(pParent);
-  AppendOwnShapeNames(sp, "rect", false);
-  XmlNode* spPr = Append(sp, m_flavour.shapeProperties);
+  XmlNode* spPr = StartPrimitive(pParent, "rect", false);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   Append(AppendPrimitiveRect(spPr), "a:avLst");
   ExportPrimitiveFillAndLine(pLine, pFill, spPr);
+  EndPrimitive(spPr);
 }
 
 void DrawingMLWriter::ExportLines(const PointF* pPoints, int nCount, RectF rect, const LineFormat* pLine,
@@ -86,9 +85,7 @@ void DrawingMLWriter::ExportLines2(const std::list<std::vector<PointF>>& paths, 
                                    RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
                                    PointF ptOffset) {
   if (paths.empty() || !pParent || !pParent->document()) return;
-  XmlNode* sp = AppendOwnShape(pParent);
-  AppendOwnShapeNames(sp, "lines", false);
-  XmlNode* spPr = Append(sp, m_flavour.shapeProperties);
+  XmlNode* spPr = StartPrimitive(pParent, "lines", false);
   XmlNode* xfrm = Append(spPr, "a:xfrm");
   PPTXml::AppendOffExt(xfrm, m_nEmuPerPixel, rect, ptOffset);
   XmlNode* pathList = Append(Append(spPr, "a:custGeom"), "a:pathLst");
@@ -103,6 +100,7 @@ void DrawingMLWriter::ExportLines2(const std::list<std::vector<PointF>>& paths, 
     if (isClosed != closed.end()) ++isClosed;
   }
   ExportPrimitiveFillAndLine(pLine, pFill, spPr);
+  EndPrimitive(spPr);
 }
 
 void DrawingMLWriter::ExportString(RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,

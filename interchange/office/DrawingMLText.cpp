@@ -254,7 +254,8 @@ DrawingMLWriter::XmlNode* DrawingMLWriter::AppendOwnShape(XmlNode* pParent) {
 }
 
 DrawingMLWriter::XmlNode* DrawingMLWriter::AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox) {
-  Node* names = Append(pShape, m_flavour.shapeNames);
+  // Without a names element the names stand in the shape itself.
+  Node* names = m_flavour.shapeNames ? Append(pShape, m_flavour.shapeNames) : pShape;
   Node* properties = Append(names, m_flavour.itemName);
   SetWhole(properties, "id", ++m_nShapeId);
   Set(properties, "name", name ? std::string(name) : "Text " + std::to_string(m_nShapeId));

@@ -135,11 +135,11 @@ class DrawingMLWriter {
   void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
   // A primitive shape of the package's own, taking the next shape id
   // (named "Text " and the id when no name is given); returns its shape
-  // properties to be filled. EndPrimitive ends it: nothing follows the
-  // properties in these packages. The Gantt chart drawing builds its grid
-  // between the two.
+  // properties to be filled. EndPrimitive ends it after its properties:
+  // with nothing here, with what a package's shapes must end with in its
+  // own writer. The Gantt chart drawing builds its grid between the two.
   XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
-  void EndPrimitive(XmlNode* spPr);
+  virtual void EndPrimitive(XmlNode* spPr);
 
   // A shape that stands for no model item, with the package's own
   // attributes; then its names, taking the next shape id, named "Text "

@@ -17,6 +17,7 @@
 #include "interchange/office/GanttChartDrawing.h"
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/PPTXml.h"
+#include "interchange/office/WordExport.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/DGGanttTask.h"
@@ -292,3 +293,4 @@ void DrawGanttChart(Writer& writer, DGGantt& chart, rapidxml::xml_node<>* group,
 }
 
 template void DrawGanttChart(PPTExport&, DGGantt&, rapidxml::xml_node<>*, Gdiplus::PointF);
+template void DrawGanttChart(WordExport&, DGGantt&, rapidxml::xml_node<>*, Gdiplus::PointF);

@@ -17,6 +17,7 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGGantt;
 class DGGroup;
 class DGHyperLinkSheet;
 class DGItem;
@@ -95,18 +96,27 @@ class WordExport : public DrawingMLWriter {
   // cell ("w:tc") or, for a Gantt cell, a text box into a shape.
   bool ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
   void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
-  // A Gantt cell as a text box of its own at the cell.
+  // A text block as a text box of its own, placed like its item
+  // (bTextBlockItem) or like the block, and a Gantt cell as one at the
+  // cell.
+  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  // The Gantt chart's primitives: a one-run label as a text box. A
-  // primitive shape starts with its names and the next shape id ("Text "
-  // and the id without a name; StartPrimitive returns its "wps:spPr" to be
-  // filled) and ends with empty body properties.
+  // A Gantt chart as a drawing group: the root of its own anchored drawing
+  // (bOwnAnchor) or nested in an enclosing group.
+  void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bOwnAnchor);
+  // The chart's primitives in their Word forms: a one-run label as a text
+  // box, a picture as "pic:pic" with its media file, and the end of every
+  // shape: empty body properties. Rectangles and polylines are the shared
+  // ones.
   void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
                     Gdiplus::PointF ptOffset);
-  XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
-  void EndPrimitive(XmlNode* spPr);
+  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+  void EndPrimitive(XmlNode* spPr) override;
+  template <class>
+  friend class GanttChartDrawing;
 
   // The "Relationships" root of "word/document.xml.rels" is the base's
   // m_pSlideRels: every relationship of the package's drawings goes to the

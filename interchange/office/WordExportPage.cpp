@@ -19,13 +19,14 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/gantt/DGGantt.h"
 #include "model/geometry/DGGroup.h"
-#include "model/table/DGTable.h"
-#include "model/text/DGText.h"
 #include "model/render/LineFormat.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
 #include "model/render/imaging/ImageUtil.h"
+#include "model/table/DGTable.h"
+#include "model/text/DGText.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 using DrawingMLNodes::Append;
@@ -234,8 +235,11 @@ bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOff
     else
       ExportShape(shape, into(false), ptOffset, false, bNoEffect);
   } else if (DGTable* table = item->ObjToTable()) {
-    // A table is a floating table of the body, whatever the layout.
+    // A table is a real table of the body, beside the page paragraph,
+    // whatever the layout.
     ExportTable(table, m_pBody, ptOffset);
+  } else if (DGGantt* chart = item->ObjToGantt()) {
+    ExportGantt(chart, into(true), ptOffset, bOwnAnchor);
   }
   return true;
 }

@@ -50,16 +50,6 @@ PARAFORMAT2 WordLabelParagraph(const TextFormat& format) {
 
 }  // namespace
 
-WordExport::XmlNode* WordExport::StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox) {
-  XmlNode* shape = Append(pParent, "wps:wsp");
-  XmlNode* names = Append(shape, "wps:cNvPr");
-  SetWhole(names, "id", ++m_nShapeId);
-  Set(names, "name", name ? std::string(name) : "Text " + std::to_string(m_nShapeId));
-  XmlNode* drawingNames = Append(shape, "wps:cNvSpPr");
-  if (bTextBox) Set(drawingNames, "txBox", "1");
-  return Append(shape, "wps:spPr");
-}
-
 void WordExport::EndPrimitive(XmlNode* spPr) {
   if (spPr) Append(spPr->parent(), "wps:bodyPr");
 }

@@ -6,6 +6,7 @@
 // Lengths are twips.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/TableGrid.h"
@@ -122,6 +123,16 @@ void AppendWordContinuationCell(Node* row, DGTableCell& cell, const TableGrid::S
   Set(paragraph, "w:rsidP", "00B87C61");
 }
 
+// A paragraph one point high after the table: readers drop a floating
+// table that no paragraph follows and join tables that follow each other
+// into one; the next table's place moves down by that point only.
+void AppendWordTableEnd(Node* body) {
+  Node* spacing = Append(Append(Append(body, "w:p"), "w:pPr"), "w:spacing");
+  for (const auto& [name, value] :
+       {std::pair{"w:before", "0"}, {"w:after", "0"}, {"w:line", "20"}, {"w:lineRule", "exact"}})
+    Set(spacing, name, value);
+}
+
 }  // namespace
 
 void WordExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset) {
@@ -129,11 +140,6 @@ void WordExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF 
   const auto Twips = [this](double pixels) { return DrawingMLNodes::Whole(pixels * m_fTwipsPerPixel); };
   TableGrid grid = TableGrid::Of(*pTable);
   if (grid.IsEmpty()) return;
-  // Readers join tables that follow each other into one.
-  if (Node* last = pParent->first_node() ? pParent->last_node() : nullptr;
-      last && std::string(last->name(), last->name_size()) == "w:tbl")
-    Append(pParent, "w:p");
-
   Node* table = Append(pParent, "w:tbl");
   const Gdiplus::PointF parentPin = pTable->GetDGParentPin().ResultPointF();
   const Gdiplus::PointF localPin = pTable->GetDGLocalPin().ResultPointF();
@@ -178,4 +184,5 @@ void WordExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF 
       ExportCellText(cell, tc, pTable, true);
     }
   }
+  AppendWordTableEnd(pParent);
 }

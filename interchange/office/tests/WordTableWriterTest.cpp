@@ -62,6 +62,9 @@ const std::string kWordTableLook =
     "<w:tblCellMar><w:left w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar>"
     "<w:tblLook w:val=\"0600\" w:firstRow=\"0\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
     "w:noHBand=\"1\" w:noVBand=\"1\"/></w:tblPr>";
+// The paragraph that follows every table.
+const std::string kWordTableEnd =
+    "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/></w:pPr></w:p>";
 const std::string kWordRow = "<w:tr w:rsidR=\"00BB6B35\" w:rsidRPr=\"00BB6B35\" w:rsidTr=\"00BB6B35\">";
 const std::string kWordEmptyParagraph = "<w:p w:rsidR=\"00B87C61\" w:rsidRDefault=\"00902FA2\" w:rsidP=\"00B87C61\"/>";
 const std::string kWordCellEnd =
@@ -93,7 +96,7 @@ TEST_F(WordTableWriter, ATwoByTwoTableFloatsAtItsCornerInTwips) {
   const std::string row = kWordRow + WordRowHeight("180") + WordCell("900") + WordCell("900") + "</w:tr>";
   EXPECT_EQ(Written(), WordTablePosition("450", "360", "1800") +
                            "<w:tblGrid><w:gridCol w:w=\"900\"/><w:gridCol w:w=\"900\"/></w:tblGrid>" + row + row +
-                           "</w:tbl>");
+                           "</w:tbl>" + kWordTableEnd);
 }
 
 TEST_F(WordTableWriter, TheOffsetAndTheScaleMoveAndSizeTheTableUprightWhateverItsTurn) {
@@ -104,7 +107,7 @@ TEST_F(WordTableWriter, TheOffsetAndTheScaleMoveAndSizeTheTableUprightWhateverIt
   writer.SetOptions(0.5f, true, false, false);
   writer.ExportTable(&table, body, {-20, 10.5f});
   EXPECT_EQ(Written(), WordTablePosition("225", "379", "750") + "<w:tblGrid><w:gridCol w:w=\"750\"/></w:tblGrid>" +
-                           kWordRow + WordRowHeight("150") + WordCell("750") + "</w:tr></w:tbl>");
+                           kWordRow + WordRowHeight("150") + WordCell("750") + "</w:tr></w:tbl>" + kWordTableEnd);
 }
 
 TEST_F(WordTableWriter, CellsOverSeveralColumnsSpanThemAndOverSeveralRowsMergeDownwards) {
@@ -129,7 +132,7 @@ TEST_F(WordTableWriter, CellsOverSeveralColumnsSpanThemAndOverSeveralRowsMergeDo
                 "<w:tc><w:tcPr><w:tcW w:w=\"0\" w:type=\"auto\"/><w:gridSpan w:val=\"2\"/><w:vMerge/>" + merged +
                 "<w:vAlign w:val=\"center\"/><w:hideMark/></w:tcPr>" + kWordEmptyParagraph + "</w:tc>" +
                 WordCell("900") + "</w:tr>" + kWordRow + WordRowHeight("180") + WordCell("900") + WordCell("900") +
-                WordCell("900") + "</w:tr></w:tbl>");
+                WordCell("900") + "</w:tr></w:tbl>" + kWordTableEnd);
 }
 
 TEST_F(WordTableWriter, EdgesWithinHalfAPixelAreOneGridLine) {
@@ -172,14 +175,14 @@ TEST_F(WordTableWriter, HiddenTablesTablesWithoutCellsAndUnplacedParentsGiveNoth
   EXPECT_EQ(loose.first_node(), nullptr);
 }
 
-TEST_F(WordTableWriter, TwoTablesInARowStaySeparate) {
+TEST_F(WordTableWriter, EveryTableIsFollowedByAParagraphSoTwoInARowStaySeparate) {
   AddCell(RectF(0, 0, 100, 20));
   writer.ExportTable(&table, body, {});
   writer.ExportTable(&table, body, {});
   std::string names;
   for (const rapidxml::xml_node<>* child = body->first_node(); child; child = child->next_sibling())
     names += std::string(child->name(), child->name_size()) + " ";
-  EXPECT_EQ(names, "w:tbl w:p w:tbl ");
+  EXPECT_EQ(names, "w:tbl w:p w:tbl w:p ");
 }
 
 }  // namespace

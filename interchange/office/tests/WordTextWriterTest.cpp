@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "interchange/office/tests/WordWriterFixture.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGText_Align.h"
 #include "model/table/DGTable.h"
@@ -156,6 +157,44 @@ TEST_F(WordTextWriter, CharactersXmlCannotHoldAreDropped) {
   text.CreateTextFromPlainText(std::wstring(L"a\x01<b>&\x1F") + wchar_t(0xFFFE) + L"c");
   writer.ExportText(&text, root, false);
   EXPECT_NE(Written().find("<w:t>a&lt;b&gt;&amp;c</w:t>"), std::string::npos) << Written();
+}
+
+TEST_F(WordTextWriter, ATextBlockItemIsATextBoxPlacedLikeTheItemWithItsLink) {
+  DGText& text = TextBox(kWordRtfHead + L"boxed\\par}");
+  DGItem& box = *text.GetParent();
+  box.GetDGLocalPin().SetResultPointF({50, 25});
+  box.GetDGParentPin().SetResultPointF({60, 45});
+  box.GetDGWidth().SetResultFloat(100);
+  box.GetDGHeight().SetResultFloat(50);
+  DGHyperLink* link = box.GetHyperLinkSheet().AutoAddHyperLink();
+  link->Type = DGHyperLink::kWeb;
+  link->Address = L"https://example.org/";
+  rapidxml::xml_document<> rels;
+  writer.m_pSlideRels = rels.allocate_node(rapidxml::node_element, "Relationships");
+  writer.m_nShapeId = 11;
+  const std::string frame =
+      "<wps:cNvSpPr txBox=\"1\"/><wps:spPr><a:xfrm><a:off x=\"90000\" y=\"150000\"/><a:ext cx=\"600000\" "
+      "cy=\"300000\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></wps:spPr>";
+  writer.ExportTextShape(&text, root, {5, 5}, true);
+  const std::string linked = Take();
+  EXPECT_EQ(linked.rfind("<wps:wsp><wps:cNvPr id=\"12\" name=\"Text 12\"><a:hlinkClick r:id=\"rId7\" "
+                         "action=\"ppaction://hlinkfile\"/></wps:cNvPr>" +
+                             frame + "<wps:txbx><w:txbxContent>",
+                         0),
+            0u)
+      << linked;
+  EXPECT_EQ(linked.substr(linked.size() - 132), "</w:txbxContent></wps:txbx>" + BodyProperties("ctr") + "</wps:wsp>");
+  // A block of another item is placed like the block and carries no link;
+  // hidden, it still gives its box, ended by empty body properties.
+  text.SetTextMode(0x40);
+  writer.ExportTextShape(&text, root, {5, 5}, false);
+  const std::string hidden = Take();
+  EXPECT_EQ(hidden.rfind("<wps:wsp><wps:cNvPr id=\"13\" name=\"Text 13\"/><wps:cNvSpPr txBox=\"1\"/>", 0), 0u)
+      << hidden;
+  EXPECT_EQ(hidden.substr(hidden.size() - 45), "<a:noFill/></wps:spPr><wps:bodyPr/></wps:wsp>");
+  writer.ExportTextShape(&text, &loose, {0, 0}, true);
+  writer.ExportTextShape(nullptr, root, {0, 0}, true);
+  EXPECT_EQ(Written(), "");
 }
 
 class WordCellTextWriter : public WordTextWriter {

@@ -19,7 +19,9 @@ class ReachableWordWriters : public WordExport {
   using WordExport::ExportString;
   using WordExport::ExportText;
   using WordExport::ExportTextCell;
+  using WordExport::ExportTextShape;
   using WordExport::m_nShapeId;
+  using WordExport::m_pSlideRels;
   using WordExport::WordExport;
 };
 
