@@ -89,6 +89,48 @@ TEST_F(WordPageWriter, OneShownItemOnWhiteIsAnchoredAloneEvenWhenGrouping) {
   EXPECT_EQ(exporter.m_nImageIndex, 1);
 }
 
+TEST_F(WordPageWriter, AColouredPageIsAGroupWithItsBackgroundFirstAndAFallbackPicture) {
+  page->SetPageBackColor(0xFFF0F0F0);
+  DGRect& box = Bare(page, 100, 50, 500, 300);
+  const int relId = exporter.m_nRelId;
+  const std::string written = Page(page);
+  EXPECT_NE(written.find(AnchorRun(true, 0, 0, 3000000, 1800000, page->GetID(), "One") +
+                         "<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"3000000\" "
+                         "cy=\"1800000\"/><a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"3000000\" cy=\"1800000\"/></a:xfrm>"
+                         "</wpg:grpSpPr><wps:wsp>"),
+            std::string::npos)
+      << written;
+  // The background rectangle comes before the item.
+  const size_t background = written.find("<a:srgbClr val=\"F0F0F0\"/>");
+  const size_t item = written.find("id=\"" + std::to_string(box.GetID()) + "\" name=");
+  EXPECT_LT(background, item);
+  EXPECT_NE(written.find("</wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback>"
+                         "<w:pict><v:shape id=\"One\" o:spid=\"_x0000_s1026\" type=\"#_x0000_t75\" "
+                         "style=\"position:absolute;width:30000;height:18000;visibility:visible;mso-wrap-style:square\">"
+                         "<v:imagedata r:id=\"rId" +
+                         std::to_string(relId) + "\" o:title=\"\"/></v:shape></w:pict></mc:Fallback>"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(Relationships(),
+            "<Relationships><Relationship Id=\"rId" + std::to_string(relId) +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+                "Target=\"media/image1.bmp\"/></Relationships>");
+  EXPECT_TRUE(fs::is_regular_file(folder.Path() / "media" / "image1.bmp"));
+}
+
+TEST_F(WordPageWriter, ATurnedTextMakesItsShapeATextGroupAndAnUnturnedOneAPlainShape) {
+  DGRect& box = Bare(page, 100, 50, 100, 50);
+  box.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"turned");
+  std::string written = Page(page);
+  EXPECT_EQ(written.find("wpg:wgp"), std::string::npos) << written;
+  EXPECT_EQ(Occurrences(written, "<wps:bodyPr"), 1u);
+  box.GetTextSheet().GetAt(0)->GetDGAngle().SetResultFloat(30);
+  written = Page(page);
+  EXPECT_NE(written.find("<mc:Choice Requires=\"wpg\">"), std::string::npos) << written;
+  EXPECT_NE(written.find("<wpg:wgp><wpg:cNvPr id=\"" + std::to_string(exporter.m_nShapeId - 1)), std::string::npos)
+      << written;
+}
+
 TEST_F(WordPageWriter, TwoGroupedPagesTakeTheNextPicturesAndRelationships) {
   DGPage* second = document.AppendPage(L"Two");
   for (DGPage* target : {page, second}) {
