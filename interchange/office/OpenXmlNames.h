@@ -22,8 +22,7 @@ inline constexpr const char* kPictureNs = "http://schemas.openxmlformats.org/dra
 // The namespaces of a Word document part: the standard ones, then the
 // Office extensions for shapes, groups, canvases and ink in documents.
 inline constexpr const char* kWordprocessingMLNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-inline constexpr const char* kWordDrawingNs =
-    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+inline constexpr const char* kWordDrawingNs = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 inline constexpr const char* kMarkupCompatibilityNs = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 inline constexpr const char* kOfficeMathNs = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 inline constexpr const char* kVmlNs = "urn:schemas-microsoft-com:vml";

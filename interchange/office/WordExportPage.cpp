@@ -183,8 +183,12 @@ void WordExport::ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::Rect
     // A paragraph holds no shape by itself: the page colour gets an anchor
     // of its own at the outline's origin, sized to the outline.
     const double emu = m_nEmuPerPixel;
-    const AnchorPlace place{0, 0, Whole(emu * outline.Width), Whole(emu * outline.Height),
-                            static_cast<long long>(page->GetID()), page->GetName8()};
+    const AnchorPlace place{0,
+                            0,
+                            Whole(emu * outline.Width),
+                            Whole(emu * outline.Height),
+                            static_cast<long long>(page->GetID()),
+                            page->GetName8()};
     ExportPageColour(page, AppendAnchorRun(paragraph, false, place).second, outline);
   }
   for (DGLayer* layer : OfficePageItems::ExportedLayers(*page, m_bBackground))
@@ -273,7 +277,6 @@ void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF 
   Set(image, "r:id", id);
   Set(image, "o:title", "");
   if (m_pSlideRels)
-    OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel,
-                                  "media/" + WCSToUTF8(base + L"." + extension));
+    OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel, "media/" + WCSToUTF8(base + L"." + extension));
   ++m_nImageIndex;
 }

@@ -196,9 +196,9 @@ TEST_F(ExportCommandsTest, KindsWithoutAWriterAreToldAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(folder.Path() / "plan.xlsx"));
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_FALSE(Enabled(CommandIds::kOfficeExportFirst + 1));
-  for (const int id : {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml,
-                       CommandIds::kFileSaveAs, CommandIds::kExportWord, CommandIds::kExportPowerPoint,
-                       CommandIds::kExportVsdx})
+  for (const int id :
+       {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml, CommandIds::kFileSaveAs,
+        CommandIds::kExportWord, CommandIds::kExportPowerPoint, CommandIds::kExportVsdx})
     EXPECT_TRUE(Enabled(id)) << id;
 }
 

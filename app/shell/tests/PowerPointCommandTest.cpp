@@ -46,8 +46,7 @@ TEST_F(PowerPointCommandTest, TheWordCommandWritesTheDocumentAndOffersToOpenIt) 
   ASSERT_TRUE(fs::is_regular_file(written));
   EXPECT_GT(fs::file_size(written), 1000u);
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_NE(answers.messages[0].find(L"The Word document has been written"), std::wstring::npos)
-      << answers.messages[0];
+  EXPECT_NE(answers.messages[0].find(L"The Word document has been written"), std::wstring::npos) << answers.messages[0];
 }
 
 TEST_F(PowerPointCommandTest, TheCommandWritesThePresentationAndOffersToOpenIt) {

@@ -76,9 +76,10 @@ constexpr const char* kPageParagraphStart =
 TEST_F(WordPageWriter, OneShownItemOnWhiteIsAnchoredAloneEvenWhenGrouping) {
   DGRect& box = Bare(page, 100, 50, 100, 50);
   const std::string written = Page(page);
-  const std::string expectedStart =
-      std::string("<w:body>") + kPageParagraphStart + AnchorRun(false, 0, 0, 600000, 300000, box.GetID(), box.GetName8()) +
-      "<wps:wsp><wps:cNvPr id=\"" + std::to_string(box.GetID()) + "\" name=\"" + box.GetName8() + "\"/><wps:cNvSpPr/>";
+  const std::string expectedStart = std::string("<w:body>") + kPageParagraphStart +
+                                    AnchorRun(false, 0, 0, 600000, 300000, box.GetID(), box.GetName8()) +
+                                    "<wps:wsp><wps:cNvPr id=\"" + std::to_string(box.GetID()) + "\" name=\"" +
+                                    box.GetName8() + "\"/><wps:cNvSpPr/>";
   EXPECT_EQ(written.substr(0, expectedStart.size()), expectedStart) << written;
   EXPECT_NE(written.find("<a:off x=\"0\" y=\"0\"/><a:ext cx=\"600000\" cy=\"300000\"/>"), std::string::npos);
   EXPECT_NE(written.find("<wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice>"
@@ -104,12 +105,13 @@ TEST_F(WordPageWriter, AColouredPageIsAGroupWithItsBackgroundFirstAndAFallbackPi
   const size_t background = written.find("<a:srgbClr val=\"F0F0F0\"/>");
   const size_t item = written.find("id=\"" + std::to_string(box.GetID()) + "\" name=");
   EXPECT_LT(background, item);
-  EXPECT_NE(written.find("</wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback>"
-                         "<w:pict><v:shape id=\"One\" o:spid=\"_x0000_s1026\" type=\"#_x0000_t75\" "
-                         "style=\"position:absolute;width:30000;height:18000;visibility:visible;mso-wrap-style:square\">"
-                         "<v:imagedata r:id=\"rId" +
-                         std::to_string(relId) + "\" o:title=\"\"/></v:shape></w:pict></mc:Fallback>"),
-            std::string::npos)
+  EXPECT_NE(
+      written.find("</wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback>"
+                   "<w:pict><v:shape id=\"One\" o:spid=\"_x0000_s1026\" type=\"#_x0000_t75\" "
+                   "style=\"position:absolute;width:30000;height:18000;visibility:visible;mso-wrap-style:square\">"
+                   "<v:imagedata r:id=\"rId" +
+                   std::to_string(relId) + "\" o:title=\"\"/></v:shape></w:pict></mc:Fallback>"),
+      std::string::npos)
       << written;
   EXPECT_EQ(Relationships(),
             "<Relationships><Relationship Id=\"rId" + std::to_string(relId) +
@@ -190,9 +192,8 @@ TEST_F(WordPageWriter, AnAnchorStandsWhereTheItemsTurnedBoxStands) {
   box.GetDGParentPin().SetResultPointF({200, 100});
   box.GetDGAngle().SetResultFloat(90);
   const auto anchorOf = [&](Gdiplus::PointF offset) {
-    return ppt_test::PPTExportTest::Markup([&](auto* paragraph) {
-      exporter.PreSecItem(&box, paragraph, offset, false, {});
-    });
+    return ppt_test::PPTExportTest::Markup(
+        [&](auto* paragraph) { exporter.PreSecItem(&box, paragraph, offset, false, {}); });
   };
   EXPECT_NE(anchorOf({0, 0}).find("<wp:posOffset>750000</wp:posOffset></wp:positionH><wp:positionV "
                                   "relativeFrom=\"paragraph\"><wp:posOffset>750000</wp:posOffset>"),

@@ -14,12 +14,12 @@ using namespace word_test;
 
 class OpenWordShapeWriters : public OpenWordExport {
  public:
+  using OpenWordExport::OpenWordExport;
   using WordExport::ExportGroup;
   using WordExport::ExportHyperlink;
   using WordExport::ExportShape;
   using WordExport::ExportTextGroup;
   using WordExport::ExportTransform;
-  using OpenWordExport::OpenWordExport;
 };
 
 class WordShapeWriter : public WordExportTest {
@@ -72,13 +72,13 @@ TEST_F(WordShapeWriter, AGroupAnchoredAloneIsAWordGroupAndItsNestedGroupsAreGrou
   DGGroup& outer = Group({&inner, &c});
   outer.GetHyperLinkSheet().AutoAddHyperLink()->Address = L"https://example.org/";
   exporter.m_nRelId = 7;
-  const std::string written =
-      Markup([&](auto* root) { exporter.ExportGroup(&outer, root, {0, 0}, false, true); });
-  EXPECT_EQ(written.rfind("<wpg:wgp><wpg:cNvPr id=\"" + std::to_string(outer.GetID()) + "\" name=\"" +
-                              outer.GetName8() + "\"><a:hlinkClick r:id=\"rId7\" action=\"ppaction://hlinkfile\"/>"
-                              "</wpg:cNvPr><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x=\"60000\" y=\"60000\"/>",
-                          0),
-            0u)
+  const std::string written = Markup([&](auto* root) { exporter.ExportGroup(&outer, root, {0, 0}, false, true); });
+  EXPECT_EQ(
+      written.rfind("<wpg:wgp><wpg:cNvPr id=\"" + std::to_string(outer.GetID()) + "\" name=\"" + outer.GetName8() +
+                        "\"><a:hlinkClick r:id=\"rId7\" action=\"ppaction://hlinkfile\"/>"
+                        "</wpg:cNvPr><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x=\"60000\" y=\"60000\"/>",
+                    0),
+      0u)
       << written;
   EXPECT_NE(written.find("<wpg:grpSp><wpg:cNvPr id=\"" + std::to_string(inner.GetID()) + "\""), std::string::npos);
   EXPECT_EQ(Occurrences(written, "<wpg:wgp>"), 1u);
@@ -96,17 +96,16 @@ TEST_F(WordShapeWriter, ATextGroupTakesTheNextShapeIdAndCarriesTheLink) {
   box.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Words");
   box.GetHyperLinkSheet().AutoAddHyperLink()->Address = L"https://example.org/";
   const int id = exporter.m_nShapeId + 1;
-  const std::string written =
-      Markup([&](auto* root) { exporter.ExportTextGroup(&box, root, {0, 0}, false, false); });
-  EXPECT_EQ(written.rfind("<wpg:grpSp><wpg:cNvPr id=\"" + std::to_string(id) + "\" name=\"Group " +
-                              std::to_string(id) + "\"><a:hlinkClick ",
+  const std::string written = Markup([&](auto* root) { exporter.ExportTextGroup(&box, root, {0, 0}, false, false); });
+  EXPECT_EQ(written.rfind("<wpg:grpSp><wpg:cNvPr id=\"" + std::to_string(id) + "\" name=\"Group " + std::to_string(id) +
+                              "\"><a:hlinkClick ",
                           0),
             0u)
       << written;
   EXPECT_EQ(Occurrences(written, "a:hlinkClick"), 1u);
-  EXPECT_NE(written.find("<wps:wsp><wps:cNvPr id=\"" + std::to_string(box.GetID()) + "\" name=\"" + box.GetName8() +
-                         "\"/>"),
-            std::string::npos)
+  EXPECT_NE(
+      written.find("<wps:wsp><wps:cNvPr id=\"" + std::to_string(box.GetID()) + "\" name=\"" + box.GetName8() + "\"/>"),
+      std::string::npos)
       << written;
 }
 
