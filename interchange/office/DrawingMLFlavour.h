@@ -30,11 +30,28 @@ struct DrawingMLFlavour {
   const char* pictureNames;
   const char* pictureDrawingNames;
   const char* blipFill;
+  // A picture's own name and visual properties (null: the shape's).
+  const char* pictureName;
+  const char* pictureProperties;
+  // The namespace a picture declares itself; null when the part's root
+  // declares it.
+  const char* pictureNamespace;
+  // Whether a picture locks its aspect ratio.
+  bool pictureLocks;
   // Whether a shape carries the empty "macro" and "textlink" attributes.
   bool shapeMacro;
   // Whether "a:blip" declares the relationships prefix itself, the part's
   // root not declaring it.
   bool blipDeclaresRelationships;
+  // Whether a picture's "a:blip" is marked as compressed for print.
+  bool pictureForPrint;
+  // Whether a connection shape's geometry follows its kind (a straight
+  // line, a routed connector, any other outline) rather than always being
+  // a straight line.
+  bool connectorGeometryByKind;
+  // Whether groups and text groups carry their item's click action on
+  // their own name, rather than on a frame or on the text group's shape.
+  bool groupsCarryLinks;
   // The left and right insets of a text block's body, in EMU.
   const char* textInsetX;
   // Whether a text block's empty run ends its paragraph with the run's size.
@@ -60,8 +77,15 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .pictureNames = "p:nvPicPr",
     .pictureDrawingNames = "p:cNvPicPr",
     .blipFill = "p:blipFill",
+    .pictureName = nullptr,
+    .pictureProperties = nullptr,
+    .pictureNamespace = nullptr,
+    .pictureLocks = true,
     .shapeMacro = false,
     .blipDeclaresRelationships = false,
+    .pictureForPrint = false,
+    .connectorGeometryByKind = false,
+    .groupsCarryLinks = false,
     .textInsetX = "28000",
     .textEndsEmptyRuns = true,
 };
@@ -85,8 +109,15 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .pictureNames = "xdr:nvPicPr",
     .pictureDrawingNames = "xdr:cNvPicPr",
     .blipFill = "xdr:blipFill",
+    .pictureName = nullptr,
+    .pictureProperties = nullptr,
+    .pictureNamespace = nullptr,
+    .pictureLocks = true,
     .shapeMacro = true,
     .blipDeclaresRelationships = true,
+    .pictureForPrint = true,
+    .connectorGeometryByKind = true,
+    .groupsCarryLinks = true,
     .textInsetX = "36000",
     .textEndsEmptyRuns = false,
 };
@@ -112,8 +143,15 @@ inline constexpr DrawingMLFlavour kWordFlavour{
     .pictureNames = "pic:nvPicPr",
     .pictureDrawingNames = "pic:cNvPicPr",
     .blipFill = "pic:blipFill",
+    .pictureName = "pic:cNvPr",
+    .pictureProperties = "pic:spPr",
+    .pictureNamespace = "http://schemas.openxmlformats.org/drawingml/2006/picture",
+    .pictureLocks = false,
     .shapeMacro = false,
     .blipDeclaresRelationships = false,
+    .pictureForPrint = true,
+    .connectorGeometryByKind = true,
+    .groupsCarryLinks = true,
     .textInsetX = "91440",
     .textEndsEmptyRuns = false,
 };

@@ -174,6 +174,6 @@ void DrawingMLWriter::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pPa
   XmlNode* spPr = Append(pic, m_flavour.shapeProperties);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   AppendPrimitiveRect(spPr);
-  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, *media);
+  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, m_strMediaTarget + *media);
   ++m_nImageIndex;
 }

@@ -183,12 +183,13 @@ bool FillFractions(DGShape& shape, float (&fractions)[8]) {
 
 }  // namespace
 
-PPTExport::XmlNode* PPTExport::AppendItemName(DGItem& item, XmlNode* names) {
-  XmlNode* name = Append(names, "p:cNvPr");
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendItemName(DGItem& item, XmlNode* names, bool withLink,
+                                                          const char* element) {
+  XmlNode* name = Append(names, element ? element : m_flavour.itemName);
   if (!name) return nullptr;
   SetWhole(name, "id", static_cast<long long>(item.GetID()));
   DrawingMLNodes::SetText(name, "name", item.GetName8());
-  if (item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
+  if (withLink && item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
   return name;
 }
 
@@ -238,18 +239,20 @@ void DrawingMLWriter::ExportShapeProperties(DGShape* pShape, XmlNode* properties
   if (!bNoEffect) ExportEffect(&pShape->GetEffectFormat(), properties);
 }
 
-void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
-                            bool bNoEffect) {
+
+void DrawingMLWriter::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                                  bool bNoEffect) {
   if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
   if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
-  XmlNode* shape = Append(pParent, "p:sp");
+  XmlNode* shape = AppendOwnShape(pParent);
   if (!shape) return;
-  XmlNode* names = Append(shape, "p:nvSpPr");
-  AppendItemName(*pShape, names);
-  Append(names, "p:cNvSpPr");
-  Append(names, "p:nvPr");
+  XmlNode* names = Append(shape, m_flavour.shapeNames);
+  // A text group that carries the link leaves it off its geometry.
+  AppendItemName(*pShape, names, !(bInTextGroup && m_flavour.groupsCarryLinks));
+  Append(names, m_flavour.shapeDrawingNames);
+  if (m_flavour.appNames) Append(names, m_flavour.appNames);
 
-  ExportShapeProperties(pShape, Append(shape, "p:spPr"), ptOffset, bInTextGroup, bNoEffect);
+  ExportShapeProperties(pShape, Append(shape, m_flavour.shapeProperties), ptOffset, bInTextGroup, bNoEffect);
 
   if (bInTextGroup) return;
   DGTextSheet& texts = pShape->GetTextSheet();

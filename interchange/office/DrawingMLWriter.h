@@ -6,6 +6,7 @@
 // that are the same in every package. Each writer appends its elements as
 // the last children of the parent it is given and writes nothing when the
 // parent is null or lies in no XML document.
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGGroup;
 class DGHyperLinkSheet;
 class DGItem;
+class DGPage;
 class DGShape;
 class DGText;
 class DGTextCell;
@@ -41,8 +44,16 @@ class DrawingMLWriter {
   // font size and angle of a package is rounded by it.
   static double RoundHalfAway(double x);
 
+  // Scale from document pixels to the package, each page's items as one
+  // group, the background layers too, the active page only. A scale that
+  // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
+  // current one; the factors follow the scale alone.
+  void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
+  void GetOptions(float& scale, bool& asGroup, bool& background) const;
+
  protected:
-  DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, int emuPerPixel, int fontScale);
+  // The factors of the scale, which must be one SetOptions takes.
+  DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, float scale, bool background);
   DrawingMLWriter(const DrawingMLWriter&) = default;
   DrawingMLWriter& operator=(const DrawingMLWriter&) = default;
   virtual ~DrawingMLWriter() = default;
@@ -65,6 +76,34 @@ class DrawingMLWriter {
   // The first hyperlink of the sheet as the click action of the element
   // naming a shape, with its relationship; each package links its own way.
   virtual void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) = 0;
+
+  // The package's dispatch of one member of a group to its writer.
+  virtual bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) = 0;
+
+  // A shape as a shape of custom geometry with its connection sites, text
+  // rectangle and texts; as the geometry of a text group (bInTextGroup) it
+  // fills its box upright, without texts.
+  void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  // A group with its members and texts; an item whose texts are written as
+  // text shapes beside its geometry, as a group of them.
+  void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  // A straight line, connector or outline as a connection shape with the
+  // glue of its ends; bInTextGroup is not read.
+  void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  // A picture, metafile or embedded object's picture as a picture with its
+  // media file and relationship; left out when no media file is written.
+  void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  // The non-visual name of a shape written for the item: its ID, its name
+  // and, when asked, its first hyperlink as the click action.
+  // The element is the flavour's item name unless another is given.
+  XmlNode* AppendItemName(DGItem& item, XmlNode* names, bool withLink = true, const char* element = nullptr);
+
+  // The pages that are exported, in package order: page k is entry k - 1.
+  std::vector<DGPage*> ExportedPages() const;
+  // The package number of the page (slide, worksheet), 0 when the page is
+  // not exported.
+  int PageNumberOf(const DGPage* page) const;
 
   // Text bodies: the rich text laid out into paragraphs of runs. A text
   // body of a shape, turned with its block unless the shape carries the
@@ -121,10 +160,27 @@ class DrawingMLWriter {
   int m_nImageIndex = 1;
   int m_nRelId = 2;
   int m_nShapeId = 1;
-  int m_nEmuPerPixel;
-  int m_nFontScale;
-  int m_nLineEmuPerPixel;
+  int m_nEmuPerPixel = 0;
+  int m_nFontScale = 0;
+  int m_nLineEmuPerPixel = 0;
   std::wstring m_strMediaDir;
   // The media folder as a relationship of the part being written names it.
   std::string m_strMediaTarget = "../media/";
+  bool m_bAsGroup = true;
+  bool m_bBackground;
+  bool m_bActivePageOnly = false;
+  float m_fScale;
+
+ private:
+  // The members of a group nested too deep for a group shape of its own,
+  // written into the deepest group shape that is written.
+  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  // What writes the item's click action on a group's own name; nothing
+  // where the package puts it elsewhere or the item has no link.
+  std::function<void(XmlNode*)> OwnLinkOf(DGItem& item);
+
+  // Groups nested deeper than this are written flat, so that the writers'
+  // recursion stays bounded; the document reader takes no deeper nesting.
+  static constexpr int kMaxGroupDepth = 64;
+  int m_nGroupDepth = 0;
 };

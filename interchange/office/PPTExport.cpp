@@ -22,27 +22,7 @@ constexpr int kTemplateLayoutCount = 11;
 
 }  // namespace
 
-// 7600 EMU per pixel and font sizes at 76 %: the default scale of 0.76.
-PPTExport::PPTExport(DGDocument* document) : DrawingMLWriter(document, kPresentationFlavour, 7600, 76) {}
-
-void PPTExport::SetOptions(float scale, bool asGroup, bool background, bool activePageOnly) {
-  const std::optional<int> emuPerPixel = OfficeScale::EmuPerPixel(scale);
-  if (emuPerPixel && scale != m_fScale) {
-    m_fScale = scale;
-    m_nFontScale = *emuPerPixel / 100;
-    m_nEmuPerPixel = *emuPerPixel;
-    m_nLineEmuPerPixel = m_nEmuPerPixel;
-  }
-  m_bAsGroup = asGroup;
-  m_bBackground = background;
-  m_bActivePageOnly = activePageOnly;
-}
-
-void PPTExport::GetOptions(float& scale, bool& asGroup, bool& background) const {
-  scale = m_fScale;
-  asGroup = m_bAsGroup;
-  background = m_bBackground;
-}
+PPTExport::PPTExport(DGDocument* document) : DrawingMLWriter(document, kPresentationFlavour, 0.76f, true) {}
 
 bool PPTExport::InitExporting(std::wstring strName) {
   if (!m_pDocument) return false;
@@ -118,22 +98,4 @@ bool PPTExport::ExportSlide(DGPage* page, int number) {
 
 void PPTExport::RemoveTempFiles() {
   if (!m_strRootDir.empty()) DeleteFolder(m_strRootDir);
-}
-
-std::vector<DGPage*> PPTExport::ExportedPages() const {
-  std::vector<DGPage*> pages;
-  if (!m_pDocument) return pages;
-  const DGPage* active = m_pDocument->GetPageByIndex(m_pDocument->GetActivePageIndex());
-  for (int i = 0; i < m_pDocument->GetPagesCount(); ++i) {
-    DGPage* page = m_pDocument->GetPageByIndex(i);
-    if (page && (!m_bActivePageOnly || page == active)) pages.push_back(page);
-  }
-  return pages;
-}
-
-int PPTExport::SlideNumberOf(const DGPage* page) const {
-  const std::vector<DGPage*> pages = ExportedPages();
-  for (size_t k = 0; k < pages.size(); ++k)
-    if (pages[k] == page) return static_cast<int>(k) + 1;
-  return 0;
 }

@@ -34,6 +34,7 @@ void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::strin
   Node* blip = Append(fill, "a:blip");
   if (flavour.blipDeclaresRelationships) Set(blip, "xmlns:r", OpenXml::kRelationshipsNs);
   Set(blip, "r:embed", relationshipId);
+  if (flavour.pictureForPrint) Set(blip, "cstate", "print");
   Node* ext = Append(Append(blip, "a:extLst"), "a:ext");
   Set(ext, "uri", "{28A0092B-C50C-407E-A947-70E740481C1C}");
   Node* localDpi = Append(ext, "a14:useLocalDpi");
@@ -42,10 +43,9 @@ void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::strin
   Append(Append(fill, "a:stretch"), "a:fillRect");
 }
 
-void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& mediaFileName) {
+void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& target) {
   OfficeXml::AppendRelationship(relationships, id,
-                                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image",
-                                "../media/" + mediaFileName);
+                                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image", target);
 }
 
 }  // namespace PPTXml

@@ -23,7 +23,8 @@ void AppendPathPoint(Node* path, const char* step, int emuPerPixel, Gdiplus::Poi
 // declaring its prefix where the part's root does not), marked for the
 // picture's own resolution, stretched over the shape.
 void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::string& relationshipId);
-// The image relationship of a slide; nothing without a relationship part.
-void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& mediaFileName);
+// The image relationship of a part, to the media file as the part names
+// it; nothing without a relationship part.
+void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& target);
 
 }  // namespace PPTXml

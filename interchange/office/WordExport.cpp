@@ -4,14 +4,12 @@
 #include "interchange/office/WordExport.h"
 
 #include <filesystem>
-#include <optional>
 #include <utility>
 
 #include "base/FileHelpers.h"
 #include "base/XmlParser.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/OfficePackageFolder.h"
-#include "interchange/office/OfficeScale.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "model/document/DGDocument.h"
@@ -92,7 +90,7 @@ void AppendSectionProperties(DrawingMLNodes::Node* body) {
 
 }  // namespace
 
-WordExport::WordExport(DGDocument* document) : DrawingMLWriter(document, kWordFlavour, 6000, 60) {
+WordExport::WordExport(DGDocument* document) : DrawingMLWriter(document, kWordFlavour, 0.6f, false) {
   // The six template parts take the main document's first relationships,
   // and the media folder lies beside the main document.
   m_nRelId = 7;
@@ -100,23 +98,9 @@ WordExport::WordExport(DGDocument* document) : DrawingMLWriter(document, kWordFl
 }
 
 void WordExport::SetOptions(float scale, bool asGroup, bool background, bool activePageOnly) {
-  const std::optional<int> emuPerPixel = OfficeScale::EmuPerPixel(scale);
-  if (emuPerPixel && scale != m_fScale) {
-    m_fScale = scale;
-    m_fFontScale = scale + scale;
-    m_fTwipsPerPixel = 15 * scale;
-    m_nEmuPerPixel = *emuPerPixel;
-    m_nLineEmuPerPixel = m_nEmuPerPixel;
-  }
-  m_bAsGroup = asGroup;
-  m_bBackground = background;
-  m_bActivePageOnly = activePageOnly;
-}
-
-void WordExport::GetOptions(float& scale, bool& asGroup, bool& background) const {
-  scale = m_fScale;
-  asGroup = m_bAsGroup;
-  background = m_bBackground;
+  DrawingMLWriter::SetOptions(scale, asGroup, background, activePageOnly);
+  m_fFontScale = m_fScale + m_fScale;
+  m_fTwipsPerPixel = 15 * m_fScale;
 }
 
 bool WordExport::InitExporting(std::wstring strName) {
@@ -159,11 +143,8 @@ bool WordExport::Export(std::wstring strName) {
 
   XmlDocument document;
   XmlNode* body = Append(StartWordDocument(document), "w:body");
-  const DGPage* active = m_pDocument->GetActivePage();
   bool first = true;
-  for (int i = 0; i < m_pDocument->GetPagesCount(); ++i) {
-    DGPage* page = m_pDocument->GetPageByIndex(i);
-    if (!page || (m_bActivePageOnly && page != active)) continue;
+  for (DGPage* page : ExportedPages()) {
     if (!first) AppendPageBreak(body);
     first = false;
     ExportPage(page, body);

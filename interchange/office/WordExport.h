@@ -18,9 +18,11 @@
 
 class DGDocument;
 class DGGantt;
+class DGGroup;
 class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
+class DGShape;
 class DGTable;
 class DGText;
 class DGTextCell;
@@ -38,7 +40,6 @@ class WordExport : public DrawingMLWriter {
   // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
   // current one.
   void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
-  void GetOptions(float& scale, bool& asGroup, bool& background) const;
 
   // Makes the package folder and writes the parts that do not depend on the
   // pages; false when a folder, part or template copy could not be written.
@@ -74,6 +75,17 @@ class WordExport : public DrawingMLWriter {
   // document, null without a paragraph.
   XmlNode* PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup, Gdiplus::RectF rect);
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+  // A group's member: dispatched as an item inside the group.
+  bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
+
+  // Shapes, groups, text groups and click actions. bOwnAnchor: the group
+  // has an anchored drawing to itself ("wpg:wgp"), not a place in a group.
+  // A shape ends with exactly one "wps:bodyPr", its text's or an empty one.
+  void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  // The item's box as "a:xfrm"; hands ptOffset back when it writes nothing.
+  Gdiplus::PointF ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm);
+  void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+  void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
   // An external link as the click action; links into the document have no
   // part to name in a Word package and are left out.
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
@@ -110,10 +122,6 @@ class WordExport : public DrawingMLWriter {
   // m_pSlideRels: every relationship of the package's drawings goes to the
   // main document. The document's "w:body"; valid only while Export runs.
   XmlNode* m_pBody = nullptr;
-  bool m_bAsGroup = true;
-  bool m_bBackground = false;
-  bool m_bActivePageOnly = false;
-  float m_fScale = 0.6f;
   // Half-points per point of font size and twips per document pixel.
   float m_fFontScale = 1.2f;
   float m_fTwipsPerPixel = 9.0f;
@@ -127,4 +135,15 @@ class WordExport : public DrawingMLWriter {
   // drawing per item.
   void ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline);
   void ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline);
+  // A page colour other than white as a rectangle of the outline below
+  // every item.
+  void ExportPageColour(DGPage* page, XmlNode* parent, Gdiplus::RectF outline);
+  // The members of a group nested too deep for a group shape of its own,
+  // written into the deepest group shape that is written.
+  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+
+  // Groups nested deeper than this are written flat, so that the writers'
+  // recursion stays bounded; the document reader takes no deeper nesting.
+  static constexpr int kMaxWordGroupDepth = 64;
+  int m_nWordGroupDepth = 0;
 };

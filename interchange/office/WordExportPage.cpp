@@ -11,15 +11,22 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficePageItems.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/WordExport.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGMiscSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/gantt/DGGantt.h"
+#include "model/geometry/DGGroup.h"
+#include "model/render/LineFormat.h"
+#include "model/render/format/DGColor.h"
+#include "model/render/format/Paint.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "model/table/DGTable.h"
+#include "model/text/DGText.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 using DrawingMLNodes::Append;
@@ -35,26 +42,7 @@ constexpr unsigned kWordOutlineFlags =
     DGItem::kOutlineTexts | DGItem::kOutlineLine | DGItem::kOutlineHidden | DGItem::kOutlineNoTables;
 constexpr unsigned kWordOutlineFirstLayer = 0x10;
 
-// The page's layers that are exported, in page order.
-std::vector<DGLayer*> WordExportedLayers(DGPage& page, bool withBackground) {
-  std::vector<DGLayer*> layers;
-  for (DGObject* child = page.GetFirstChild(); child; child = child->GetNext())
-    if (DGLayer* layer = child->ObjToLayer(); layer && (withBackground || !layer->IsBackground()))
-      layers.push_back(layer);
-  return layers;
-}
-
 bool IsWhite(Gdiplus::Color colour) { return colour.GetR() == 255 && colour.GetG() == 255 && colour.GetB() == 255; }
-
-// Whether the page draws two or more things: shown items on the layers,
-// and a page colour other than white.
-bool DrawsSeveralThings(const std::vector<DGLayer*>& layers, Gdiplus::Color background) {
-  int drawn = IsWhite(background) ? 0 : 1;
-  for (DGLayer* layer : layers)
-    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
-      if (DGItem* item = child->ObjToItem(); item && !item->GetMiscSheet().IsHidden() && ++drawn == 2) return true;
-  return drawn >= 2;
-}
 
 // Where an anchored drawing stands in EMU, and what it shows.
 struct AnchorPlace {
@@ -150,8 +138,11 @@ void WordExport::ExportPage(DGPage* page, XmlNode* body) {
   Set(bookmark, "w:name", "_GoBack");
   Set(Append(paragraph, "w:bookmarkEnd"), "w:id", "0");
 
-  const std::vector<DGLayer*> layers = WordExportedLayers(*page, m_bBackground);
-  if (m_bAsGroup && DrawsSeveralThings(layers, Gdiplus::Color(page->GetPageBackColor())))
+  // Two or more things drawn (shown items, a page colour other than white)
+  // make a group.
+  const std::vector<DGLayer*> layers = OfficePageItems::ExportedLayers(*page, m_bBackground);
+  const int coloured = IsWhite(Gdiplus::Color(page->GetPageBackColor())) ? 0 : 1;
+  if (m_bAsGroup && OfficePageItems::ShownItemCount(layers, 2) + coloured >= 2)
     ExportPageGroup(page, paragraph, outline);
   else
     ExportPageItems(page, paragraph, outline);
@@ -179,7 +170,8 @@ void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::Rect
     SetWhole(extent, "cy", cy);
   }
   const Gdiplus::PointF offset(-outline.X, -outline.Y);
-  for (DGLayer* layer : WordExportedLayers(*page, m_bBackground))
+  ExportPageColour(page, group, outline);
+  for (DGLayer* layer : OfficePageItems::ExportedLayers(*page, m_bBackground))
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) ExportItem(item, group, offset, false, false);
   FallBack_2007(page, alternate, Gdiplus::RectF(0, 0, outline.Width, outline.Height));
@@ -187,9 +179,27 @@ void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::Rect
 
 void WordExport::ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline) {
   const Gdiplus::PointF offset(-outline.X, -outline.Y);
-  for (DGLayer* layer : WordExportedLayers(*page, m_bBackground))
+  if (!IsWhite(Gdiplus::Color(page->GetPageBackColor()))) {
+    // A paragraph holds no shape by itself: the page colour gets an anchor
+    // of its own at the outline's origin, sized to the outline.
+    const double emu = m_nEmuPerPixel;
+    const AnchorPlace place{0, 0, Whole(emu * outline.Width), Whole(emu * outline.Height),
+                            static_cast<long long>(page->GetID()), page->GetName8()};
+    ExportPageColour(page, AppendAnchorRun(paragraph, false, place).second, outline);
+  }
+  for (DGLayer* layer : OfficePageItems::ExportedLayers(*page, m_bBackground))
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) ExportItem(item, paragraph, offset, false, true);
+}
+
+void WordExport::ExportPageColour(DGPage* page, XmlNode* parent, Gdiplus::RectF outline) {
+  const Gdiplus::Color colour(page->GetPageBackColor());
+  if (IsWhite(colour)) return;
+  LineFormat line;
+  line.m_paint.SetSolidColor(DGColor(colour));
+  Paint fill;
+  fill.SetSolidColor(DGColor(colour));
+  ExportRect(outline, &line, &fill, parent, Gdiplus::PointF(-outline.X, -outline.Y));
 }
 
 WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup,
@@ -207,16 +217,35 @@ WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gd
   return AppendAnchorRun(paragraph, bGroup, place).second;
 }
 
-bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool, bool bOwnAnchor) {
+bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor) {
   if (!item || item->ObjToGuideLine()) return false;
-  // A table is a real table of the body, beside the page paragraph,
-  // whatever the layout.
-  if (DGTable* table = item->ObjToTable()) {
+  // With an anchor of its own the item is written into the anchor's graphic
+  // data, which holds a group or a single shape.
+  const auto into = [&](bool group) { return bOwnAnchor ? PreSecItem(item, parent, ptOffset, group, {}) : parent; };
+  if (item->GetObjectType() == eObjTextBlock) {
+    XmlNode* element = into(false);
+    if (DGText* text = item->GetTextSheet().GetAt(0)) ExportTextShape(text, element, ptOffset, true);
+  } else if (DGGroup* group = item->ObjToGroup()) {
+    ExportGroup(group, into(true), ptOffset, bNoEffect, bOwnAnchor);
+  } else if (item->ObjToImage() || item->ObjToMetafile() || item->ObjToOle()) {
+    ExportImage(item, into(false), ptOffset, bNoEffect);
+  } else if (DGShape* shape = item->ObjToShape()) {
+    if (OfficePageItems::TextsNeedOwnShapes(*item))
+      ExportTextGroup(item, into(true), ptOffset, bNoEffect, bOwnAnchor);
+    else
+      ExportShape(shape, into(false), ptOffset, false, bNoEffect);
+  } else if (DGTable* table = item->ObjToTable()) {
+    // A table is a real table of the body, beside the page paragraph,
+    // whatever the layout.
     ExportTable(table, m_pBody, ptOffset);
   } else if (DGGantt* chart = item->ObjToGantt()) {
-    ExportGantt(chart, bOwnAnchor ? PreSecItem(item, parent, ptOffset, true, {}) : parent, ptOffset, bOwnAnchor);
+    ExportGantt(chart, into(true), ptOffset, bOwnAnchor);
   }
   return true;
+}
+
+bool WordExport::ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  return ExportItem(item, parent, ptOffset, bNoEffect, false);
 }
 
 void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF rect) {
