@@ -2,6 +2,7 @@
 // closed polygon, a set of polylines, a one-run text box and a picture.
 // Each takes its box in document pixels relative to an offset, takes the
 // next shape id and writes one complete shape in the package's containers.
+#include <optional>
 #include <string>
 
 #include "base/StringConversions.h"
@@ -142,15 +143,21 @@ void DrawingMLWriter::ExportString(RectF rect, std::string text, const TextForma
   DrawingMLNodes::AppendText(run, "a:t", text);
 }
 
+std::optional<std::string> DrawingMLWriter::SaveMediaFile(Gdiplus::Image* pImage, const Gdiplus::GUID& format) {
+  const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
+  std::wstring extension;
+  if (!pImage || !ImageUtil::SaveImageToFile(pImage, m_strMediaDir + base, extension, format)) return std::nullopt;
+  return WCSToUTF8(base + L"." + extension);
+}
+
 void DrawingMLWriter::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, PointF ptOffset,
                                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format) {
   if (!pImage || !pParent || !pParent->document()) return;
   // The media file comes first: a picture naming a part the package does
   // not hold makes readers report the whole package as damaged, so a
   // picture that cannot be written is left out.
-  const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
-  std::wstring extension;
-  if (!ImageUtil::SaveImageToFile(pImage, m_strMediaDir + base, extension, format)) return;
+  const std::optional<std::string> media = SaveMediaFile(pImage, format);
+  if (!media) return;
 
   const int id = ++m_nShapeId;
   XmlNode* pic = Append(pParent, m_flavour.picture);
@@ -167,6 +174,6 @@ void DrawingMLWriter::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pPa
   XmlNode* spPr = Append(pic, m_flavour.shapeProperties);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   AppendPrimitiveRect(spPr);
-  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, m_strMediaTarget + WCSToUTF8(base + L"." + extension));
+  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, m_strMediaTarget + *media);
   ++m_nImageIndex;
 }

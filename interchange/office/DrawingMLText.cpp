@@ -4,12 +4,14 @@
 // become text boxes around such a body, in the package's own containers.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/ParagraphSpacing.h"
 #include "interchange/office/TextShapePlacement.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
@@ -17,7 +19,6 @@
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
 #include "model/text/DGTextLayoutRecords.h"
-#include "platform/richtext/ParaFormatFlags.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ using Gdiplus::PointF;
 
 constexpr int kBold = 700;
 // Line spacing in twentieths of a line, written in thousandths of a percent.
-constexpr int kSingleSpacing = 20;
 constexpr long long kSpacingPerTwentieth = 5000;
 constexpr long long kMaxSpacing = 13200000;
 // Spacing in twips, written in hundredths of a point.
@@ -123,27 +123,14 @@ void AppendRun(Node* paragraph, const DGTextR& run, int fontScale, bool endEmpty
 // Spacing wider than single, by the paragraph's rule: in lines as a
 // percentage, in twips (at least, exactly) as points.
 void AppendLineSpacing(Node* properties, const PARAFORMAT2& format) {
-  long long twentieths = 0;
-  switch (format.bLineSpacingRule) {
-    case kLineSpacingOneAndHalf:
-      twentieths = kSingleSpacing * 3 / 2;
-      break;
-    case kLineSpacingDouble:
-      twentieths = kSingleSpacing * 2;
-      break;
-    case kLineSpacingAtLeast:
-    case kLineSpacingExactly:
-      if (format.dyLineSpacing > 0)
-        SetWhole(Append(Append(properties, "a:lnSpc"), "a:spcPts"), "val",
-                 std::min(kPointsPerTwip * format.dyLineSpacing, kMaxSpacingPoints));
-      return;
-    default:
-      twentieths = format.dyLineSpacing;
-      break;
-  }
-  if (twentieths > kSingleSpacing)
+  const std::optional<ParagraphSpacing> spacing = ParagraphSpacing::Of(format);
+  if (!spacing) return;
+  if (spacing->kind == ParagraphSpacing::Kind::kLines)
     SetWhole(Append(Append(properties, "a:lnSpc"), "a:spcPct"), "val",
-             std::min(kSpacingPerTwentieth * twentieths, kMaxSpacing));
+             std::min(kSpacingPerTwentieth * spacing->value, kMaxSpacing));
+  else
+    SetWhole(Append(Append(properties, "a:lnSpc"), "a:spcPts"), "val",
+             std::min(kPointsPerTwip * spacing->value, kMaxSpacingPoints));
 }
 
 // One "a:p" per laid-out paragraph; bullets 0 for none.

@@ -8,6 +8,7 @@
 // parent is null or lies in no XML document.
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,10 @@ class DrawingMLWriter {
   // action of the sheet's first link when there is one.
   void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
                  DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+  // Saves the picture as the package's next media file ("image", its
+  // number, the extension of the form it was saved in); the file's name,
+  // nothing when it could not be saved. Its user advances m_nImageIndex.
+  std::optional<std::string> SaveMediaFile(Gdiplus::Image* pImage, const Gdiplus::GUID& format);
   // The primitives' fill and line, each "a:noFill" when not given.
   void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
   // A primitive shape of the package's own, taking the next shape id

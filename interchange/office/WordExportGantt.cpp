@@ -1,9 +1,9 @@
 // A Gantt chart as a WordprocessingML drawing group: the group carries
 // the chart's name, hyperlink and box, the shared chart drawing fills it
 // with Word shapes, text boxes and pictures.
+#include <optional>
 #include <string>
 
-#include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/GanttChartDrawing.h"
 #include "interchange/office/OfficeXml.h"
@@ -14,7 +14,6 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/gantt/DGGantt.h"
-#include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Image.h"
 
 using DrawingMLNodes::Append;
@@ -40,9 +39,8 @@ void WordExport::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent,
   if (!pImage || !pParent || !pParent->document()) return;
   // The media file comes first: a picture naming a part the package does
   // not hold makes readers report the whole package as damaged.
-  const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
-  std::wstring extension;
-  if (!ImageUtil::SaveImageToFile(pImage, m_strMediaDir + base, extension, format)) return;
+  const std::optional<std::string> media = SaveMediaFile(pImage, format);
+  if (!media) return;
 
   const int id = ++m_nShapeId;
   XmlNode* pic = Append(pParent, "pic:pic");
@@ -59,7 +57,6 @@ void WordExport::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent,
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   Set(Append(spPr, "a:prstGeom"), "prst", "rect");
   if (m_pSlideRels)
-    OfficeXml::AppendRelationship(m_pSlideRels, relationshipId, OpenXml::kImageRel,
-                                  m_strMediaTarget + WCSToUTF8(base + L"." + extension));
+    OfficeXml::AppendRelationship(m_pSlideRels, relationshipId, OpenXml::kImageRel, m_strMediaTarget + *media);
   ++m_nImageIndex;
 }

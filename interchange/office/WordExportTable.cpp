@@ -137,18 +137,23 @@ void AppendWordTableEnd(Node* body) {
 
 void WordExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset) {
   if (!pTable || pTable->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
-  const auto Twips = [this](double pixels) { return DrawingMLNodes::Whole(pixels * m_fTwipsPerPixel); };
+  // Lengths are 32-bit numbers in the table's markup; widths and heights
+  // take no sign.
+  const auto Twips = [this](double pixels) {
+    return DrawingMLNodes::Whole(pixels * m_fTwipsPerPixel, DrawingMLNodes::kIntLimit);
+  };
+  const auto Length = [&Twips](double pixels) { return std::max(0LL, Twips(pixels)); };
   TableGrid grid = TableGrid::Of(*pTable);
   if (grid.IsEmpty()) return;
   Node* table = Append(pParent, "w:tbl");
   const Gdiplus::PointF parentPin = pTable->GetDGParentPin().ResultPointF();
   const Gdiplus::PointF localPin = pTable->GetDGLocalPin().ResultPointF();
   const float x = ptOffset.X + (parentPin.X - localPin.X), y = ptOffset.Y + (parentPin.Y - localPin.Y);
-  AppendWordTableProperties(table, Twips(x), Twips(y), Twips(pTable->GetWidth()));
+  AppendWordTableProperties(table, Twips(x), Twips(y), Length(pTable->GetWidth()));
   Node* columns = Append(table, "w:tblGrid");
   float previous = 0;
   for (const float edge : grid.columnEdges) {
-    SetWhole(Append(columns, "w:gridCol"), "w:w", Twips(edge - previous));
+    SetWhole(Append(columns, "w:gridCol"), "w:w", Length(edge - previous));
     previous = edge;
   }
 
@@ -161,7 +166,7 @@ void WordExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF 
     for (const char* name : {"w:rsidR", "w:rsidRPr", "w:rsidTr"}) Set(row, name, "00BB6B35");
     for (DGTableCell* cell : grid.bands[band]) {
       if (cell->GetRect().X < kWordFirstColumnEdge && !row->first_node("w:trPr"))
-        SetWhole(Append(Append(row, "w:trPr"), "w:trHeight"), "w:val", Twips(height));
+        SetWhole(Append(Append(row, "w:trPr"), "w:trHeight"), "w:val", Length(height));
       TableGrid::Span& span = grid.spans[cell];
       if (!span.pending) {
         AppendWordContinuationCell(row, *cell, span);
@@ -170,7 +175,7 @@ void WordExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF 
       span.pending = false;
       Node* tc = Append(row, "w:tc");
       Node* properties = Append(tc, "w:tcPr");
-      SetWordWidth(Append(properties, "w:tcW"), Twips(cell->GetCellPosition(false).Width));
+      SetWordWidth(Append(properties, "w:tcW"), Length(cell->GetCellPosition(false).Width));
       AppendWordCellSpans(properties, span, "restart");
       AppendWordCellBorders(properties, *cell);
       Node* shading = Append(properties, "w:shd");

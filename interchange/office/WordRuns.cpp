@@ -1,11 +1,13 @@
 #include "interchange/office/WordRuns.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/ParagraphSpacing.h"
 #include "model/render/format/ColorUtil.h"
 #include "model/text/DGTextLayoutRecords.h"
 #include "platform/richtext/ParaFormatFlags.h"
@@ -19,7 +21,6 @@ using DrawingMLNodes::Set;
 using DrawingMLNodes::SetWhole;
 
 constexpr int kBold = 700;
-constexpr int kSingleSpacing = 20;
 // "w:line" of the automatic rule counts 240ths of a line.
 constexpr int kLinePerTwentieth = 12;
 // The font sizes Word accepts, in half-points.
@@ -37,27 +38,16 @@ bool IsXmlBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c =
 // The line spacing of a paragraph by its rule: lines (in 240ths, as
 // "auto"), or a height in twips at least or exactly, scaled as the fonts
 // are.
-void AppendLineSpacing(Node* spacing, const PARAFORMAT2& format, float scale) {
-  int twentieths = format.dyLineSpacing;
-  switch (format.bLineSpacingRule) {
-    case kLineSpacingOneAndHalf:
-      twentieths = kSingleSpacing * 3 / 2;
-      break;
-    case kLineSpacingDouble:
-      twentieths = kSingleSpacing * 2;
-      break;
-    case kLineSpacingAtLeast:
-    case kLineSpacingExactly:
-      if (format.dyLineSpacing <= 0) return;
-      SetWhole(spacing, "w:line", std::max(1LL, DrawingMLNodes::Whole(double(format.dyLineSpacing) * scale)));
-      Set(spacing, "w:lineRule", format.bLineSpacingRule == kLineSpacingAtLeast ? "atLeast" : "exact");
-      return;
-    default:
-      break;
+void AppendLineSpacing(Node* element, const PARAFORMAT2& format, float scale) {
+  const std::optional<ParagraphSpacing> spacing = ParagraphSpacing::Of(format);
+  if (!spacing) return;
+  if (spacing->kind == ParagraphSpacing::Kind::kLines) {
+    SetWhole(element, "w:line", DrawingMLNodes::Whole(double(spacing->value) * kLinePerTwentieth));
+    Set(element, "w:lineRule", "auto");
+    return;
   }
-  if (twentieths <= kSingleSpacing) return;
-  SetWhole(spacing, "w:line", DrawingMLNodes::Whole(double(twentieths) * kLinePerTwentieth));
-  Set(spacing, "w:lineRule", "auto");
+  SetWhole(element, "w:line", std::max(1LL, DrawingMLNodes::Whole(double(spacing->value) * scale)));
+  Set(element, "w:lineRule", spacing->kind == ParagraphSpacing::Kind::kAtLeast ? "atLeast" : "exact");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Word table writer: a floating table of the body in twips, its grid
 // rebuilt from the cells' edges, spans over columns, vertical merges with
 // continuation cells, borders, and what it leaves out.
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -146,6 +147,18 @@ TEST_F(WordTableWriter, EdgesWithinHalfAPixelAreOneGridLine) {
   EXPECT_NE(written.find("<w:tcW w:w=\"1804\" w:type=\"dxa\"/><w:gridSpan w:val=\"2\"/><w:tcBorders/>"),
             std::string::npos)
       << written;
+}
+
+TEST_F(WordTableWriter, NonFiniteOrNegativeSizesGiveNoSignedOrNonNumericLengths) {
+  AddCell(RectF(-50, 0, 40, 20));
+  AddCell(RectF(-10, 0, 110, std::numeric_limits<float>::quiet_NaN()));
+  table.GetDGWidth().SetResultFloat(-30);
+  table.GetDGParentPin().SetResultPointF({std::numeric_limits<float>::infinity(), 50});
+  writer.ExportTable(&table, body, {});
+  const std::string written = Written();
+  for (const char* bad : {"\"-", "nan", "inf"})
+    EXPECT_EQ(written.find(bad), std::string::npos) << bad << " in " << written;
+  EXPECT_NE(written.find("w:tblpX=\"2147483647\" w:tblpY=\"360\""), std::string::npos) << written;
 }
 
 TEST_F(WordTableWriter, EachBorderBitGivesItsSideInTheSchemaOrder) {
