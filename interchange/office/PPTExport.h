@@ -79,7 +79,8 @@ class PPTExport : public DrawingMLWriter {
   bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
 
   // Tables, pictures and Gantt charts, the latter drawn from primitives.
-  friend class PPTGanttWriter;
+  template <class>
+  friend class GanttChartDrawing;
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
   void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
