@@ -147,9 +147,9 @@ struct TextureTarget {
   const std::wstring& mediaDir;
   int& relId;
   int& imageIndex;
-  const std::string& mediaTarget;
   // Whether "a:blip" declares the relationships prefix its reference uses.
   bool declaresRelationships;
+  const std::string& mediaTarget;
 };
 
 // The picture saved as media file "image" + number in its own format when
@@ -216,8 +216,8 @@ void DrawingMLWriter::ExportPaint(const Paint* pFill, XmlNode* pParent, const fl
       return;
     case Paint::ePaintTexture:
       AppendTexture(pParent, *pFill,
-                    {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_strMediaTarget,
-                     m_flavour.blipDeclaresRelationships});
+                    {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_flavour.blipDeclaresRelationships,
+                     m_strMediaTarget});
       return;
     default:
       return;
