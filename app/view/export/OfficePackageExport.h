@@ -10,9 +10,22 @@
 #include "archive/PackageZip.h"
 #include "base/DGException.h"
 
+class Config;
 class DGDocument;
 
 namespace OfficePackageExport {
+
+// A writer's options as the settings hold them. A scale of 0 or less is
+// one the writers refuse, so they keep their own.
+struct Options {
+  float scale = 0;
+  bool asGroup = true;
+  bool background = false;
+  bool activePageOnly = false;
+};
+// The options of the settings' Office flags with the package's zoom
+// setting in percent.
+Options OptionsOf(const Config& settings, int zoom);
 
 // What the package is named after and made of: the writer's work-folder
 // name, the package's content folder beside "_rels" and "docProps", and
@@ -39,7 +52,7 @@ class RemovedPackageFolder {
 
 // Writes the document with the writer to the target, which is replaced
 // only by a complete package; false with the reason when it is not.
-template <class Writer, class Options>
+template <class Writer>
 bool Export(DGDocument& document, const Options& options, const Package& package, const std::wstring& target,
             std::string& reason) {
   Writer writer(&document);

@@ -6,14 +6,7 @@
 
 namespace PowerPointExport {
 
-Options OptionsOf(const Config& settings) {
-  Options options;
-  options.scale = static_cast<float>(settings.OfficeExpZoom) * 0.01f;
-  options.asGroup = settings.OfficeExpAsGroup;
-  options.background = settings.OfficeExpBkgrd;
-  options.activePageOnly = !settings.OfficeExpAllPages;
-  return options;
-}
+Options OptionsOf(const Config& settings) { return OfficePackageExport::OptionsOf(settings, settings.OfficeExpZoom); }
 
 bool Export(DGDocument& document, const Options& options, const std::wstring& target, std::string& reason) {
   return OfficePackageExport::Export<PPTExport>(
