@@ -5,6 +5,7 @@
 
 #include "base/XmlParser.h"
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OpenXmlNames.h"
 #include "platform/core/LoginName.h"
 
 namespace OfficeXml {
@@ -43,6 +44,22 @@ void AppendPackageDefaultTypes(Node* types) {
     AppendDefaultType(types, picture, (std::string("image/") + picture).c_str());
   AppendDefaultType(types, "rels", "application/vnd.openxmlformats-package.relationships+xml");
   AppendDefaultType(types, "xml", "application/xml");
+}
+
+Node* StartCoreProperties(rapidxml::xml_document<>& part) {
+  Node* core = StartPart(part, "cp:coreProperties");
+  DrawingMLNodes::Set(core, "xmlns:cp", OpenXml::kCorePropertiesNs);
+  DrawingMLNodes::Set(core, "xmlns:dc", OpenXml::kDublinCoreNs);
+  DrawingMLNodes::Set(core, "xmlns:dcterms", OpenXml::kDublinCoreTermsNs);
+  DrawingMLNodes::Set(core, "xmlns:dcmitype", OpenXml::kDcmiTypeNs);
+  DrawingMLNodes::Set(core, "xmlns:xsi", OpenXml::kSchemaInstanceNs);
+  return core;
+}
+
+void AppendCoreDates(Node* core) {
+  const std::string stamp = UtcTimeStamp();
+  for (const char* name : {"dcterms:created", "dcterms:modified"})
+    DrawingMLNodes::Set(DrawingMLNodes::AppendText(core, name, stamp), "xsi:type", "dcterms:W3CDTF");
 }
 
 std::string UtcTimeStamp() {

@@ -24,6 +24,11 @@ void AppendOverrideType(Node* types, const std::string& partName, const std::str
 // relationship parts and plain XML.
 void AppendPackageDefaultTypes(Node* types);
 
+// The core properties' root with its namespaces, and the times of
+// creation and change, both the moment of writing.
+Node* StartCoreProperties(rapidxml::xml_document<>& part);
+void AppendCoreDates(Node* core);
+
 // The moment of writing in the W3C form, in UTC.
 std::string UtcTimeStamp();
 // The author of the document properties: the login name, "Unknow" when

@@ -121,20 +121,13 @@ bool PPTExport::FilePresentation() {
 
 bool PPTExport::FileCore() {
   XmlDocument part;
-  DrawingMLNodes::Node* core = OfficeXml::StartPart(part, "cp:coreProperties");
-  Set(core, "xmlns:cp", OpenXml::kCorePropertiesNs);
-  Set(core, "xmlns:dc", OpenXml::kDublinCoreNs);
-  Set(core, "xmlns:dcterms", OpenXml::kDublinCoreTermsNs);
-  Set(core, "xmlns:dcmitype", OpenXml::kDcmiTypeNs);
-  Set(core, "xmlns:xsi", OpenXml::kSchemaInstanceNs);
+  DrawingMLNodes::Node* core = OfficeXml::StartCoreProperties(part);
   const std::string user = OfficeXml::PropertiesUserName();
   DrawingMLNodes::AppendText(core, "dc:title", "PowerPoint Presentation");
   DrawingMLNodes::AppendText(core, "dc:creator", user);
   DrawingMLNodes::AppendText(core, "cp:lastModifiedBy", user);
   DrawingMLNodes::AppendText(core, "cp:revision", "1");
-  const std::string stamp = OfficeXml::UtcTimeStamp();
-  for (const char* name : {"dcterms:created", "dcterms:modified"})
-    Set(DrawingMLNodes::AppendText(core, name, stamp), "xsi:type", "dcterms:W3CDTF");
+  OfficeXml::AppendCoreDates(core);
   return XmlParser::SaveToFile(m_strDocPropsDir + L"core.xml", &part, false);
 }
 
