@@ -32,6 +32,13 @@ class GanttChartTest : public ExportTest {
   // milestone and a summary task, the first linked to the second.
   DGGantt& TwoWeekChart() {
     DGGantt& chart = EmptyChart();
+    MakeTwoWeekChart(chart);
+    return chart;
+  }
+
+ public:
+  // Makes the chart the two-week chart above, for tests of other fixtures.
+  static void MakeTwoWeekChart(DGGantt& chart) {
     chart.StartDate = OleDateTime(2024, 1, 1, 0, 0, 0).Value();
     chart.FinishDate = chart.StartDate + kDays - 1;
     chart.MinorCell = kDays;
@@ -52,9 +59,9 @@ class GanttChartTest : public ExportTest {
     build.SuperTask = true;
     build.Collapsed = true;
     chart.Links.push_back({1, 2});
-    return chart;
   }
 
+ protected:
   static std::unique_ptr<DGGanttText> Text(DGGantt& chart, const std::wstring& text, const Gdiplus::RectF& box) {
     auto cell = std::make_unique<DGGanttText>();
     cell->SetParent(&chart);
