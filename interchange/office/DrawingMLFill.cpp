@@ -10,6 +10,7 @@
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/OpenXmlNames.h"
 #include "model/render/format/Paint.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -146,6 +147,8 @@ struct TextureTarget {
   const std::wstring& mediaDir;
   int& relId;
   int& imageIndex;
+  // Whether "a:blip" declares the relationships prefix its reference uses.
+  bool declaresRelationships;
 };
 
 // The picture saved as media file "image" + number in its own format when
@@ -170,6 +173,7 @@ void AppendTexture(Node* parent, const Paint& paint, TextureTarget target) {
   Set(fill, "rotWithShape", "1");
   const std::string id = "rId" + std::to_string(target.relId++);
   Node* blip = Append(fill, "a:blip");
+  if (target.declaresRelationships) Set(blip, "xmlns:r", OpenXml::kRelationshipsNs);
   Set(blip, "r:embed", id);
   Set(blip, "cstate", "print");
   Node* extension = Append(Append(blip, "a:extLst"), "a:ext");
@@ -210,7 +214,7 @@ void DrawingMLWriter::ExportPaint(const Paint* pFill, XmlNode* pParent, const fl
       AppendPattern(pParent, *pFill);
       return;
     case Paint::ePaintTexture:
-      AppendTexture(pParent, *pFill, {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex});
+      AppendTexture(pParent, *pFill, {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_flavour.blipDeclaresRelationships});
       return;
     default:
       return;

@@ -35,6 +35,15 @@ struct DrawingMLFlavour {
   // Whether "a:blip" declares the relationships prefix itself, the part's
   // root not declaring it.
   bool blipDeclaresRelationships;
+  // Whether a picture's "a:blip" is marked as compressed for print.
+  bool pictureForPrint;
+  // Whether a connection shape's geometry follows its kind (a straight
+  // line, a routed connector, any other outline) rather than always being
+  // a straight line.
+  bool connectorGeometryByKind;
+  // Whether groups and text groups carry their item's click action on
+  // their own name, rather than on a frame or on the text group's shape.
+  bool groupsCarryLinks;
   // The left and right insets of a text block's body, in EMU.
   const char* textInsetX;
   // Whether a text block's empty run ends its paragraph with the run's size.
@@ -62,6 +71,9 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .blipFill = "p:blipFill",
     .shapeMacro = false,
     .blipDeclaresRelationships = false,
+    .pictureForPrint = false,
+    .connectorGeometryByKind = false,
+    .groupsCarryLinks = false,
     .textInsetX = "28000",
     .textEndsEmptyRuns = true,
 };
@@ -87,6 +99,9 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .blipFill = "xdr:blipFill",
     .shapeMacro = true,
     .blipDeclaresRelationships = true,
+    .pictureForPrint = true,
+    .connectorGeometryByKind = true,
+    .groupsCarryLinks = true,
     .textInsetX = "36000",
     .textEndsEmptyRuns = false,
 };

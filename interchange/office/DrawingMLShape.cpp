@@ -183,12 +183,12 @@ bool FillFractions(DGShape& shape, float (&fractions)[8]) {
 
 }  // namespace
 
-PPTExport::XmlNode* PPTExport::AppendItemName(DGItem& item, XmlNode* names) {
-  XmlNode* name = Append(names, "p:cNvPr");
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendItemName(DGItem& item, XmlNode* names, bool withLink) {
+  XmlNode* name = Append(names, m_flavour.itemName);
   if (!name) return nullptr;
   SetWhole(name, "id", static_cast<long long>(item.GetID()));
   DrawingMLNodes::SetText(name, "name", item.GetName8());
-  if (item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
+  if (withLink && item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
   return name;
 }
 

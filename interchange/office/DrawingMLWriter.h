@@ -18,6 +18,7 @@
 class DGDocument;
 class DGHyperLinkSheet;
 class DGItem;
+class DGPage;
 class DGShape;
 class DGText;
 class DGTextCell;
@@ -40,8 +41,16 @@ class DrawingMLWriter {
   // font size and angle of a package is rounded by it.
   static double RoundHalfAway(double x);
 
+  // Scale from document pixels to the package, each page's items as one
+  // group, the background layers too, the active page only. A scale that
+  // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
+  // current one; the factors follow the scale alone.
+  void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
+  void GetOptions(float& scale, bool& asGroup, bool& background) const;
+
  protected:
-  DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, int emuPerPixel, int fontScale);
+  // The factors of the scale, which must be one SetOptions takes.
+  DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, float scale, bool background);
   DrawingMLWriter(const DrawingMLWriter&) = default;
   DrawingMLWriter& operator=(const DrawingMLWriter&) = default;
   virtual ~DrawingMLWriter() = default;
@@ -96,6 +105,22 @@ class DrawingMLWriter {
   XmlNode* AppendOwnShape(XmlNode* pParent);
   XmlNode* AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox);
 
+  // A straight line, connector or outline as a connection shape with the
+  // glue of its ends; bInTextGroup is not read.
+  void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  // A picture, metafile or embedded object's picture as a picture with its
+  // media file and relationship; left out when no media file is written.
+  void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  // The non-visual name of a shape written for the item: its ID, its name
+  // and, when asked, its first hyperlink as the click action.
+  XmlNode* AppendItemName(DGItem& item, XmlNode* names, bool withLink = true);
+
+  // The pages that are exported, in package order: page k is entry k - 1.
+  std::vector<DGPage*> ExportedPages() const;
+  // The package number of the page (slide, worksheet), 0 when the page is
+  // not exported.
+  int PageNumberOf(const DGPage* page) const;
+
   DGDocument* m_pDocument;
   DrawingMLFlavour m_flavour;
   // The "Relationships" root of the part being written (a slide, a
@@ -104,8 +129,12 @@ class DrawingMLWriter {
   int m_nImageIndex = 1;
   int m_nRelId = 2;
   int m_nShapeId = 1;
-  int m_nEmuPerPixel;
-  int m_nFontScale;
-  int m_nLineEmuPerPixel;
+  int m_nEmuPerPixel = 0;
+  int m_nFontScale = 0;
+  int m_nLineEmuPerPixel = 0;
   std::wstring m_strMediaDir;
+  bool m_bAsGroup = true;
+  bool m_bBackground;
+  bool m_bActivePageOnly = false;
+  float m_fScale;
 };

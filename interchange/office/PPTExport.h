@@ -45,13 +45,6 @@ class PPTExport : public DrawingMLWriter {
   PPTExport& operator=(const PPTExport&) = default;
   ~PPTExport() = default;
 
-  // Scale from document pixels to the slide, each slide's items as one
-  // group, the background layers too, the active page only. A scale that
-  // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
-  // current one.
-  void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
-  void GetOptions(float& scale, bool& asGroup, bool& background) const;
-
   // Makes the package folder and writes the parts that do not depend on the
   // slides; false when a folder, part or template copy could not be written.
   bool InitExporting(std::wstring strName);
@@ -83,7 +76,6 @@ class PPTExport : public DrawingMLWriter {
 
   // Shapes, connectors, groups and hyperlinks.
   void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
-  void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
   void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
@@ -92,13 +84,8 @@ class PPTExport : public DrawingMLWriter {
   friend class PPTGanttWriter;
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
-  void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
 
-  bool m_bAsGroup = true;
-  bool m_bBackground = true;
-  bool m_bActivePageOnly = false;
-  float m_fScale = 0.76f;
   std::wstring m_strSlidesDir;
   std::wstring m_strSlideRelsDir;
   std::wstring m_strPptRelsDir;
@@ -109,15 +96,8 @@ class PPTExport : public DrawingMLWriter {
   std::wstring m_strThemeDir;
 
  private:
-  // The pages that become slides, in slide order: slide k is entry k - 1.
-  std::vector<DGPage*> ExportedPages() const;
-  // The slide number of the page, 0 when the page is not exported.
-  int SlideNumberOf(const DGPage* page) const;
   // Writes the slide part of the page and its relationship part.
   [[nodiscard]] bool ExportSlide(DGPage* page, int number);
-  // The non-visual name of a shape written for the item: its ID, its name
-  // and its first hyperlink as the click action.
-  XmlNode* AppendItemName(DGItem& item, XmlNode* names);
   // Copies the template parts from the program folder.
   [[nodiscard]] bool CopyTemplateParts() const;
   // The members of a group nested too deep for a group shape of its own,

@@ -29,11 +29,12 @@ void AppendPathPoint(Node* path, const char* step, int emuPerPixel, Gdiplus::Poi
   SetWhole(pt, "y", Whole(double(emuPerPixel) * point.Y));
 }
 
-void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::string& relationshipId) {
+void AppendBlipFill(Node* pic, const std::string& relationshipId, const DrawingMLFlavour& flavour) {
   Node* fill = Append(pic, flavour.blipFill);
   Node* blip = Append(fill, "a:blip");
   if (flavour.blipDeclaresRelationships) Set(blip, "xmlns:r", OpenXml::kRelationshipsNs);
   Set(blip, "r:embed", relationshipId);
+  if (flavour.pictureForPrint) Set(blip, "cstate", "print");
   Node* ext = Append(Append(blip, "a:extLst"), "a:ext");
   Set(ext, "uri", "{28A0092B-C50C-407E-A947-70E740481C1C}");
   Node* localDpi = Append(ext, "a14:useLocalDpi");

@@ -1,36 +1,104 @@
 #pragma once
 // The writer of a document as a Word document package (Office Open XML):
-// it writes the package as a folder tree under the program's temporary
-// export area and leaves the zipping to its caller, which zips the root's
-// "[Content_Types].xml" and the folders "_rels", "docProps" and "word".
-// The export commands stay disabled until the writer is built; this is
-// the interface they call.
+// one paragraph per exported page holding the page's drawing, as one
+// anchored group or as one anchored drawing per item. It writes the package
+// as a folder tree under the user's export folder and leaves the zipping to
+// its caller, which zips the root's "[Content_Types].xml" and the folders
+// "_rels", "docProps" and "word", then calls RemoveTempFiles.
+//
+// Every writer is a member: they share the main document's relationship
+// list and the running numbers of shapes, relationships and media files,
+// which run over the whole document. Each appends its elements as the last
+// children of the parent it is given and writes nothing when the parent is
+// null or lies in no XML document.
 #include <string>
 
+#include <rapidxml/rapidxml.hpp>
+
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+
 class DGDocument;
+class DGItem;
+class DGPage;
 
 class WordExport {
  public:
-  explicit WordExport(DGDocument* document);
-  ~WordExport();
+  using XmlNode = rapidxml::xml_node<>;
+  using XmlDocument = rapidxml::xml_document<>;
 
-  // The scale from document pixels to the package (default 0.6), each
-  // page's items as one group, the background layers too, the active page
-  // only.
+  explicit WordExport(DGDocument* document);
+  WordExport(const WordExport&) = default;
+  WordExport& operator=(const WordExport&) = default;
+  ~WordExport() = default;
+
+  // Scale from document pixels to the Word page, each page's items as one
+  // group, the background layers too, the active page only. A scale that
+  // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
+  // current one.
   void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
-  // Writes the package into a fresh folder named after the work-folder
-  // name; true on success.
-  bool Export(std::wstring name);
-  // Deletes the package folder.
+  void GetOptions(float& scale, bool& asGroup, bool& background) const;
+
+  // Makes the package folder and writes the parts that do not depend on the
+  // pages; false when a folder, part or template copy could not be written.
+  bool InitExporting(std::wstring strName);
+  // Writes the whole package into a fresh folder named after strName; false
+  // when any folder or part of it could not be written.
+  bool Export(std::wstring strName);
+  // Deletes the package folder of the latest export.
   void RemoveTempFiles();
 
-  // Set by Export, each ending in a separator: the package root and its
-  // "_rels", "docProps" and "word" folders.
+  // The page's picture for readers without drawing groups, as the fallback
+  // of the page group's alternate content, sized to rect.
+  void FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF rect);
+
+  // Set by InitExporting, each ending in a separator: the package root and
+  // its "_rels", "docProps" and "word" folders.
   std::wstring m_strRootDir;
   std::wstring m_strRelsDir;
   std::wstring m_strDocPropsDir;
   std::wstring m_strWordDir;
 
- private:
+ protected:
+  // The fixed package parts; each false when its part could not be saved.
+  [[nodiscard]] bool FileContentType();
+  [[nodiscard]] bool FileCore();
+  [[nodiscard]] bool FileApp();
+  [[nodiscard]] bool FileRels();
+
+  // One page as one paragraph of the body, and the dispatch of its items.
+  void ExportPage(DGPage* page, XmlNode* body);
+  // The run with an anchored drawing of the item's own in the paragraph;
+  // returns its "a:graphicData", the paragraph itself when that lies in no
+  // document, null without a paragraph.
+  XmlNode* PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup, Gdiplus::RectF rect);
+  bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+
   DGDocument* m_pDocument;
+  // The "Relationships" root of "word/document.xml.rels" and the document's
+  // "w:body"; valid only while Export runs.
+  XmlNode* m_pDocumentRels = nullptr;
+  XmlNode* m_pBody = nullptr;
+  int m_nImageIndex = 1;
+  int m_nRelId = 7;
+  int m_nShapeId = 1;
+  bool m_bAsGroup = true;
+  bool m_bBackground = false;
+  bool m_bActivePageOnly = false;
+  float m_fScale = 0.6f;
+  int m_nEmuPerPixel = 6000;
+  // Half-points per point of font size and twips per document pixel.
+  float m_fFontScale = 1.2f;
+  float m_fTwipsPerPixel = 9.0f;
+  int m_nLineEmuPerPixel = 6000;
+  std::wstring m_strMediaDir;
+  std::wstring m_strWordRelsDir;
+  std::wstring m_strThemeDir;
+
+ private:
+  // Copies the template parts from the program folder.
+  [[nodiscard]] bool CopyTemplateParts() const;
+  // The page paragraph's drawing as one anchored group, and as one anchored
+  // drawing per item.
+  void ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline);
+  void ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline);
 };

@@ -1,0 +1,231 @@
+// One page as one paragraph of the document: its items in one anchored
+// group with a picture of the page as the fallback for readers without
+// drawing groups, or each item in an anchored drawing of its own. Every
+// drawing sits at the left of the text column and the top of the
+// paragraph, its origin the top-left corner of the page's content outline.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/StringConversions.h"
+#include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficeXml.h"
+#include "interchange/office/OpenXmlNames.h"
+#include "interchange/office/WordExport.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "model/render/imaging/ImageUtil.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+
+using DrawingMLNodes::Append;
+using DrawingMLNodes::Set;
+using DrawingMLNodes::SetWhole;
+using DrawingMLNodes::Whole;
+
+namespace {
+
+// The page outline: texts, line widths and hidden items, tables left out;
+// the first (background) layer too when background layers are exported.
+constexpr unsigned kWordOutlineFlags =
+    DGItem::kOutlineTexts | DGItem::kOutlineLine | DGItem::kOutlineHidden | DGItem::kOutlineNoTables;
+constexpr unsigned kWordOutlineFirstLayer = 0x10;
+
+// The page's layers that are exported, in page order.
+std::vector<DGLayer*> WordExportedLayers(DGPage& page, bool withBackground) {
+  std::vector<DGLayer*> layers;
+  for (DGObject* child = page.GetFirstChild(); child; child = child->GetNext())
+    if (DGLayer* layer = child->ObjToLayer(); layer && (withBackground || !layer->IsBackground()))
+      layers.push_back(layer);
+  return layers;
+}
+
+bool IsWhite(Gdiplus::Color colour) { return colour.GetR() == 255 && colour.GetG() == 255 && colour.GetB() == 255; }
+
+// Whether the page draws two or more things: shown items on the layers,
+// and a page colour other than white.
+bool DrawsSeveralThings(const std::vector<DGLayer*>& layers, Gdiplus::Color background) {
+  int drawn = IsWhite(background) ? 0 : 1;
+  for (DGLayer* layer : layers)
+    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem(); item && !item->GetMiscSheet().IsHidden() && ++drawn == 2) return true;
+  return drawn >= 2;
+}
+
+// Where an anchored drawing stands in EMU, and what it shows.
+struct AnchorPlace {
+  long long x = 0, y = 0, cx = 0, cy = 0;
+  long long id = 0;
+  std::string name;
+};
+
+// The run holding an anchored drawing: "w:r" with the alternate content
+// whose choice requires the group or the shape extension. Returns the
+// "mc:AlternateContent" and the "a:graphicData".
+std::pair<DrawingMLNodes::Node*, DrawingMLNodes::Node*> AppendAnchorRun(DrawingMLNodes::Node* paragraph, bool group,
+                                                                        const AnchorPlace& place) {
+  DrawingMLNodes::Node* run = Append(paragraph, "w:r");
+  Set(run, "w:rsidRPr", "00B87C61");
+  Append(Append(run, "w:rPr"), "w:noProof");
+  DrawingMLNodes::Node* alternate = Append(run, "mc:AlternateContent");
+  DrawingMLNodes::Node* choice = Append(alternate, "mc:Choice");
+  Set(choice, "Requires", group ? "wpg" : "wps");
+  DrawingMLNodes::Node* anchor = Append(Append(choice, "w:drawing"), "wp:anchor");
+  for (const auto& [name, value] : {std::pair{"distT", "0"},
+                                    {"distB", "0"},
+                                    {"distL", "114300"},
+                                    {"distR", "114300"},
+                                    {"simplePos", "0"},
+                                    {"relativeHeight", "251659264"},
+                                    {"behindDoc", "0"},
+                                    {"locked", "0"},
+                                    {"layoutInCell", "1"},
+                                    {"allowOverlap", "1"},
+                                    {"wp14:anchorId", "76144CC5"},
+                                    {"wp14:editId", "03D218EE"}})
+    Set(anchor, name, value);
+  DrawingMLNodes::Node* simple = Append(anchor, "wp:simplePos");
+  Set(simple, "x", "0");
+  Set(simple, "y", "0");
+  for (const auto& [axis, from, offset] :
+       {std::tuple{"wp:positionH", "column", place.x}, {"wp:positionV", "paragraph", place.y}}) {
+    DrawingMLNodes::Node* position = Append(anchor, axis);
+    Set(position, "relativeFrom", from);
+    DrawingMLNodes::AppendText(position, "wp:posOffset", std::to_string(offset));
+  }
+  DrawingMLNodes::Node* extent = Append(anchor, "wp:extent");
+  SetWhole(extent, "cx", place.cx);
+  SetWhole(extent, "cy", place.cy);
+  DrawingMLNodes::Node* effects = Append(anchor, "wp:effectExtent");
+  for (const auto& [side, value] : {std::pair{"l", "0"}, {"t", "0"}, {"r", "29845"}, {"b", "29845"}})
+    Set(effects, side, value);
+  Append(anchor, "wp:wrapNone");
+  DrawingMLNodes::Node* properties = Append(anchor, "wp:docPr");
+  SetWhole(properties, "id", place.id);
+  DrawingMLNodes::SetText(properties, "name", place.name);
+  Append(anchor, "wp:cNvGraphicFramePr");
+  DrawingMLNodes::Node* graphic = Append(anchor, "a:graphic");
+  Set(graphic, "xmlns:a", OpenXml::kDrawingMLNs);
+  DrawingMLNodes::Node* data = Append(graphic, "a:graphicData");
+  Set(data, "uri", group ? OpenXml::kWordGroupNs : OpenXml::kWordShapeNs);
+  return {alternate, data};
+}
+
+// The item's pin, moved so that the centre of its unturned box falls where
+// the item's centre lies after its turn about a pin off the centre.
+Gdiplus::PointF AnchorCorner(DGItem& item, Gdiplus::PointF offset) {
+  constexpr float kPinOffCentre = 2;
+  const Gdiplus::PointF local = item.GetDGLocalPin().ResultPointF();
+  Gdiplus::PointF pin = item.GetDGParentPin().ResultPointF();
+  const float hw = item.GetWidth() * 0.5f, hh = item.GetHeight() * 0.5f;
+  if (std::abs(local.X - hw) > kPinOffCentre || std::abs(local.Y - hh) > kPinOffCentre) {
+    const double turn = item.GetDGAngle().ResultFloat() * M_PI / 180;
+    const double dx = hw - local.X, dy = hh - local.Y;
+    const double cx = local.X + dx * std::cos(turn) - dy * std::sin(turn);
+    const double cy = local.Y + dx * std::sin(turn) + dy * std::cos(turn);
+    pin.X += static_cast<float>(cx - hw);
+    pin.Y += static_cast<float>(cy - hh);
+  }
+  return {offset.X + pin.X - local.X, offset.Y + pin.Y - local.Y};
+}
+
+}  // namespace
+
+void WordExport::ExportPage(DGPage* page, XmlNode* body) {
+  if (!page || !body || !body->document()) return;
+  m_pBody = body;
+  const Gdiplus::RectF outline = page->GetOutline2(kWordOutlineFlags | (m_bBackground ? kWordOutlineFirstLayer : 0));
+  XmlNode* paragraph = Append(body, "w:p");
+  for (const auto& [name, value] : {std::pair{"w:rsidR", "00C22B24"},
+                                    {"w:rsidRPr", "00B87C61"},
+                                    {"w:rsidRDefault", "00B87C61"},
+                                    {"w:rsidP", "00B87C61"}})
+    Set(paragraph, name, value);
+  XmlNode* bookmark = Append(paragraph, "w:bookmarkStart");
+  Set(bookmark, "w:id", "0");
+  Set(bookmark, "w:name", "_GoBack");
+  Set(Append(paragraph, "w:bookmarkEnd"), "w:id", "0");
+
+  const std::vector<DGLayer*> layers = WordExportedLayers(*page, m_bBackground);
+  if (m_bAsGroup && DrawsSeveralThings(layers, Gdiplus::Color(page->GetPageBackColor())))
+    ExportPageGroup(page, paragraph, outline);
+  else
+    ExportPageItems(page, paragraph, outline);
+}
+
+void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline) {
+  const double emu = m_nEmuPerPixel;
+  const long long cx = Whole(emu * std::abs(outline.Width)), cy = Whole(emu * std::abs(outline.Height));
+  const AnchorPlace place{0, 0, Whole(emu * outline.Width), Whole(emu * outline.Height),
+                          static_cast<long long>(page->GetID()), page->GetName8()};
+  const auto [alternate, data] = AppendAnchorRun(paragraph, true, place);
+  XmlNode* group = Append(data, "wpg:wgp");
+  Append(group, "wpg:cNvGrpSpPr");
+  XmlNode* transform = Append(Append(group, "wpg:grpSpPr"), "a:xfrm");
+  for (const auto& [corner, size] : {std::pair{"a:off", "a:ext"}, {"a:chOff", "a:chExt"}}) {
+    XmlNode* at = Append(transform, corner);
+    Set(at, "x", "0");
+    Set(at, "y", "0");
+    XmlNode* extent = Append(transform, size);
+    SetWhole(extent, "cx", cx);
+    SetWhole(extent, "cy", cy);
+  }
+  const Gdiplus::PointF offset(-outline.X, -outline.Y);
+  for (DGLayer* layer : WordExportedLayers(*page, m_bBackground))
+    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem()) ExportItem(item, group, offset, false, false);
+  FallBack_2007(page, alternate, Gdiplus::RectF(0, 0, outline.Width, outline.Height));
+}
+
+void WordExport::ExportPageItems(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline) {
+  const Gdiplus::PointF offset(-outline.X, -outline.Y);
+  for (DGLayer* layer : WordExportedLayers(*page, m_bBackground))
+    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem()) ExportItem(item, paragraph, offset, false, true);
+}
+
+WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup,
+                                            Gdiplus::RectF) {
+  if (!paragraph || !item) return nullptr;
+  if (!paragraph->document()) return paragraph;
+  const Gdiplus::PointF corner = AnchorCorner(*item, ptOffset);
+  const double emu = m_nEmuPerPixel;
+  const AnchorPlace place{Whole(emu * corner.X), Whole(emu * corner.Y), Whole(item->GetWidth() * emu),
+                          Whole(item->GetHeight() * emu), static_cast<long long>(item->GetID()), item->GetName8()};
+  return AppendAnchorRun(paragraph, bGroup, place).second;
+}
+
+bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF, bool, bool) {
+  return item && !item->ObjToGuideLine() && parent;
+}
+
+void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF rect) {
+  if (!page || !alternate || !alternate->document()) return;
+  // The picture comes first: a fallback naming a media file the package
+  // does not hold would make readers report the whole package as damaged,
+  // so a page that draws nothing, or whose picture cannot be written, has
+  // no fallback.
+  const std::unique_ptr<Gdiplus::Bitmap> picture(page->ObjectsToBitmap(1.0f, 1.0f, Gdiplus::Color(255, 255, 255, 255)));
+  const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
+  std::wstring extension;
+  if (!picture || !ImageUtil::SaveImageToFile(picture.get(), m_strMediaDir + base, extension,
+                                              Gdiplus::ImageFormatUndefined))
+    return;
+  const double emu = m_nEmuPerPixel;
+  XmlNode* shape = Append(Append(Append(alternate, "mc:Fallback"), "w:pict"), "v:shape");
+  DrawingMLNodes::SetText(shape, "id", page->GetName8());
+  Set(shape, "o:spid", "_x0000_s1026");
+  Set(shape, "type", "#_x0000_t75");
+  Set(shape, "style", "position:absolute;width:" + std::to_string(Whole(emu * rect.Width * 0.01)) +
+                          ";height:" + std::to_string(Whole(emu * rect.Height * 0.01)) +
+                          ";visibility:visible;mso-wrap-style:square");
+  const std::string id = "rId" + std::to_string(m_nRelId++);
+  XmlNode* image = Append(shape, "v:imagedata");
+  Set(image, "r:id", id);
+  Set(image, "o:title", "");
+  if (m_pDocumentRels)
+    OfficeXml::AppendRelationship(m_pDocumentRels, id, OpenXml::kImageRel, "media/" + WCSToUTF8(base + L"." + extension));
+  ++m_nImageIndex;
+}
