@@ -48,6 +48,8 @@ struct DrawingMLFlavour {
   const char* textInsetX;
   // Whether a text block's empty run ends its paragraph with the run's size.
   bool textEndsEmptyRuns;
+  // Whether a Gantt chart's grid draws its row lines a second time, last.
+  bool ganttRowLinesTwice;
 };
 
 inline constexpr DrawingMLFlavour kPresentationFlavour{
@@ -76,6 +78,7 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .groupsCarryLinks = false,
     .textInsetX = "28000",
     .textEndsEmptyRuns = true,
+    .ganttRowLinesTwice = true,
 };
 
 inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
@@ -104,4 +107,5 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .groupsCarryLinks = true,
     .textInsetX = "36000",
     .textEndsEmptyRuns = false,
+    .ganttRowLinesTwice = false,
 };

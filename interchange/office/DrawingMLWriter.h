@@ -16,6 +16,7 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGGantt;
 class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
@@ -98,6 +99,10 @@ class DrawingMLWriter {
                  DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
   // The primitives' fill and line, each "a:noFill" when not given.
   void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
+  // A Gantt chart as one group of such shapes, drawn as the chart's layout
+  // places them.
+  friend class DrawingMLGanttWriter;
+  void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
 
   // A shape that stands for no model item, with the package's own
   // attributes; then its names, taking the next shape id, named "Text "

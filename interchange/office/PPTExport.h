@@ -80,11 +80,9 @@ class PPTExport : public DrawingMLWriter {
   void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
 
-  // Tables, pictures and Gantt charts, the latter drawn from primitives.
-  friend class PPTGanttWriter;
+  // Tables as native tables.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
-  void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
 
   std::wstring m_strSlidesDir;
   std::wstring m_strSlideRelsDir;
