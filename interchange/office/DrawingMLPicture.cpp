@@ -87,7 +87,7 @@ void DrawingMLWriter::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::Poin
   if (m_flavour.appNames) Append(nv, m_flavour.appNames);
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
-  PPTXml::AppendBlipFill(pic, relationshipId, m_flavour);
+  PPTXml::AppendBlipFill(pic, m_flavour, relationshipId);
   XmlNode* spPr = Append(pic, m_flavour.shapeProperties);
   ExportTransform(pItem, spPr, ptOffset, false);
   DGShape* shape = pItem->ObjToShape();

@@ -157,7 +157,7 @@ void DrawingMLWriter::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pPa
   if (m_flavour.appNames) Append(nv, m_flavour.appNames);
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
-  PPTXml::AppendBlipFill(pic, relationshipId, m_flavour);
+  PPTXml::AppendBlipFill(pic, m_flavour, relationshipId);
   XmlNode* spPr = Append(pic, m_flavour.shapeProperties);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   AppendPrimitiveRect(spPr);

@@ -199,18 +199,19 @@ Gdiplus::PointF DrawingMLWriter::ExportTransform(DGItem* pItem, XmlNode* pParent
   return {box.x, box.y};
 }
 
-void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
-                            bool bNoEffect) {
+void DrawingMLWriter::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                                  bool bNoEffect) {
   if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
   if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
-  XmlNode* shape = Append(pParent, "p:sp");
+  XmlNode* shape = AppendOwnShape(pParent);
   if (!shape) return;
-  XmlNode* names = Append(shape, "p:nvSpPr");
-  AppendItemName(*pShape, names);
-  Append(names, "p:cNvSpPr");
-  Append(names, "p:nvPr");
+  XmlNode* names = Append(shape, m_flavour.shapeNames);
+  // A text group that carries the link leaves it off its geometry.
+  AppendItemName(*pShape, names, !(bInTextGroup && m_flavour.groupsCarryLinks));
+  Append(names, m_flavour.shapeDrawingNames);
+  if (m_flavour.appNames) Append(names, m_flavour.appNames);
 
-  XmlNode* properties = Append(shape, "p:spPr");
+  XmlNode* properties = Append(shape, m_flavour.shapeProperties);
   const ShapeEmuScale emu(m_nEmuPerPixel);
   TransformBox box;
   if (bInTextGroup) {

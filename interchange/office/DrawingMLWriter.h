@@ -6,6 +6,7 @@
 // that are the same in every package. Each writer appends its elements as
 // the last children of the parent it is given and writes nothing when the
 // parent is null or lies in no XML document.
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 
 class DGDocument;
 class DGGantt;
+class DGGroup;
 class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
@@ -70,6 +72,33 @@ class DrawingMLWriter {
   // naming a shape, with its relationship; each package links its own way.
   virtual void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) = 0;
 
+  // The package's dispatch of one member of a group to its writer.
+  virtual bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) = 0;
+
+  // A shape as a shape of custom geometry with its connection sites, text
+  // rectangle and texts; as the geometry of a text group (bInTextGroup) it
+  // fills its box upright, without texts.
+  void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  // A group with its members and texts; an item whose texts are written as
+  // text shapes beside its geometry, as a group of them.
+  void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  // A straight line, connector or outline as a connection shape with the
+  // glue of its ends; bInTextGroup is not read.
+  void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
+  // A picture, metafile or embedded object's picture as a picture with its
+  // media file and relationship; left out when no media file is written.
+  void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  // The non-visual name of a shape written for the item: its ID, its name
+  // and, when asked, its first hyperlink as the click action.
+  XmlNode* AppendItemName(DGItem& item, XmlNode* names, bool withLink = true);
+
+  // The pages that are exported, in package order: page k is entry k - 1.
+  std::vector<DGPage*> ExportedPages() const;
+  // The package number of the page (slide, worksheet), 0 when the page is
+  // not exported.
+  int PageNumberOf(const DGPage* page) const;
+
   // Text bodies: the rich text laid out into paragraphs of runs. A text
   // body of a shape, turned with its block unless the shape carries the
   // turn (bOwnShape); the body of a table cell (bTableCell) or of a text
@@ -110,22 +139,6 @@ class DrawingMLWriter {
   XmlNode* AppendOwnShape(XmlNode* pParent);
   XmlNode* AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox);
 
-  // A straight line, connector or outline as a connection shape with the
-  // glue of its ends; bInTextGroup is not read.
-  void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
-  // A picture, metafile or embedded object's picture as a picture with its
-  // media file and relationship; left out when no media file is written.
-  void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  // The non-visual name of a shape written for the item: its ID, its name
-  // and, when asked, its first hyperlink as the click action.
-  XmlNode* AppendItemName(DGItem& item, XmlNode* names, bool withLink = true);
-
-  // The pages that are exported, in package order: page k is entry k - 1.
-  std::vector<DGPage*> ExportedPages() const;
-  // The package number of the page (slide, worksheet), 0 when the page is
-  // not exported.
-  int PageNumberOf(const DGPage* page) const;
-
   DGDocument* m_pDocument;
   DrawingMLFlavour m_flavour;
   // The "Relationships" root of the part being written (a slide, a
@@ -142,4 +155,17 @@ class DrawingMLWriter {
   bool m_bBackground;
   bool m_bActivePageOnly = false;
   float m_fScale;
+
+ private:
+  // The members of a group nested too deep for a group shape of its own,
+  // written into the deepest group shape that is written.
+  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
+  // What writes the item's click action on a group's own name; nothing
+  // where the package puts it elsewhere or the item has no link.
+  std::function<void(XmlNode*)> OwnLinkOf(DGItem& item);
+
+  // Groups nested deeper than this are written flat, so that the writers'
+  // recursion stays bounded; the document reader takes no deeper nesting.
+  static constexpr int kMaxGroupDepth = 64;
+  int m_nGroupDepth = 0;
 };

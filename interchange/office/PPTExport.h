@@ -75,10 +75,8 @@ class PPTExport : public DrawingMLWriter {
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect);
 
   // Shapes, connectors, groups and hyperlinks.
-  void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
-  void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
+  bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
 
   // Tables as native tables.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
@@ -98,12 +96,4 @@ class PPTExport : public DrawingMLWriter {
   [[nodiscard]] bool ExportSlide(DGPage* page, int number);
   // Copies the template parts from the program folder.
   [[nodiscard]] bool CopyTemplateParts() const;
-  // The members of a group nested too deep for a group shape of its own,
-  // written into the deepest group shape that is written.
-  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-
-  // Groups nested deeper than this are written flat, so that the writers'
-  // recursion stays bounded; the document reader takes no deeper nesting.
-  static constexpr int kMaxGroupDepth = 64;
-  int m_nGroupDepth = 0;
 };

@@ -29,7 +29,7 @@ void AppendPathPoint(Node* path, const char* step, int emuPerPixel, Gdiplus::Poi
   SetWhole(pt, "y", Whole(double(emuPerPixel) * point.Y));
 }
 
-void AppendBlipFill(Node* pic, const std::string& relationshipId, const DrawingMLFlavour& flavour) {
+void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::string& relationshipId) {
   Node* fill = Append(pic, flavour.blipFill);
   Node* blip = Append(fill, "a:blip");
   if (flavour.blipDeclaresRelationships) Set(blip, "xmlns:r", OpenXml::kRelationshipsNs);

@@ -19,9 +19,10 @@ void AppendOffExt(Node* xfrm, int emuPerPixel, const Gdiplus::RectF& rect, Gdipl
 // The step of a path ("a:moveTo", "a:lnTo") holding its "a:pt".
 void AppendPathPoint(Node* path, const char* step, int emuPerPixel, Gdiplus::PointF point);
 
-// The flavour's picture fill: the blip embedding the relationship, marked
-// for the picture's own resolution, stretched over the shape.
-void AppendBlipFill(Node* pic, const std::string& relationshipId, const DrawingMLFlavour& flavour);
+// The package's picture fill: the blip embedding the relationship (and
+// declaring its prefix where the part's root does not), marked for the
+// picture's own resolution, stretched over the shape.
+void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::string& relationshipId);
 // The image relationship of a slide; nothing without a relationship part.
 void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& mediaFileName);
 
