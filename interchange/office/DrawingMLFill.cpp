@@ -214,7 +214,8 @@ void DrawingMLWriter::ExportPaint(const Paint* pFill, XmlNode* pParent, const fl
       AppendPattern(pParent, *pFill);
       return;
     case Paint::ePaintTexture:
-      AppendTexture(pParent, *pFill, {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_flavour.blipDeclaresRelationships});
+      AppendTexture(pParent, *pFill,
+                    {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_flavour.blipDeclaresRelationships});
       return;
     default:
       return;
