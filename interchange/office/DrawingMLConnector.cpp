@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/GeometryShown.h"
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/GeometryShown.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"

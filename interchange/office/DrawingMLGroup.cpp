@@ -103,7 +103,8 @@ void DrawingMLWriter::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::Po
   for (DGText* text : GroupShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
 }
 
-void DrawingMLWriter::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+void DrawingMLWriter::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                                           bool bNoEffect) {
   // Walked with a list of its own instead of the writers' recursion: the
   // members of every group below join pParent, placed as if those groups
   // stood upright.

@@ -193,7 +193,8 @@ DrawingMLWriter::XmlNode* DrawingMLWriter::AppendItemName(DGItem& item, XmlNode*
   return name;
 }
 
-Gdiplus::PointF DrawingMLWriter::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm) {
+Gdiplus::PointF DrawingMLWriter::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                                                 bool bGroupXfrm) {
   if (!pItem || !pParent || !pParent->document()) return {0, 0};
   const TransformBox box = TransformBoxOf(*pItem, ptOffset);
   AppendItemTransform(pParent, box, ShapeEmuScale(m_nEmuPerPixel), bGroupXfrm);

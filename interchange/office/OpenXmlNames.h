@@ -7,6 +7,9 @@ inline constexpr const char* kDrawingMLNs = "http://schemas.openxmlformats.org/d
 inline constexpr const char* kPresentationMLNs = "http://schemas.openxmlformats.org/presentationml/2006/main";
 inline constexpr const char* kRelationshipsNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 inline constexpr const char* kPackageRelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+inline constexpr const char* kSpreadsheetMLNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+inline constexpr const char* kSpreadsheetDrawingNs =
+    "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
 inline constexpr const char* kContentTypesNs = "http://schemas.openxmlformats.org/package/2006/content-types";
 inline constexpr const char* kCorePropertiesNs =
     "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
@@ -22,8 +25,7 @@ inline constexpr const char* kPictureNs = "http://schemas.openxmlformats.org/dra
 // The namespaces of a Word document part: the standard ones, then the
 // Office extensions for shapes, groups, canvases and ink in documents.
 inline constexpr const char* kWordprocessingMLNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-inline constexpr const char* kWordDrawingNs =
-    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+inline constexpr const char* kWordDrawingNs = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 inline constexpr const char* kMarkupCompatibilityNs = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 inline constexpr const char* kOfficeMathNs = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 inline constexpr const char* kVmlNs = "urn:schemas-microsoft-com:vml";
@@ -66,6 +68,10 @@ inline constexpr const char* kWebSettingsRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/webSettings";
 inline constexpr const char* kFontTableRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/fontTable";
+inline constexpr const char* kWorksheetRel =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+inline constexpr const char* kDrawingRel =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing";
 inline constexpr const char* kCorePropertiesRel =
     "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
 inline constexpr const char* kThumbnailRel =

@@ -96,10 +96,7 @@ TEST_F(WordTablesTextRead, LibreOfficeShowsEveryTextWithItsBlanksAndTheGanttChar
       .GetAt(0)
       ->CreateTextFromRTF(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\b shape\\b0   \\b text\\b0\\par}");
   DGPage* plan = document.AppendPage(L"Plan");
-  auto* chart = new DGGantt;
-  plan->GetActiveLayer()->AppendChild(chart, true);
-  Place(*chart, 20, 20, export_test::kChartWidth, export_test::kChartHeight);
-  export_test::GanttChartTest::MakeTwoWeekChart(*chart);
+  export_test::GanttChartTest::TwoWeekChartOn(*plan);
 
   WordExport exporter(&document);
   const fs::path package = WritePackage(exporter, "texts");
