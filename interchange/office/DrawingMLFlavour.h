@@ -56,6 +56,8 @@ struct DrawingMLFlavour {
   const char* textInsetX;
   // Whether a text block's empty run ends its paragraph with the run's size.
   bool textEndsEmptyRuns;
+  // Whether a Gantt chart's grid draws its row lines a second time, last.
+  bool ganttRowLinesTwice;
 };
 
 inline constexpr DrawingMLFlavour kPresentationFlavour{
@@ -88,6 +90,7 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .groupsCarryLinks = false,
     .textInsetX = "28000",
     .textEndsEmptyRuns = true,
+    .ganttRowLinesTwice = true,
 };
 
 inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
@@ -120,6 +123,7 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .groupsCarryLinks = true,
     .textInsetX = "36000",
     .textEndsEmptyRuns = false,
+    .ganttRowLinesTwice = false,
 };
 
 // Word has no connection shapes; a shape's and a group's names stand
@@ -154,4 +158,5 @@ inline constexpr DrawingMLFlavour kWordFlavour{
     .groupsCarryLinks = true,
     .textInsetX = "91440",
     .textEndsEmptyRuns = false,
+    .ganttRowLinesTwice = true,
 };

@@ -170,7 +170,11 @@ void DrawingMLWriter::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pPa
   if (m_flavour.appNames) Append(nv, m_flavour.appNames);
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
-  PPTXml::AppendBlipFill(pic, m_flavour, relationshipId);
+  // A drawn picture (a link's icon) is not marked for print as the
+  // pictures of items are.
+  DrawingMLFlavour iconFlavour = m_flavour;
+  iconFlavour.pictureForPrint = false;
+  PPTXml::AppendBlipFill(pic, iconFlavour, relationshipId);
   XmlNode* spPr = Append(pic, m_flavour.shapeProperties);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   AppendPrimitiveRect(spPr);

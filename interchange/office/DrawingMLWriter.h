@@ -18,6 +18,7 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGGantt;
 class DGGroup;
 class DGHyperLinkSheet;
 class DGItem;
@@ -113,7 +114,7 @@ class DrawingMLWriter {
   void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
   void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
   void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
-  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+  virtual void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
 
   // Shapes drawn from explicit geometry rather than model items (the parts
   // of a Gantt chart): a rectangle, a closed polygon, polylines closed as
@@ -126,12 +127,12 @@ class DrawingMLWriter {
   void ExportLines2(const std::list<std::vector<Gdiplus::PointF>>& paths, const std::list<bool>& closed,
                     Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
                     Gdiplus::PointF ptOffset);
-  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
+  virtual void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                            Gdiplus::PointF ptOffset);
   // A picture saved as a media file in the format given, with the click
   // action of the sheet's first link when there is one.
-  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
-                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+  virtual void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                         DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
   // Saves the picture as the package's next media file ("image", its
   // number, the extension of the form it was saved in); the file's name,
   // nothing when it could not be saved. Its user advances m_nImageIndex.
@@ -145,6 +146,14 @@ class DrawingMLWriter {
   // own writer. The Gantt chart drawing builds its grid between the two.
   XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
   virtual void EndPrimitive(XmlNode* spPr);
+  // A Gantt chart as one group of such shapes, drawn as the chart's layout
+  // places them.
+  friend class DrawingMLGanttWriter;
+  void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  // The chart's shapes into its group, placed relative to origin (the
+  // chart's top left corner in page pixels); a package with a group of its
+  // own fills it so.
+  void DrawGanttChart(DGGantt& chart, XmlNode* pGroup, Gdiplus::PointF origin);
 
   // A shape that stands for no model item, with the package's own
   // attributes; then its names, taking the next shape id, named "Text "

@@ -78,12 +78,9 @@ class PPTExport : public DrawingMLWriter {
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
   bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
 
-  // Tables, pictures and Gantt charts, the latter drawn from primitives.
-  template <class>
-  friend class GanttChartDrawing;
+  // Tables as native tables.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
-  void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
 
   std::wstring m_strSlidesDir;
   std::wstring m_strSlideRelsDir;

@@ -100,7 +100,7 @@ class WordExport : public DrawingMLWriter {
   // (bTextBlockItem) or like the block, and a Gantt cell as one at the
   // cell.
   void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
-  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem) override;
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   // A Gantt chart as a drawing group: the root of its own anchored drawing
@@ -111,12 +111,10 @@ class WordExport : public DrawingMLWriter {
   // shape: empty body properties. Rectangles and polylines are the shared
   // ones.
   void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
+                    Gdiplus::PointF ptOffset) override;
   void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
-                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
+                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format) override;
   void EndPrimitive(XmlNode* spPr) override;
-  template <class>
-  friend class GanttChartDrawing;
 
   // The "Relationships" root of "word/document.xml.rels" is the base's
   // m_pSlideRels: every relationship of the package's drawings goes to the

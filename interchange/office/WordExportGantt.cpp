@@ -1,11 +1,10 @@
 // A Gantt chart as a WordprocessingML drawing group: the group carries
 // the chart's name, hyperlink and box, the shared chart drawing fills it
-// with Word shapes, text boxes and pictures.
+// with Word shapes, text boxes and pictures through the Word primitives.
 #include <optional>
 #include <string>
 
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/GanttChartDrawing.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/PPTXml.h"
@@ -31,7 +30,7 @@ void WordExport::ExportGantt(DGGantt* pGantt, XmlNode* pParent, PointF ptOffset,
   if (pGantt->GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(pGantt->GetHyperLinkSheet(), names);
   Append(group, "wpg:cNvGrpSpPr");
   const PointF origin = ExportTransform(pGantt, Append(group, "wpg:grpSpPr"), ptOffset, true);
-  DrawGanttChart(*this, *pGantt, group, origin);
+  DrawGanttChart(*pGantt, group, origin);
 }
 
 void WordExport::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, PointF ptOffset,

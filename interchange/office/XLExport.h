@@ -21,6 +21,8 @@ class DGDocument;
 class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
+class DGTable;
+class DGTableCell;
 
 class XLExport : public DrawingMLWriter {
  public:
@@ -68,6 +70,11 @@ class XLExport : public DrawingMLWriter {
   // of a page's worksheet.
   void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
   bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
+
+  // Tables as groups of cell shapes: each cell a text box that paints its
+  // fill, strokes the sides its borders name and holds its text.
+  void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  void ExportTableCell(DGTableCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGTable* pTable);
 
   // Set by InitExporting, each ending in a separator.
   std::wstring m_strWorksheetsDir;

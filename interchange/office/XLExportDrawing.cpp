@@ -16,10 +16,12 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/gantt/DGGantt.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGLine.h"
 #include "model/render/LineFormat.h"
 #include "model/render/format/Paint.h"
+#include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
@@ -170,7 +172,7 @@ bool XLExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffse
   if (!item || item->ObjToGuideLine()) return false;
   DGText* textBox = item->GetObjectType() == eObjTextBlock ? item->GetTextSheet().GetAt(0) : nullptr;
   const bool known = textBox || item->ObjToGroup() || item->ObjToImage() || item->ObjToMetafile() || item->ObjToOle() ||
-                     item->ObjToShape();
+                     item->ObjToShape() || item->ObjToTable() || item->ObjToGantt();
   if (!known || (item->GetObjectType() == eObjTextBlock && !textBox)) return true;
   XmlNode* anchor = bTopLevel ? PreSecItem(item, parent, ptOffset, {}) : parent;
   if (textBox) {
@@ -189,6 +191,10 @@ bool XLExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffse
       ExportTextGroup(item, anchor, ptOffset, bNoEffect);
     else
       ExportShape(shape, anchor, ptOffset, false, bNoEffect);
+  } else if (DGTable* table = item->ObjToTable()) {
+    ExportTable(table, anchor, ptOffset);
+  } else if (DGGantt* gantt = item->ObjToGantt()) {
+    ExportGantt(gantt, anchor, ptOffset);
   }
   if (bTopLevel && anchor && anchor != parent) {
     // An anchor whose writer wrote nothing (a hidden item, a shape showing

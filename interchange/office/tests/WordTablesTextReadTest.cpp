@@ -1,14 +1,16 @@
 // Two independent readers of the Word writer's tables and texts: python-docx
 // finds each table with its rows, grid columns, spans and vertical merges,
 // and LibreOffice converts the document to a PDF in which pdftotext finds
-// every text, blanks inside a run included.
+// every text of tables, shapes and a Gantt chart, runs of blanks included.
 #include <string>
 
 #include "interchange/office/tests/WordExportFixture.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/gantt/DGGantt.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
+#include "pdf/tests/GanttChartFixture.h"
 
 namespace {
 
@@ -81,14 +83,21 @@ TEST_F(WordTablesTextRead, PythonDocxFindsTheTablesRowsColumnsSpansAndMerges) {
             "1- 1-\n");
 }
 
-TEST_F(WordTablesTextRead, LibreOfficeShowsEveryTextWithItsBlanks) {
+TEST_F(WordTablesTextRead, LibreOfficeShowsEveryTextWithItsBlanksAndTheGanttChart) {
   QUILLO_REQUIRE_TOOL("soffice");
   QUILLO_REQUIRE_TOOL("pdftotext");
+  // Runs of blanks alone between two bold runs, in a table cell and in a
+  // shape: readers drop them unless they are marked to be kept.
+  const std::wstring rtf = L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\b left\\b0   \\b right\\b0\\par}";
   DGTable& table = Table(40, 40, {{{0, 0, 200, 30}, L""}, {{200, 0, 200, 30}, L"cell  two"}});
-  // A run of blanks alone between two bold runs: readers drop it unless
-  // it is marked to be kept.
-  table.GetCellList()[0]->SetCellRtf(
-      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\b left\\b0   \\b right\\b0\\par}");
+  table.GetCellList()[0]->SetCellRtf(rtf);
+  Box(page, 40, 200, 300, 60)
+      .GetTextSheet()
+      .GetAt(0)
+      ->CreateTextFromRTF(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\b shape\\b0   \\b text\\b0\\par}");
+  DGPage* plan = document.AppendPage(L"Plan");
+  export_test::GanttChartTest::TwoWeekChartOn(*plan);
+
   WordExport exporter(&document);
   const fs::path package = WritePackage(exporter, "texts");
   exporter.RemoveTempFiles();
@@ -97,7 +106,7 @@ TEST_F(WordTablesTextRead, LibreOfficeShowsEveryTextWithItsBlanks) {
   ASSERT_TRUE(fs::exists(pdfFile)) << pdf.output;
   const std::string text = RunTool("pdftotext " + Quoted(pdfFile) + " -").output;
   // pdftotext shows a gap of blanks as one.
-  for (const char* shown : {"left right", "cell two"})
+  for (const char* shown : {"left right", "cell two", "shape text", "Task Name", "Design draft", "Build phase"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown << " in:\n" << text;
 }
 

@@ -32,6 +32,20 @@ class OpenXLExport : public XLExport {
   using XLExport::m_strMediaDir;
   using XLExport::PreSecItem;
   using XLExport::XLExport;
+  // The text, table, primitive and Gantt chart writers.
+  using XLExport::ExportCellText;
+  using XLExport::ExportGantt;
+  using XLExport::ExportLines;
+  using XLExport::ExportLines2;
+  using XLExport::ExportPic;
+  using XLExport::ExportRect;
+  using XLExport::ExportString;
+  using XLExport::ExportTable;
+  using XLExport::ExportTableCell;
+  using XLExport::ExportText;
+  using XLExport::ExportTextCell;
+  using XLExport::ExportTextShape;
+  using XLExport::m_nImageIndex;
 };
 
 class XLExportTest : public ppt_test::PPTExportTest {

@@ -1,5 +1,5 @@
-// A Gantt chart drawn into its group as plain shapes by any Office
-// writer's primitives, laid out by the chart's drawing layout: header boxes and column headers, the time-scale rows'
+// A Gantt chart as one group of plain shapes, laid out by the chart's
+// drawing layout: header boxes and column headers, the time-scale rows'
 // backgrounds, the scale's labels with the shading of non-working days,
 // bars, milestones and summary brackets with their progress, the bar
 // texts, the table rows with priority marks, link icons and collapse
@@ -14,10 +14,8 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/GanttChartDrawing.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "interchange/office/PPTXml.h"
-#include "interchange/office/WordExport.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/DGGanttTask.h"
@@ -63,12 +61,9 @@ std::vector<PointF> GanttDiamond(float left, float middle) {
 }  // namespace
 
 // The drawing of one chart into its group, kept for the call.
-template <class Writer>
-class GanttChartDrawing {
+class DrawingMLGanttWriter {
  public:
-  using XmlNode = rapidxml::xml_node<>;
-
-  GanttChartDrawing(Writer& writer, DGGantt& chart, XmlNode* group, PointF origin)
+  DrawingMLGanttWriter(DrawingMLWriter& writer, DGGantt& chart, DrawingMLWriter::XmlNode* group, PointF origin)
       : m_writer(writer), m_chart(chart), m_group(group), m_origin(origin), m_frame(GanttLayout::Frame::Of(chart)) {}
 
   void Write() {
@@ -230,12 +225,15 @@ class GanttChartDrawing {
   void Grid(const std::vector<float>& major, const std::vector<float>& minor) {
     const GanttLayout::Frame& f = m_frame;
     const int emu = m_writer.m_nEmuPerPixel;
-    XmlNode* spPr = m_writer.StartPrimitive(m_group, "border", false);
+    // Unlike the primitives' shapes, the grid's carries no macro.
+    DrawingMLWriter::XmlNode* sp = Append(m_group, m_writer.m_flavour.shape);
+    m_writer.AppendOwnShapeNames(sp, "border", false);
+    DrawingMLWriter::XmlNode* spPr = Append(sp, m_writer.m_flavour.shapeProperties);
     PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), emu, RectF(0, 0, f.width, f.height), m_origin);
-    XmlNode* paths = Append(Append(spPr, "a:custGeom"), "a:pathLst");
+    DrawingMLWriter::XmlNode* paths = Append(Append(spPr, "a:custGeom"), "a:pathLst");
     const long long w = Whole(double(emu) * f.width), h = Whole(double(emu) * f.height);
     const auto Line = [&](PointF from, PointF to) {
-      XmlNode* path = Append(paths, "a:path");
+      DrawingMLWriter::XmlNode* path = Append(paths, "a:path");
       SetWhole(path, "w", w);
       SetWhole(path, "h", h);
       Set(path, "fill", "none");
@@ -259,7 +257,7 @@ class GanttChartDrawing {
       x += column->Width;
       Line({std::round(x), 0}, {std::round(x), f.height});
     }
-    RowLines();
+    if (m_writer.m_flavour.ganttRowLinesTwice) RowLines();
     m_writer.ExportLineFmt(&m_chart.GetLineFormat(), spPr);
     m_writer.EndPrimitive(spPr);
   }
@@ -280,17 +278,26 @@ class GanttChartDrawing {
     }
   }
 
-  Writer& m_writer;
+  DrawingMLWriter& m_writer;
   DGGantt& m_chart;
-  XmlNode* m_group;
+  DrawingMLWriter::XmlNode* m_group;
   PointF m_origin;
   GanttLayout::Frame m_frame;
 };
 
-template <class Writer>
-void DrawGanttChart(Writer& writer, DGGantt& chart, rapidxml::xml_node<>* group, Gdiplus::PointF origin) {
-  GanttChartDrawing<Writer>(writer, chart, group, origin).Write();
+void DrawingMLWriter::ExportGantt(DGGantt* pGantt, XmlNode* pParent, PointF ptOffset) {
+  if (!pGantt || pGantt->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
+  XmlNode* group = Append(pParent, m_flavour.group);
+  XmlNode* nv = Append(group, m_flavour.groupNames);
+  XmlNode* cNvPr = Append(nv, m_flavour.itemName);
+  SetWhole(cNvPr, "id", pGantt->GetID());
+  DrawingMLNodes::SetText(cNvPr, "name", pGantt->GetName8());
+  Append(nv, m_flavour.groupDrawingNames);
+  if (m_flavour.appNames) Append(nv, m_flavour.appNames);
+  const PointF origin = ExportTransform(pGantt, Append(group, m_flavour.groupProperties), ptOffset, true);
+  DrawGanttChart(*pGantt, group, origin);
 }
 
-template void DrawGanttChart(PPTExport&, DGGantt&, rapidxml::xml_node<>*, Gdiplus::PointF);
-template void DrawGanttChart(WordExport&, DGGantt&, rapidxml::xml_node<>*, Gdiplus::PointF);
+void DrawingMLWriter::DrawGanttChart(DGGantt& chart, XmlNode* pGroup, PointF origin) {
+  DrawingMLGanttWriter(*this, chart, pGroup, origin).Write();
+}
