@@ -61,10 +61,10 @@ bool PPTExport::CopyTemplateParts() const {
                 OfficePackageFolder::CopyTemplate(templates / "6.xml", m_strMasterRelsDir + L"slideMaster1.xml.rels");
   for (int k = 1; copied && k <= kTemplateLayoutCount; ++k) {
     const std::wstring layout = L"slideLayout" + std::to_wstring(k) + L".xml";
-    copied =
-        OfficePackageFolder::CopyTemplate(templates / "Layouts" / ("Layout" + std::to_string(k) + ".xml"), m_strLayoutsDir + layout) &&
-        OfficePackageFolder::CopyTemplate(templates / "Layouts" / ("Layout" + std::to_string(20 + k) + ".xml"),
-                         m_strLayoutRelsDir + layout + L".rels");
+    copied = OfficePackageFolder::CopyTemplate(templates / "Layouts" / ("Layout" + std::to_string(k) + ".xml"),
+                                               m_strLayoutsDir + layout) &&
+             OfficePackageFolder::CopyTemplate(templates / "Layouts" / ("Layout" + std::to_string(20 + k) + ".xml"),
+                                               m_strLayoutRelsDir + layout + L".rels");
   }
   return copied;
 }

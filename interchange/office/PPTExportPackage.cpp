@@ -56,17 +56,20 @@ bool PPTExport::FileContentType() {
   OfficeXml::AppendOverrideType(types, "/ppt/slideMasters/slideMaster1.xml", presentationML + "slideMaster+xml");
   const size_t slides = ExportedPages().size();
   for (size_t k = 1; k <= slides; ++k)
-    OfficeXml::AppendOverrideType(types, "/ppt/slides/slide" + std::to_string(k) + ".xml", presentationML + "slide+xml");
+    OfficeXml::AppendOverrideType(types, "/ppt/slides/slide" + std::to_string(k) + ".xml",
+                                  presentationML + "slide+xml");
   OfficeXml::AppendOverrideType(types, "/ppt/presProps.xml", presentationML + "presProps+xml");
   OfficeXml::AppendOverrideType(types, "/ppt/viewProps.xml", presentationML + "viewProps+xml");
-  OfficeXml::AppendOverrideType(types, "/ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
+  OfficeXml::AppendOverrideType(types, "/ppt/theme/theme1.xml",
+                                "application/vnd.openxmlformats-officedocument.theme+xml");
   OfficeXml::AppendOverrideType(types, "/ppt/tableStyles.xml", presentationML + "tableStyles+xml");
   for (int k = 1; k <= kPackageLayoutCount; ++k)
     OfficeXml::AppendOverrideType(types, "/ppt/slideLayouts/slideLayout" + std::to_string(k) + ".xml",
-                       presentationML + "slideLayout+xml");
-  OfficeXml::AppendOverrideType(types, "/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+                                  presentationML + "slideLayout+xml");
+  OfficeXml::AppendOverrideType(types, "/docProps/core.xml",
+                                "application/vnd.openxmlformats-package.core-properties+xml");
   OfficeXml::AppendOverrideType(types, "/docProps/app.xml",
-                     "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+                                "application/vnd.openxmlformats-officedocument.extended-properties+xml");
   return XmlParser::SaveToFile(m_strRootDir + L"[Content_Types].xml", &part, false);
 }
 

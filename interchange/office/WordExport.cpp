@@ -171,8 +171,7 @@ bool WordExport::Export(std::wstring strName) {
   AppendSectionProperties(body);
   m_pSlideRels = nullptr;
   m_pBody = nullptr;
-  const bool relationshipsSaved =
-      XmlParser::SaveToFile(m_strWordRelsDir + L"document.xml.rels", &relationships, false);
+  const bool relationshipsSaved = XmlParser::SaveToFile(m_strWordRelsDir + L"document.xml.rels", &relationships, false);
   const bool documentSaved = XmlParser::SaveToFile(m_strWordDir + L"document.xml", &document, false);
   return relationshipsSaved && documentSaved;
 }

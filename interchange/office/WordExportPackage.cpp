@@ -32,8 +32,10 @@ bool WordExport::FileContentType() {
   OfficeXml::AppendOverrideType(types, "/word/settings.xml", wordML + "settings+xml");
   OfficeXml::AppendOverrideType(types, "/word/webSettings.xml", wordML + "webSettings+xml");
   OfficeXml::AppendOverrideType(types, "/word/fontTable.xml", wordML + "fontTable+xml");
-  OfficeXml::AppendOverrideType(types, "/word/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
-  OfficeXml::AppendOverrideType(types, "/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
+  OfficeXml::AppendOverrideType(types, "/word/theme/theme1.xml",
+                                "application/vnd.openxmlformats-officedocument.theme+xml");
+  OfficeXml::AppendOverrideType(types, "/docProps/core.xml",
+                                "application/vnd.openxmlformats-package.core-properties+xml");
   OfficeXml::AppendOverrideType(types, "/docProps/app.xml",
                                 "application/vnd.openxmlformats-officedocument.extended-properties+xml");
   return XmlParser::SaveToFile(m_strRootDir + L"[Content_Types].xml", &part, false);

@@ -238,7 +238,6 @@ void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF 
   Set(image, "r:id", id);
   Set(image, "o:title", "");
   if (m_pSlideRels)
-    OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel,
-                                  "media/" + WCSToUTF8(base + L"." + extension));
+    OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel, "media/" + WCSToUTF8(base + L"." + extension));
   ++m_nImageIndex;
 }

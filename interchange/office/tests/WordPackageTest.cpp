@@ -79,8 +79,10 @@ constexpr const char* kWordContentTypes =
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.webSettings+xml\"/>"
     "<Override PartName=\"/word/fontTable.xml\" "
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml\"/>"
-    "<Override PartName=\"/word/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"
-    "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+    "<Override PartName=\"/word/theme/theme1.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"
+    "<Override PartName=\"/docProps/core.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
     "<Override PartName=\"/docProps/app.xml\" "
     "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/></Types>";
 
@@ -114,22 +116,24 @@ TEST_F(WordPackage, ADocumentWithoutPagesIsTheSectionAloneWithTheFixedParts) {
   WritePackage(exporter, "empty");
   EXPECT_EQ(Body(exporter), std::string("<w:body>") + kWordSection + "</w:body>");
   const std::string documentPart = Compact(exporter, "word/document.xml");
-  EXPECT_EQ(documentPart.substr(0, documentPart.find("<w:body>")),
-            "<w:document "
-            "xmlns:wpc=\"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas\" "
-            "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
-            "xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
-            "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" xmlns:v=\"urn:schemas-microsoft-com:vml\" "
-            "xmlns:wp14=\"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing\" "
-            "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
-            "xmlns:w10=\"urn:schemas-microsoft-com:office:word\" "
-            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-            "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" "
-            "xmlns:wpg=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\" "
-            "xmlns:wpi=\"http://schemas.microsoft.com/office/word/2010/wordprocessingInk\" "
-            "xmlns:wne=\"http://schemas.microsoft.com/office/word/2006/wordml\" "
-            "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\" mc:Ignorable=\"w14 wp14\">");
+  EXPECT_EQ(
+      documentPart.substr(0, documentPart.find("<w:body>")),
+      "<w:document "
+      "xmlns:wpc=\"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas\" "
+      "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
+      "xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+      "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
+      "xmlns:v=\"urn:schemas-microsoft-com:vml\" "
+      "xmlns:wp14=\"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing\" "
+      "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+      "xmlns:w10=\"urn:schemas-microsoft-com:office:word\" "
+      "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+      "xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" "
+      "xmlns:wpg=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\" "
+      "xmlns:wpi=\"http://schemas.microsoft.com/office/word/2010/wordprocessingInk\" "
+      "xmlns:wne=\"http://schemas.microsoft.com/office/word/2006/wordml\" "
+      "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\" mc:Ignorable=\"w14 wp14\">");
   const std::string relationships = Compact(exporter, "word/_rels/document.xml.rels");
   const std::string officeRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
   EXPECT_EQ(relationships,
@@ -143,12 +147,12 @@ TEST_F(WordPackage, ADocumentWithoutPagesIsTheSectionAloneWithTheFixedParts) {
                 "webSettings\" Target=\"webSettings.xml\"/><Relationship Id=\"rId5\" Type=\"" + officeRel +
                 "theme\" Target=\"theme/theme1.xml\"/><Relationship Id=\"rId6\" Type=\"" + officeRel +
                 "fontTable\" Target=\"fontTable.xml\"/></Relationships>");
-  EXPECT_EQ(Compact(exporter, "[Content_Types].xml"),
-            std::string(kWordContentTypes));
+  EXPECT_EQ(Compact(exporter, "[Content_Types].xml"), std::string(kWordContentTypes));
   EXPECT_EQ(Compact(exporter, "_rels/.rels"),
             "<Relationships "
             "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId3\" Type=\"" +
-                officeRel + "extended-properties\" Target=\"docProps/app.xml\"/><Relationship Id=\"rId2\" "
+                officeRel +
+                "extended-properties\" Target=\"docProps/app.xml\"/><Relationship Id=\"rId2\" "
                 "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
                 "Target=\"docProps/core.xml\"/><Relationship Id=\"rId1\" Type=\"" +
                 officeRel + "officeDocument\" Target=\"word/document.xml\"/></Relationships>");
