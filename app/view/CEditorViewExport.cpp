@@ -22,6 +22,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SymbolFile.h"
 #include "app/view/export/CExportImageDlg.h"
+#include "app/view/export/ExcelWorkbookExport.h"
 #include "app/view/export/ExportAsKinds.h"
 #include "app/view/export/ImageExport.h"
 #include "app/view/export/MultiPageTiff.h"
@@ -58,7 +59,6 @@ constexpr unsigned kHtmlNotWritten = 8372;
 constexpr unsigned kPictureNotSaved = 293;
 constexpr unsigned kSymbolNotSaved = 62191;
 constexpr unsigned kFontWarning = 66719;
-constexpr unsigned kNoWriter = 66720;
 constexpr unsigned kVsdxNotWritten = 67150;
 constexpr unsigned kVsdxValuesOnly = 67151;
 constexpr unsigned kPowerPointFilter = 8886;
@@ -67,6 +67,9 @@ constexpr unsigned kPowerPointNotWritten = 67107;
 constexpr unsigned kWordFilter = 8887;
 constexpr unsigned kOpenWord = 8890;
 constexpr unsigned kWordNotWritten = 67440;
+constexpr unsigned kExcelFilter = 8888;
+constexpr unsigned kOpenExcel = 8891;
+constexpr unsigned kExcelNotWritten = 67400;
 
 // The image command's filter lists the picture formats in the image
 // export dialog's order.
@@ -107,7 +110,8 @@ void CEditorView::BindExportCommands() {
 void CEditorView::OnUpdateExportCommand(wxUpdateUIEvent& event) { event.Enable(true); }
 
 void CEditorView::OnUpdateExportOffice(wxUpdateUIEvent& event) {
-  event.Enable(event.GetId() == CommandIds::kExportPowerPoint || event.GetId() == CommandIds::kExportWord);
+  const int id = event.GetId();
+  event.Enable(id == CommandIds::kExportPowerPoint || id == CommandIds::kExportWord || id == CommandIds::kExportExcel);
 }
 
 void CEditorView::OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event) {
@@ -169,8 +173,8 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
     case Road::kWord:
       SaveWord(path);
       return;
-    default:
-      ShowMessage(LoadResString(kNoWriter), wxOK | wxICON_INFORMATION);
+    case Road::kExcel:
+      SaveExcel(path);
       return;
   }
 }
@@ -351,6 +355,9 @@ void CEditorView::OnExportOffice(wxCommandEvent& event) {
   } else if (event.GetId() == CommandIds::kExportWord) {
     const std::optional<ExportChoice> chosen = ChooseExportFile(kWordFilter, ExportTitle() + L".docx", 0);
     if (chosen) SaveWord(ExportAsKinds::WithExtension(chosen->path, L".docx"));
+  } else if (event.GetId() == CommandIds::kExportExcel) {
+    const std::optional<ExportChoice> chosen = ChooseExportFile(kExcelFilter, ExportTitle() + L".xlsx", 0);
+    if (chosen) SaveExcel(ExportAsKinds::WithExtension(chosen->path, L".xlsx"));
   }
 }
 
@@ -365,6 +372,13 @@ void CEditorView::SaveWord(const std::wstring& path) {
   if (!m_pEditorDoc) return;
   SaveOfficeFile(path, kWordNotWritten, kOpenWord, [&](std::string& reason) {
     return WordDocumentExport::Export(*m_pEditorDoc, WordDocumentExport::OptionsOf(GetGlobalConfig()), path, reason);
+  });
+}
+
+void CEditorView::SaveExcel(const std::wstring& path) {
+  if (!m_pEditorDoc) return;
+  SaveOfficeFile(path, kExcelNotWritten, kOpenExcel, [&](std::string& reason) {
+    return ExcelWorkbookExport::Export(*m_pEditorDoc, ExcelWorkbookExport::OptionsOf(GetGlobalConfig()), path, reason);
   });
 }
 

@@ -190,15 +190,16 @@ TEST_F(ExportCommandsTest, ExportAsHtmlWritesTheSiteBesideTheChosenFile) {
   EXPECT_TRUE(answers.messages.empty());
 }
 
-TEST_F(ExportCommandsTest, KindsWithoutAWriterAreToldAndNothingIsWritten) {
+TEST_F(ExportCommandsTest, ExportAsExcelWritesTheWorkbookPackage) {
   ASSERT_TRUE(StartWithShape());
+  answers.messageAnswer = wxID_NO;
   ExportAs(kExcelFilter, folder.Path() / "plan");
-  EXPECT_FALSE(fs::exists(folder.Path() / "plan.xlsx"));
-  ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_FALSE(Enabled(CommandIds::kOfficeExportFirst + 1));
+  const fs::path exported = folder.Path() / "plan.xlsx";
+  ASSERT_TRUE(fs::exists(exported));
+  EXPECT_EQ(PackageProblems(exported), "");
   for (const int id :
        {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml, CommandIds::kFileSaveAs,
-        CommandIds::kExportWord, CommandIds::kExportPowerPoint, CommandIds::kExportVsdx})
+        CommandIds::kExportWord, CommandIds::kExportExcel, CommandIds::kExportPowerPoint, CommandIds::kExportVsdx})
     EXPECT_TRUE(Enabled(id)) << id;
 }
 
