@@ -22,10 +22,12 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SymbolFile.h"
 #include "app/view/export/CExportImageDlg.h"
+#include "app/view/export/ExcelWorkbookExport.h"
 #include "app/view/export/ExportAsKinds.h"
 #include "app/view/export/ImageExport.h"
 #include "app/view/export/MultiPageTiff.h"
 #include "app/view/export/PowerPointExport.h"
+#include "app/view/export/WordDocumentExport.h"
 #include "archive/PackageZip.h"
 #include "interchange/html/HtmlExport.h"
 #include "interchange/vsdx/VsdxExporter.h"
@@ -57,12 +59,17 @@ constexpr unsigned kHtmlNotWritten = 8372;
 constexpr unsigned kPictureNotSaved = 293;
 constexpr unsigned kSymbolNotSaved = 62191;
 constexpr unsigned kFontWarning = 66719;
-constexpr unsigned kNoWriter = 66720;
 constexpr unsigned kVsdxNotWritten = 67150;
 constexpr unsigned kVsdxValuesOnly = 67151;
 constexpr unsigned kPowerPointFilter = 8886;
 constexpr unsigned kOpenPowerPoint = 8889;
 constexpr unsigned kPowerPointNotWritten = 67107;
+constexpr unsigned kWordFilter = 8887;
+constexpr unsigned kOpenWord = 8890;
+constexpr unsigned kWordNotWritten = 67440;
+constexpr unsigned kExcelFilter = 8888;
+constexpr unsigned kOpenExcel = 8891;
+constexpr unsigned kExcelNotWritten = 67400;
 
 // The image command's filter lists the picture formats in the image
 // export dialog's order.
@@ -103,7 +110,8 @@ void CEditorView::BindExportCommands() {
 void CEditorView::OnUpdateExportCommand(wxUpdateUIEvent& event) { event.Enable(true); }
 
 void CEditorView::OnUpdateExportOffice(wxUpdateUIEvent& event) {
-  event.Enable(event.GetId() == CommandIds::kExportPowerPoint);
+  const int id = event.GetId();
+  event.Enable(id == CommandIds::kExportPowerPoint || id == CommandIds::kExportWord || id == CommandIds::kExportExcel);
 }
 
 void CEditorView::OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event) {
@@ -162,8 +170,11 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
     case Road::kPowerPoint:
       SavePowerPoint(path);
       return;
-    default:
-      ShowMessage(LoadResString(kNoWriter), wxOK | wxICON_INFORMATION);
+    case Road::kWord:
+      SaveWord(path);
+      return;
+    case Road::kExcel:
+      SaveExcel(path);
       return;
   }
 }
@@ -337,25 +348,53 @@ void CEditorView::SaveVsdx(const std::wstring& path, const std::wstring& workFol
 }
 
 void CEditorView::OnExportOffice(wxCommandEvent& event) {
-  if (event.GetId() != CommandIds::kExportPowerPoint || !m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kPowerPointFilter, ExportTitle() + L".pptx", 0);
-  if (!chosen) return;
-  SavePowerPoint(ExportAsKinds::WithExtension(chosen->path, L".pptx"));
+  if (!m_pEditorDoc) return;
+  if (event.GetId() == CommandIds::kExportPowerPoint) {
+    const std::optional<ExportChoice> chosen = ChooseExportFile(kPowerPointFilter, ExportTitle() + L".pptx", 0);
+    if (chosen) SavePowerPoint(ExportAsKinds::WithExtension(chosen->path, L".pptx"));
+  } else if (event.GetId() == CommandIds::kExportWord) {
+    const std::optional<ExportChoice> chosen = ChooseExportFile(kWordFilter, ExportTitle() + L".docx", 0);
+    if (chosen) SaveWord(ExportAsKinds::WithExtension(chosen->path, L".docx"));
+  } else if (event.GetId() == CommandIds::kExportExcel) {
+    const std::optional<ExportChoice> chosen = ChooseExportFile(kExcelFilter, ExportTitle() + L".xlsx", 0);
+    if (chosen) SaveExcel(ExportAsKinds::WithExtension(chosen->path, L".xlsx"));
+  }
 }
 
 void CEditorView::SavePowerPoint(const std::wstring& path) {
   if (!m_pEditorDoc) return;
+  SaveOfficeFile(path, kPowerPointNotWritten, kOpenPowerPoint, [&](std::string& reason) {
+    return PowerPointExport::Export(*m_pEditorDoc, PowerPointExport::OptionsOf(GetGlobalConfig()), path, reason);
+  });
+}
+
+void CEditorView::SaveWord(const std::wstring& path) {
+  if (!m_pEditorDoc) return;
+  SaveOfficeFile(path, kWordNotWritten, kOpenWord, [&](std::string& reason) {
+    return WordDocumentExport::Export(*m_pEditorDoc, WordDocumentExport::OptionsOf(GetGlobalConfig()), path, reason);
+  });
+}
+
+void CEditorView::SaveExcel(const std::wstring& path) {
+  if (!m_pEditorDoc) return;
+  SaveOfficeFile(path, kExcelNotWritten, kOpenExcel, [&](std::string& reason) {
+    return ExcelWorkbookExport::Export(*m_pEditorDoc, ExcelWorkbookExport::OptionsOf(GetGlobalConfig()), path, reason);
+  });
+}
+
+void CEditorView::SaveOfficeFile(const std::wstring& path, unsigned notWritten, unsigned openQuestion,
+                                 const std::function<bool(std::string&)>& write) {
   std::string reason;
   bool written = false;
   {
     const wxBusyCursor busy;
-    written = PowerPointExport::Export(*m_pEditorDoc, PowerPointExport::OptionsOf(GetGlobalConfig()), path, reason);
+    written = write(reason);
   }
   if (!written) {
-    ShowMessage(LoadResString(kPowerPointNotWritten) + L"\n" + Platform::Utf8ToWide(reason), wxOK | wxICON_ERROR);
+    ShowMessage(LoadResString(notWritten) + L"\n" + Platform::Utf8ToWide(reason), wxOK | wxICON_ERROR);
     return;
   }
-  if (ShowMessage(LoadResString(kOpenPowerPoint), wxYES_NO | wxICON_INFORMATION) != wxYES) return;
+  if (ShowMessage(LoadResString(openQuestion), wxYES_NO | wxICON_INFORMATION) != wxYES) return;
   std::error_code error;
   // The file is written; a desktop without an opener only leaves it unopened.
   static_cast<void>(Platform::OpenWithDesktop(Platform::WideToUtf8(path), error));

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/TinyXmlSafeText.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/render/DGText_Align.h"
 #include "model/render/format/ColorUtil.h"
@@ -42,7 +42,7 @@ const char* AnchorName(int vertical) {
 
 long long Whole(double x, double limit) {
   if (std::isnan(x)) return 0;
-  return static_cast<long long>(std::clamp(PPTExport::RoundHalfAway(x), -limit, limit));
+  return static_cast<long long>(std::clamp(DrawingMLWriter::RoundHalfAway(x), -limit, limit));
 }
 
 long long Direction(double degrees) {

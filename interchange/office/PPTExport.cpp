@@ -2,18 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
-#include <limits>
-#include <system_error>
+#include <optional>
 
 #include "base/FileHelpers.h"
 #include "base/XmlParser.h"
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficePackageFolder.h"
+#include "interchange/office/OfficeScale.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/TempFileManager.h"
-#include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -21,67 +20,14 @@ namespace {
 
 constexpr int kTemplateLayoutCount = 11;
 
-bool HoldsEntries(const std::wstring& folder) {
-  std::error_code error;
-  return !fs::is_empty(Platform::PathFromWide(folder), error) && !error;
-}
-
-// The export folder for the name. Another export of the same name within
-// the same second would share the stamped folder and leave its slides in
-// this package, so a folder already holding files gives way to a numbered
-// one.
-std::wstring FreshPackageFolder(const std::wstring& name) {
-  std::wstring root = TempFileManager::GetExportPPTPath(name);
-  for (int k = 2; k < 100 && HoldsEntries(root); ++k)
-    root = TempFileManager::GetExportPPTPath(name + L"-" + std::to_wstring(k));
-  return root;
-}
-
-// Creates the folder; true when it exists afterwards.
-bool MakePackageFolder(const std::wstring& folder) {
-  std::error_code error;
-  fs::create_directory(Platform::PathFromWide(folder), error);
-  return !error && fs::is_directory(Platform::PathFromWide(folder), error);
-}
-
-bool CopyTemplatePart(const fs::path& from, const std::wstring& to) {
-  std::error_code error;
-  return fs::copy_file(from, Platform::PathFromWide(to), fs::copy_options::overwrite_existing, error) && !error;
-}
-
 }  // namespace
 
-PPTExport::PPTExport(DGDocument* document) : m_pDocument(document) {}
-
-void PPTExport::SetOptions(float scale, bool asGroup, bool background, bool activePageOnly) {
-  // A scale that rounds to no EMU at all, which would draw every slide as
-  // a point, or whose EMU per pixel would not fit an int, is refused as one
-  // below zero is.
-  constexpr float kMostPercent = std::numeric_limits<int>::max() / 100 - 1;
-  const float percent = scale * 100;
-  if (RoundHalfAway(percent) >= 1 && percent < kMostPercent && scale != m_fScale) {
-    m_fScale = scale;
-    m_nFontScale = static_cast<int>(RoundHalfAway(percent));
-    m_nEmuPerPixel = m_nFontScale * 100;
-    m_nLineEmuPerPixel = m_nEmuPerPixel;
-  }
-  m_bAsGroup = asGroup;
-  m_bBackground = background;
-  m_bActivePageOnly = activePageOnly;
-}
-
-void PPTExport::GetOptions(float& scale, bool& asGroup, bool& background) const {
-  scale = m_fScale;
-  asGroup = m_bAsGroup;
-  background = m_bBackground;
-}
-
-double PPTExport::RoundHalfAway(double x) { return x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5); }
+PPTExport::PPTExport(DGDocument* document) : DrawingMLWriter(document, kPresentationFlavour, 0.76f, true) {}
 
 bool PPTExport::InitExporting(std::wstring strName) {
   if (!m_pDocument) return false;
   m_nShapeId = static_cast<int>(DGPage::currentMaxID + 1);
-  m_strRootDir = FreshPackageFolder(strName);
+  m_strRootDir = OfficePackageFolder::Fresh(strName);
   m_strRelsDir = m_strRootDir + L"_rels/";
   m_strDocPropsDir = m_strRootDir + L"docProps/";
   m_strPptDir = m_strRootDir + L"ppt/";
@@ -94,31 +40,31 @@ bool PPTExport::InitExporting(std::wstring strName) {
   m_strLayoutsDir = m_strPptDir + L"slideLayouts/";
   m_strLayoutRelsDir = m_strLayoutsDir + L"_rels/";
   m_strThemeDir = m_strPptDir + L"theme/";
-  bool made = MakePackageFolder(m_strRootDir);
+  bool made = OfficePackageFolder::Make(m_strRootDir);
   // In this order, each folder after the one that holds it.
   for (const std::wstring* folder :
        {&m_strRelsDir, &m_strDocPropsDir, &m_strPptDir, &m_strSlidesDir, &m_strSlideRelsDir, &m_strMediaDir,
         &m_strPptRelsDir, &m_strMastersDir, &m_strMasterRelsDir, &m_strLayoutsDir, &m_strLayoutRelsDir, &m_strThemeDir})
-    made = made && MakePackageFolder(*folder);
+    made = made && OfficePackageFolder::Make(*folder);
   if (!made) return false;
   const bool partsWritten = FileContentType() && FilePresentationRels() && FilePresentation();
   return partsWritten && CopyTemplateParts();
 }
 
 bool PPTExport::CopyTemplateParts() const {
-  const fs::path templates = Platform::PathFromWide(TempFileManager::GetLocConfigDirName()) / "ExpMediate" / "PX";
-  bool copied = CopyTemplatePart(templates / "1.xml", m_strPptDir + L"presProps.xml") &&
-                CopyTemplatePart(templates / "2.xml", m_strPptDir + L"tableStyles.xml") &&
-                CopyTemplatePart(templates / "3.xml", m_strPptDir + L"viewProps.xml") &&
-                CopyTemplatePart(templates / "4.xml", m_strThemeDir + L"theme1.xml") &&
-                CopyTemplatePart(templates / "5.xml", m_strMastersDir + L"slideMaster1.xml") &&
-                CopyTemplatePart(templates / "6.xml", m_strMasterRelsDir + L"slideMaster1.xml.rels");
+  const fs::path templates = OfficePackageFolder::Templates("PX");
+  bool copied = OfficePackageFolder::CopyTemplate(templates / "1.xml", m_strPptDir + L"presProps.xml") &&
+                OfficePackageFolder::CopyTemplate(templates / "2.xml", m_strPptDir + L"tableStyles.xml") &&
+                OfficePackageFolder::CopyTemplate(templates / "3.xml", m_strPptDir + L"viewProps.xml") &&
+                OfficePackageFolder::CopyTemplate(templates / "4.xml", m_strThemeDir + L"theme1.xml") &&
+                OfficePackageFolder::CopyTemplate(templates / "5.xml", m_strMastersDir + L"slideMaster1.xml") &&
+                OfficePackageFolder::CopyTemplate(templates / "6.xml", m_strMasterRelsDir + L"slideMaster1.xml.rels");
   for (int k = 1; copied && k <= kTemplateLayoutCount; ++k) {
     const std::wstring layout = L"slideLayout" + std::to_wstring(k) + L".xml";
-    copied =
-        CopyTemplatePart(templates / "Layouts" / ("Layout" + std::to_string(k) + ".xml"), m_strLayoutsDir + layout) &&
-        CopyTemplatePart(templates / "Layouts" / ("Layout" + std::to_string(20 + k) + ".xml"),
-                         m_strLayoutRelsDir + layout + L".rels");
+    copied = OfficePackageFolder::CopyTemplate(templates / "Layouts" / ("Layout" + std::to_string(k) + ".xml"),
+                                               m_strLayoutsDir + layout) &&
+             OfficePackageFolder::CopyTemplate(templates / "Layouts" / ("Layout" + std::to_string(20 + k) + ".xml"),
+                                               m_strLayoutRelsDir + layout + L".rels");
   }
   return copied;
 }
@@ -152,22 +98,4 @@ bool PPTExport::ExportSlide(DGPage* page, int number) {
 
 void PPTExport::RemoveTempFiles() {
   if (!m_strRootDir.empty()) DeleteFolder(m_strRootDir);
-}
-
-std::vector<DGPage*> PPTExport::ExportedPages() const {
-  std::vector<DGPage*> pages;
-  if (!m_pDocument) return pages;
-  const DGPage* active = m_pDocument->GetPageByIndex(m_pDocument->GetActivePageIndex());
-  for (int i = 0; i < m_pDocument->GetPagesCount(); ++i) {
-    DGPage* page = m_pDocument->GetPageByIndex(i);
-    if (page && (!m_bActivePageOnly || page == active)) pages.push_back(page);
-  }
-  return pages;
-}
-
-int PPTExport::SlideNumberOf(const DGPage* page) const {
-  const std::vector<DGPage*> pages = ExportedPages();
-  for (size_t k = 0; k < pages.size(); ++k)
-    if (pages[k] == page) return static_cast<int>(k) + 1;
-  return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "interchange/office/DrawingMLWriter.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
@@ -37,22 +38,12 @@ class Image;
 struct GUID;
 }  // namespace Gdiplus
 
-class PPTExport {
+class PPTExport : public DrawingMLWriter {
  public:
-  using XmlNode = rapidxml::xml_node<>;
-  using XmlDocument = rapidxml::xml_document<>;
-
   explicit PPTExport(DGDocument* document);
   PPTExport(const PPTExport&) = default;
   PPTExport& operator=(const PPTExport&) = default;
   ~PPTExport() = default;
-
-  // Scale from document pixels to the slide, each slide's items as one
-  // group, the background layers too, the active page only. A scale that
-  // rounds to no EMU per pixel, or is too large for whole EMU, keeps the
-  // current one.
-  void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
-  void GetOptions(float& scale, bool& asGroup, bool& background) const;
 
   // Makes the package folder and writes the parts that do not depend on the
   // slides; false when a folder, part or template copy could not be written.
@@ -62,10 +53,6 @@ class PPTExport {
   bool Export(std::wstring strName);
   // Deletes the package folder of the latest export.
   void RemoveTempFiles();
-
-  // Halves away from zero: 2.5 gives 3, -2.5 gives -3. Every EMU value,
-  // font size and angle of the package is rounded by it.
-  static double RoundHalfAway(double x);
 
   // Set by InitExporting, each ending in a separator: the package root and
   // its "_rels", "docProps" and "ppt" folders.
@@ -88,65 +75,15 @@ class PPTExport {
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect);
 
   // Shapes, connectors, groups and hyperlinks.
-  void ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
-  Gdiplus::PointF ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm);
-  void ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup, bool bNoEffect);
-  void ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  void ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent);
+  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
+  bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
 
-  // Geometry, fills, lines and effects.
-  void ExportPath(DGShape* pShape, XmlNode* pParent, bool bNoFillStroke);
-  void ExportConnectLinePath(DGShape* pShape, XmlNode* pParent);
-  void ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects);
-  void ExportLineFmt(const LineFormat* pLine, XmlNode* pParent);
-  void ExportEffect(const EffectFormat* pEffect, XmlNode* pParent);
-
-  // Text bodies.
-  void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
-  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
-  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
-  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
-
-  // Tables, pictures and Gantt charts, the latter drawn from primitives.
-  friend class PPTGanttWriter;
+  // Tables as native tables.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
   void ExportTableBorder(const LineFormat* pLine, XmlNode* pBorder);
-  void ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  void ExportRect(Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
-                  Gdiplus::PointF ptOffset);
-  void ExportLines(const Gdiplus::PointF* pPoints, int nCount, Gdiplus::RectF rect, const LineFormat* pLine,
-                   const Paint* pFill, XmlNode* pParent, Gdiplus::PointF ptOffset);
-  void ExportLines2(const std::list<std::vector<Gdiplus::PointF>>& paths, const std::list<bool>& closed,
-                    Gdiplus::RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
-  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
-                    Gdiplus::PointF ptOffset);
-  // A picture saved as a media file in the format given, with the click
-  // action of the sheet's first link when there is one.
-  void ExportPic(Gdiplus::RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, Gdiplus::PointF ptOffset,
-                 DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
-  // The primitives' fill and line, each "a:noFill" when not given.
-  void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
 
-  DGDocument* m_pDocument;
-  // The "Relationships" root of the slide being written; valid only while
-  // ExportPage runs for that slide.
-  XmlNode* m_pSlideRels = nullptr;
-  int m_nImageIndex = 1;
-  int m_nRelId = 2;
-  int m_nShapeId = 1;
-  bool m_bAsGroup = true;
-  bool m_bBackground = true;
-  bool m_bActivePageOnly = false;
-  float m_fScale = 0.76f;
-  int m_nEmuPerPixel = 7600;
-  int m_nFontScale = 76;
-  int m_nLineEmuPerPixel = 7600;
   std::wstring m_strSlidesDir;
   std::wstring m_strSlideRelsDir;
-  std::wstring m_strMediaDir;
   std::wstring m_strPptRelsDir;
   std::wstring m_strMastersDir;
   std::wstring m_strMasterRelsDir;
@@ -155,23 +92,8 @@ class PPTExport {
   std::wstring m_strThemeDir;
 
  private:
-  // The pages that become slides, in slide order: slide k is entry k - 1.
-  std::vector<DGPage*> ExportedPages() const;
-  // The slide number of the page, 0 when the page is not exported.
-  int SlideNumberOf(const DGPage* page) const;
   // Writes the slide part of the page and its relationship part.
   [[nodiscard]] bool ExportSlide(DGPage* page, int number);
-  // The non-visual name of a shape written for the item: its ID, its name
-  // and its first hyperlink as the click action.
-  XmlNode* AppendItemName(DGItem& item, XmlNode* names);
   // Copies the template parts from the program folder.
   [[nodiscard]] bool CopyTemplateParts() const;
-  // The members of a group nested too deep for a group shape of its own,
-  // written into the deepest group shape that is written.
-  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-
-  // Groups nested deeper than this are written flat, so that the writers'
-  // recursion stays bounded; the document reader takes no deeper nesting.
-  static constexpr int kMaxGroupDepth = 64;
-  int m_nGroupDepth = 0;
 };

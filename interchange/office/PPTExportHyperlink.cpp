@@ -31,7 +31,7 @@ void PPTExport::ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) {
     // cannot be jumped to: naming its slide part would damage the package.
     // A name that matches no page jumps to the first slide.
     const DGPage* page = m_pDocument ? m_pDocument->GetPageByName(link->GetLinkedPageName()) : nullptr;
-    const int slide = page ? SlideNumberOf(page) : 1;
+    const int slide = page ? PageNumberOf(page) : 1;
     if (slide == 0) return;
     target = "slide" + std::to_string(slide) + ".xml";
   }

@@ -2,8 +2,6 @@
 // presentation with its relationships, the document properties and the
 // package relationships. Only the slide count, the user's name and the
 // time of writing vary.
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -13,7 +11,6 @@
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/PPTExport.h"
 #include "model/document/support/ProductStrings.h"
-#include "platform/core/LoginName.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
@@ -28,41 +25,6 @@ constexpr const char* kPresentationMLType = "application/vnd.openxmlformats-offi
 constexpr int kPresentationRelsBeforeSlides = 5;
 constexpr int kFirstSlideId = 256;
 constexpr int kPackageLayoutCount = 11;
-
-void AppendDefaultType(DrawingMLNodes::Node* types, const char* extension, const char* contentType) {
-  if (DrawingMLNodes::Node* entry = Append(types, "Default")) {
-    Set(entry, "Extension", extension);
-    Set(entry, "ContentType", contentType);
-  }
-}
-
-void AppendOverrideType(DrawingMLNodes::Node* types, const std::string& partName, const std::string& contentType) {
-  if (DrawingMLNodes::Node* entry = Append(types, "Override")) {
-    Set(entry, "PartName", partName);
-    Set(entry, "ContentType", contentType);
-  }
-}
-
-// The moment of writing in the W3C form, in UTC.
-std::string UtcTimeStamp() {
-  using namespace std::chrono;
-  const auto now = floor<seconds>(system_clock::now());
-  const auto day = floor<days>(now);
-  const year_month_day date(day);
-  const hh_mm_ss time(now - day);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                static_cast<int>(time.seconds().count()));
-  return text;
-}
-
-// The login name; "Unknow" when the system names no user.
-std::string PropertiesUserName() {
-  const std::string name = Platform::LoginName();
-  return name.empty() ? "Unknow" : name;
-}
 
 void AppendLevelStyle(DrawingMLNodes::Node* textStyle, int level) {
   DrawingMLNodes::Node* paragraph = Append(textStyle, ("a:lvl" + std::to_string(level) + "pPr").c_str());
@@ -88,26 +50,26 @@ bool PPTExport::FileContentType() {
   XmlDocument part;
   DrawingMLNodes::Node* types = OfficeXml::StartPart(part, "Types");
   Set(types, "xmlns", OpenXml::kContentTypesNs);
-  for (const char* picture : {"jpeg", "png", "bmp", "gif", "tiff", "wmf", "emf"})
-    AppendDefaultType(types, picture, (std::string("image/") + picture).c_str());
-  AppendDefaultType(types, "rels", "application/vnd.openxmlformats-package.relationships+xml");
-  AppendDefaultType(types, "xml", "application/xml");
+  OfficeXml::AppendPackageDefaultTypes(types);
   const std::string presentationML = kPresentationMLType;
-  AppendOverrideType(types, "/ppt/presentation.xml", presentationML + "presentation.main+xml");
-  AppendOverrideType(types, "/ppt/slideMasters/slideMaster1.xml", presentationML + "slideMaster+xml");
+  OfficeXml::AppendOverrideType(types, "/ppt/presentation.xml", presentationML + "presentation.main+xml");
+  OfficeXml::AppendOverrideType(types, "/ppt/slideMasters/slideMaster1.xml", presentationML + "slideMaster+xml");
   const size_t slides = ExportedPages().size();
   for (size_t k = 1; k <= slides; ++k)
-    AppendOverrideType(types, "/ppt/slides/slide" + std::to_string(k) + ".xml", presentationML + "slide+xml");
-  AppendOverrideType(types, "/ppt/presProps.xml", presentationML + "presProps+xml");
-  AppendOverrideType(types, "/ppt/viewProps.xml", presentationML + "viewProps+xml");
-  AppendOverrideType(types, "/ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml");
-  AppendOverrideType(types, "/ppt/tableStyles.xml", presentationML + "tableStyles+xml");
+    OfficeXml::AppendOverrideType(types, "/ppt/slides/slide" + std::to_string(k) + ".xml",
+                                  presentationML + "slide+xml");
+  OfficeXml::AppendOverrideType(types, "/ppt/presProps.xml", presentationML + "presProps+xml");
+  OfficeXml::AppendOverrideType(types, "/ppt/viewProps.xml", presentationML + "viewProps+xml");
+  OfficeXml::AppendOverrideType(types, "/ppt/theme/theme1.xml",
+                                "application/vnd.openxmlformats-officedocument.theme+xml");
+  OfficeXml::AppendOverrideType(types, "/ppt/tableStyles.xml", presentationML + "tableStyles+xml");
   for (int k = 1; k <= kPackageLayoutCount; ++k)
-    AppendOverrideType(types, "/ppt/slideLayouts/slideLayout" + std::to_string(k) + ".xml",
-                       presentationML + "slideLayout+xml");
-  AppendOverrideType(types, "/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
-  AppendOverrideType(types, "/docProps/app.xml",
-                     "application/vnd.openxmlformats-officedocument.extended-properties+xml");
+    OfficeXml::AppendOverrideType(types, "/ppt/slideLayouts/slideLayout" + std::to_string(k) + ".xml",
+                                  presentationML + "slideLayout+xml");
+  OfficeXml::AppendOverrideType(types, "/docProps/core.xml",
+                                "application/vnd.openxmlformats-package.core-properties+xml");
+  OfficeXml::AppendOverrideType(types, "/docProps/app.xml",
+                                "application/vnd.openxmlformats-officedocument.extended-properties+xml");
   return XmlParser::SaveToFile(m_strRootDir + L"[Content_Types].xml", &part, false);
 }
 
@@ -159,20 +121,13 @@ bool PPTExport::FilePresentation() {
 
 bool PPTExport::FileCore() {
   XmlDocument part;
-  DrawingMLNodes::Node* core = OfficeXml::StartPart(part, "cp:coreProperties");
-  Set(core, "xmlns:cp", OpenXml::kCorePropertiesNs);
-  Set(core, "xmlns:dc", OpenXml::kDublinCoreNs);
-  Set(core, "xmlns:dcterms", OpenXml::kDublinCoreTermsNs);
-  Set(core, "xmlns:dcmitype", OpenXml::kDcmiTypeNs);
-  Set(core, "xmlns:xsi", OpenXml::kSchemaInstanceNs);
-  const std::string user = PropertiesUserName();
+  DrawingMLNodes::Node* core = OfficeXml::StartCoreProperties(part);
+  const std::string user = OfficeXml::PropertiesUserName();
   DrawingMLNodes::AppendText(core, "dc:title", "PowerPoint Presentation");
   DrawingMLNodes::AppendText(core, "dc:creator", user);
   DrawingMLNodes::AppendText(core, "cp:lastModifiedBy", user);
   DrawingMLNodes::AppendText(core, "cp:revision", "1");
-  const std::string stamp = UtcTimeStamp();
-  for (const char* name : {"dcterms:created", "dcterms:modified"})
-    Set(DrawingMLNodes::AppendText(core, name, stamp), "xsi:type", "dcterms:W3CDTF");
+  OfficeXml::AppendCoreDates(core);
   return XmlParser::SaveToFile(m_strDocPropsDir + L"core.xml", &part, false);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficePageItems.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
 #include "interchange/office/PPTExport.h"
@@ -27,28 +28,6 @@ using DrawingMLNodes::SetWhole;
 namespace {
 
 constexpr double kSlideWidthEmu = 9144000, kSlideHeightEmu = 6858000;
-// The page outline: texts, line widths and hidden items, and the first
-// (background) layer when background layers are exported.
-constexpr unsigned kSlideOutlineFlags = DGItem::kOutlineTexts | DGItem::kOutlineLine | DGItem::kOutlineHidden;
-constexpr unsigned kOutlineFirstLayer = 0x10;
-
-// The page's layers that are exported, in page order.
-std::vector<DGLayer*> ExportedLayers(DGPage& page, bool withBackground) {
-  std::vector<DGLayer*> layers;
-  for (DGObject* child = page.GetFirstChild(); child; child = child->GetNext())
-    if (DGLayer* layer = child->ObjToLayer(); layer && (withBackground || !layer->IsBackground()))
-      layers.push_back(layer);
-  return layers;
-}
-
-// Whether two or more items directly on the layers are shown.
-bool ShowsSeveralItems(const std::vector<DGLayer*>& layers) {
-  int shown = 0;
-  for (DGLayer* layer : layers)
-    for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
-      if (DGItem* item = child->ObjToItem(); item && !item->GetMiscSheet().IsHidden() && ++shown == 2) return true;
-  return false;
-}
 
 void AppendZeroTransform(DrawingMLNodes::Node* groupProperties) {
   DrawingMLNodes::Node* transform = Append(groupProperties, "a:xfrm");
@@ -58,20 +37,6 @@ void AppendZeroTransform(DrawingMLNodes::Node* groupProperties) {
     Set(element, x, "0");
     Set(element, y, "0");
   }
-}
-
-// Whether a shape's texts need shapes of their own: several, or one turned
-// against the shape or shown upside down by the vertical flips above it.
-bool TextsNeedOwnShapes(DGItem& item) {
-  const int texts = item.GetNotEmptyTextCount();
-  if (texts >= 2) return true;
-  if (texts == 0) return false;
-  int flipsX = 0, flipsY = 0;
-  item.GetFlipTimes(flipsX, flipsY);
-  if (flipsY % 2 != 0) return true;
-  std::vector<DGText*> shown;
-  item.GetNotEmptyTexts(shown);
-  return !shown.empty() && shown.front()->GetDGAngle().ResultFloat() != 0;
 }
 
 }  // namespace
@@ -100,8 +65,8 @@ bool PPTExport::ExportPage(DGPage* page, XmlDocument* slide) {
   Append(treeNames, "p:nvPr");
   AppendZeroTransform(Append(tree, "p:grpSpPr"));
 
-  const std::vector<DGLayer*> layers = ExportedLayers(*page, m_bBackground);
-  const Gdiplus::RectF outline = page->GetOutline2(kSlideOutlineFlags | (m_bBackground ? kOutlineFirstLayer : 0));
+  const std::vector<DGLayer*> layers = OfficePageItems::ExportedLayers(*page, m_bBackground);
+  const Gdiplus::RectF outline = OfficePageItems::DrawingFrame(*page, m_bBackground);
   const double emu = m_nEmuPerPixel;
   // The slide place of the outline's top-left corner that centres it.
   const float left = static_cast<float>((kSlideWidthEmu - RoundHalfAway(emu * outline.Width)) * 0.5 / emu);
@@ -109,7 +74,7 @@ bool PPTExport::ExportPage(DGPage* page, XmlDocument* slide) {
   const Gdiplus::PointF offset(left - outline.X, top - outline.Y);
 
   XmlNode* parent = tree;
-  if (m_bAsGroup && ShowsSeveralItems(layers)) {
+  if (m_bAsGroup && OfficePageItems::ShownItemCount(layers, 2) == 2) {
     parent = Append(tree, "p:grpSp");
     XmlNode* names = Append(parent, "p:nvGrpSpPr");
     XmlNode* name = Append(names, "p:cNvPr");
@@ -153,7 +118,7 @@ bool PPTExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffs
     else
       ExportConnector(line, parent, ptOffset, false, bNoEffect);
   } else if (DGShape* shape = item->ObjToShape()) {
-    if (TextsNeedOwnShapes(*item))
+    if (OfficePageItems::TextsNeedOwnShapes(*item))
       ExportTextGroup(item, parent, ptOffset, bNoEffect);
     else
       ExportShape(shape, parent, ptOffset, false, bNoEffect);
@@ -163,4 +128,8 @@ bool PPTExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffs
     ExportGantt(gantt, parent, ptOffset);
   }
   return true;
+}
+
+bool PPTExport::ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  return ExportItem(item, parent, ptOffset, bNoEffect);
 }

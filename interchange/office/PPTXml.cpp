@@ -2,6 +2,7 @@
 
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/OfficeXml.h"
+#include "interchange/office/OpenXmlNames.h"
 
 namespace PPTXml {
 
@@ -28,10 +29,12 @@ void AppendPathPoint(Node* path, const char* step, int emuPerPixel, Gdiplus::Poi
   SetWhole(pt, "y", Whole(double(emuPerPixel) * point.Y));
 }
 
-void AppendBlipFill(Node* pic, const std::string& relationshipId) {
-  Node* fill = Append(pic, "p:blipFill");
+void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::string& relationshipId) {
+  Node* fill = Append(pic, flavour.blipFill);
   Node* blip = Append(fill, "a:blip");
+  if (flavour.blipDeclaresRelationships) Set(blip, "xmlns:r", OpenXml::kRelationshipsNs);
   Set(blip, "r:embed", relationshipId);
+  if (flavour.pictureForPrint) Set(blip, "cstate", "print");
   Node* ext = Append(Append(blip, "a:extLst"), "a:ext");
   Set(ext, "uri", "{28A0092B-C50C-407E-A947-70E740481C1C}");
   Node* localDpi = Append(ext, "a14:useLocalDpi");
@@ -40,10 +43,9 @@ void AppendBlipFill(Node* pic, const std::string& relationshipId) {
   Append(Append(fill, "a:stretch"), "a:fillRect");
 }
 
-void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& mediaFileName) {
+void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& target) {
   OfficeXml::AppendRelationship(relationships, id,
-                                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image",
-                                "../media/" + mediaFileName);
+                                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image", target);
 }
 
 }  // namespace PPTXml

@@ -6,6 +6,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "interchange/office/DrawingMLFlavour.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace PPTXml {
@@ -18,10 +19,12 @@ void AppendOffExt(Node* xfrm, int emuPerPixel, const Gdiplus::RectF& rect, Gdipl
 // The step of a path ("a:moveTo", "a:lnTo") holding its "a:pt".
 void AppendPathPoint(Node* path, const char* step, int emuPerPixel, Gdiplus::PointF point);
 
-// "p:blipFill": the blip embedding the relationship, marked for the
+// The package's picture fill: the blip embedding the relationship (and
+// declaring its prefix where the part's root does not), marked for the
 // picture's own resolution, stretched over the shape.
-void AppendBlipFill(Node* pic, const std::string& relationshipId);
-// The image relationship of a slide; nothing without a relationship part.
-void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& mediaFileName);
+void AppendBlipFill(Node* pic, const DrawingMLFlavour& flavour, const std::string& relationshipId);
+// The image relationship of a part, to the media file as the part names
+// it; nothing without a relationship part.
+void AppendImageRelationship(Node* relationships, const std::string& id, const std::string& target);
 
 }  // namespace PPTXml

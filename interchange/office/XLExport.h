@@ -1,36 +1,99 @@
 #pragma once
-// The writer of a document as a Excel workbook package (Office Open XML):
-// it writes the package as a folder tree under the program's temporary
-// export area and leaves the zipping to its caller, which zips the root's
-// "[Content_Types].xml" and the folders "_rels", "docProps" and "xl".
-// The export commands stay disabled until the writer is built; this is
-// the interface they call.
+// The writer of a document as an Excel workbook package (Office Open XML):
+// one worksheet per exported page, each with one drawing part holding the
+// page's items as shapes anchored over the cell grid, and at least three
+// worksheets in all. It writes the package as a folder tree under the
+// user's export folder and leaves the zipping to its caller, which zips the
+// root's "[Content_Types].xml" and the folders "_rels", "docProps" and
+// "xl", then calls RemoveTempFiles.
+//
+// Every writer is a member: they share the drawing's relationship list and
+// the running numbers of shapes, relationships (per drawing) and media
+// files (per package). Each appends its elements as the last children of
+// the parent it is given and writes nothing when the parent is null or
+// lies in no XML document.
 #include <string>
 
+#include "interchange/office/DrawingMLWriter.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+
 class DGDocument;
+class DGHyperLinkSheet;
+class DGItem;
+class DGPage;
+class DGTable;
+class DGTableCell;
 
-class XLExport {
+class XLExport : public DrawingMLWriter {
  public:
+  // At scale 1.0: 10000 EMU per pixel, fonts at 100 %; background layers
+  // left out.
   explicit XLExport(DGDocument* document);
-  ~XLExport();
+  XLExport(const XLExport&) = default;
+  XLExport& operator=(const XLExport&) = default;
+  ~XLExport() override = default;
 
-  // The scale from document pixels to the package (default 1.0), each
-  // page's items as one group, the background layers too, the active page
-  // only.
-  void SetOptions(float scale, bool asGroup, bool background, bool activePageOnly);
-  // Writes the package into a fresh folder named after the work-folder
-  // name; true on success.
-  bool Export(std::wstring name);
-  // Deletes the package folder.
+  // Makes the package folder and writes the parts that do not depend on the
+  // drawings; false when a folder, part or template copy could not be
+  // written.
+  bool InitExporting(std::wstring strName);
+  // Writes the whole package into a fresh folder named after strName; false
+  // when any folder or part of it could not be written.
+  bool Export(std::wstring strName);
+  // Deletes the package folder of the latest export.
   void RemoveTempFiles();
 
-  // Set by Export, each ending in a separator: the package root and its
-  // "_rels", "docProps" and "xl" folders.
+  // Set by InitExporting, each ending in a separator: the package root and
+  // its "_rels", "docProps" and "xl" folders.
   std::wstring m_strRootDir;
   std::wstring m_strRelsDir;
   std::wstring m_strDocPropsDir;
   std::wstring m_strXlDir;
 
+ protected:
+  // The fixed package parts; each false when its part could not be saved.
+  [[nodiscard]] bool FileContentType();
+  [[nodiscard]] bool FileCore();
+  [[nodiscard]] bool FileApp();
+  [[nodiscard]] bool FileOthers();
+
+  // One page's drawing part, and the cell anchor of an item or, without
+  // one, of the rectangle: null without a parent, the parent itself when it
+  // lies in no document.
+  bool ExportPage(DGPage* page, XmlDocument* drawing);
+  XmlNode* PreSecItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, Gdiplus::RectF rect);
+  // Sends the item to the writer of its kind, in a cell anchor of its own
+  // when bTopLevel; false for no item or a guide line.
+  bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bTopLevel);
+
+  // The click action of a shape: a web address or file, or the first cell
+  // of a page's worksheet.
+  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
+  bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
+
+  // Tables as groups of cell shapes: each cell a text box that paints its
+  // fill, strokes the sides its borders name and holds its text.
+  void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  void ExportTableCell(DGTableCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGTable* pTable);
+
+  // Set by InitExporting, each ending in a separator.
+  std::wstring m_strWorksheetsDir;
+  std::wstring m_strXlRelsDir;
+  std::wstring m_strDrawingsDir;
+  std::wstring m_strDrawingRelsDir;
+  std::wstring m_strSheetRelsDir;
+  std::wstring m_strThemeDir;
+
  private:
-  DGDocument* m_pDocument;
+  // The worksheets the package lists and writes: one per exported page, at
+  // least three.
+  int SheetCount() const;
+  // Whether the page shows an item to draw on its worksheet.
+  bool HasDrawing(DGPage& page) const;
+  // Writes worksheet n, with its drawing and their relationship parts when
+  // the page has a drawing; an empty worksheet without a page.
+  [[nodiscard]] bool ExportSheet(DGPage* page, int number);
+  [[nodiscard]] bool FileSheet(int number, bool withDrawing);
+  // Copies the styles and theme templates from the program folder.
+  [[nodiscard]] bool CopyTemplateParts() const;
 };

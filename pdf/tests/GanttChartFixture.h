@@ -21,17 +21,25 @@ class GanttChartTest : public ExportTest {
 
   // A chart with no columns, tasks or dates.
   DGGantt& EmptyChart(float width = kChartWidth, float height = kChartHeight) {
-    auto* chart = new DGGantt;
-    page->GetActiveLayer()->AppendChild(chart, true);
-    Place(*chart, 20, 20, width, height);
-    return *chart;
+    return EmptyChartOn(*page, width, height);
   }
 
   // Two weeks from Monday 1 January 2024 by days under a tier of weeks;
   // an ID, a Task Name, a Priority and a Hyperlink column; a task, a
   // milestone and a summary task, the first linked to the second.
-  DGGantt& TwoWeekChart() {
-    DGGantt& chart = EmptyChart();
+  DGGantt& TwoWeekChart() { return TwoWeekChartOn(*page); }
+
+ public:
+  // The same charts on a page of another test's document.
+  static DGGantt& EmptyChartOn(DGPage& target, float width = kChartWidth, float height = kChartHeight) {
+    auto* chart = new DGGantt;
+    target.GetActiveLayer()->AppendChild(chart, true);
+    Place(*chart, 20, 20, width, height);
+    return *chart;
+  }
+
+  static DGGantt& TwoWeekChartOn(DGPage& target) {
+    DGGantt& chart = EmptyChartOn(target);
     chart.StartDate = OleDateTime(2024, 1, 1, 0, 0, 0).Value();
     chart.FinishDate = chart.StartDate + kDays - 1;
     chart.MinorCell = kDays;
@@ -55,6 +63,7 @@ class GanttChartTest : public ExportTest {
     return chart;
   }
 
+ protected:
   static std::unique_ptr<DGGanttText> Text(DGGantt& chart, const std::wstring& text, const Gdiplus::RectF& box) {
     auto cell = std::make_unique<DGGanttText>();
     cell->SetParent(&chart);

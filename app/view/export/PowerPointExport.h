@@ -4,19 +4,15 @@
 // removed whatever happened.
 #include <string>
 
+#include "app/view/export/OfficePackageExport.h"
+
 class Config;
 class DGDocument;
 
 namespace PowerPointExport {
 
-// The writer's options as the settings hold them. A zoom of 0 or less
-// gives a scale the writer refuses, so it keeps its own.
-struct Options {
-  float scale = 0.76f;
-  bool asGroup = true;
-  bool background = false;
-  bool activePageOnly = false;
-};
+using Options = OfficePackageExport::Options;
+// The options of the settings, with the zoom of this package.
 Options OptionsOf(const Config& settings);
 
 // Writes the presentation to the target, which is replaced only by a

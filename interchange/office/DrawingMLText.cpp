@@ -1,24 +1,24 @@
 // Text bodies: the model lays the rich text out into paragraphs of runs,
 // and each paragraph becomes one "a:p" of runs with their fonts; the
 // reader wraps the lines again. Text blocks of their own and Gantt cells
-// become text boxes around such a body.
+// become text boxes around such a body, in the package's own containers.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/ParagraphSpacing.h"
+#include "interchange/office/TextShapePlacement.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/render/DGText_Align.h"
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
 #include "model/text/DGTextLayoutRecords.h"
-#include "platform/richtext/ParaFormatFlags.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ using Gdiplus::PointF;
 
 constexpr int kBold = 700;
 // Line spacing in twentieths of a line, written in thousandths of a percent.
-constexpr int kSingleSpacing = 20;
 constexpr long long kSpacingPerTwentieth = 5000;
 constexpr long long kMaxSpacing = 13200000;
 // Spacing in twips, written in hundredths of a point.
@@ -40,9 +39,6 @@ constexpr long long kMaxSpacingPoints = 158400;
 // The font sizes DrawingML accepts, in hundredths of a point.
 constexpr long long kMinFontSize = 100;
 constexpr long long kMaxFontSize = 400000;
-// A pin this far off the box's centre moves the box.
-constexpr float kPinSlack = 2;
-constexpr unsigned kExtendToText = 2;
 
 // Bullets by the text format's bullet number: the face of the bullet font
 // (none for a bare "a:buFont"), and a bullet character or a numbering.
@@ -103,7 +99,9 @@ void AppendBullet(Node* properties, int bullet) {
   }
 }
 
-void AppendRun(Node* paragraph, const DGTextR& run, int fontScale) {
+// With endEmptyRun, a run without text is followed by the paragraph's end
+// properties, so that an empty line keeps its size.
+void AppendRun(Node* paragraph, const DGTextR& run, int fontScale, bool endEmptyRun) {
   Node* element = Append(paragraph, "a:r");
   Node* properties = Append(element, "a:rPr");
   const long long size = FontSize(fontScale, run.font.lfHeight);
@@ -119,37 +117,25 @@ void AppendRun(Node* paragraph, const DGTextR& run, int fontScale) {
                               Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color)));
   DrawingMLNodes::SetText(Append(properties, "a:latin"), "typeface", WCSToUTF8(run.font.lfFaceName));
   DrawingMLNodes::AppendText(element, "a:t", WCSToUTF8(run.text));
-  if (run.text.empty()) SetWhole(Append(paragraph, "a:endParaRPr"), "sz", size);
+  if (endEmptyRun && run.text.empty()) SetWhole(Append(paragraph, "a:endParaRPr"), "sz", size);
 }
 
 // Spacing wider than single, by the paragraph's rule: in lines as a
 // percentage, in twips (at least, exactly) as points.
 void AppendLineSpacing(Node* properties, const PARAFORMAT2& format) {
-  long long twentieths = 0;
-  switch (format.bLineSpacingRule) {
-    case kLineSpacingOneAndHalf:
-      twentieths = kSingleSpacing * 3 / 2;
-      break;
-    case kLineSpacingDouble:
-      twentieths = kSingleSpacing * 2;
-      break;
-    case kLineSpacingAtLeast:
-    case kLineSpacingExactly:
-      if (format.dyLineSpacing > 0)
-        SetWhole(Append(Append(properties, "a:lnSpc"), "a:spcPts"), "val",
-                 std::min(kPointsPerTwip * format.dyLineSpacing, kMaxSpacingPoints));
-      return;
-    default:
-      twentieths = format.dyLineSpacing;
-      break;
-  }
-  if (twentieths > kSingleSpacing)
+  const std::optional<ParagraphSpacing> spacing = ParagraphSpacing::Of(format);
+  if (!spacing) return;
+  if (spacing->kind == ParagraphSpacing::Kind::kLines)
     SetWhole(Append(Append(properties, "a:lnSpc"), "a:spcPct"), "val",
-             std::min(kSpacingPerTwentieth * twentieths, kMaxSpacing));
+             std::min(kSpacingPerTwentieth * spacing->value, kMaxSpacing));
+  else
+    SetWhole(Append(Append(properties, "a:lnSpc"), "a:spcPts"), "val",
+             std::min(kPointsPerTwip * spacing->value, kMaxSpacingPoints));
 }
 
 // One "a:p" per laid-out paragraph; bullets 0 for none.
-void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bullet, int fontScale) {
+void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bullet, int fontScale,
+                      bool endEmptyRuns) {
   for (const auto& each : paragraphs) {
     if (!each) continue;
     Node* paragraph = Append(body, "a:p");
@@ -159,101 +145,15 @@ void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bu
     AppendLineSpacing(properties, format);
     AppendBullet(properties, bullet);
     for (const auto& run : each->GetRuns())
-      if (run) AppendRun(paragraph, *run, fontScale);
+      if (run) AppendRun(paragraph, *run, fontScale, endEmptyRuns);
   }
-}
-
-// What places a text shape: the angle, pins and size of the text block or
-// of the item that holds it.
-struct TextShapeSource {
-  float angle;
-  PointF parentPin;
-  PointF localPin;
-  float width;
-  float height;
-};
-
-template <class Source>
-TextShapeSource SourceOf(Source& source) {
-  return {source.GetDGAngle().ResultFloat(), source.GetDGParentPin().ResultPointF(),
-          source.GetDGLocalPin().ResultPointF(), source.GetDGWidth().ResultFloat(), source.GetDGHeight().ResultFloat()};
-}
-
-// The names of a text box with its shape id; its "p:cNvPr", which a
-// hyperlink goes into.
-Node* AppendTextBoxNames(Node* shape, int id) {
-  Node* names = Append(shape, "p:nvSpPr");
-  Node* properties = Append(names, "p:cNvPr");
-  SetWhole(properties, "id", id);
-  Set(properties, "name", "Text " + std::to_string(id));
-  Set(Append(names, "p:cNvSpPr"), "txBox", "1");
-  Append(names, "p:nvPr");
-  return properties;
-}
-
-void AppendBoxGeometry(Node* shapeProperties) {
-  Node* geometry = Append(shapeProperties, "a:prstGeom");
-  Set(geometry, "prst", "rect");
-  Append(geometry, "a:avLst");
-  Append(shapeProperties, "a:noFill");
-}
-
-// The frame of a text shape: placed and turned like the text block item
-// (or like the block), flipped back by the flips of the items above it.
-void PlaceTextShape(Node* transform, DGText& text, bool textBlockItem, PointF offset, int emuPerPixel) {
-  DGItem* owner = text.GetParent();
-  TextShapeSource source = textBlockItem && owner ? SourceOf(*owner) : SourceOf(text);
-  int flipsX = 0, flipsY = 0;
-  if (owner) owner->GetFlipTimes(flipsX, flipsY);
-  if (textBlockItem && owner) {
-    flipsX -= owner->IsFlipX() ? 1 : 0;
-    flipsY -= owner->IsFlipY() ? 1 : 0;
-  }
-  PointF& pin = source.localPin;
-  const float halfWidth = source.width / 2, halfHeight = source.height / 2;
-  const bool offCentreX = std::fabs(pin.X - halfWidth) > kPinSlack;
-  const bool offCentreY = std::fabs(pin.Y - halfHeight) > kPinSlack;
-  float dx = 0, dy = 0, angle = source.angle;
-  if (flipsY % 2) {
-    Set(transform, "flipV", "true");
-    if (offCentreY) dy = 2 * (pin.Y - halfHeight);
-    angle = -angle;
-  }
-  if (flipsX % 2) {
-    if (offCentreX) dx = 2 * (pin.X - halfWidth);
-    angle = -angle;
-  }
-  if (angle != 0) SetWhole(transform, "rot", Whole(angle * 60000.0, DrawingMLNodes::kIntLimit));
-  if (offCentreX || offCentreY) {
-    // The box turns about its pin: where its centre lands moves the pin.
-    const double radians = angle * std::numbers::pi / 180;
-    const double cx = halfWidth + dx - pin.X, cy = halfHeight + dy - pin.Y;
-    source.parentPin.X += static_cast<float>(pin.X + cx * std::cos(radians) - cy * std::sin(radians) - halfWidth);
-    source.parentPin.Y += static_cast<float>(pin.Y + cx * std::sin(radians) + cy * std::cos(radians) - halfHeight);
-  }
-  float width = std::fabs(source.width);
-  if (!textBlockItem && text.GetTextMode() == kExtendToText) {
-    const CRect laidOut = text.GetCacheRichEditRect();
-    const float grown = static_cast<float>(std::abs(laidOut.right - laidOut.left));
-    if (width + 1 < grown) {
-      if (width > 0) pin.X = pin.X * grown / width;
-      width = grown;
-    }
-  }
-  const double emu = emuPerPixel;
-  Node* at = Append(transform, "a:off");
-  SetWhole(at, "x", Whole(emu * (source.parentPin.X - pin.X + offset.X)));
-  SetWhole(at, "y", Whole(emu * (source.parentPin.Y - pin.Y + offset.Y)));
-  Node* size = Append(transform, "a:ext");
-  SetWhole(size, "cx", Whole(emu * width));
-  SetWhole(size, "cy", Whole(emu * std::fabs(source.height)));
 }
 
 }  // namespace
 
-void PPTExport::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
+void DrawingMLWriter::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
   if (!pText || !pText->IsShow() || pText->IsTextEmpty()) return;
-  Node* body = Append(pParent, "p:txBody");
+  Node* body = Append(pParent, m_flavour.textBody);
   if (!body) return;
   DGTextParaCollection paragraphs;
   DGItem* owner = pText->GetParent();
@@ -261,9 +161,9 @@ void PPTExport::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
                         paragraphs, &pText->GetTextFormat());
   Node* properties = Append(body, "a:bodyPr");
   for (const auto& [name, value] : {std::pair{"wrap", "square"},
-                                    {"lIns", "28000"},
+                                    {"lIns", m_flavour.textInsetX},
                                     {"tIns", "18000"},
-                                    {"rIns", "28000"},
+                                    {"rIns", m_flavour.textInsetX},
                                     {"bIns", "18000"},
                                     {"rtlCol", "0"}})
     Set(properties, name, value);
@@ -271,10 +171,10 @@ void PPTExport::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
   const float angle = pText->GetDGAngle().ResultFloat();
   if (!bOwnShape && angle != 0) SetWhole(properties, "rot", Whole(angle * 60000.0, DrawingMLNodes::kIntLimit));
   Append(body, "a:lstStyle");
-  AppendParagraphs(body, paragraphs, pText->GetTextFormat().m_bullet, m_nFontScale);
+  AppendParagraphs(body, paragraphs, pText->GetTextFormat().m_bullet, m_nFontScale, m_flavour.textEndsEmptyRuns);
 }
 
-void PPTExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell) {
+void DrawingMLWriter::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell) {
   if (!pCell || !pParent || !pParent->document()) return;
   const TextFormat& format = pCell->GetCellTextFormat();
   if (pCell->IsEmpty() || pCell->GetPlainText().empty()) {
@@ -291,7 +191,7 @@ void PPTExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pIte
   DGTextParaCollection paragraphs;
   DGText::BuildTextPara(pCell->GetCellRtf(), pCell->GetRichEditRect(true), pItem ? pItem->GetDGView() : nullptr,
                         paragraphs, &format);
-  Node* body = Append(pParent, bTableCell ? "a:txBody" : "p:txBody");
+  Node* body = Append(pParent, bTableCell ? "a:txBody" : m_flavour.textBody);
   Node* properties = Append(body, "a:bodyPr");
   if (!bTableCell) {
     for (const auto& [name, value] : {std::pair{"wrap", "square"},
@@ -304,36 +204,50 @@ void PPTExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pIte
     SetAnchor(properties, format.m_vAlign);
   }
   Append(body, "a:lstStyle");
-  AppendParagraphs(body, paragraphs, 0, m_nFontScale);
+  AppendParagraphs(body, paragraphs, 0, m_nFontScale, true);
 }
 
-void PPTExport::ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem) {
+void DrawingMLWriter::ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem) {
   if (!pText || !pParent || !pParent->document()) return;
   DGItem* owner = pText->GetParent();
-  Node* shape = Append(pParent, "p:sp");
-  Node* properties = AppendTextBoxNames(shape, ++m_nShapeId);
+  Node* shape = AppendOwnShape(pParent);
+  Node* name = AppendOwnShapeNames(shape, nullptr, true);
   if (bTextBlockItem && owner && owner->GetHyperLinkSheet().GetCount() > 0)
-    ExportHyperlink(owner->GetHyperLinkSheet(), properties);
-  Node* shapeProperties = Append(shape, "p:spPr");
-  PlaceTextShape(Append(shapeProperties, "a:xfrm"), *pText, bTextBlockItem, ptOffset, m_nEmuPerPixel);
-  AppendBoxGeometry(shapeProperties);
+    ExportHyperlink(owner->GetHyperLinkSheet(), name);
+  Node* shapeProperties = Append(shape, m_flavour.shapeProperties);
+  TextShapePlacement::PlaceTextShape(Append(shapeProperties, "a:xfrm"), *pText, bTextBlockItem, ptOffset,
+                                     m_nEmuPerPixel);
+  TextShapePlacement::AppendBoxGeometry(shapeProperties);
   ExportText(pText, shape, true);
 }
 
-void PPTExport::ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem) {
+void DrawingMLWriter::ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem) {
   if (!pCell || !pParent || !pParent->document()) return;
-  Node* shape = Append(pParent, "p:sp");
-  AppendTextBoxNames(shape, ++m_nShapeId);
-  Node* shapeProperties = Append(shape, "p:spPr");
-  Node* transform = Append(shapeProperties, "a:xfrm");
-  const Gdiplus::RectF box = pCell->GetRect();
-  const double emu = m_nEmuPerPixel;
-  Node* at = Append(transform, "a:off");
-  SetWhole(at, "x", Whole(emu * (ptOffset.X + box.X)));
-  SetWhole(at, "y", Whole(emu * (ptOffset.Y + box.Y)));
-  Node* size = Append(transform, "a:ext");
-  SetWhole(size, "cx", std::max(0LL, Whole(box.Width * emu)));
-  SetWhole(size, "cy", std::max(0LL, Whole(box.Height * emu)));
-  AppendBoxGeometry(shapeProperties);
+  Node* shape = AppendOwnShape(pParent);
+  AppendOwnShapeNames(shape, nullptr, true);
+  Node* shapeProperties = Append(shape, m_flavour.shapeProperties);
+  TextShapePlacement::PlaceCellBox(Append(shapeProperties, "a:xfrm"), *pCell, ptOffset, m_nEmuPerPixel);
+  TextShapePlacement::AppendBoxGeometry(shapeProperties);
   ExportCellText(pCell, shape, pItem, false);
+}
+
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendOwnShape(XmlNode* pParent) {
+  Node* shape = Append(pParent, m_flavour.shape);
+  if (m_flavour.shapeMacro) {
+    Set(shape, "macro", "");
+    Set(shape, "textlink", "");
+  }
+  return shape;
+}
+
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendOwnShapeNames(XmlNode* pShape, const char* name, bool bTextBox) {
+  // Without a names element the names stand in the shape itself.
+  Node* names = m_flavour.shapeNames ? Append(pShape, m_flavour.shapeNames) : pShape;
+  Node* properties = Append(names, m_flavour.itemName);
+  SetWhole(properties, "id", ++m_nShapeId);
+  Set(properties, "name", name ? std::string(name) : "Text " + std::to_string(m_nShapeId));
+  Node* drawing = Append(names, m_flavour.shapeDrawingNames);
+  if (bTextBox) Set(drawing, "txBox", "1");
+  if (m_flavour.appNames) Append(names, m_flavour.appNames);
+  return properties;
 }

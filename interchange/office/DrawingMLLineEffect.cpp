@@ -8,7 +8,7 @@
 
 #include "interchange/office/DrawingMLLine.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "model/geometry/PlaneGeometry.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
@@ -89,7 +89,7 @@ double DirectionTo(Gdiplus::PointF point) { return dg_atan2(Gdiplus::PointF(), p
 
 }  // namespace
 
-void PPTExport::ExportLineFmt(const LineFormat* pLine, XmlNode* pParent) {
+void DrawingMLWriter::ExportLineFmt(const LineFormat* pLine, XmlNode* pParent) {
   if (!pLine) return;
   Node* line = Append(pParent, "a:ln");
   if (!line) return;
@@ -106,7 +106,7 @@ void PPTExport::ExportLineFmt(const LineFormat* pLine, XmlNode* pParent) {
   AppendArrow(line, "a:tailEnd", pLine->m_endMarker);
 }
 
-void PPTExport::ExportEffect(const EffectFormat* pEffect, XmlNode* pParent) {
+void DrawingMLWriter::ExportEffect(const EffectFormat* pEffect, XmlNode* pParent) {
   if (!pEffect) return;
   const int mode = pEffect->GetMode();
   // Only the three shadow kinds are written; anything else writes nothing.

@@ -14,7 +14,7 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "interchange/office/PPTXml.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/gantt/DGGantt.h"
@@ -61,9 +61,9 @@ std::vector<PointF> GanttDiamond(float left, float middle) {
 }  // namespace
 
 // The drawing of one chart into its group, kept for the call.
-class PPTGanttWriter {
+class DrawingMLGanttWriter {
  public:
-  PPTGanttWriter(PPTExport& writer, DGGantt& chart, PPTExport::XmlNode* group, PointF origin)
+  DrawingMLGanttWriter(DrawingMLWriter& writer, DGGantt& chart, DrawingMLWriter::XmlNode* group, PointF origin)
       : m_writer(writer), m_chart(chart), m_group(group), m_origin(origin), m_frame(GanttLayout::Frame::Of(chart)) {}
 
   void Write() {
@@ -225,19 +225,15 @@ class PPTGanttWriter {
   void Grid(const std::vector<float>& major, const std::vector<float>& minor) {
     const GanttLayout::Frame& f = m_frame;
     const int emu = m_writer.m_nEmuPerPixel;
-    PPTExport::XmlNode* sp = Append(m_group, "p:sp");
-    PPTExport::XmlNode* nv = Append(sp, "p:nvSpPr");
-    PPTExport::XmlNode* cNvPr = Append(nv, "p:cNvPr");
-    SetWhole(cNvPr, "id", ++m_writer.m_nShapeId);
-    Set(cNvPr, "name", "border");
-    Append(nv, "p:cNvSpPr");
-    Append(nv, "p:nvPr");
-    PPTExport::XmlNode* spPr = Append(sp, "p:spPr");
+    // Unlike the primitives' shapes, the grid's carries no macro.
+    DrawingMLWriter::XmlNode* sp = Append(m_group, m_writer.m_flavour.shape);
+    m_writer.AppendOwnShapeNames(sp, "border", false);
+    DrawingMLWriter::XmlNode* spPr = Append(sp, m_writer.m_flavour.shapeProperties);
     PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), emu, RectF(0, 0, f.width, f.height), m_origin);
-    PPTExport::XmlNode* paths = Append(Append(spPr, "a:custGeom"), "a:pathLst");
+    DrawingMLWriter::XmlNode* paths = Append(Append(spPr, "a:custGeom"), "a:pathLst");
     const long long w = Whole(double(emu) * f.width), h = Whole(double(emu) * f.height);
     const auto Line = [&](PointF from, PointF to) {
-      PPTExport::XmlNode* path = Append(paths, "a:path");
+      DrawingMLWriter::XmlNode* path = Append(paths, "a:path");
       SetWhole(path, "w", w);
       SetWhole(path, "h", h);
       Set(path, "fill", "none");
@@ -261,8 +257,9 @@ class PPTGanttWriter {
       x += column->Width;
       Line({std::round(x), 0}, {std::round(x), f.height});
     }
-    RowLines();
+    if (m_writer.m_flavour.ganttRowLinesTwice) RowLines();
     m_writer.ExportLineFmt(&m_chart.GetLineFormat(), spPr);
+    m_writer.EndPrimitive(spPr);
   }
 
   void Links() {
@@ -281,22 +278,26 @@ class PPTGanttWriter {
     }
   }
 
-  PPTExport& m_writer;
+  DrawingMLWriter& m_writer;
   DGGantt& m_chart;
-  PPTExport::XmlNode* m_group;
+  DrawingMLWriter::XmlNode* m_group;
   PointF m_origin;
   GanttLayout::Frame m_frame;
 };
 
-void PPTExport::ExportGantt(DGGantt* pGantt, XmlNode* pParent, PointF ptOffset) {
+void DrawingMLWriter::ExportGantt(DGGantt* pGantt, XmlNode* pParent, PointF ptOffset) {
   if (!pGantt || pGantt->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
-  XmlNode* group = Append(pParent, "p:grpSp");
-  XmlNode* nv = Append(group, "p:nvGrpSpPr");
-  XmlNode* cNvPr = Append(nv, "p:cNvPr");
+  XmlNode* group = Append(pParent, m_flavour.group);
+  XmlNode* nv = Append(group, m_flavour.groupNames);
+  XmlNode* cNvPr = Append(nv, m_flavour.itemName);
   SetWhole(cNvPr, "id", pGantt->GetID());
   DrawingMLNodes::SetText(cNvPr, "name", pGantt->GetName8());
-  Append(nv, "p:cNvGrpSpPr");
-  Append(nv, "p:nvPr");
-  const PointF origin = ExportTransform(pGantt, Append(group, "p:grpSpPr"), ptOffset, true);
-  PPTGanttWriter(*this, *pGantt, group, origin).Write();
+  Append(nv, m_flavour.groupDrawingNames);
+  if (m_flavour.appNames) Append(nv, m_flavour.appNames);
+  const PointF origin = ExportTransform(pGantt, Append(group, m_flavour.groupProperties), ptOffset, true);
+  DrawGanttChart(*pGantt, group, origin);
+}
+
+void DrawingMLWriter::DrawGanttChart(DGGantt& chart, XmlNode* pGroup, PointF origin) {
+  DrawingMLGanttWriter(*this, chart, pGroup, origin).Write();
 }

@@ -183,34 +183,27 @@ bool FillFractions(DGShape& shape, float (&fractions)[8]) {
 
 }  // namespace
 
-PPTExport::XmlNode* PPTExport::AppendItemName(DGItem& item, XmlNode* names) {
-  XmlNode* name = Append(names, "p:cNvPr");
+DrawingMLWriter::XmlNode* DrawingMLWriter::AppendItemName(DGItem& item, XmlNode* names, bool withLink,
+                                                          const char* element) {
+  XmlNode* name = Append(names, element ? element : m_flavour.itemName);
   if (!name) return nullptr;
   SetWhole(name, "id", static_cast<long long>(item.GetID()));
   DrawingMLNodes::SetText(name, "name", item.GetName8());
-  if (item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
+  if (withLink && item.GetHyperLinkSheet().GetCount() > 0) ExportHyperlink(item.GetHyperLinkSheet(), name);
   return name;
 }
 
-Gdiplus::PointF PPTExport::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bGroupXfrm) {
+Gdiplus::PointF DrawingMLWriter::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                                                 bool bGroupXfrm) {
   if (!pItem || !pParent || !pParent->document()) return {0, 0};
   const TransformBox box = TransformBoxOf(*pItem, ptOffset);
   AppendItemTransform(pParent, box, ShapeEmuScale(m_nEmuPerPixel), bGroupXfrm);
   return {box.x, box.y};
 }
 
-void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
-                            bool bNoEffect) {
-  if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
-  if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
-  XmlNode* shape = Append(pParent, "p:sp");
-  if (!shape) return;
-  XmlNode* names = Append(shape, "p:nvSpPr");
-  AppendItemName(*pShape, names);
-  Append(names, "p:cNvSpPr");
-  Append(names, "p:nvPr");
-
-  XmlNode* properties = Append(shape, "p:spPr");
+void DrawingMLWriter::ExportShapeProperties(DGShape* pShape, XmlNode* properties, Gdiplus::PointF ptOffset,
+                                            bool bInTextGroup, bool bNoEffect) {
+  if (!pShape || !properties || !properties->document()) return;
   const ShapeEmuScale emu(m_nEmuPerPixel);
   TransformBox box;
   if (bInTextGroup) {
@@ -245,6 +238,21 @@ void PPTExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF p
   ExportPaint(&pShape->GetFillFormat(), properties, asWhole ? fractions : nullptr);
   ExportLineFmt(&pShape->GetLineFormat(), properties);
   if (!bNoEffect) ExportEffect(&pShape->GetEffectFormat(), properties);
+}
+
+void DrawingMLWriter::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                                  bool bNoEffect) {
+  if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
+  if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
+  XmlNode* shape = AppendOwnShape(pParent);
+  if (!shape) return;
+  XmlNode* names = Append(shape, m_flavour.shapeNames);
+  // A text group that carries the link leaves it off its geometry.
+  AppendItemName(*pShape, names, !(bInTextGroup && m_flavour.groupsCarryLinks));
+  Append(names, m_flavour.shapeDrawingNames);
+  if (m_flavour.appNames) Append(names, m_flavour.appNames);
+
+  ExportShapeProperties(pShape, Append(shape, m_flavour.shapeProperties), ptOffset, bInTextGroup, bNoEffect);
 
   if (bInTextGroup) return;
   DGTextSheet& texts = pShape->GetTextSheet();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegArcTo2.h"
@@ -159,7 +159,7 @@ void GeometryPathWriter::Segment(DGPathSeg& segment, const DGPathSeg* next, cons
 
 }  // namespace
 
-void PPTExport::ExportPath(DGShape* pShape, XmlNode* pParent, bool bNoFillStroke) {
+void DrawingMLWriter::ExportPath(DGShape* pShape, XmlNode* pParent, bool bNoFillStroke) {
   if (!pShape) return;
   Node* list = Append(pParent, "a:pathLst");
   if (!list) return;
@@ -186,7 +186,7 @@ void PPTExport::ExportPath(DGShape* pShape, XmlNode* pParent, bool bNoFillStroke
   }
 }
 
-void PPTExport::ExportConnectLinePath(DGShape* pShape, XmlNode* pParent) {
+void DrawingMLWriter::ExportConnectLinePath(DGShape* pShape, XmlNode* pParent) {
   if (!pShape) return;
   Node* path = Append(Append(pParent, "a:pathLst"), "a:path");
   if (!path) return;

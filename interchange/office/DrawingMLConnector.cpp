@@ -1,9 +1,16 @@
 // A straight line as a connection shape, with its ends' glue: the shape it
 // is glued to (by the ID the shape writer gives it) and the connection site
-// (by its place in the shape's connection-point list).
+// (by its place in the shape's connection-point list). Where the package
+// writes the geometry by kind, a routed connector becomes an elbow
+// connector through its route's inner points and any other outline its
+// custom geometry.
+#include <string>
+#include <vector>
+
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "interchange/office/GeometryShown.h"
-#include "interchange/office/PPTExport.h"
+#include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -49,26 +56,53 @@ void AppendGlue(DGShape& line, DGPage& page, int part, bool withBackground, Draw
   SetWhole(glue, "idx", target->GetCPointsSheet().IdToIndex(record->ToPart - kFirstPointPart));
 }
 
+// One guide per inner point of the route, from its third point to the last
+// but one: "adj" and its number, each a whole number of EMU.
+void AppendElbowGuides(DGConnectLine& route, DrawingMLNodes::Node* guides, int emuPerPixel) {
+  std::vector<Gdiplus::PointF> points;
+  route.GetConLinePoints(points, false);
+  for (size_t k = 2; k + 1 < points.size(); ++k) {
+    DrawingMLNodes::Node* guide = Append(guides, "a:gd");
+    Set(guide, "name", "adj" + std::to_string(k - 1));
+    Set(guide, "fmla", "val " + std::to_string(DrawingMLNodes::Whole(double(emuPerPixel) * points[k].X)));
+  }
+}
+
 }  // namespace
 
-void PPTExport::ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool /*bInTextGroup*/,
-                                bool /*bNoEffect*/) {
+void DrawingMLWriter::ExportConnector(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                                      bool /*bInTextGroup*/, bool bNoEffect) {
   if (!pShape || pShape->GetMiscSheet().IsHidden() || NoShowGeom(*pShape)) return;
   DGPage* page = pShape->GetPage();
   if (!page) return;
-  XmlNode* connector = Append(pParent, "p:cxnSp");
+  XmlNode* connector = Append(pParent, m_flavour.connector);
   if (!connector) return;
-  XmlNode* names = Append(connector, "p:nvCxnSpPr");
+  if (m_flavour.shapeMacro) Set(connector, "macro", "");
+  XmlNode* names = Append(connector, m_flavour.connectorNames);
   AppendItemName(*pShape, names);
-  XmlNode* glues = Append(names, "p:cNvCxnSpPr");
+  XmlNode* glues = Append(names, m_flavour.connectorDrawingNames);
   AppendGlue(*pShape, *page, kBeginPart, m_bBackground, glues, "a:stCxn");
   AppendGlue(*pShape, *page, kEndPart, m_bBackground, glues, "a:endCxn");
-  Append(names, "p:nvPr");
+  if (m_flavour.appNames) Append(names, m_flavour.appNames);
 
-  XmlNode* properties = Append(connector, "p:spPr");
+  XmlNode* properties = Append(connector, m_flavour.shapeProperties);
   ExportTransform(pShape, properties, ptOffset, false);
-  XmlNode* geometry = Append(properties, "a:prstGeom");
-  Set(geometry, "prst", "line");
-  Append(geometry, "a:avLst");
-  ExportLineFmt(&pShape->GetLineFormat(), properties);
+  if (!m_flavour.connectorGeometryByKind || pShape->ObjToLine()) {
+    XmlNode* geometry = Append(properties, "a:prstGeom");
+    Set(geometry, "prst", "line");
+    Append(geometry, "a:avLst");
+    ExportLineFmt(&pShape->GetLineFormat(), properties);
+  } else if (DGConnectLine* route = pShape->ObjToConnectLine()) {
+    XmlNode* geometry = Append(properties, "a:prstGeom");
+    Set(geometry, "prst", "bentConnector5");
+    AppendElbowGuides(*route, Append(geometry, "a:avLst"), m_nEmuPerPixel);
+    ExportLineFmt(&pShape->GetLineFormat(), properties);
+  } else {
+    XmlNode* geometry = Append(properties, "a:custGeom");
+    Append(geometry, "a:avLst");
+    ExportPath(pShape, geometry, false);
+    ExportPaint(&pShape->GetFillFormat(), properties, nullptr);
+    ExportLineFmt(&pShape->GetLineFormat(), properties);
+    if (!bNoEffect) ExportEffect(&pShape->GetEffectFormat(), properties);
+  }
 }

@@ -1,5 +1,5 @@
-// Pictures, metafiles and the kept pictures of embedded objects as slide
-// pictures, each with its media file and its relationship. Media files
+// Pictures, metafiles and the kept pictures of embedded objects as
+// pictures of the package, each with its media file and its relationship. Media files
 // take the formats the package declares: a picture or metafile of any
 // other format is written as PNG.
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "interchange/office/PPTXml.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGMiscSheet.h"
@@ -71,7 +71,7 @@ std::optional<std::wstring> SavePictureMedia(DGItem& item, const std::wstring& b
 
 }  // namespace
 
-void PPTExport::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+void DrawingMLWriter::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
   if (!pItem || pItem->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
   // The media file comes first: a picture naming a part the package does
   // not hold makes readers report the whole package as damaged, so a
@@ -80,15 +80,17 @@ void PPTExport::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptO
   const std::optional<std::wstring> extension = SavePictureMedia(*pItem, m_strMediaDir + base);
   if (!extension) return;
 
-  XmlNode* pic = Append(pParent, "p:pic");
-  XmlNode* nv = Append(pic, "p:nvPicPr");
-  AppendItemName(*pItem, nv);
-  Set(Append(Append(nv, "p:cNvPicPr"), "a:picLocks"), "noChangeAspect", "1");
-  Append(nv, "p:nvPr");
+  XmlNode* pic = Append(pParent, m_flavour.picture);
+  if (m_flavour.pictureNamespace) Set(pic, "xmlns:pic", m_flavour.pictureNamespace);
+  XmlNode* nv = Append(pic, m_flavour.pictureNames);
+  AppendItemName(*pItem, nv, true, m_flavour.pictureName);
+  XmlNode* drawingNames = Append(nv, m_flavour.pictureDrawingNames);
+  if (m_flavour.pictureLocks) Set(Append(drawingNames, "a:picLocks"), "noChangeAspect", "1");
+  if (m_flavour.appNames) Append(nv, m_flavour.appNames);
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
-  PPTXml::AppendBlipFill(pic, relationshipId);
-  XmlNode* spPr = Append(pic, "p:spPr");
+  PPTXml::AppendBlipFill(pic, m_flavour, relationshipId);
+  XmlNode* spPr = Append(pic, m_flavour.pictureProperties ? m_flavour.pictureProperties : m_flavour.shapeProperties);
   ExportTransform(pItem, spPr, ptOffset, false);
   DGShape* shape = pItem->ObjToShape();
   if (shape && shape->GetGeomCount() > 0) {
@@ -102,6 +104,6 @@ void PPTExport::ExportImage(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptO
   }
   if (!bNoEffect) ExportEffect(&pItem->GetEffectFormat(), spPr);
 
-  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, WCSToUTF8(base + L"." + *extension));
+  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, m_strMediaTarget + WCSToUTF8(base + L"." + *extension));
   ++m_nImageIndex;
 }

@@ -1,12 +1,13 @@
 // The five small shapes the Gantt chart is drawn from: a rectangle, a
 // closed polygon, a set of polylines, a one-run text box and a picture.
 // Each takes its box in document pixels relative to an offset, takes the
-// next shape id and writes one complete shape.
+// next shape id and writes one complete shape in the package's containers.
+#include <optional>
 #include <string>
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "interchange/office/PPTXml.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/render/DGText_Align.h"
@@ -29,18 +30,6 @@ constexpr int kPrimitiveSingleSpacing = 20;
 constexpr unsigned char kPrimitiveMultipleSpacingRule = 5;
 constexpr int kPrimitiveBoldWeight = 700;
 
-PPTXml::Node* AppendPrimitiveStart(PPTXml::Node* parent, int id, const std::string& name, bool textBox) {
-  PPTXml::Node* sp = Append(parent, "p:sp");
-  PPTXml::Node* nv = Append(sp, "p:nvSpPr");
-  PPTXml::Node* cNvPr = Append(nv, "p:cNvPr");
-  Set(cNvPr, "id", std::to_string(id));
-  Set(cNvPr, "name", name);
-  PPTXml::Node* cNvSpPr = Append(nv, "p:cNvSpPr");
-  if (textBox) Set(cNvSpPr, "txBox", "1");
-  Append(nv, "p:nvPr");
-  return sp;
-}
-
 PPTXml::Node* AppendPrimitiveRect(PPTXml::Node* spPr) {
   PPTXml::Node* geometry = Append(spPr, "a:prstGeom");
   Set(geometry, "prst", "rect");
@@ -57,7 +46,7 @@ const char* PrimitiveAlignmentOf(int hAlign) {
 
 // Without a fill or a line the shape shows none, rather than the defaults a
 // reader would give it.
-void PPTExport::ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr) {
+void DrawingMLWriter::ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr) {
   if (pFill)
     ExportPaint(pFill, spPr, nullptr);
   else
@@ -68,27 +57,36 @@ void PPTExport::ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint*
     Append(Append(spPr, "a:ln"), "a:noFill");
 }
 
-void PPTExport::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
+DrawingMLWriter::XmlNode* DrawingMLWriter::StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox) {
+  XmlNode* shape = AppendOwnShape(pParent);
+  AppendOwnShapeNames(shape, name, bTextBox);
+  return Append(shape, m_flavour.shapeProperties);
+}
+
+void DrawingMLWriter::EndPrimitive(XmlNode*) {}
+
+void DrawingMLWriter::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                                 PointF ptOffset) {
   if (!pParent || !pParent->document()) return;
-  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "rect", false);
-  XmlNode* spPr = Append(sp, "p:spPr");
+  XmlNode* spPr = StartPrimitive(pParent, "rect", false);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   Append(AppendPrimitiveRect(spPr), "a:avLst");
   ExportPrimitiveFillAndLine(pLine, pFill, spPr);
+  EndPrimitive(spPr);
 }
 
-void PPTExport::ExportLines(const PointF* pPoints, int nCount, RectF rect, const LineFormat* pLine, const Paint* pFill,
-                            XmlNode* pParent, PointF ptOffset) {
+void DrawingMLWriter::ExportLines(const PointF* pPoints, int nCount, RectF rect, const LineFormat* pLine,
+                                  const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
   if (!pPoints || nCount < 2) return;
   const std::vector<PointF> points(pPoints, pPoints + nCount);
   ExportLines2({points}, {true}, rect, pLine, pFill, pParent, ptOffset);
 }
 
-void PPTExport::ExportLines2(const std::list<std::vector<PointF>>& paths, const std::list<bool>& closed, RectF rect,
-                             const LineFormat* pLine, const Paint* pFill, XmlNode* pParent, PointF ptOffset) {
+void DrawingMLWriter::ExportLines2(const std::list<std::vector<PointF>>& paths, const std::list<bool>& closed,
+                                   RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
+                                   PointF ptOffset) {
   if (paths.empty() || !pParent || !pParent->document()) return;
-  XmlNode* sp = AppendPrimitiveStart(pParent, ++m_nShapeId, "lines", false);
-  XmlNode* spPr = Append(sp, "p:spPr");
+  XmlNode* spPr = StartPrimitive(pParent, "lines", false);
   XmlNode* xfrm = Append(spPr, "a:xfrm");
   PPTXml::AppendOffExt(xfrm, m_nEmuPerPixel, rect, ptOffset);
   XmlNode* pathList = Append(Append(spPr, "a:custGeom"), "a:pathLst");
@@ -103,19 +101,20 @@ void PPTExport::ExportLines2(const std::list<std::vector<PointF>>& paths, const 
     if (isClosed != closed.end()) ++isClosed;
   }
   ExportPrimitiveFillAndLine(pLine, pFill, spPr);
+  EndPrimitive(spPr);
 }
 
-void PPTExport::ExportString(RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
-                             PointF ptOffset) {
+void DrawingMLWriter::ExportString(RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                                   PointF ptOffset) {
   if (!pFormat || !pParent || !pParent->document()) return;
-  const int id = ++m_nShapeId;
-  XmlNode* sp = AppendPrimitiveStart(pParent, id, "Text " + std::to_string(id), true);
-  XmlNode* spPr = Append(sp, "p:spPr");
+  XmlNode* sp = AppendOwnShape(pParent);
+  AppendOwnShapeNames(sp, nullptr, true);
+  XmlNode* spPr = Append(sp, m_flavour.shapeProperties);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   Append(AppendPrimitiveRect(spPr), "a:avLst");
   Append(spPr, "a:noFill");
 
-  XmlNode* body = Append(sp, "p:txBody");
+  XmlNode* body = Append(sp, m_flavour.textBody);
   XmlNode* bodyPr = Append(body, "a:bodyPr");
   Set(bodyPr, "wrap", "square");
   Set(bodyPr, "lIns", "0");
@@ -144,31 +143,41 @@ void PPTExport::ExportString(RectF rect, std::string text, const TextFormat* pFo
   DrawingMLNodes::AppendText(run, "a:t", text);
 }
 
-void PPTExport::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, PointF ptOffset,
-                          DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format) {
+std::optional<std::string> DrawingMLWriter::SaveMediaFile(Gdiplus::Image* pImage, const Gdiplus::GUID& format) {
+  const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
+  std::wstring extension;
+  if (!pImage || !ImageUtil::SaveImageToFile(pImage, m_strMediaDir + base, extension, format)) return std::nullopt;
+  return WCSToUTF8(base + L"." + extension);
+}
+
+void DrawingMLWriter::ExportPic(RectF rect, Gdiplus::Image* pImage, XmlNode* pParent, PointF ptOffset,
+                                DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format) {
   if (!pImage || !pParent || !pParent->document()) return;
   // The media file comes first: a picture naming a part the package does
   // not hold makes readers report the whole package as damaged, so a
   // picture that cannot be written is left out.
-  const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
-  std::wstring extension;
-  if (!ImageUtil::SaveImageToFile(pImage, m_strMediaDir + base, extension, format)) return;
+  const std::optional<std::string> media = SaveMediaFile(pImage, format);
+  if (!media) return;
 
   const int id = ++m_nShapeId;
-  XmlNode* pic = Append(pParent, "p:pic");
-  XmlNode* nv = Append(pic, "p:nvPicPr");
-  XmlNode* cNvPr = Append(nv, "p:cNvPr");
+  XmlNode* pic = Append(pParent, m_flavour.picture);
+  XmlNode* nv = Append(pic, m_flavour.pictureNames);
+  XmlNode* cNvPr = Append(nv, m_flavour.itemName);
   Set(cNvPr, "id", std::to_string(id));
   Set(cNvPr, "name", "Image " + std::to_string(id));
   if (pLinks && pLinks->GetCount() > 0) ExportHyperlink(*pLinks, cNvPr);
-  Set(Append(Append(nv, "p:cNvPicPr"), "a:picLocks"), "noChangeAspect", "1");
-  Append(nv, "p:nvPr");
+  Set(Append(Append(nv, m_flavour.pictureDrawingNames), "a:picLocks"), "noChangeAspect", "1");
+  if (m_flavour.appNames) Append(nv, m_flavour.appNames);
 
   const std::string relationshipId = "rId" + std::to_string(m_nRelId++);
-  PPTXml::AppendBlipFill(pic, relationshipId);
-  XmlNode* spPr = Append(pic, "p:spPr");
+  // A drawn picture (a link's icon) is not marked for print as the
+  // pictures of items are.
+  DrawingMLFlavour iconFlavour = m_flavour;
+  iconFlavour.pictureForPrint = false;
+  PPTXml::AppendBlipFill(pic, iconFlavour, relationshipId);
+  XmlNode* spPr = Append(pic, m_flavour.shapeProperties);
   PPTXml::AppendOffExt(Append(spPr, "a:xfrm"), m_nEmuPerPixel, rect, ptOffset);
   AppendPrimitiveRect(spPr);
-  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, WCSToUTF8(base + L"." + extension));
+  PPTXml::AppendImageRelationship(m_pSlideRels, relationshipId, m_strMediaTarget + *media);
   ++m_nImageIndex;
 }

@@ -9,7 +9,8 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/OpenXmlNames.h"
 #include "model/render/format/Paint.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -146,6 +147,9 @@ struct TextureTarget {
   const std::wstring& mediaDir;
   int& relId;
   int& imageIndex;
+  // Whether "a:blip" declares the relationships prefix its reference uses.
+  bool declaresRelationships;
+  const std::string& mediaTarget;
 };
 
 // The picture saved as media file "image" + number in its own format when
@@ -170,6 +174,7 @@ void AppendTexture(Node* parent, const Paint& paint, TextureTarget target) {
   Set(fill, "rotWithShape", "1");
   const std::string id = "rId" + std::to_string(target.relId++);
   Node* blip = Append(fill, "a:blip");
+  if (target.declaresRelationships) Set(blip, "xmlns:r", OpenXml::kRelationshipsNs);
   Set(blip, "r:embed", id);
   Set(blip, "cstate", "print");
   Node* extension = Append(Append(blip, "a:extLst"), "a:ext");
@@ -187,13 +192,13 @@ void AppendTexture(Node* parent, const Paint& paint, TextureTarget target) {
   if (Node* relationship = Append(target.slideRels, "Relationship")) {
     Set(relationship, "Id", id);
     Set(relationship, "Type", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
-    Set(relationship, "Target", "../media/" + name);
+    Set(relationship, "Target", target.mediaTarget + name);
   }
 }
 
 }  // namespace
 
-void PPTExport::ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects) {
+void DrawingMLWriter::ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects) {
   if (!pFill || !pParent || !pParent->document()) return;
   switch (pFill->GetType()) {
     case Paint::ePaintNone:
@@ -210,7 +215,9 @@ void PPTExport::ExportPaint(const Paint* pFill, XmlNode* pParent, const float* p
       AppendPattern(pParent, *pFill);
       return;
     case Paint::ePaintTexture:
-      AppendTexture(pParent, *pFill, {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex});
+      AppendTexture(pParent, *pFill,
+                    {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_flavour.blipDeclaresRelationships,
+                     m_strMediaTarget});
       return;
     default:
       return;

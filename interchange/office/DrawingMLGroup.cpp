@@ -1,12 +1,16 @@
 // Group shapes: a group item with its members, and a shape whose texts are
-// written as text shapes of their own beside its geometry. A group's child
+// written as text shapes of their own beside its geometry. Where the
+// package lets groups carry click actions, a group's link sits on its own
+// name; otherwise on a frame without fill or line (a group) or on the
+// geometry's shape (a text group). A group's child
 // space equals its own box, so members keep slide coordinates at any depth
 // and turn and mirror with the group.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/PPTExport.h"
+#include "interchange/office/DrawingMLWriter.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGGroup.h"
@@ -18,14 +22,17 @@ using DrawingMLNodes::SetWhole;
 
 namespace {
 
-DrawingMLNodes::Node* AppendGroupNames(DrawingMLNodes::Node* group, long long id, const std::string& name) {
-  DrawingMLNodes::Node* names = Append(group, "p:nvGrpSpPr");
-  DrawingMLNodes::Node* shapeName = Append(names, "p:cNvPr");
+// The group's names; the click action, when the package writes one there,
+// goes between the name and the drawing properties.
+void AppendGroupNames(DrawingMLNodes::Node* group, const DrawingMLFlavour& flavour, long long id,
+                      const std::string& name, const std::function<void(DrawingMLNodes::Node*)>& link) {
+  DrawingMLNodes::Node* names = Append(group, flavour.groupNames);
+  DrawingMLNodes::Node* shapeName = Append(names, flavour.itemName);
   SetWhole(shapeName, "id", id);
   DrawingMLNodes::SetText(shapeName, "name", name);
-  Append(names, "p:cNvGrpSpPr");
-  Append(names, "p:nvPr");
-  return shapeName;
+  if (link) link(shapeName);
+  Append(names, flavour.groupDrawingNames);
+  if (flavour.appNames) Append(names, flavour.appNames);
 }
 
 std::vector<DGText*> GroupShownTexts(DGItem& item) {
@@ -44,30 +51,35 @@ Gdiplus::PointF UprightCorner(DGItem& item, Gdiplus::PointF offset) {
 
 }  // namespace
 
-void PPTExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+std::function<void(DrawingMLWriter::XmlNode*)> DrawingMLWriter::OwnLinkOf(DGItem& item) {
+  if (!m_flavour.groupsCarryLinks || item.GetHyperLinkSheet().GetCount() == 0) return {};
+  return [this, &item](XmlNode* name) { ExportHyperlink(item.GetHyperLinkSheet(), name); };
+}
+
+void DrawingMLWriter::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
   if (!pGroup || pGroup->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
   if (m_nGroupDepth >= kMaxGroupDepth) {
     ExportFlattenedGroup(pGroup, pParent, ptOffset, bNoEffect);
     return;
   }
-  XmlNode* group = Append(pParent, "p:grpSp");
-  AppendGroupNames(group, pGroup->GetID(), pGroup->GetName8());
-  const Gdiplus::PointF corner = ExportTransform(pGroup, Append(group, "p:grpSpPr"), ptOffset, true);
+  XmlNode* group = Append(pParent, m_flavour.group);
+  AppendGroupNames(group, m_flavour, pGroup->GetID(), pGroup->GetName8(), OwnLinkOf(*pGroup));
+  const Gdiplus::PointF corner = ExportTransform(pGroup, Append(group, m_flavour.groupProperties), ptOffset, true);
   const bool membersNoEffect = bNoEffect || pGroup->GetGroupSheet().GroupShadow;
 
-  if (pGroup->GetHyperLinkSheet().GetCount() > 0) {
+  if (!m_flavour.groupsCarryLinks && pGroup->GetHyperLinkSheet().GetCount() > 0) {
     // The group's own properties take no click action: a frame of its size
     // without fill or line carries it.
-    XmlNode* frame = Append(group, "p:sp");
-    XmlNode* names = Append(frame, "p:nvSpPr");
-    XmlNode* name = Append(names, "p:cNvPr");
+    XmlNode* frame = Append(group, m_flavour.shape);
+    XmlNode* names = Append(frame, m_flavour.shapeNames);
+    XmlNode* name = Append(names, m_flavour.itemName);
     ++m_nShapeId;
     SetWhole(name, "id", m_nShapeId);
     Set(name, "name", "rect");
     ExportHyperlink(pGroup->GetHyperLinkSheet(), name);
-    Append(names, "p:cNvSpPr");
-    Append(names, "p:nvPr");
-    XmlNode* properties = Append(frame, "p:spPr");
+    Append(names, m_flavour.shapeDrawingNames);
+    if (m_flavour.appNames) Append(names, m_flavour.appNames);
+    XmlNode* properties = Append(frame, m_flavour.shapeProperties);
     XmlNode* transform = Append(properties, "a:xfrm");
     const double emu = m_nEmuPerPixel;
     XmlNode* place = Append(transform, "a:off");
@@ -86,12 +98,13 @@ void PPTExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF p
 
   ++m_nGroupDepth;
   for (DGObject* child = pGroup->GetFirstChild(); child; child = child->GetNext())
-    if (DGItem* member = child->ObjToItem()) ExportItem(member, group, corner, membersNoEffect);
+    if (DGItem* member = child->ObjToItem()) ExportMember(member, group, corner, membersNoEffect);
   --m_nGroupDepth;
   for (DGText* text : GroupShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
 }
 
-void PPTExport::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+void DrawingMLWriter::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset,
+                                           bool bNoEffect) {
   // Walked with a list of its own instead of the writers' recursion: the
   // members of every group below join pParent, placed as if those groups
   // stood upright.
@@ -112,19 +125,19 @@ void PPTExport::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus:
       if (DGGroup* inner = member->ObjToGroup()) {
         if (!inner->GetMiscSheet().IsHidden()) pending.push_back({inner, corner, noEffect});
       } else {
-        ExportItem(member, pParent, corner, noEffect);
+        ExportMember(member, pParent, corner, noEffect);
       }
     }
     for (DGText* text : GroupShownTexts(*next.group)) ExportTextShape(text, pParent, corner, false);
   }
 }
 
-void PPTExport::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+void DrawingMLWriter::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
   if (!pItem || pItem->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
-  XmlNode* group = Append(pParent, "p:grpSp");
+  XmlNode* group = Append(pParent, m_flavour.group);
   ++m_nShapeId;
-  AppendGroupNames(group, m_nShapeId, "Group " + std::to_string(m_nShapeId));
-  const Gdiplus::PointF corner = ExportTransform(pItem, Append(group, "p:grpSpPr"), ptOffset, true);
+  AppendGroupNames(group, m_flavour, m_nShapeId, "Group " + std::to_string(m_nShapeId), OwnLinkOf(*pItem));
+  const Gdiplus::PointF corner = ExportTransform(pItem, Append(group, m_flavour.groupProperties), ptOffset, true);
   if (DGShape* shape = pItem->ObjToShape()) ExportShape(shape, group, corner, true, bNoEffect);
   for (DGText* text : GroupShownTexts(*pItem)) ExportTextShape(text, group, corner, false);
 }

@@ -1,0 +1,195 @@
+// The Excel writer's options, the workbook's folder and fixed parts, the
+// worksheets and drawings of the exported pages, and the failures Export
+// reports.
+#include <cmath>
+#include <regex>
+
+#include "interchange/office/tests/XLExportFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "platform/core/Folders.h"
+#include "platform/core/LoginName.h"
+
+namespace {
+
+using namespace xl_test;
+using ppt_test::Occurrences;
+
+struct XLScaleCase {
+  float scale;
+  int emuPerPixel;
+  int fontScale;
+};
+
+TEST(XLExportOptions, TheScaleAloneSetsTheFactorsAndBadScalesKeepThem) {
+  const XLScaleCase cases[] = {{1.0f, 10000, 100},  {0.76f, 7600, 76}, {0.5f, 5000, 50},  {0.0f, 10000, 100},
+                               {-1.0f, 10000, 100}, {NAN, 10000, 100}, {1e9f, 10000, 100}};
+  for (const XLScaleCase& c : cases) {
+    OpenXLExport exporter(nullptr);
+    exporter.SetOptions(c.scale, false, true, true);
+    EXPECT_EQ(exporter.m_nEmuPerPixel, c.emuPerPixel) << c.scale;
+    EXPECT_EQ(exporter.m_nFontScale, c.fontScale) << c.scale;
+    EXPECT_EQ(exporter.m_nLineEmuPerPixel, c.emuPerPixel) << c.scale;
+  }
+  // The same scale gives the same factors whatever came before it.
+  OpenXLExport exporter(nullptr);
+  exporter.SetOptions(0.76f, true, false, false);
+  exporter.SetOptions(1.0f, true, false, false);
+  EXPECT_EQ(exporter.m_nEmuPerPixel, 10000);
+  EXPECT_EQ(exporter.m_nFontScale, 100);
+}
+
+TEST(XLExportOptions, WithoutADocumentNothingIsExported) {
+  XLExport exporter(nullptr);
+  EXPECT_FALSE(exporter.Export(L"testXlsx"));
+  EXPECT_TRUE(exporter.m_strRootDir.empty());
+  exporter.RemoveTempFiles();
+}
+
+class XLPackage : public XLExportTest {
+ protected:
+  void AddPages(int count) {
+    for (int k = 2; k <= count; ++k) Box(document.AppendPage(L"P" + std::to_wstring(k)), 10, 10, 50, 30);
+  }
+};
+
+TEST_F(XLPackage, OnePageIsThreeWorksheetsWithOneDrawing) {
+  Box(page, 10, 10, 50, 30);
+  Box(page, 100, 10, 50, 30);
+  XLExport exporter(&document);
+  WriteWorkbook(exporter, "one-page");
+  const std::string types = XLPart(exporter, "[Content_Types].xml");
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_NE(types.find("<Override PartName=\"/xl/worksheets/sheet" + std::to_string(k) +
+                         ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml."
+                         "worksheet+xml\"/>"),
+              std::string::npos);
+  EXPECT_EQ(Occurrences(types, "/xl/drawings/drawing"), 1u);
+  EXPECT_NE(types.find("/xl/drawings/drawing1.xml"), std::string::npos);
+  const std::string app = XLPart(exporter, "docProps/app.xml");
+  EXPECT_NE(app.find("<vt:i4>3</vt:i4>"), std::string::npos) << app;
+  EXPECT_NE(app.find("<vt:vector size=\"3\" baseType=\"lpstr\">"), std::string::npos) << app;
+  EXPECT_NE(app.find("<vt:lpstr>sheet3</vt:lpstr>"), std::string::npos);
+  const std::string workbook = XLPart(exporter, "xl/workbook.xml");
+  EXPECT_NE(workbook.find("<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>"), std::string::npos) << workbook;
+  EXPECT_NE(workbook.find("<sheet name=\"Sheet3\" sheetId=\"3\" r:id=\"rId3\"/>"), std::string::npos);
+  const std::string rels = XLPart(exporter, "xl/_rels/workbook.xml.rels");
+  EXPECT_NE(rels.find("<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                      "relationships/styles\" Target=\"styles.xml\"/>"),
+            std::string::npos)
+      << rels;
+  EXPECT_NE(rels.find("Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                      "theme\" Target=\"theme/theme1.xml\""),
+            std::string::npos);
+  EXPECT_NE(XLPart(exporter, "xl/worksheets/sheet1.xml").find("<drawing r:id=\"rId1\"/>"), std::string::npos);
+  EXPECT_NE(XLPart(exporter, "xl/worksheets/_rels/sheet1.xml.rels")
+                .find("<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                      "relationships/drawing\" Target=\"../drawings/drawing1.xml\"/>"),
+            std::string::npos);
+  EXPECT_TRUE(HasXLPart(exporter, "xl/drawings/drawing1.xml"));
+  // Nothing links, so the drawing has no relationship part.
+  EXPECT_FALSE(HasXLPart(exporter, "xl/drawings/_rels/drawing1.xml.rels"));
+  for (const char* empty : {"xl/worksheets/sheet2.xml", "xl/worksheets/sheet3.xml"}) {
+    EXPECT_EQ(XLPart(exporter, empty).find("<drawing"), std::string::npos) << empty;
+  }
+  EXPECT_FALSE(HasXLPart(exporter, "xl/worksheets/_rels/sheet2.xml.rels"));
+  EXPECT_NE(XLPart(exporter, "xl/sharedStrings.xml").find("<sst xmlns="), std::string::npos);
+  exporter.RemoveTempFiles();
+  EXPECT_FALSE(fs::exists(Platform::PathFromWide(exporter.m_strRootDir)));
+}
+
+TEST_F(XLPackage, SixPagesAreSixWorksheetsWithStylesAndThemeAfterThem) {
+  Box(page, 10, 10, 50, 30);
+  AddPages(6);
+  XLExport exporter(&document);
+  WriteWorkbook(exporter, "six-pages");
+  const std::string rels = XLPart(exporter, "xl/_rels/workbook.xml.rels");
+  EXPECT_NE(rels.find("Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                      "styles\""),
+            std::string::npos)
+      << rels;
+  EXPECT_NE(rels.find("Id=\"rId8\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                      "theme\""),
+            std::string::npos);
+  EXPECT_NE(XLPart(exporter, "docProps/app.xml").find("<vt:i4>6</vt:i4>"), std::string::npos);
+  EXPECT_EQ(Occurrences(XLPart(exporter, "[Content_Types].xml"), "/xl/drawings/drawing"), 6u);
+  EXPECT_FALSE(HasXLPart(exporter, "xl/worksheets/sheet7.xml"));
+  exporter.RemoveTempFiles();
+}
+
+TEST_F(XLPackage, PagesWithoutShownItemsHaveWorksheetsWithoutDrawings) {
+  document.RemovePage(0);
+  XLExport empty(&document);
+  WriteWorkbook(empty, "no-pages");
+  EXPECT_NE(XLPart(empty, "xl/workbook.xml").find("name=\"Sheet3\""), std::string::npos);
+  EXPECT_EQ(XLPart(empty, "[Content_Types].xml").find("drawing"), std::string::npos);
+  empty.RemoveTempFiles();
+
+  DGPage* hidden = document.AppendPage(L"Hidden");
+  Box(hidden, 10, 10, 50, 30).GetMiscSheet().HideShape.SetResultBool(true);
+  DGPage* background = document.AppendPage(L"Background");
+  background->GetActiveLayer()->SetBackground(true);
+  Box(background, 10, 10, 50, 30);
+  XLExport exporter(&document);
+  WriteWorkbook(exporter, "hidden");
+  for (const char* sheet : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"})
+    EXPECT_EQ(XLPart(exporter, sheet).find("<drawing"), std::string::npos) << sheet;
+  EXPECT_FALSE(HasXLPart(exporter, "xl/drawings/drawing1.xml"));
+  EXPECT_FALSE(HasXLPart(exporter, "xl/drawings/drawing2.xml"));
+  exporter.RemoveTempFiles();
+}
+
+TEST_F(XLPackage, TheActivePageAloneIsTheFirstOfThreeWorksheets) {
+  AddPages(3);
+  Box(document.GetPageByIndex(1), 200, 10, 50, 30);
+  document.SetActivePageIndex(1);
+  XLExport exporter(&document);
+  exporter.SetOptions(1.0f, false, false, true);
+  WriteWorkbook(exporter, "active");
+  const std::string drawing = XLPart(exporter, "xl/drawings/drawing1.xml");
+  EXPECT_EQ(Occurrences(drawing, "<xdr:twoCellAnchor"), 2u) << drawing;
+  EXPECT_FALSE(HasXLPart(exporter, "xl/drawings/drawing2.xml"));
+  EXPECT_NE(XLPart(exporter, "xl/workbook.xml").find("name=\"Sheet3\""), std::string::npos);
+  EXPECT_EQ(XLPart(exporter, "xl/workbook.xml").find("name=\"Sheet4\""), std::string::npos);
+  exporter.RemoveTempFiles();
+}
+
+TEST_F(XLPackage, ThePropertiesNameTheUserAndTheUtcTimeOfWriting) {
+  Box(page, 10, 10, 50, 30);
+  XLExport exporter(&document);
+  WriteWorkbook(exporter, "properties");
+  const std::string core = XLPart(exporter, "docProps/core.xml");
+  const std::string user = Platform::LoginName().empty() ? "Unknow" : Platform::LoginName();
+  EXPECT_NE(core.find("<dc:creator>" + user + "</dc:creator>"), std::string::npos) << core;
+  EXPECT_NE(core.find("<cp:lastModifiedBy>" + user + "</cp:lastModifiedBy>"), std::string::npos);
+  std::smatch stamp;
+  ASSERT_TRUE(std::regex_search(
+      core, stamp, std::regex("<dcterms:created xsi:type=\"dcterms:W3CDTF\">([0-9T:-]+Z)</dcterms:created>")))
+      << core;
+  EXPECT_NE(core.find("<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + stamp[1].str()), std::string::npos);
+  const std::time_t now = std::time(nullptr);
+  char expected[16];
+  std::strftime(expected, sizeof expected, "%Y-%m-%dT", std::gmtime(&now));
+  EXPECT_TRUE(stamp[1].str().starts_with(expected)) << stamp[1].str();
+  exporter.RemoveTempFiles();
+}
+
+TEST_F(XLPackage, AnExportFolderThatCannotBeMadeFailsTheExport) {
+  Box(page, 10, 10, 50, 30);
+  // The documents folder is a file: nothing can be made below it.
+  folder.Write("documents", "a file");
+  XLExport exporter(&document);
+  EXPECT_FALSE(exporter.Export(L"testXlsx"));
+}
+
+TEST_F(XLPackage, MissingTemplatesFailTheExport) {
+  Box(page, 10, 10, 50, 30);
+  Platform::SetProgramFolder(folder.Path() / "no-program");
+  XLExport exporter(&document);
+  EXPECT_FALSE(exporter.Export(L"testXlsx"));
+  Platform::SetProgramFolder({});
+  exporter.RemoveTempFiles();
+}
+
+}  // namespace
