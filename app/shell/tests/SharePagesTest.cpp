@@ -171,7 +171,7 @@ TEST_F(SharePagesTest, ButtonsAreEnabledAsTheirCommands) {
       {CShareOptionsPageGraphics::kImageButton, true},    {CShareOptionsPageGraphics::kMultiPageTiffButton, true},
       {CShareOptionsPagePDF::kPdfButton, true},           {CShareOptionsPagePDF::kEpsButton, true},
       {CShareOptionsPageHTML::kHtmlButton, true},         {CShareOptionsPageSVG::kSvgButton, true},
-      {CShareOptionsPageOffice::kWordButton, false},      {CShareOptionsPageOffice::kExcelButton, false},
+      {CShareOptionsPageOffice::kWordButton, true},       {CShareOptionsPageOffice::kExcelButton, true},
       {CShareOptionsPageOffice::kPowerPointButton, true}, {CShareOptionsPageVSDX::kVsdxButton, true},
   };
   for (const auto& c : cases) {
