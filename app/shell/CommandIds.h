@@ -648,6 +648,7 @@ constexpr int kExportHtml = 30235;
 constexpr int kExportSvg = 30238;
 constexpr int kExportMultiPageTiff = 30239;
 constexpr int kOfficeExportFirst = 30240;
+constexpr int kExportWord = 30240;
 constexpr int kExportPowerPoint = 30242;
 constexpr int kExportVsdx = 30243;
 constexpr int kOfficeExportLast = 30244;

@@ -1208,9 +1208,12 @@ class CEditorView : public wxWindow, public DGView {
   // The Visio package of the document, written through a work folder of
   // that name.
   void SaveVsdx(const std::wstring& path, const std::wstring& workFolder);
-  // The presentation behind the wait cursor; a failure is told with its
-  // reason, a success offers to open the file.
+  // The presentation, the Word document: each behind the wait cursor; a
+  // failure is told with its reason, a success offers to open the file.
   void SavePowerPoint(const std::wstring& path);
+  void SaveWord(const std::wstring& path);
+  void SaveOfficeFile(const std::wstring& path, unsigned notWritten, unsigned openQuestion,
+                      const std::function<bool(std::string&)>& write);
   // The active page as PostScript or EPS.
   void SavePostScript(const std::wstring& path, bool eps);
   void ExportPdfAndOpen(bool vector);

@@ -26,6 +26,7 @@
 #include "app/view/export/ImageExport.h"
 #include "app/view/export/MultiPageTiff.h"
 #include "app/view/export/PowerPointExport.h"
+#include "app/view/export/WordDocumentExport.h"
 #include "archive/PackageZip.h"
 #include "interchange/html/HtmlExport.h"
 #include "interchange/vsdx/VsdxExporter.h"
@@ -63,6 +64,9 @@ constexpr unsigned kVsdxValuesOnly = 67151;
 constexpr unsigned kPowerPointFilter = 8886;
 constexpr unsigned kOpenPowerPoint = 8889;
 constexpr unsigned kPowerPointNotWritten = 67107;
+constexpr unsigned kWordFilter = 8887;
+constexpr unsigned kOpenWord = 8890;
+constexpr unsigned kWordNotWritten = 67440;
 
 // The image command's filter lists the picture formats in the image
 // export dialog's order.
@@ -103,7 +107,7 @@ void CEditorView::BindExportCommands() {
 void CEditorView::OnUpdateExportCommand(wxUpdateUIEvent& event) { event.Enable(true); }
 
 void CEditorView::OnUpdateExportOffice(wxUpdateUIEvent& event) {
-  event.Enable(event.GetId() == CommandIds::kExportPowerPoint);
+  event.Enable(event.GetId() == CommandIds::kExportPowerPoint || event.GetId() == CommandIds::kExportWord);
 }
 
 void CEditorView::OnUpdateExportMultiPageTiff(wxUpdateUIEvent& event) {
@@ -161,6 +165,9 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
       return;
     case Road::kPowerPoint:
       SavePowerPoint(path);
+      return;
+    case Road::kWord:
+      SaveWord(path);
       return;
     default:
       ShowMessage(LoadResString(kNoWriter), wxOK | wxICON_INFORMATION);
@@ -337,25 +344,43 @@ void CEditorView::SaveVsdx(const std::wstring& path, const std::wstring& workFol
 }
 
 void CEditorView::OnExportOffice(wxCommandEvent& event) {
-  if (event.GetId() != CommandIds::kExportPowerPoint || !m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kPowerPointFilter, ExportTitle() + L".pptx", 0);
-  if (!chosen) return;
-  SavePowerPoint(ExportAsKinds::WithExtension(chosen->path, L".pptx"));
+  if (!m_pEditorDoc) return;
+  if (event.GetId() == CommandIds::kExportPowerPoint) {
+    const std::optional<ExportChoice> chosen = ChooseExportFile(kPowerPointFilter, ExportTitle() + L".pptx", 0);
+    if (chosen) SavePowerPoint(ExportAsKinds::WithExtension(chosen->path, L".pptx"));
+  } else if (event.GetId() == CommandIds::kExportWord) {
+    const std::optional<ExportChoice> chosen = ChooseExportFile(kWordFilter, ExportTitle() + L".docx", 0);
+    if (chosen) SaveWord(ExportAsKinds::WithExtension(chosen->path, L".docx"));
+  }
 }
 
 void CEditorView::SavePowerPoint(const std::wstring& path) {
   if (!m_pEditorDoc) return;
+  SaveOfficeFile(path, kPowerPointNotWritten, kOpenPowerPoint, [&](std::string& reason) {
+    return PowerPointExport::Export(*m_pEditorDoc, PowerPointExport::OptionsOf(GetGlobalConfig()), path, reason);
+  });
+}
+
+void CEditorView::SaveWord(const std::wstring& path) {
+  if (!m_pEditorDoc) return;
+  SaveOfficeFile(path, kWordNotWritten, kOpenWord, [&](std::string& reason) {
+    return WordDocumentExport::Export(*m_pEditorDoc, WordDocumentExport::OptionsOf(GetGlobalConfig()), path, reason);
+  });
+}
+
+void CEditorView::SaveOfficeFile(const std::wstring& path, unsigned notWritten, unsigned openQuestion,
+                                 const std::function<bool(std::string&)>& write) {
   std::string reason;
   bool written = false;
   {
     const wxBusyCursor busy;
-    written = PowerPointExport::Export(*m_pEditorDoc, PowerPointExport::OptionsOf(GetGlobalConfig()), path, reason);
+    written = write(reason);
   }
   if (!written) {
-    ShowMessage(LoadResString(kPowerPointNotWritten) + L"\n" + Platform::Utf8ToWide(reason), wxOK | wxICON_ERROR);
+    ShowMessage(LoadResString(notWritten) + L"\n" + Platform::Utf8ToWide(reason), wxOK | wxICON_ERROR);
     return;
   }
-  if (ShowMessage(LoadResString(kOpenPowerPoint), wxYES_NO | wxICON_INFORMATION) != wxYES) return;
+  if (ShowMessage(LoadResString(openQuestion), wxYES_NO | wxICON_INFORMATION) != wxYES) return;
   std::error_code error;
   // The file is written; a desktop without an opener only leaves it unopened.
   static_cast<void>(Platform::OpenWithDesktop(Platform::WideToUtf8(path), error));

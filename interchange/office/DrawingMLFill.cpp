@@ -149,6 +149,7 @@ struct TextureTarget {
   int& imageIndex;
   // Whether "a:blip" declares the relationships prefix its reference uses.
   bool declaresRelationships;
+  const std::string& mediaTarget;
 };
 
 // The picture saved as media file "image" + number in its own format when
@@ -191,7 +192,7 @@ void AppendTexture(Node* parent, const Paint& paint, TextureTarget target) {
   if (Node* relationship = Append(target.slideRels, "Relationship")) {
     Set(relationship, "Id", id);
     Set(relationship, "Type", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
-    Set(relationship, "Target", "../media/" + name);
+    Set(relationship, "Target", target.mediaTarget + name);
   }
 }
 
@@ -215,7 +216,8 @@ void DrawingMLWriter::ExportPaint(const Paint* pFill, XmlNode* pParent, const fl
       return;
     case Paint::ePaintTexture:
       AppendTexture(pParent, *pFill,
-                    {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_flavour.blipDeclaresRelationships});
+                    {m_pSlideRels, m_strMediaDir, m_nRelId, m_nImageIndex, m_flavour.blipDeclaresRelationships,
+                     m_strMediaTarget});
       return;
     default:
       return;

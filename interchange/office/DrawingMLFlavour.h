@@ -109,3 +109,34 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .textEndsEmptyRuns = false,
     .ganttRowLinesTwice = false,
 };
+
+// Word has no connection shapes; a shape's and a group's names stand
+// directly in the element.
+inline constexpr DrawingMLFlavour kWordFlavour{
+    .shape = "wps:wsp",
+    .shapeNames = nullptr,
+    .itemName = "wps:cNvPr",
+    .shapeDrawingNames = "wps:cNvSpPr",
+    .appNames = nullptr,
+    .shapeProperties = "wps:spPr",
+    .textBody = "wps:txbx",
+    .group = "wpg:grpSp",
+    .groupNames = nullptr,
+    .groupDrawingNames = "wpg:cNvGrpSpPr",
+    .groupProperties = "wpg:grpSpPr",
+    .connector = nullptr,
+    .connectorNames = nullptr,
+    .connectorDrawingNames = nullptr,
+    .picture = "pic:pic",
+    .pictureNames = "pic:nvPicPr",
+    .pictureDrawingNames = "pic:cNvPicPr",
+    .blipFill = "pic:blipFill",
+    .shapeMacro = false,
+    .blipDeclaresRelationships = false,
+    .pictureForPrint = false,
+    .connectorGeometryByKind = false,
+    .groupsCarryLinks = false,
+    .textInsetX = "91440",
+    .textEndsEmptyRuns = false,
+    .ganttRowLinesTwice = true,
+};

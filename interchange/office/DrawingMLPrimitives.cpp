@@ -56,6 +56,14 @@ void DrawingMLWriter::ExportPrimitiveFillAndLine(const LineFormat* pLine, const 
     Append(Append(spPr, "a:ln"), "a:noFill");
 }
 
+DrawingMLWriter::XmlNode* DrawingMLWriter::StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox) {
+  XmlNode* shape = AppendOwnShape(pParent);
+  AppendOwnShapeNames(shape, name, bTextBox);
+  return Append(shape, m_flavour.shapeProperties);
+}
+
+void DrawingMLWriter::EndPrimitive(XmlNode*) {}
+
 void DrawingMLWriter::ExportRect(RectF rect, const LineFormat* pLine, const Paint* pFill, XmlNode* pParent,
                                  PointF ptOffset) {
   if (!pParent || !pParent->document()) return;

@@ -200,19 +200,9 @@ Gdiplus::PointF DrawingMLWriter::ExportTransform(DGItem* pItem, XmlNode* pParent
   return {box.x, box.y};
 }
 
-void DrawingMLWriter::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
-                                  bool bNoEffect) {
-  if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
-  if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
-  XmlNode* shape = AppendOwnShape(pParent);
-  if (!shape) return;
-  XmlNode* names = Append(shape, m_flavour.shapeNames);
-  // A text group that carries the link leaves it off its geometry.
-  AppendItemName(*pShape, names, !(bInTextGroup && m_flavour.groupsCarryLinks));
-  Append(names, m_flavour.shapeDrawingNames);
-  if (m_flavour.appNames) Append(names, m_flavour.appNames);
-
-  XmlNode* properties = Append(shape, m_flavour.shapeProperties);
+void DrawingMLWriter::ExportShapeProperties(DGShape* pShape, XmlNode* properties, Gdiplus::PointF ptOffset,
+                                            bool bInTextGroup, bool bNoEffect) {
+  if (!pShape || !properties || !properties->document()) return;
   const ShapeEmuScale emu(m_nEmuPerPixel);
   TransformBox box;
   if (bInTextGroup) {
@@ -247,6 +237,21 @@ void DrawingMLWriter::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::Po
   ExportPaint(&pShape->GetFillFormat(), properties, asWhole ? fractions : nullptr);
   ExportLineFmt(&pShape->GetLineFormat(), properties);
   if (!bNoEffect) ExportEffect(&pShape->GetEffectFormat(), properties);
+}
+
+void DrawingMLWriter::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                                  bool bNoEffect) {
+  if (!pShape || pShape->GetMiscSheet().IsHidden()) return;
+  if (NoShowGeom(*pShape) && pShape->GetNotEmptyTextCount() == 0) return;
+  XmlNode* shape = AppendOwnShape(pParent);
+  if (!shape) return;
+  XmlNode* names = Append(shape, m_flavour.shapeNames);
+  // A text group that carries the link leaves it off its geometry.
+  AppendItemName(*pShape, names, !(bInTextGroup && m_flavour.groupsCarryLinks));
+  Append(names, m_flavour.shapeDrawingNames);
+  if (m_flavour.appNames) Append(names, m_flavour.appNames);
+
+  ExportShapeProperties(pShape, Append(shape, m_flavour.shapeProperties), ptOffset, bInTextGroup, bNoEffect);
 
   if (bInTextGroup) return;
   DGTextSheet& texts = pShape->GetTextSheet();

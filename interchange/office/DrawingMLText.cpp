@@ -4,14 +4,13 @@
 // become text boxes around such a body, in the package's own containers.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/TextShapePlacement.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/render/DGText_Align.h"
@@ -40,9 +39,6 @@ constexpr long long kMaxSpacingPoints = 158400;
 // The font sizes DrawingML accepts, in hundredths of a point.
 constexpr long long kMinFontSize = 100;
 constexpr long long kMaxFontSize = 400000;
-// A pin this far off the box's centre moves the box.
-constexpr float kPinSlack = 2;
-constexpr unsigned kExtendToText = 2;
 
 // Bullets by the text format's bullet number: the face of the bullet font
 // (none for a bare "a:buFont"), and a bullet character or a numbering.
@@ -166,80 +162,6 @@ void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bu
   }
 }
 
-// What places a text shape: the angle, pins and size of the text block or
-// of the item that holds it.
-struct TextShapeSource {
-  float angle;
-  PointF parentPin;
-  PointF localPin;
-  float width;
-  float height;
-};
-
-template <class Source>
-TextShapeSource SourceOf(Source& source) {
-  return {source.GetDGAngle().ResultFloat(), source.GetDGParentPin().ResultPointF(),
-          source.GetDGLocalPin().ResultPointF(), source.GetDGWidth().ResultFloat(), source.GetDGHeight().ResultFloat()};
-}
-
-void AppendBoxGeometry(Node* shapeProperties) {
-  Node* geometry = Append(shapeProperties, "a:prstGeom");
-  Set(geometry, "prst", "rect");
-  Append(geometry, "a:avLst");
-  Append(shapeProperties, "a:noFill");
-}
-
-// The frame of a text shape: placed and turned like the text block item
-// (or like the block), flipped back by the flips of the items above it.
-void PlaceTextShape(Node* transform, DGText& text, bool textBlockItem, PointF offset, int emuPerPixel) {
-  DGItem* owner = text.GetParent();
-  TextShapeSource source = textBlockItem && owner ? SourceOf(*owner) : SourceOf(text);
-  int flipsX = 0, flipsY = 0;
-  if (owner) owner->GetFlipTimes(flipsX, flipsY);
-  if (textBlockItem && owner) {
-    flipsX -= owner->IsFlipX() ? 1 : 0;
-    flipsY -= owner->IsFlipY() ? 1 : 0;
-  }
-  PointF& pin = source.localPin;
-  const float halfWidth = source.width / 2, halfHeight = source.height / 2;
-  const bool offCentreX = std::fabs(pin.X - halfWidth) > kPinSlack;
-  const bool offCentreY = std::fabs(pin.Y - halfHeight) > kPinSlack;
-  float dx = 0, dy = 0, angle = source.angle;
-  if (flipsY % 2) {
-    Set(transform, "flipV", "true");
-    if (offCentreY) dy = 2 * (pin.Y - halfHeight);
-    angle = -angle;
-  }
-  if (flipsX % 2) {
-    if (offCentreX) dx = 2 * (pin.X - halfWidth);
-    angle = -angle;
-  }
-  if (angle != 0) SetWhole(transform, "rot", Whole(angle * 60000.0, DrawingMLNodes::kIntLimit));
-  if (offCentreX || offCentreY) {
-    // The box turns about its pin: where its centre lands moves the pin.
-    const double radians = angle * std::numbers::pi / 180;
-    const double cx = halfWidth + dx - pin.X, cy = halfHeight + dy - pin.Y;
-    source.parentPin.X += static_cast<float>(pin.X + cx * std::cos(radians) - cy * std::sin(radians) - halfWidth);
-    source.parentPin.Y += static_cast<float>(pin.Y + cx * std::sin(radians) + cy * std::cos(radians) - halfHeight);
-  }
-  float width = std::fabs(source.width);
-  if (!textBlockItem && text.GetTextMode() == kExtendToText) {
-    const CRect laidOut = text.GetCacheRichEditRect();
-    const float grown = static_cast<float>(std::abs(laidOut.right - laidOut.left));
-    if (width + 1 < grown) {
-      if (width > 0) pin.X = pin.X * grown / width;
-      width = grown;
-    }
-  }
-  const double emu = emuPerPixel;
-  Node* at = Append(transform, "a:off");
-  SetWhole(at, "x", Whole(emu * (source.parentPin.X - pin.X + offset.X)));
-  SetWhole(at, "y", Whole(emu * (source.parentPin.Y - pin.Y + offset.Y)));
-  Node* size = Append(transform, "a:ext");
-  SetWhole(size, "cx", Whole(emu * width));
-  SetWhole(size, "cy", Whole(emu * std::fabs(source.height)));
-}
-
 }  // namespace
 
 void DrawingMLWriter::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
@@ -306,8 +228,9 @@ void DrawingMLWriter::ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::
   if (bTextBlockItem && owner && owner->GetHyperLinkSheet().GetCount() > 0)
     ExportHyperlink(owner->GetHyperLinkSheet(), name);
   Node* shapeProperties = Append(shape, m_flavour.shapeProperties);
-  PlaceTextShape(Append(shapeProperties, "a:xfrm"), *pText, bTextBlockItem, ptOffset, m_nEmuPerPixel);
-  AppendBoxGeometry(shapeProperties);
+  TextShapePlacement::PlaceTextShape(Append(shapeProperties, "a:xfrm"), *pText, bTextBlockItem, ptOffset,
+                                     m_nEmuPerPixel);
+  TextShapePlacement::AppendBoxGeometry(shapeProperties);
   ExportText(pText, shape, true);
 }
 
@@ -316,16 +239,8 @@ void DrawingMLWriter::ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplu
   Node* shape = AppendOwnShape(pParent);
   AppendOwnShapeNames(shape, nullptr, true);
   Node* shapeProperties = Append(shape, m_flavour.shapeProperties);
-  Node* transform = Append(shapeProperties, "a:xfrm");
-  const Gdiplus::RectF box = pCell->GetRect();
-  const double emu = m_nEmuPerPixel;
-  Node* at = Append(transform, "a:off");
-  SetWhole(at, "x", Whole(emu * (ptOffset.X + box.X)));
-  SetWhole(at, "y", Whole(emu * (ptOffset.Y + box.Y)));
-  Node* size = Append(transform, "a:ext");
-  SetWhole(size, "cx", std::max(0LL, Whole(box.Width * emu)));
-  SetWhole(size, "cy", std::max(0LL, Whole(box.Height * emu)));
-  AppendBoxGeometry(shapeProperties);
+  TextShapePlacement::PlaceCellBox(Append(shapeProperties, "a:xfrm"), *pCell, ptOffset, m_nEmuPerPixel);
+  TextShapePlacement::AppendBoxGeometry(shapeProperties);
   ExportCellText(pCell, shape, pItem, false);
 }
 

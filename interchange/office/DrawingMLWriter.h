@@ -68,6 +68,11 @@ class DrawingMLWriter {
   void ExportPaint(const Paint* pFill, XmlNode* pParent, const float* pFillRects);
   void ExportLineFmt(const LineFormat* pLine, XmlNode* pParent);
   void ExportEffect(const EffectFormat* pEffect, XmlNode* pParent);
+  // A shape's visual properties: its box (filling the text group's box
+  // when in one), custom geometry with connection sites and text
+  // rectangle, fill, line and, unless bNoEffect, effects.
+  void ExportShapeProperties(DGShape* pShape, XmlNode* properties, Gdiplus::PointF ptOffset, bool bInTextGroup,
+                             bool bNoEffect);
   // The first hyperlink of the sheet as the click action of the element
   // naming a shape, with its relationship; each package links its own way.
   virtual void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) = 0;
@@ -128,9 +133,17 @@ class DrawingMLWriter {
                  DGHyperLinkSheet* pLinks, const Gdiplus::GUID& format);
   // The primitives' fill and line, each "a:noFill" when not given.
   void ExportPrimitiveFillAndLine(const LineFormat* pLine, const Paint* pFill, XmlNode* spPr);
+  // A primitive shape of the package's own, taking the next shape id
+  // (named "Text " and the id when no name is given); returns its shape
+  // properties to be filled. EndPrimitive ends it: nothing follows the
+  // properties in these packages. The Gantt chart drawing builds its grid
+  // between the two.
+  XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
+  void EndPrimitive(XmlNode* spPr);
   // A Gantt chart as one group of such shapes, drawn as the chart's layout
   // places them.
-  friend class DrawingMLGanttWriter;
+  template <class>
+  friend class GanttChartDrawing;
   void ExportGantt(DGGantt* pGantt, XmlNode* pParent, Gdiplus::PointF ptOffset);
 
   // A shape that stands for no model item, with the package's own
@@ -151,6 +164,8 @@ class DrawingMLWriter {
   int m_nFontScale = 0;
   int m_nLineEmuPerPixel = 0;
   std::wstring m_strMediaDir;
+  // The media folder as a relationship of the part being written names it.
+  std::string m_strMediaTarget = "../media/";
   bool m_bAsGroup = true;
   bool m_bBackground;
   bool m_bActivePageOnly = false;

@@ -2,13 +2,12 @@
 // each cell's column and row span found from the cells that cross each
 // row's middle line, covered cells for the parts of merged cells, and per
 // cell its text, anchor, borders and fill.
-#include <map>
-#include <vector>
 
 #include "interchange/office/DrawingMLLine.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/PPTXml.h"
+#include "interchange/office/TableGrid.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/DGText_Align.h"
 #include "model/render/LineFormat.h"
@@ -22,9 +21,6 @@ using DrawingMLNodes::SetWhole;
 using DrawingMLNodes::Whole;
 
 namespace {
-
-// Edges closer than this count as one when a cell's columns are counted.
-constexpr float kEdgeSlack = 0.5f;
 
 struct TableBorderEdge {
   unsigned bit;
@@ -43,32 +39,6 @@ const char* TableCellAnchor(int vAlign) {
   return "ctr";
 }
 
-struct TableCellSpan {
-  int columns = 0;
-  int rows = 0;
-  bool pending = true;
-};
-
-int TableColumnSpan(const DGTableCell& cell, const std::vector<float>& columnEdges) {
-  const Gdiplus::RectF box = cell.GetRect();
-  int span = 0;
-  for (const float edge : columnEdges)
-    if (box.X + kEdgeSlack < edge && edge < box.X + box.Width + kEdgeSlack) ++span;
-  return span;
-}
-
-// The cells crossing the middle line of each row, row by row.
-std::vector<std::vector<DGTableCell*>> TableRowCells(const DGTable& table, const std::vector<float>& rowEdges) {
-  std::vector<std::vector<DGTableCell*>> rows;
-  float previous = 0;
-  for (const float edge : rowEdges) {
-    rows.emplace_back();
-    table.GetRowCells(rows.back(), previous + (edge - previous) / 2);
-    previous = edge;
-  }
-  return rows;
-}
-
 // A part of a merged cell: an empty body and empty properties.
 PPTXml::Node* AppendCoveredCell(PPTXml::Node* row) {
   PPTXml::Node* tc = Append(row, "a:tc");
@@ -84,10 +54,8 @@ PPTXml::Node* AppendCoveredCell(PPTXml::Node* row) {
 
 void PPTExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset) {
   if (!pTable || pTable->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
-  std::vector<float> columnEdges, rowEdges;
-  pTable->GetColsAndRows(columnEdges, rowEdges);
-  // A table without cells has no grid a reader could show.
-  if (columnEdges.empty() || rowEdges.empty()) return;
+  TableGrid grid = TableGrid::Of(*pTable);
+  if (grid.IsEmpty()) return;
 
   XmlNode* frame = Append(pParent, "p:graphicFrame");
   XmlNode* nv = Append(frame, "p:nvGraphicFramePr");
@@ -107,31 +75,22 @@ void PPTExport::ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF p
   Set(graphicData, "uri", "http://schemas.openxmlformats.org/drawingml/2006/table");
   XmlNode* tbl = Append(graphicData, "a:tbl");
   DrawingMLNodes::AppendText(Append(tbl, "a:tblPr"), "a:tableStyleId", "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}");
-  XmlNode* grid = Append(tbl, "a:tblGrid");
+  XmlNode* columns = Append(tbl, "a:tblGrid");
   float previous = 0;
-  for (const float edge : columnEdges) {
-    SetWhole(Append(grid, "a:gridCol"), "w", Whole((edge - previous) * double(m_nEmuPerPixel)));
+  for (const float edge : grid.columnEdges) {
+    SetWhole(Append(columns, "a:gridCol"), "w", Whole((edge - previous) * double(m_nEmuPerPixel)));
     previous = edge;
   }
 
-  const std::vector<std::vector<DGTableCell*>> rows = TableRowCells(*pTable, rowEdges);
-  std::map<const DGTableCell*, TableCellSpan> spans;
-  for (const std::vector<DGTableCell*>& cells : rows)
-    for (const DGTableCell* cell : cells) {
-      TableCellSpan& span = spans[cell];
-      if (span.columns == 0) span.columns = TableColumnSpan(*cell, columnEdges);
-      ++span.rows;
-    }
-
   previous = 0;
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const float height = rowEdges[r] - previous;
-    previous = rowEdges[r];
-    if (rows[r].empty()) continue;
+  for (size_t r = 0; r < grid.bands.size(); ++r) {
+    const float height = grid.rowEdges[r] - previous;
+    previous = grid.rowEdges[r];
+    if (grid.bands[r].empty()) continue;
     XmlNode* tr = Append(tbl, "a:tr");
     SetWhole(tr, "h", Whole(double(m_nEmuPerPixel) * height));
-    for (DGTableCell* cell : rows[r]) {
-      TableCellSpan& span = spans[cell];
+    for (DGTableCell* cell : grid.bands[r]) {
+      TableGrid::Span& span = grid.spans[cell];
       if (!span.pending) {
         // The rows below a merged cell's first hold its covered parts.
         for (int i = 0; i < span.columns; ++i) {

@@ -92,7 +92,12 @@ void AppendSectionProperties(DrawingMLNodes::Node* body) {
 
 }  // namespace
 
-WordExport::WordExport(DGDocument* document) : m_pDocument(document) {}
+WordExport::WordExport(DGDocument* document) : DrawingMLWriter(document, kWordFlavour, 0.6f, false) {
+  // The six template parts take the main document's first relationships,
+  // and the media folder lies beside the main document.
+  m_nRelId = 7;
+  m_strMediaTarget = "media/";
+}
 
 void WordExport::SetOptions(float scale, bool asGroup, bool background, bool activePageOnly) {
   const std::optional<int> emuPerPixel = OfficeScale::EmuPerPixel(scale);
@@ -148,7 +153,7 @@ bool WordExport::Export(std::wstring strName) {
   XmlNode* relationshipsRoot = OfficeXml::StartPart(relationships, "Relationships");
   Set(relationshipsRoot, "xmlns", OpenXml::kPackageRelationshipsNs);
   AppendTemplateRelationships(relationshipsRoot);
-  m_pDocumentRels = relationshipsRoot;
+  m_pSlideRels = relationshipsRoot;
   m_nImageIndex = 1;
   m_nRelId = 7;
 
@@ -164,7 +169,7 @@ bool WordExport::Export(std::wstring strName) {
     ExportPage(page, body);
   }
   AppendSectionProperties(body);
-  m_pDocumentRels = nullptr;
+  m_pSlideRels = nullptr;
   m_pBody = nullptr;
   const bool relationshipsSaved =
       XmlParser::SaveToFile(m_strWordRelsDir + L"document.xml.rels", &relationships, false);

@@ -13,19 +13,20 @@
 // null or lies in no XML document.
 #include <string>
 
-#include <rapidxml/rapidxml.hpp>
-
+#include "interchange/office/DrawingMLWriter.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
+class DGTable;
+class DGText;
+class DGTextCell;
+class TextFormat;
 
-class WordExport {
+class WordExport : public DrawingMLWriter {
  public:
-  using XmlNode = rapidxml::xml_node<>;
-  using XmlDocument = rapidxml::xml_document<>;
-
   explicit WordExport(DGDocument* document);
   WordExport(const WordExport&) = default;
   WordExport& operator=(const WordExport&) = default;
@@ -72,25 +73,37 @@ class WordExport {
   // document, null without a paragraph.
   XmlNode* PreSecItem(DGItem* item, XmlNode* paragraph, Gdiplus::PointF ptOffset, bool bGroup, Gdiplus::RectF rect);
   bool ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect, bool bOwnAnchor);
+  // An external link as the click action; links into the document have no
+  // part to name in a Word package and are left out.
+  void ExportHyperlink(DGHyperLinkSheet& pLinks, XmlNode* pParent) override;
+  bool ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) override;
 
-  DGDocument* m_pDocument;
-  // The "Relationships" root of "word/document.xml.rels" and the document's
-  // "w:body"; valid only while Export runs.
-  XmlNode* m_pDocumentRels = nullptr;
+  // Text as WordprocessingML paragraphs of runs. ExportText writes a text
+  // block's text box and body properties into a shape and says whether it
+  // wrote them; ExportCellText writes a cell's paragraphs into a table
+  // cell ("w:tc") or, for a Gantt cell, a text box into a shape.
+  bool ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
+  void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
+  // A Gantt cell as a text box of its own at the cell.
+  void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
+  // A table item as a floating table of the body, in twips.
+  void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
+  // The Gantt chart's primitives: a one-run label as a text box. A
+  // primitive shape starts with its names and the next shape id ("Text "
+  // and the id without a name; StartPrimitive returns its "wps:spPr" to be
+  // filled) and ends with empty body properties.
+  void ExportString(Gdiplus::RectF rect, std::string text, const TextFormat* pFormat, XmlNode* pParent,
+                    Gdiplus::PointF ptOffset);
+  XmlNode* StartPrimitive(XmlNode* pParent, const char* name, bool bTextBox);
+  void EndPrimitive(XmlNode* spPr);
+
+  // The "Relationships" root of "word/document.xml.rels" is the base's
+  // m_pSlideRels: every relationship of the package's drawings goes to the
+  // main document. The document's "w:body"; valid only while Export runs.
   XmlNode* m_pBody = nullptr;
-  int m_nImageIndex = 1;
-  int m_nRelId = 7;
-  int m_nShapeId = 1;
-  bool m_bAsGroup = true;
-  bool m_bBackground = false;
-  bool m_bActivePageOnly = false;
-  float m_fScale = 0.6f;
-  int m_nEmuPerPixel = 6000;
   // Half-points per point of font size and twips per document pixel.
   float m_fFontScale = 1.2f;
   float m_fTwipsPerPixel = 9.0f;
-  int m_nLineEmuPerPixel = 6000;
-  std::wstring m_strMediaDir;
   std::wstring m_strWordRelsDir;
   std::wstring m_strThemeDir;
 

@@ -116,11 +116,11 @@ std::pair<DrawingMLNodes::Node*, DrawingMLNodes::Node*> AppendAnchorRun(DrawingM
 // The item's pin, moved so that the centre of its unturned box falls where
 // the item's centre lies after its turn about a pin off the centre.
 Gdiplus::PointF AnchorCorner(DGItem& item, Gdiplus::PointF offset) {
-  constexpr float kPinOffCentre = 2;
+  constexpr float kWordPinOffCentre = 2;
   const Gdiplus::PointF local = item.GetDGLocalPin().ResultPointF();
   Gdiplus::PointF pin = item.GetDGParentPin().ResultPointF();
   const float hw = item.GetWidth() * 0.5f, hh = item.GetHeight() * 0.5f;
-  if (std::abs(local.X - hw) > kPinOffCentre || std::abs(local.Y - hh) > kPinOffCentre) {
+  if (std::abs(local.X - hw) > kWordPinOffCentre || std::abs(local.Y - hh) > kWordPinOffCentre) {
     const double turn = item.GetDGAngle().ResultFloat() * M_PI / 180;
     const double dx = hw - local.X, dy = hh - local.Y;
     const double cx = local.X + dx * std::cos(turn) - dy * std::sin(turn);
@@ -158,8 +158,12 @@ void WordExport::ExportPage(DGPage* page, XmlNode* body) {
 void WordExport::ExportPageGroup(DGPage* page, XmlNode* paragraph, Gdiplus::RectF outline) {
   const double emu = m_nEmuPerPixel;
   const long long cx = Whole(emu * std::abs(outline.Width)), cy = Whole(emu * std::abs(outline.Height));
-  const AnchorPlace place{0, 0, Whole(emu * outline.Width), Whole(emu * outline.Height),
-                          static_cast<long long>(page->GetID()), page->GetName8()};
+  const AnchorPlace place{0,
+                          0,
+                          Whole(emu * outline.Width),
+                          Whole(emu * outline.Height),
+                          static_cast<long long>(page->GetID()),
+                          page->GetName8()};
   const auto [alternate, data] = AppendAnchorRun(paragraph, true, place);
   XmlNode* group = Append(data, "wpg:wgp");
   Append(group, "wpg:cNvGrpSpPr");
@@ -192,13 +196,21 @@ WordExport::XmlNode* WordExport::PreSecItem(DGItem* item, XmlNode* paragraph, Gd
   if (!paragraph->document()) return paragraph;
   const Gdiplus::PointF corner = AnchorCorner(*item, ptOffset);
   const double emu = m_nEmuPerPixel;
-  const AnchorPlace place{Whole(emu * corner.X), Whole(emu * corner.Y), Whole(item->GetWidth() * emu),
-                          Whole(item->GetHeight() * emu), static_cast<long long>(item->GetID()), item->GetName8()};
+  const AnchorPlace place{Whole(emu * corner.X),
+                          Whole(emu * corner.Y),
+                          Whole(item->GetWidth() * emu),
+                          Whole(item->GetHeight() * emu),
+                          static_cast<long long>(item->GetID()),
+                          item->GetName8()};
   return AppendAnchorRun(paragraph, bGroup, place).second;
 }
 
 bool WordExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF, bool, bool) {
   return item && !item->ObjToGuideLine() && parent;
+}
+
+bool WordExport::ExportMember(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) {
+  return ExportItem(item, parent, ptOffset, bNoEffect, false);
 }
 
 void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF rect) {
@@ -210,22 +222,23 @@ void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF 
   const std::unique_ptr<Gdiplus::Bitmap> picture(page->ObjectsToBitmap(1.0f, 1.0f, Gdiplus::Color(255, 255, 255, 255)));
   const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
   std::wstring extension;
-  if (!picture || !ImageUtil::SaveImageToFile(picture.get(), m_strMediaDir + base, extension,
-                                              Gdiplus::ImageFormatUndefined))
+  if (!picture ||
+      !ImageUtil::SaveImageToFile(picture.get(), m_strMediaDir + base, extension, Gdiplus::ImageFormatUndefined))
     return;
   const double emu = m_nEmuPerPixel;
   XmlNode* shape = Append(Append(Append(alternate, "mc:Fallback"), "w:pict"), "v:shape");
   DrawingMLNodes::SetText(shape, "id", page->GetName8());
   Set(shape, "o:spid", "_x0000_s1026");
   Set(shape, "type", "#_x0000_t75");
-  Set(shape, "style", "position:absolute;width:" + std::to_string(Whole(emu * rect.Width * 0.01)) +
-                          ";height:" + std::to_string(Whole(emu * rect.Height * 0.01)) +
-                          ";visibility:visible;mso-wrap-style:square");
+  Set(shape, "style",
+      "position:absolute;width:" + std::to_string(Whole(emu * rect.Width * 0.01)) +
+          ";height:" + std::to_string(Whole(emu * rect.Height * 0.01)) + ";visibility:visible;mso-wrap-style:square");
   const std::string id = "rId" + std::to_string(m_nRelId++);
   XmlNode* image = Append(shape, "v:imagedata");
   Set(image, "r:id", id);
   Set(image, "o:title", "");
-  if (m_pDocumentRels)
-    OfficeXml::AppendRelationship(m_pDocumentRels, id, OpenXml::kImageRel, "media/" + WCSToUTF8(base + L"." + extension));
+  if (m_pSlideRels)
+    OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel,
+                                  "media/" + WCSToUTF8(base + L"." + extension));
   ++m_nImageIndex;
 }

@@ -40,6 +40,7 @@ constexpr int kPdfFilter = 3;
 constexpr int kPngFilter = 8;
 constexpr int kSvgFilter = 11;
 constexpr int kWordFilter = 14;
+constexpr int kExcelFilter = 15;
 constexpr int kVisioFilter = 17;
 
 using PixbufPtr = std::unique_ptr<GdkPixbuf, decltype(&g_object_unref)>;
@@ -191,13 +192,23 @@ TEST_F(ExportCommandsTest, ExportAsHtmlWritesTheSiteBesideTheChosenFile) {
 
 TEST_F(ExportCommandsTest, KindsWithoutAWriterAreToldAndNothingIsWritten) {
   ASSERT_TRUE(StartWithShape());
-  ExportAs(kWordFilter, folder.Path() / "plan");
-  EXPECT_FALSE(fs::exists(folder.Path() / "plan.docx"));
+  ExportAs(kExcelFilter, folder.Path() / "plan");
+  EXPECT_FALSE(fs::exists(folder.Path() / "plan.xlsx"));
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_FALSE(Enabled(CommandIds::kOfficeExportFirst));
+  EXPECT_FALSE(Enabled(CommandIds::kOfficeExportFirst + 1));
   for (const int id : {CommandIds::kExportMultiPageTiff, CommandIds::kExportPdf, CommandIds::kExportHtml,
-                       CommandIds::kFileSaveAs, CommandIds::kExportPowerPoint, CommandIds::kExportVsdx})
+                       CommandIds::kFileSaveAs, CommandIds::kExportWord, CommandIds::kExportPowerPoint,
+                       CommandIds::kExportVsdx})
     EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST_F(ExportCommandsTest, ExportAsWordWritesTheDocumentPackage) {
+  ASSERT_TRUE(StartWithShape());
+  answers.messageAnswer = wxID_NO;
+  ExportAs(kWordFilter, folder.Path() / "plan");
+  const fs::path exported = folder.Path() / "plan.docx";
+  ASSERT_TRUE(fs::exists(exported));
+  EXPECT_EQ(PackageProblems(exported), "");
 }
 
 TEST_F(ExportCommandsTest, TheVisioPackageIsWrittenWholeFromBothCommands) {

@@ -1,7 +1,7 @@
-// The one-click PowerPoint export in the running program: the command
-// enabled while the other Office and Visio packages stay disabled, the
-// file written with the question to open it, the proposed name, and a
-// failure told with its reason and leaving no file.
+// The one-click PowerPoint and Word exports in the running program: the
+// commands enabled while the Excel package stays disabled, the file
+// written with the question to open it, the proposed name, and a failure
+// told with its reason and leaving no file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,12 +25,29 @@ class PowerPointCommandTest : public EditorAppFixture {
   }
 };
 
-TEST_F(PowerPointCommandTest, OnlyThePresentationOfTheOfficePackagesCanBeExported) {
+TEST_F(PowerPointCommandTest, ThePresentationAndTheWordDocumentOfTheOfficePackagesCanBeExported) {
   ASSERT_TRUE(Start({WritePackage("plan.final.dgdx").wstring()}));
   EXPECT_TRUE(Enabled(CommandIds::kExportPowerPoint));
-  for (const int id :
-       {CommandIds::kOfficeExportFirst, CommandIds::kOfficeExportFirst + 1, CommandIds::kOfficeExportLast})
+  EXPECT_TRUE(Enabled(CommandIds::kExportWord));
+  for (const int id : {CommandIds::kOfficeExportFirst + 1, CommandIds::kOfficeExportLast})
     EXPECT_FALSE(Enabled(id)) << id;
+}
+
+TEST_F(PowerPointCommandTest, TheWordCommandWritesTheDocumentAndOffersToOpenIt) {
+  ASSERT_TRUE(Start({WritePackage("plan.final.dgdx").wstring()}));
+  const fs::path target = folder.Path() / "report";
+  answers.filePath = target.string();
+  answers.messageAnswer = wxID_NO;
+  RunCommand(CommandIds::kExportWord);
+  ASSERT_EQ(answers.proposedNames.size(), 1u);
+  EXPECT_EQ(answers.proposedNames[0], "plan.final.docx");
+  EXPECT_NE(answers.wildcard.Find("*.docx"), wxNOT_FOUND);
+  const fs::path written = folder.Path() / "report.docx";
+  ASSERT_TRUE(fs::is_regular_file(written));
+  EXPECT_GT(fs::file_size(written), 1000u);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(L"The Word document has been written"), std::wstring::npos)
+      << answers.messages[0];
 }
 
 TEST_F(PowerPointCommandTest, TheCommandWritesThePresentationAndOffersToOpenIt) {

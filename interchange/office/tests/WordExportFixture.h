@@ -29,7 +29,7 @@ class OpenWordExport : public WordExport {
   using WordExport::m_nRelId;
   using WordExport::m_nShapeId;
   using WordExport::m_pBody;
-  using WordExport::m_pDocumentRels;
+  using WordExport::m_pSlideRels;
   using WordExport::m_strMediaDir;
   using WordExport::PreSecItem;
   using WordExport::WordExport;

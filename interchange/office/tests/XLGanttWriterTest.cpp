@@ -49,8 +49,7 @@ TEST_F(XLGanttWriter, TheChartIsTheSpreadsheetsGroupOfShapesTakingTheNextIds) {
   for (size_t i = 0; i < shapes.size(); ++i) {
     Node* name = At(shapes[i], "xdr:nvSpPr/xdr:cNvPr");
     EXPECT_EQ(Attr(name, "id"), std::to_string(501 + i));
-    // The grid alone goes without the primitives' macro attributes.
-    EXPECT_EQ(Attrs(shapes[i]), Attr(name, "name") == "border" ? "" : "macro= textlink=") << i;
+    EXPECT_EQ(Attrs(shapes[i]), "macro= textlink=") << i;
     EXPECT_EQ(ChildNames(At(shapes[i], "xdr:nvSpPr")), "xdr:cNvPr xdr:cNvSpPr");
   }
   EXPECT_EQ(ChildNames(group).find("p:"), std::string::npos) << ChildNames(group);
