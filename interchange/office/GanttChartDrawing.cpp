@@ -14,8 +14,8 @@
 
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
-#include "interchange/office/GanttChartDrawing.h"
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/GanttChartDrawing.h"
 #include "interchange/office/PPTXml.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/gantt/DGGantt.h"
