@@ -9,9 +9,7 @@
 // the running numbers of shapes, relationships and media files. Each
 // appends its elements as the last children of the parent it is given and
 // writes nothing when the parent is null or lies in no XML document.
-#include <list>
 #include <string>
-#include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -19,24 +17,11 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
-class DGGantt;
-class DGGroup;
 class DGHyperLinkSheet;
 class DGItem;
 class DGPage;
-class DGShape;
 class DGTable;
-class DGText;
-class DGTextCell;
-class EffectFormat;
 class LineFormat;
-class Paint;
-class TextFormat;
-
-namespace Gdiplus {
-class Image;
-struct GUID;
-}  // namespace Gdiplus
 
 class PPTExport : public DrawingMLWriter {
  public:

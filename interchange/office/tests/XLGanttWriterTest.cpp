@@ -49,7 +49,7 @@ TEST_F(XLGanttWriter, TheChartIsTheSpreadsheetsGroupOfShapesTakingTheNextIds) {
   for (size_t i = 0; i < shapes.size(); ++i) {
     Node* name = At(shapes[i], "xdr:nvSpPr/xdr:cNvPr");
     EXPECT_EQ(Attr(name, "id"), std::to_string(501 + i));
-    // The grid alone goes without the primitives' macro attributes.
+    // The grid is the chart's own shape, not a primitive, and carries no macro.
     EXPECT_EQ(Attrs(shapes[i]), Attr(name, "name") == "border" ? "" : "macro= textlink=") << i;
     EXPECT_EQ(ChildNames(At(shapes[i], "xdr:nvSpPr")), "xdr:cNvPr xdr:cNvSpPr");
   }

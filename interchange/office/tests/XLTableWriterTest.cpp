@@ -1,6 +1,7 @@
 // The Excel table writer: a table as a group of cell shapes, each painting
 // its fill with one path, stroking the sides its borders name with others
 // and holding its text.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,17 @@ TEST_F(XLTableWriter, AHiddenTableOrOneOutsideADocumentWritesNothing) {
   EXPECT_EQ(loose->first_node(), nullptr);
   EXPECT_EQ(drawing->first_node(), nullptr);
   EXPECT_EQ(writer.m_nShapeId, 40);
+}
+
+TEST_F(XLTableWriter, CellsOfNoNumberOrNoSizeStillGiveWholeNumbersAndNoNegativeExtent) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  DGTable& table = Table({RectF(kNaN, 0, kNaN, 1e30f), RectF(0, 0, -50, -20)});
+  writer.ExportTable(&table, drawing, {});
+  const std::vector<Node*> cells = Cells();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(Placement(cells[0]), "0,200000 0,27273042316900");
+  EXPECT_EQ(Placement(cells[1]), "100000,200000 500000,200000");
+  EXPECT_EQ(Paths(cells[1])[0], "stroke=false w=500000 h=200000: 0,0 -500000,0 -500000,-200000 0,-200000 0,0");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // LibreOffice as an independent reader of the worksheet drawings' texts,
 // tables and Gantt charts: a workbook of a page with a text keeping its
 // blanks and a merged table, and of a page with a Gantt chart, converts to
-// a PDF showing every text, and to LibreOffice's own spreadsheet form with
-// the blanks kept and the table one group of its cells' shapes.
+// LibreOffice's own spreadsheet form with every text and its blanks kept
+// and the table one group of its cells' shapes.
 #include <memory>
 #include <regex>
 #include <string>
@@ -17,8 +17,6 @@
 namespace {
 
 using namespace xl_test;
-using export_test::Quoted;
-using export_test::RunTool;
 
 class XLTablesTextsGanttRead : public XLExportTest {
  protected:
@@ -63,7 +61,6 @@ class XLTablesTextsGanttRead : public XLExportTest {
 
 TEST_F(XLTablesTextsGanttRead, TextsTablesAndAGanttChartOpenAsWritten) {
   QUILLO_REQUIRE_TOOL("soffice");
-  QUILLO_REQUIRE_TOOL("pdftotext");
   Box(page, 40, 40, 300, 80).GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"  Spaced  out words  ");
   CellTable();
   export_test::GanttChartTest::TwoWeekChartOn(*document.AppendPage(L"Plan"));
@@ -72,19 +69,17 @@ TEST_F(XLTablesTextsGanttRead, TextsTablesAndAGanttChartOpenAsWritten) {
   const fs::path workbook = WriteWorkbook(exporter, "parts");
   exporter.RemoveTempFiles();
 
-  const auto pdf = Convert({workbook}, "pdf");
-  const fs::path pdfFile = folder.Path() / "pdf" / "parts.pdf";
-  ASSERT_TRUE(fs::exists(pdfFile)) << pdf.output;
-  const std::string text = RunTool("pdftotext " + Quoted(pdfFile) + " -").output;
-  for (const char* words : {"Spaced", "out words", "Quarter", "North", "South", "West", "East", "Task Name",
-                            "Design draft", "Review meeting", "Build phase"})
-    EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
-
+  // One start of LibreOffice: its own spreadsheet form holds every text it
+  // read, with its blanks, and the shapes as it grouped them.
   const auto ods = Convert({workbook}, "ods");
   const std::string content = Entry(folder.Path() / "ods" / "parts.ods", "content.xml");
   ASSERT_FALSE(content.empty()) << ods.output;
+  const std::string text = PlainText(content);
+  for (const char* words : {"Quarter", "North", "South", "West", "East", "Task Name", "Design draft", "Review meeting",
+                            "Build phase", "2024/1/8"})
+    EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
   // The blanks at both ends and the double ones inside are kept.
-  EXPECT_NE(PlainText(content).find("  Spaced  out words  "), std::string::npos) << PlainText(content);
+  EXPECT_NE(text.find("  Spaced  out words  "), std::string::npos) << text;
   // The table is one group of its five cells' shapes, each with its text;
   // the page's group holds it.
   const size_t group = content.rfind("<draw:g", content.find("Quarter"));
