@@ -1,7 +1,8 @@
-// Writing a document as a PowerPoint package against its floor, in the same
-// run: 10 pages of 500 rectangles each (5,000 shapes), every one with a
-// text. The export writes the package folder, zips it and removes the
-// folder, as the export command does. The floor writes, part by part, as
+// Writing a document as a PowerPoint package against its floor, and as a
+// Word and an Excel package against the PowerPoint one, in the same run: 10
+// pages of 500 rectangles each (5,000 shapes), every one with a text. Each
+// export writes the package folder, zips it and removes the folder, as the
+// export commands do. The floor writes, part by part, as
 // many XML elements of the same printed size through the same XML writer,
 // copies the package's other files, and zips and removes the folder in the
 // same way: all the writing, none of the model work.
@@ -20,6 +21,8 @@
 #include "base/XmlParser.h"
 #include "bench/LabelledBoxPages.h"
 #include "interchange/office/PPTExport.h"
+#include "interchange/office/WordExport.h"
+#include "interchange/office/XLExport.h"
 #include "model/document/DGDocument.h"
 #include "platform/core/Files.h"
 #include "platform/testing/TestFolder.h"
@@ -31,6 +34,19 @@ namespace fs = std::filesystem;
 constexpr int kPages = 10;
 constexpr int kShapesPerPage = 500;
 const std::vector<std::wstring> kPackageFolders = {L"_rels", L"docProps", L"ppt"};
+
+// Writes the package with the writer, zips it into the target and removes
+// its folder, as the export commands do.
+template <class Writer>
+bool ExportPackage(DGDocument& document, const wchar_t* topFolder, const fs::path& target) {
+  Writer writer(&document);
+  std::string reason;
+  const bool written =
+      writer.Export(L"Bench") &&
+      ZipPackageFolder(writer.m_strRootDir, {L"_rels", L"docProps", topFolder}, target.wstring(), reason);
+  writer.RemoveTempFiles();
+  return written;
+}
 
 // What one part of the package holds: its XML elements and printed bytes,
 // or, for a file that is no XML, its bytes to copy.
@@ -70,15 +86,6 @@ struct PresentationBench {
     setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "Documents").c_str(), 1);
     bench_boxes::AddLabelledBoxPages(document, {kPages, kShapesPerPage, 25, 40, 30, 36, 26});
     MeasureOnePackage();
-  }
-
-  bool Export(const fs::path& target) {
-    PPTExport writer(&document);
-    std::string reason;
-    const bool written =
-        writer.Export(L"Bench") && ZipPackageFolder(writer.m_strRootDir, kPackageFolders, target.wstring(), reason);
-    writer.RemoveTempFiles();
-    return written;
   }
 
   // The sizes of the parts of one export, kept for the floor.
@@ -144,7 +151,21 @@ void BM_PPTExport(benchmark::State& state) {
   PresentationBench& bench = Bench();
   const fs::path target = bench.folder.Path() / "deck.pptx";
   for (auto _ : state)
-    if (!bench.Export(target)) state.SkipWithError("the export failed");
+    if (!ExportPackage<PPTExport>(bench.document, L"ppt", target)) state.SkipWithError("the export failed");
+}
+
+void BM_WordExport(benchmark::State& state) {
+  PresentationBench& bench = Bench();
+  const fs::path target = bench.folder.Path() / "report.docx";
+  for (auto _ : state)
+    if (!ExportPackage<WordExport>(bench.document, L"word", target)) state.SkipWithError("the export failed");
+}
+
+void BM_ExcelExport(benchmark::State& state) {
+  PresentationBench& bench = Bench();
+  const fs::path target = bench.folder.Path() / "book.xlsx";
+  for (auto _ : state)
+    if (!ExportPackage<XLExport>(bench.document, L"xl", target)) state.SkipWithError("the export failed");
 }
 
 void BM_PPTWriteAndZipFloor(benchmark::State& state) {
@@ -162,3 +183,5 @@ void BM_PPTWriteAndZipFloor(benchmark::State& state) {
 
 BENCHMARK(BM_PPTExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PPTWriteAndZipFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExcelExport)->Unit(benchmark::kMillisecond);
