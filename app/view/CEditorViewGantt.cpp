@@ -147,7 +147,8 @@ bool CEditorView::IsGanttCommandEnabled(int id) {
       return SelectedTaskLacksComment(*chart, true);
     case CommandIds::kGanttFrontComment:
       return SelectedTaskLacksComment(*chart, false);
-    // The spreadsheet export waits for the workbook writer.
+    // The spreadsheet export fills a running spreadsheet program's sheet
+    // through the Office export pane, which does not exist here.
     case CommandIds::kGanttExportSheet:
       return false;
     default:

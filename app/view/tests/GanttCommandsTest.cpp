@@ -228,7 +228,7 @@ TEST_F(GanttCommandsTest, TheUpdateRulesFollowTheSelection) {
   for (const int id : {CommandIds::kGanttInsertTask, CommandIds::kGanttDeleteTask, CommandIds::kGanttRollToTask,
                        CommandIds::kGanttBackComment, CommandIds::kGanttDeleteColumn})
     EXPECT_FALSE(State(id).GetEnabled()) << id << " without a task or column";
-  EXPECT_FALSE(State(CommandIds::kGanttExportSheet).GetEnabled()) << "the workbook export is not there yet";
+  EXPECT_FALSE(State(CommandIds::kGanttExportSheet).GetEnabled()) << "no spreadsheet program to fill";
 
   SelectRows({1});
   EXPECT_TRUE(State(CommandIds::kGanttInsertTask).GetEnabled());
