@@ -113,7 +113,7 @@ class DrawingMLWriter {
   // cell as text boxes of their own.
   void ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape);
   void ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pItem, bool bTableCell);
-  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
+  virtual void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
   virtual void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem);
 
   // Shapes drawn from explicit geometry rather than model items (the parts
@@ -180,16 +180,16 @@ class DrawingMLWriter {
   bool m_bActivePageOnly = false;
   float m_fScale;
 
- private:
   // The members of a group nested too deep for a group shape of its own,
   // written into the deepest group shape that is written.
   void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-  // What writes the item's click action on a group's own name; nothing
-  // where the package puts it elsewhere or the item has no link.
-  std::function<void(XmlNode*)> OwnLinkOf(DGItem& item);
-
   // Groups nested deeper than this are written flat, so that the writers'
   // recursion stays bounded; the document reader takes no deeper nesting.
   static constexpr int kMaxGroupDepth = 64;
   int m_nGroupDepth = 0;
+
+ private:
+  // What writes the item's click action on a group's own name; nothing
+  // where the package puts it elsewhere or the item has no link.
+  std::function<void(XmlNode*)> OwnLinkOf(DGItem& item);
 };

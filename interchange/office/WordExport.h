@@ -99,7 +99,7 @@ class WordExport : public DrawingMLWriter {
   // A text block as a text box of its own, placed like its item
   // (bTextBlockItem) or like the block, and a Gantt cell as one at the
   // cell.
-  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem);
+  void ExportTextShape(DGText* pText, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bTextBlockItem) override;
   void ExportTextCell(DGTextCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGItem* pItem) override;
   // A table item as a floating table of the body, in twips.
   void ExportTable(DGTable* pTable, XmlNode* pParent, Gdiplus::PointF ptOffset);
@@ -136,12 +136,4 @@ class WordExport : public DrawingMLWriter {
   // A page colour other than white as a rectangle of the outline below
   // every item.
   void ExportPageColour(DGPage* page, XmlNode* parent, Gdiplus::RectF outline);
-  // The members of a group nested too deep for a group shape of its own,
-  // written into the deepest group shape that is written.
-  void ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect);
-
-  // Groups nested deeper than this are written flat, so that the writers'
-  // recursion stays bounded; the document reader takes no deeper nesting.
-  static constexpr int kMaxWordGroupDepth = 64;
-  int m_nWordGroupDepth = 0;
 };

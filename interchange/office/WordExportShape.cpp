@@ -37,12 +37,6 @@ DrawingMLNodes::Node* AppendGroupNames(DrawingMLNodes::Node* group, long long id
   return names;
 }
 
-// The top-left corner of an upright group's box, as members are offset by.
-Gdiplus::PointF WordUprightCorner(DGItem& item, Gdiplus::PointF offset) {
-  const Gdiplus::PointF pin = item.GetDGParentPin().ResultPointF(), local = item.GetDGLocalPin().ResultPointF();
-  return {offset.X + pin.X - local.X, offset.Y + pin.Y - local.Y};
-}
-
 }  // namespace
 
 Gdiplus::PointF WordExport::ExportTransform(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset,
@@ -74,7 +68,7 @@ void WordExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF 
 void WordExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect,
                              bool bOwnAnchor) {
   if (!pGroup || pGroup->GetMiscSheet().IsHidden() || !pParent || !pParent->document()) return;
-  if (m_nWordGroupDepth >= kMaxWordGroupDepth) {
+  if (m_nGroupDepth >= kMaxGroupDepth) {
     ExportFlattenedGroup(pGroup, pParent, ptOffset, bNoEffect);
     return;
   }
@@ -84,39 +78,11 @@ void WordExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF 
   Append(group, m_flavour.groupDrawingNames);
   const Gdiplus::PointF corner = ExportTransform(pGroup, Append(group, m_flavour.groupProperties), ptOffset, true);
   const bool membersNoEffect = bNoEffect || pGroup->GetGroupSheet().GroupShadow;
-  ++m_nWordGroupDepth;
+  ++m_nGroupDepth;
   for (DGObject* child = pGroup->GetFirstChild(); child; child = child->GetNext())
     if (DGItem* member = child->ObjToItem()) ExportItem(member, group, corner, membersNoEffect, false);
-  --m_nWordGroupDepth;
+  --m_nGroupDepth;
   for (DGText* text : WordShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
-}
-
-void WordExport::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect) {
-  // Walked with a list of its own instead of the writers' recursion: the
-  // members of every group below join pParent, placed as if those groups
-  // stood upright.
-  struct Pending {
-    DGGroup* group;
-    Gdiplus::PointF offset;
-    bool noEffect;
-  };
-  std::vector<Pending> pending{{pGroup, ptOffset, bNoEffect}};
-  while (!pending.empty()) {
-    const Pending next = pending.back();
-    pending.pop_back();
-    const Gdiplus::PointF corner = WordUprightCorner(*next.group, next.offset);
-    const bool noEffect = next.noEffect || next.group->GetGroupSheet().GroupShadow;
-    for (DGObject* child = next.group->GetFirstChild(); child; child = child->GetNext()) {
-      DGItem* member = child->ObjToItem();
-      if (!member) continue;
-      if (DGGroup* inner = member->ObjToGroup()) {
-        if (!inner->GetMiscSheet().IsHidden()) pending.push_back({inner, corner, noEffect});
-      } else {
-        ExportItem(member, pParent, corner, noEffect, false);
-      }
-    }
-    for (DGText* text : WordShownTexts(*next.group)) ExportTextShape(text, pParent, corner, false);
-  }
 }
 
 void WordExport::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect,
