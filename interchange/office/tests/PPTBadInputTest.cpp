@@ -6,12 +6,11 @@
 #include <limits>
 #include <regex>
 
+#include "interchange/office/tests/HostileItems.h"
 #include "interchange/office/tests/PPTExportFixture.h"
 #include "model/formula/sheet/DGCPointSheet.h"
-#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
-#include "model/geometry/DGGroup.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -78,25 +77,14 @@ TEST_F(PPTBadInput, ItemsWithoutSizeAreWritten) {
 TEST_F(PPTBadInput, TextsXmlCannotHoldAreMadeFitForIt) {
   page->SetName8(std::string("Page\x01\x02 \xC3", 8));
   DGRect& box = Box(page, 10, 10, 50, 50);
-  box.SetName8("\x1b[31m<red>&\"'");
-  DGHyperLink* link = box.GetHyperLinkSheet().AutoAddHyperLink();
-  link->Type = DGHyperLink::kFile;
-  link->Address = std::wstring(L"C:\\a\x0b\xFFFE\\b") + wchar_t(0xD800) + L".txt";
-  box.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"bell\x07 and \xFFFF");
+  office_test::MakeTextsHostile(box);
   PPTExport exporter(&document);
   const std::string slide = ExportedSlide(exporter, "characters");
   EXPECT_NE(slide.find("<p:cNvPr name=\"Page \xEF\xBF\xBD\""), std::string::npos) << slide;
 }
 
 TEST_F(PPTBadInput, ThousandsOfNestedGroupsAreWrittenWithoutDeepRecursion) {
-  DGItem* inner = &Box(page, 10, 20, 40, 30);
-  for (int level = 0; level < 3000; ++level) {
-    auto* group = new DGGroup;
-    page->GetActiveLayer()->AppendChild(group, true);
-    std::vector<DGItem*> members{inner};
-    group->InitGroupObject(members);
-    inner = group;
-  }
+  office_test::NestInGroups(*page, &Box(page, 10, 20, 40, 30), 3000);
   PPTExport exporter(&document);
   const std::string slide = ExportedSlide(exporter, "nested");
   EXPECT_EQ(Occurrences(slide, "<p:grpSp>"), 64u);

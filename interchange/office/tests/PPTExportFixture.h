@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "interchange/office/PPTExport.h"
 #include "interchange/office/tests/PPTWriterFixture.h"
 #include "interchange/testing/PackageCheck.h"
+#include "model/document/page/DGConnect.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
@@ -59,6 +61,24 @@ class PPTExportTest : public export_test::ExportTest {
  protected:
   PPTExportTest() { setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "documents").c_str(), 1); }
   ~PPTExportTest() override { unsetenv("XDG_DOCUMENTS_DIR"); }
+
+  // A straight line from one box's right side to the other's left side,
+  // glued at both ends.
+  void Connect(DGPage* target, DGRect& from, DGRect& to) {
+    auto* line = static_cast<DGLine*>(target->CreateObject("Line", true));
+    target->GetActiveLayer()->AppendChild(line, true);
+    const Gdiplus::RectF a = from.GetOutline2(0), b = to.GetOutline2(0);
+    line->SetLineSize(Gdiplus::PointF(a.X + a.Width, a.Y + a.Height / 2), Gdiplus::PointF(b.X, b.Y + b.Height / 2));
+    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
+    for (const auto& [end, glued, point] : {std::tuple{9, &from, 2}, {12, &to, 4}}) {
+      DGConnect record;
+      record.FromShape = line->GetID();
+      record.FromPart = end;
+      record.ToShape = glued->GetID();
+      record.ToPart = 100 + point;
+      target->AddConnect(record);
+    }
+  }
 
   // What a writer appends under a scratch root, printed on one line.
   template <typename Write>

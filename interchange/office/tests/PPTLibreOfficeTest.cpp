@@ -8,7 +8,6 @@
 #include <regex>
 
 #include "interchange/office/tests/PPTExportFixture.h"
-#include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -36,24 +35,6 @@ class PPTLibreOffice : public PPTExportTest {
       box.GetCPointsSheet().AppendCPoint(std::move(point));
     }
     return box;
-  }
-
-  // A straight line from one box's right side to the other's left side,
-  // glued at both ends.
-  void Connect(DGPage* target, DGRect& from, DGRect& to) {
-    auto* line = static_cast<DGLine*>(target->CreateObject("Line", true));
-    target->GetActiveLayer()->AppendChild(line, true);
-    const Gdiplus::RectF a = from.GetOutline2(0), b = to.GetOutline2(0);
-    line->SetLineSize(Gdiplus::PointF(a.X + a.Width, a.Y + a.Height / 2), Gdiplus::PointF(b.X, b.Y + b.Height / 2));
-    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
-    for (const auto& [end, glued, point] : {std::tuple{9, &from, 2}, {12, &to, 4}}) {
-      DGConnect record;
-      record.FromShape = line->GetID();
-      record.FromPart = end;
-      record.ToShape = glued->GetID();
-      record.ToPart = 100 + point;
-      target->AddConnect(record);
-    }
   }
 
   DGGroup& Group(DGPage* target, std::vector<DGItem*> members, float angle) {

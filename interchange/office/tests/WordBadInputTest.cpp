@@ -7,10 +7,9 @@
 #include <limits>
 #include <regex>
 
+#include "interchange/office/tests/HostileItems.h"
 #include "interchange/office/tests/WordExportFixture.h"
-#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
-#include "model/geometry/DGGroup.h"
 #include "model/picture/DGImage.h"
 #include "model/text/DGText.h"
 
@@ -71,11 +70,7 @@ TEST_F(WordBadInput, CoordinatesThatAreHugeOrNoNumbersStillGiveWholeNumbers) {
 TEST_F(WordBadInput, TextsXmlCannotHoldAreMadeFitForIt) {
   page->SetName8(std::string("Page\x01\x02 \xC3", 8));
   DGRect& box = Box(page, 10, 10, 50, 50);
-  box.SetName8("\x1b[31m<red>&\"'");
-  DGHyperLink* link = box.GetHyperLinkSheet().AutoAddHyperLink();
-  link->Type = DGHyperLink::kFile;
-  link->Address = std::wstring(L"C:\\a\x0b\xFFFE\\b") + wchar_t(0xD800) + L".txt";
-  box.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"bell\x07 and \xFFFF");
+  office_test::MakeTextsHostile(box);
   Box(page, 100, 10, 50, 50);
   WordExport exporter(&document);
   const std::string written = ExportedDocument(exporter, "characters");
@@ -83,14 +78,7 @@ TEST_F(WordBadInput, TextsXmlCannotHoldAreMadeFitForIt) {
 }
 
 TEST_F(WordBadInput, ThousandsOfNestedGroupsAreWrittenWithoutDeepRecursion) {
-  DGItem* inner = &Box(page, 10, 20, 40, 30);
-  for (int level = 0; level < 3000; ++level) {
-    auto* group = new DGGroup;
-    page->GetActiveLayer()->AppendChild(group, true);
-    std::vector<DGItem*> members{inner};
-    group->InitGroupObject(members);
-    inner = group;
-  }
+  office_test::NestInGroups(*page, &Box(page, 10, 20, 40, 30), 3000);
   WordExport exporter(&document);
   const std::string written = ExportedDocument(exporter, "nested");
   // The group anchored alone, then nested group shapes to the depth limit.

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "interchange/office/tests/WordExportFixture.h"
-#include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGGroup.h"
@@ -66,18 +65,7 @@ class WordPackageRead : public WordExportTest {
     DGRect& from = Box(two, 40, 40, 120, 60);
     DGRect& to = Box(two, 400, 40, 120, 60);
     from.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"  Station one  ");
-    auto* line = static_cast<DGLine*>(two->CreateObject("Line", true));
-    two->GetActiveLayer()->AppendChild(line, true);
-    line->SetLineSize(Gdiplus::PointF(160, 70), Gdiplus::PointF(400, 70));
-    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
-    for (const auto& [end, glued] : {std::pair{9, &from}, {12, &to}}) {
-      DGConnect record;
-      record.FromShape = line->GetID();
-      record.FromPart = end;
-      record.ToShape = glued->GetID();
-      record.ToPart = 100;
-      two->AddConnect(record);
-    }
+    Connect(two, from, to);
 
     DGPage* three = document.AppendPage(L"Three");
     DGRect& inner = Box(three, 50, 50, 80, 40);

@@ -6,10 +6,9 @@
 #include <limits>
 #include <regex>
 
+#include "interchange/office/tests/HostileItems.h"
 #include "interchange/office/tests/XLExportFixture.h"
-#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
-#include "model/geometry/DGGroup.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -65,11 +64,7 @@ TEST_F(XLBadInput, CoordinatesThatAreHugeOrNoNumbersStillAnchorOnWholeCells) {
 
 TEST_F(XLBadInput, TextsXmlCannotHoldAreMadeFitForIt) {
   DGRect& box = Box(page, 10, 10, 50, 50);
-  box.SetName8("\x1b[31m<red>&\"'");
-  DGHyperLink* link = box.GetHyperLinkSheet().AutoAddHyperLink();
-  link->Type = DGHyperLink::kFile;
-  link->Address = std::wstring(L"C:\\a\x0b\xFFFE\\b") + wchar_t(0xD800) + L".txt";
-  box.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"bell\x07 and \xFFFF");
+  office_test::MakeTextsHostile(box);
   XLExport exporter(&document);
   const std::string drawing = ExportedDrawing(exporter, "characters");
   EXPECT_EQ(drawing.find('\x1b'), std::string::npos) << drawing;
@@ -77,14 +72,7 @@ TEST_F(XLBadInput, TextsXmlCannotHoldAreMadeFitForIt) {
 }
 
 TEST_F(XLBadInput, ThousandsOfNestedGroupsAreWrittenWithoutDeepRecursion) {
-  DGItem* inner = &Box(page, 10, 20, 40, 30);
-  for (int level = 0; level < 3000; ++level) {
-    auto* group = new DGGroup;
-    page->GetActiveLayer()->AppendChild(group, true);
-    std::vector<DGItem*> members{inner};
-    group->InitGroupObject(members);
-    inner = group;
-  }
+  office_test::NestInGroups(*page, &Box(page, 10, 20, 40, 30), 3000);
   XLExport exporter(&document);
   const std::string drawing = ExportedDrawing(exporter, "nested");
   EXPECT_EQ(Occurrences(drawing, "<xdr:grpSp>"), 64u);

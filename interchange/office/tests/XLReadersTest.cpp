@@ -9,7 +9,6 @@
 #include <regex>
 
 #include "interchange/office/tests/XLExportFixture.h"
-#include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -49,18 +48,7 @@ class XLReaders : public XLExportTest {
     // LibreOffice draws no text of a shape inside nested groups, so the
     // text it is asked for stands beside them.
     Box(three, 40, 300, 120, 50).GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Beside the groups");
-    auto* line = static_cast<DGLine*>(three->CreateObject("Line", true));
-    three->GetActiveLayer()->AppendChild(line, true);
-    line->SetLineSize(Gdiplus::PointF(140, 65), Gdiplus::PointF(300, 225));
-    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
-    for (const auto& [end, glued] : {std::pair{9, &from}, {12, &to}}) {
-      DGConnect record;
-      record.FromShape = line->GetID();
-      record.FromPart = end;
-      record.ToShape = glued->GetID();
-      record.ToPart = 100;
-      three->AddConnect(record);
-    }
+    Connect(three, from, to);
     auto* inner = new DGGroup;
     three->GetActiveLayer()->AppendChild(inner, true);
     std::vector<DGItem*> pair{&from, &to};
