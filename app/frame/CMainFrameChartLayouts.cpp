@@ -5,6 +5,7 @@
 #include "app/view/events/ChartLayoutQuery.h"
 #include "model/chart/DGChart.h"
 #include "model/core/DGItem.h"
+#include "model/render/DGView.h"
 
 void CMainFrame::BindChartLayouts() { Bind(EVT_CHART_LAYOUTS, &CMainFrame::OnChartLayoutQuery, this); }
 
