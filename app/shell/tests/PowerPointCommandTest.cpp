@@ -31,36 +31,32 @@ TEST_F(PowerPointCommandTest, ThePresentationTheWordDocumentAndTheWorkbookCanBeE
   EXPECT_FALSE(Enabled(CommandIds::kOfficeExportLast));
 }
 
-TEST_F(PowerPointCommandTest, TheExcelCommandWritesTheWorkbookAndOffersToOpenIt) {
+TEST_F(PowerPointCommandTest, TheWordAndExcelCommandsWriteTheirPackagesAndOfferToOpenThem) {
   ASSERT_TRUE(Start({WritePackage("plan.final.dgdx").wstring()}));
-  answers.filePath = (folder.Path() / "sheets").string();
-  answers.messageAnswer = wxID_NO;
-  RunCommand(CommandIds::kExportExcel);
-  ASSERT_EQ(answers.proposedNames.size(), 1u);
-  EXPECT_EQ(answers.proposedNames[0], "plan.final.xlsx");
-  EXPECT_NE(answers.wildcard.Find("*.xlsx"), wxNOT_FOUND);
-  const fs::path written = folder.Path() / "sheets.xlsx";
-  ASSERT_TRUE(fs::is_regular_file(written));
-  EXPECT_GT(fs::file_size(written), 1000u);
-  ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_NE(answers.messages[0].find(L"The Excel workbook has been written"), std::wstring::npos)
-      << answers.messages[0];
-}
-
-TEST_F(PowerPointCommandTest, TheWordCommandWritesTheDocumentAndOffersToOpenIt) {
-  ASSERT_TRUE(Start({WritePackage("plan.final.dgdx").wstring()}));
-  const fs::path target = folder.Path() / "report";
-  answers.filePath = target.string();
-  answers.messageAnswer = wxID_NO;
-  RunCommand(CommandIds::kExportWord);
-  ASSERT_EQ(answers.proposedNames.size(), 1u);
-  EXPECT_EQ(answers.proposedNames[0], "plan.final.docx");
-  EXPECT_NE(answers.wildcard.Find("*.docx"), wxNOT_FOUND);
-  const fs::path written = folder.Path() / "report.docx";
-  ASSERT_TRUE(fs::is_regular_file(written));
-  EXPECT_GT(fs::file_size(written), 1000u);
-  ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_NE(answers.messages[0].find(L"The Word document has been written"), std::wstring::npos) << answers.messages[0];
+  struct Case {
+    int command;
+    const char* target;
+    const char* proposed;
+    const char* extension;
+    const wchar_t* told;
+  };
+  for (const Case& c :
+       {Case{CommandIds::kExportWord, "report", "plan.final.docx", ".docx", L"The Word document has been written"},
+        Case{CommandIds::kExportExcel, "sheets", "plan.final.xlsx", ".xlsx", L"The Excel workbook has been written"}}) {
+    answers.proposedNames.clear();
+    answers.messages.clear();
+    answers.filePath = (folder.Path() / c.target).string();
+    answers.messageAnswer = wxID_NO;
+    RunCommand(c.command);
+    ASSERT_EQ(answers.proposedNames.size(), 1u) << c.proposed;
+    EXPECT_EQ(answers.proposedNames[0], c.proposed);
+    EXPECT_NE(answers.wildcard.Find(wxString("*") + c.extension), wxNOT_FOUND) << c.extension;
+    const fs::path written = folder.Path() / (std::string(c.target) + c.extension);
+    ASSERT_TRUE(fs::is_regular_file(written)) << written;
+    EXPECT_GT(fs::file_size(written), 1000u);
+    ASSERT_EQ(answers.messages.size(), 1u) << c.proposed;
+    EXPECT_NE(answers.messages[0].find(c.told), std::wstring::npos) << answers.messages[0];
+  }
 }
 
 TEST_F(PowerPointCommandTest, TheCommandWritesThePresentationAndOffersToOpenIt) {
