@@ -11,6 +11,7 @@
 
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/OfficePageItems.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGGroup.h"
@@ -33,14 +34,6 @@ void AppendGroupNames(DrawingMLNodes::Node* group, const DrawingMLFlavour& flavo
   if (link) link(shapeName);
   Append(names, flavour.groupDrawingNames);
   if (flavour.appNames) Append(names, flavour.appNames);
-}
-
-std::vector<DGText*> GroupShownTexts(DGItem& item) {
-  std::vector<DGText*> shown;
-  DGTextSheet& texts = item.GetTextSheet();
-  for (int i = 0; i < texts.GetCount(); ++i)
-    if (DGText* text = texts.GetAt(i); text && !text->IsTextEmpty()) shown.push_back(text);
-  return shown;
 }
 
 // The top-left corner of an upright group's box, as members are offset by.
@@ -100,7 +93,7 @@ void DrawingMLWriter::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::Po
   for (DGObject* child = pGroup->GetFirstChild(); child; child = child->GetNext())
     if (DGItem* member = child->ObjToItem()) ExportMember(member, group, corner, membersNoEffect);
   --m_nGroupDepth;
-  for (DGText* text : GroupShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
+  for (DGText* text : OfficePageItems::NonEmptyTexts(*pGroup)) ExportTextShape(text, group, corner, false);
 }
 
 void DrawingMLWriter::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF ptOffset,
@@ -128,7 +121,7 @@ void DrawingMLWriter::ExportFlattenedGroup(DGGroup* pGroup, XmlNode* pParent, Gd
         ExportMember(member, pParent, corner, noEffect);
       }
     }
-    for (DGText* text : GroupShownTexts(*next.group)) ExportTextShape(text, pParent, corner, false);
+    for (DGText* text : OfficePageItems::NonEmptyTexts(*next.group)) ExportTextShape(text, pParent, corner, false);
   }
 }
 
@@ -139,5 +132,5 @@ void DrawingMLWriter::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::
   AppendGroupNames(group, m_flavour, m_nShapeId, "Group " + std::to_string(m_nShapeId), OwnLinkOf(*pItem));
   const Gdiplus::PointF corner = ExportTransform(pItem, Append(group, m_flavour.groupProperties), ptOffset, true);
   if (DGShape* shape = pItem->ObjToShape()) ExportShape(shape, group, corner, true, bNoEffect);
-  for (DGText* text : GroupShownTexts(*pItem)) ExportTextShape(text, group, corner, false);
+  for (DGText* text : OfficePageItems::NonEmptyTexts(*pItem)) ExportTextShape(text, group, corner, false);
 }

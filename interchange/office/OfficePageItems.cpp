@@ -3,6 +3,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGMiscSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/text/DGText.h"
 
 namespace OfficePageItems {
@@ -44,6 +45,14 @@ bool TextsNeedOwnShapes(DGItem& item) {
   std::vector<DGText*> shown;
   item.GetNotEmptyTexts(shown);
   return !shown.empty() && shown.front()->GetDGAngle().ResultFloat() != 0;
+}
+
+std::vector<DGText*> NonEmptyTexts(DGItem& item) {
+  std::vector<DGText*> shown;
+  DGTextSheet& texts = item.GetTextSheet();
+  for (int i = 0; i < texts.GetCount(); ++i)
+    if (DGText* text = texts.GetAt(i); text && !text->IsTextEmpty()) shown.push_back(text);
+  return shown;
 }
 
 }  // namespace OfficePageItems

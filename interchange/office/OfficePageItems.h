@@ -9,6 +9,7 @@
 class DGItem;
 class DGLayer;
 class DGPage;
+class DGText;
 
 namespace OfficePageItems {
 
@@ -25,5 +26,7 @@ int ShownItemCount(const std::vector<DGLayer*>& layers, int limit);
 // several texts, or one turned against the shape or shown upside down by
 // the vertical flips above it.
 bool TextsNeedOwnShapes(DGItem& item);
+// The item's texts that hold something, in sheet order.
+std::vector<DGText*> NonEmptyTexts(DGItem& item);
 
 }  // namespace OfficePageItems

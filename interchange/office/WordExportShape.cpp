@@ -8,6 +8,7 @@
 
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/GeometryShown.h"
+#include "interchange/office/OfficePageItems.h"
 #include "interchange/office/WordExport.h"
 #include "model/formula/sheet/DGGroupSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
@@ -20,14 +21,6 @@ using DrawingMLNodes::Append;
 using DrawingMLNodes::SetWhole;
 
 namespace {
-
-std::vector<DGText*> WordShownTexts(DGItem& item) {
-  std::vector<DGText*> shown;
-  DGTextSheet& texts = item.GetTextSheet();
-  for (int i = 0; i < texts.GetCount(); ++i)
-    if (DGText* text = texts.GetAt(i); text && !text->IsTextEmpty()) shown.push_back(text);
-  return shown;
-}
 
 // The names of a group element: "wpg:cNvPr" with the id and name.
 DrawingMLNodes::Node* AppendGroupNames(DrawingMLNodes::Node* group, long long id, const std::string& name) {
@@ -61,7 +54,7 @@ void WordExport::ExportShape(DGShape* pShape, XmlNode* pParent, Gdiplus::PointF 
   ExportShapeProperties(pShape, Append(shape, m_flavour.shapeProperties), ptOffset, bInTextGroup, bNoEffect);
   bool bodyWritten = false;
   if (!bInTextGroup)
-    for (DGText* text : WordShownTexts(*pShape)) bodyWritten = ExportText(text, shape, false);
+    for (DGText* text : OfficePageItems::NonEmptyTexts(*pShape)) bodyWritten = ExportText(text, shape, false);
   if (!bodyWritten) Append(shape, "wps:bodyPr");
 }
 
@@ -82,7 +75,7 @@ void WordExport::ExportGroup(DGGroup* pGroup, XmlNode* pParent, Gdiplus::PointF 
   for (DGObject* child = pGroup->GetFirstChild(); child; child = child->GetNext())
     if (DGItem* member = child->ObjToItem()) ExportItem(member, group, corner, membersNoEffect, false);
   --m_nGroupDepth;
-  for (DGText* text : WordShownTexts(*pGroup)) ExportTextShape(text, group, corner, false);
+  for (DGText* text : OfficePageItems::NonEmptyTexts(*pGroup)) ExportTextShape(text, group, corner, false);
 }
 
 void WordExport::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::PointF ptOffset, bool bNoEffect,
@@ -95,5 +88,5 @@ void WordExport::ExportTextGroup(DGItem* pItem, XmlNode* pParent, Gdiplus::Point
   Append(group, m_flavour.groupDrawingNames);
   const Gdiplus::PointF corner = ExportTransform(pItem, Append(group, m_flavour.groupProperties), ptOffset, true);
   if (DGShape* shape = pItem->ObjToShape()) ExportShape(shape, group, corner, true, bNoEffect);
-  for (DGText* text : WordShownTexts(*pItem)) ExportTextShape(text, group, corner, false);
+  for (DGText* text : OfficePageItems::NonEmptyTexts(*pItem)) ExportTextShape(text, group, corner, false);
 }
