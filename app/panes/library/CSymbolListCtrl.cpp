@@ -268,7 +268,6 @@ void CSymbolListCtrl::OnMotion(wxMouseEvent& event) {
 
 void CSymbolListCtrl::OnLeave(wxMouseEvent& event) {
   m_hoverItem = -1;
-  m_hoverTimer.Stop();
   HideSymbolTip();
   Refresh();
   event.Skip();
@@ -289,6 +288,8 @@ bool CSymbolListCtrl::ShowSymbolTip(int index) {
 }
 
 void CSymbolListCtrl::HideSymbolTip() {
+  // A pending pause ends too: a press before it is over must not bring the tip back afterwards.
+  m_hoverTimer.Stop();
   if (m_tip) m_tip->Hide();
 }
 

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -666,8 +667,9 @@ TEST_F(LibraryPaneTest, APauseOverASymbolShowsItsPromptWithItsPictureBelowIt) {
   ASSERT_TRUE(simulator.MouseDown());
   QuilloGuiTest::PumpEvents();
   ASSERT_TRUE(simulator.MouseUp());
-  QuilloGuiTest::PumpEvents();
-  EXPECT_FALSE(tip->IsShown()) << "a press ends the tip";
+  // Longer than the hover pause the move began: the press ended it too.
+  QuilloGuiTest::PumpEvents(std::chrono::milliseconds(800));
+  EXPECT_FALSE(tip->IsShown()) << "a press ends the tip, shown or pending";
 }
 
 TEST_F(LibraryPaneTest, TheActiveLibrarysIconsAreDrawnAnewFromItsShapes) {
