@@ -5,6 +5,8 @@
 // floor (goal: within twice the scan). Two sets each way: formulas built
 // from templates that each need rewriting, and the formulas of the real
 // package drawings beside the checkout (../shared/testfiles/vsdx), repeated.
+// Each is named after this file, so that a filter of "VsFormula" runs them
+// all.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -159,13 +161,13 @@ void TranslateToPackage(benchmark::State& state) { TranslateTo(state, TemplateMo
 void TranslateFromRealPackage(benchmark::State& state) { TranslateFrom(state, RealFormulas()); }
 void TranslateToRealPackage(benchmark::State& state) { TranslateTo(state, RealModelFormulas()); }
 
-BENCHMARK(ScanPackageFormulas)->Unit(benchmark::kMillisecond);
-BENCHMARK(TranslateFromPackage)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScanModelFormulas)->Unit(benchmark::kMillisecond);
-BENCHMARK(TranslateToPackage)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScanRealPackageFormulas)->Unit(benchmark::kMillisecond);
-BENCHMARK(TranslateFromRealPackage)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScanRealModelFormulas)->Unit(benchmark::kMillisecond);
-BENCHMARK(TranslateToRealPackage)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanPackageFormulas)->Name("VsFormula/ScanPackageFormulas")->Unit(benchmark::kMillisecond);
+BENCHMARK(TranslateFromPackage)->Name("VsFormula/TranslateFromPackage")->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanModelFormulas)->Name("VsFormula/ScanModelFormulas")->Unit(benchmark::kMillisecond);
+BENCHMARK(TranslateToPackage)->Name("VsFormula/TranslateToPackage")->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanRealPackageFormulas)->Name("VsFormula/ScanRealPackageFormulas")->Unit(benchmark::kMillisecond);
+BENCHMARK(TranslateFromRealPackage)->Name("VsFormula/TranslateFromRealPackage")->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanRealModelFormulas)->Name("VsFormula/ScanRealModelFormulas")->Unit(benchmark::kMillisecond);
+BENCHMARK(TranslateToRealPackage)->Name("VsFormula/TranslateToRealPackage")->Unit(benchmark::kMillisecond);
 
 }  // namespace
