@@ -1,6 +1,7 @@
 // The exported package opened again: by our own import (pages, names,
 // sizes and background pages come back) and by outside readers where they
 // are installed (libvisio's converters and the office suite's PDF export).
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -131,6 +132,14 @@ std::vector<DGItem*> TopItems(DGPage& target) {
   return items;
 }
 
+// The items a group holds, in drawing order.
+std::vector<DGItem*> MembersOf(DGItem& group) {
+  std::vector<DGItem*> members;
+  for (DGObject* child = group.GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* member = child->ObjToItem()) members.push_back(member);
+  return members;
+}
+
 // Two boxes on the inch page, the first sized by a formula and glued to
 // the second by a connector, a text on the metric page.
 class VsdxShapeRoundTrip : public VsdxRoundTrip {
@@ -227,6 +236,60 @@ TEST_F(VsdxShapeRoundTrip, ShapesTheirFormulasTextsAndGlueComeBack) {
   pinX.Evaluate();
   EXPECT_NEAR(pinX.ResultFloat(), 24, 0.01) << "the formula still places the pin";
   EXPECT_TRUE(items[2]->IsConnector());
+}
+
+// A group in a group on the inch page, opened again and resized: the
+// inner group's size and pin formulas follow the outer group, and its
+// member's follow the inner group, so every member keeps its share.
+TEST_F(VsdxRoundTrip, MembersOfANestedGroupFollowTheOuterGroupWhenItIsResized) {
+  DGRect& member = Box(second, 96, 96, 96, 48);
+  DGGroup& inner = Group(second, {&member, &Box(second, 288, 144, 96, 48)});
+  Group(second, {&inner, &Box(second, 96, 288, 192, 96)});
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+  EXPECT_EQ(untranslated, 0);
+  ModifiedDocument opened;
+  ASSERT_EQ(VsdxImporter::OpenPackage(opened, package.wstring()), DocumentLoadResult::kLoaded);
+  const std::vector<DGItem*> items = TopItems(*opened.GetPageByIndex(1));
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_NE(items[0]->ObjToGroup(), nullptr);
+  DGItem& outer = *items[0];
+  const std::vector<DGItem*> outerMembers = MembersOf(outer);
+  ASSERT_EQ(outerMembers.size(), 2u);
+  const auto nested = std::find_if(outerMembers.begin(), outerMembers.end(), [](DGItem* m) { return m->ObjToGroup(); });
+  ASSERT_NE(nested, outerMembers.end());
+  DGItem& innerBack = **nested;
+  const std::vector<DGItem*> innerMembers = MembersOf(innerBack);
+  ASSERT_EQ(innerMembers.size(), 2u);
+  DGItem& memberBack = *innerMembers[0];
+
+  // The cells that follow a group: each item's size and place in its group.
+  const auto cells = [](DGItem& item) {
+    return std::vector<FFloat*>{&item.GetDGWidth(), &item.GetDGHeight(), &item.GetDGParentPin().X,
+                                &item.GetDGParentPin().Y};
+  };
+  const char* names[] = {"Width", "Height", "PinX", "PinY"};
+  std::vector<float> before;
+  for (DGItem* item : {&innerBack, &memberBack})
+    for (FFloat* cell : cells(*item)) {
+      EXPECT_FALSE(cell->GetFormulaU8().empty()) << names[before.size() % 4];
+      before.push_back(cell->ResultFloat());
+    }
+  EXPECT_NEAR(before[4], member.GetWidth(), 0.01);
+  EXPECT_NEAR(before[5], member.GetHeight(), 0.01);
+
+  constexpr float kWider = 2, kHigher = 1.5f;
+  outer.GetDGWidth().SetResultFloat(outer.GetWidth() * kWider);
+  outer.GetDGHeight().SetResultFloat(outer.GetHeight() * kHigher);
+  size_t at = 0;
+  for (DGItem* item : {&innerBack, &memberBack})
+    for (FFloat* cell : cells(*item)) {
+      cell->Evaluate();
+      const float factor = at % 2 == 0 ? kWider : kHigher;
+      EXPECT_NEAR(cell->ResultFloat(), before[at] * factor, 0.01)
+          << names[at % 4] << " of " << (at < 4 ? "the inner group" : "its member");
+      ++at;
+    }
 }
 
 // libvisio's drawing of the page (its SVG rendered by librsvg) against our
