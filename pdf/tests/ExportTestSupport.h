@@ -1,8 +1,9 @@
 #pragma once
 // What the exporter's tests share: a document of pages in a view whose
 // tools hold the selection, the files written into a test folder, and the
-// outside tools (poppler, qpdf, ghostscript, librsvg, libxml2) that read the
-// outputs back, each test skipping with a message where its tool is missing.
+// outside tools (poppler, qpdf, ghostscript, librsvg, libxml2, LibreOffice)
+// that read the outputs back, each test skipping with a message where its
+// tool is missing.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -174,6 +175,15 @@ class ExportTest : public ::testing::Test {
   }
 
   fs::path File(const std::string& name) const { return folder.Path() / name; }
+
+  // Converts the files into the format in one run of LibreOffice with a
+  // profile of its own, into the folder of the format's name.
+  ToolRun Convert(const std::vector<fs::path>& files, const char* format) {
+    std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
+                          " --headless --convert-to " + format + " --outdir " + Quoted(folder.Path() / format);
+    for (const fs::path& file : files) command += " " + Quoted(file);
+    return RunTool("timeout 120 " + command, Errors::kInOutput);
+  }
 
   // Three boxes of distinct colours apart from each other on the page, for
   // comparing another program's drawing with ours; their colours.

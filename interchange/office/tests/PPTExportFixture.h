@@ -119,16 +119,6 @@ class PPTExportTest : public export_test::ExportTest {
     return {};
   }
 
-  // Converts the files into the format in one run of LibreOffice with a
-  // profile of its own, into the folder of the format's name.
-  export_test::ToolRun Convert(const std::vector<fs::path>& files, const char* format) {
-    std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
-                          " --headless --convert-to " + format + " --outdir " +
-                          export_test::Quoted(folder.Path() / format);
-    for (const fs::path& file : files) command += " " + export_test::Quoted(file);
-    return export_test::RunTool("timeout 120 " + command, export_test::Errors::kInOutput);
-  }
-
   // A part of the package folder of the latest export.
   static std::string Part(const PPTExport& exporter, const std::string& name) {
     return TestFolder::Read(Platform::PathFromWide(exporter.m_strRootDir) / name);

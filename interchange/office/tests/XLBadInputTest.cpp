@@ -1,6 +1,6 @@
 // Documents the Excel writer must survive: empty pages, coordinates that
 // are huge or not numbers, texts XML cannot hold, thousands of nested
-// groups and absurd scales. Each gives a workbook that passes the strict
+// groups, pictures that do not decode and absurd scales. Each gives a workbook that passes the strict
 // check with anchors of whole cells, never a crash or a malformed part.
 #include <cmath>
 #include <limits>
@@ -9,6 +9,7 @@
 #include "interchange/office/tests/HostileItems.h"
 #include "interchange/office/tests/XLExportFixture.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/picture/DGImage.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -77,6 +78,26 @@ TEST_F(XLBadInput, ThousandsOfNestedGroupsAreWrittenWithoutDeepRecursion) {
   const std::string drawing = ExportedDrawing(exporter, "nested");
   EXPECT_EQ(Occurrences(drawing, "<xdr:grpSp>"), 64u);
   EXPECT_EQ(Occurrences(drawing, "<xdr:sp "), 1u);
+}
+
+TEST_F(XLBadInput, PicturesThatDoNotDecodeAreLeftOutAndNameNoMedia) {
+  auto* empty = new DGImage;
+  page->GetActiveLayer()->AppendChild(empty, true);
+  Place(*empty, 10, 10, 40, 30);
+  auto* broken = new DGImage;
+  page->GetActiveLayer()->AppendChild(broken, true);
+  broken->SetPictureFile("not a picture at all");
+  Place(*broken, 60, 10, 40, 30);
+  Box(page, 100, 10, 50, 50);
+  XLExport exporter(&document);
+  WriteWorkbook(exporter, "no-picture");
+  const std::string drawing = XLPart(exporter, "xl/drawings/drawing1.xml");
+  EXPECT_EQ(drawing.find("xdr:pic"), std::string::npos) << drawing;
+  EXPECT_EQ(Occurrences(drawing, "<xdr:sp "), 1u) << drawing;
+  const fs::path media = Platform::PathFromWide(exporter.m_strRootDir) / "xl" / "media";
+  EXPECT_TRUE(!fs::exists(media) || fs::is_empty(media));
+  EXPECT_EQ(XLPart(exporter, "xl/drawings/_rels/drawing1.xml.rels").find("media"), std::string::npos);
+  exporter.RemoveTempFiles();
 }
 
 TEST_F(XLBadInput, AbsurdScalesGiveValidWorkbooks) {

@@ -1,12 +1,15 @@
 // The exported package opened again: by our own import (pages, names,
 // sizes and background pages come back) and by outside readers where they
 // are installed (libvisio's converters and the office suite's PDF export).
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 #include "interchange/vsdx/VsdxImporter.h"
 #include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
 #include "model/document/page/DGLayer.h"
+#include "model/geometry/DGGroup.h"
+#include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -30,6 +33,26 @@ class VsdxRoundTrip : public VsdxExportTest {
   fs::path Package() {
     if (!Export()) return {};
     return Zipped();
+  }
+
+  // The item's text, made when the item has none yet.
+  static DGText& TextOf(DGItem& item) {
+    if (!item.GetTextSheet().GetAt(0)) DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
+    return *item.GetTextSheet().GetAt(0);
+  }
+
+  // A box of 160 by 80 at (x, y) showing the word.
+  DGRect& Labelled(DGPage* target, float x, float y, const std::wstring& word) {
+    DGRect& box = Box(target, x, y, 160, 80);
+    TextOf(box).CreateTextFromPlainText(word);
+    return box;
+  }
+
+  static DGGroup& Group(DGPage* target, std::vector<DGItem*> members) {
+    auto* group = new DGGroup;
+    target->GetActiveLayer()->AppendChild(group, true);
+    group->InitGroupObject(members);
+    return *group;
   }
 
   DGPage* second = nullptr;
@@ -67,24 +90,34 @@ TEST_F(VsdxRoundTrip, LibvisioReadsThePackage) {
   EXPECT_EQ(export_test::RunTool("vsd2text " + export_test::Quoted(package)).status, 0);
 }
 
-// Both readers list a background page as a page of its own, so the
-// document converted here has none.
-TEST_F(VsdxRoundTrip, TheOfficeSuiteMakesOnePdfPagePerPageWithTheDocumentsAuthor) {
+// Both readers list a background page as a page of its own, and the
+// office suite draws its shapes again on each page, so the document
+// converted here has none. Every text shows: of a box, of members of
+// nested groups, of rich text paragraphs and of table cells.
+TEST_F(VsdxRoundTrip, TheOfficeSuiteMakesOnePdfPagePerPageWithItsTextsAndTheDocumentsAuthor) {
   QUILLO_REQUIRE_TOOL("soffice");
   QUILLO_REQUIRE_TOOL("pdfinfo");
+  QUILLO_REQUIRE_TOOL("pdftotext");
   second->SetPageBackColor(0xFFFFFFFF);
+  Labelled(page, 300, 200, L"Alpha");
+  DGGroup& inner = Group(second, {&Labelled(second, 96, 96, L"Inner"), &Labelled(second, 288, 96, L"Beside")});
+  Group(second, {&inner, &Labelled(second, 96, 288, L"Outer")});
+  TextOf(Box(second, 480, 288, 192, 96))
+      .CreateTextFromRTF(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 North\\par \\b South\\b0\\par}");
+  DGTable& table = AddBorderedTable();
+  const wchar_t* cells[] = {L"Nine", L"Ten", L"Eleven", L"Twelve"};
+  for (int i = 0; i < 4; ++i) table.GetCellAt(i)->SetPlainText(cells[i]);
   const fs::path package = Package();
   ASSERT_FALSE(package.empty()) << failure << zipFailure;
-  const fs::path profile = folder.Path() / "profile";
-  const export_test::ToolRun run = export_test::RunTool(
-      "cd " + export_test::Quoted(folder.Path()) + " && timeout 120 soffice -env:UserInstallation=file://" +
-      profile.string() + " --headless --convert-to pdf --outdir " + export_test::Quoted(folder.Path()) + " " +
-      export_test::Quoted(package));
-  const fs::path pdf = File("drawing.pdf");
+  const export_test::ToolRun run = Convert({package}, "pdf");
+  const fs::path pdf = folder.Path() / "pdf" / "drawing.pdf";
   ASSERT_TRUE(fs::exists(pdf)) << run.output;
   const std::string info = export_test::RunTool("pdfinfo " + export_test::Quoted(pdf)).output;
   EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
   EXPECT_EQ(info.find("Title:"), std::string::npos) << info;
+  const std::string text = export_test::RunTool("pdftotext " + export_test::Quoted(pdf) + " -").output;
+  for (const char* word : {"Alpha", "Inner", "Beside", "Outer", "North", "South", "Nine", "Ten", "Eleven", "Twelve"})
+    EXPECT_EQ(Count(text, word), 1u) << word << " in\n" << text;
 }
 
 // The items of the page's user layers, in drawing order.
@@ -97,6 +130,14 @@ std::vector<DGItem*> TopItems(DGPage& target) {
       if (DGItem* found = item->ObjToItem()) items.push_back(found);
   }
   return items;
+}
+
+// The items a group holds, in drawing order.
+std::vector<DGItem*> MembersOf(DGItem& group) {
+  std::vector<DGItem*> members;
+  for (DGObject* child = group.GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* member = child->ObjToItem()) members.push_back(member);
+  return members;
 }
 
 // Two boxes on the inch page, the first sized by a formula and glued to
@@ -113,9 +154,7 @@ class VsdxShapeRoundTrip : public VsdxRoundTrip {
     Place(*connector, 288, 144, 192, 192);
     second->AddConnect({connector->GetID(), start->GetID(), "", "", 9, 3});
     second->AddConnect({connector->GetID(), end->GetID(), "", "", 12, 3});
-    DGRect& labelled = Box(page, 40, 40, 160, 80);
-    if (!labelled.GetTextSheet().GetAt(0)) DGText::AttachToItem(std::make_unique<DGText>(&labelled), &labelled);
-    labelled.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Gamma");
+    Labelled(page, 40, 40, L"Gamma");
   }
 
   DGRect* start = nullptr;
@@ -197,6 +236,60 @@ TEST_F(VsdxShapeRoundTrip, ShapesTheirFormulasTextsAndGlueComeBack) {
   pinX.Evaluate();
   EXPECT_NEAR(pinX.ResultFloat(), 24, 0.01) << "the formula still places the pin";
   EXPECT_TRUE(items[2]->IsConnector());
+}
+
+// A group in a group on the inch page, opened again and resized: the
+// inner group's size and pin formulas follow the outer group, and its
+// member's follow the inner group, so every member keeps its share.
+TEST_F(VsdxRoundTrip, MembersOfANestedGroupFollowTheOuterGroupWhenItIsResized) {
+  DGRect& member = Box(second, 96, 96, 96, 48);
+  DGGroup& inner = Group(second, {&member, &Box(second, 288, 144, 96, 48)});
+  Group(second, {&inner, &Box(second, 96, 288, 192, 96)});
+  const fs::path package = Package();
+  ASSERT_FALSE(package.empty()) << failure << zipFailure;
+  EXPECT_EQ(untranslated, 0);
+  ModifiedDocument opened;
+  ASSERT_EQ(VsdxImporter::OpenPackage(opened, package.wstring()), DocumentLoadResult::kLoaded);
+  const std::vector<DGItem*> items = TopItems(*opened.GetPageByIndex(1));
+  ASSERT_EQ(items.size(), 1u);
+  ASSERT_NE(items[0]->ObjToGroup(), nullptr);
+  DGItem& outer = *items[0];
+  const std::vector<DGItem*> outerMembers = MembersOf(outer);
+  ASSERT_EQ(outerMembers.size(), 2u);
+  const auto nested = std::find_if(outerMembers.begin(), outerMembers.end(), [](DGItem* m) { return m->ObjToGroup(); });
+  ASSERT_NE(nested, outerMembers.end());
+  DGItem& innerBack = **nested;
+  const std::vector<DGItem*> innerMembers = MembersOf(innerBack);
+  ASSERT_EQ(innerMembers.size(), 2u);
+  DGItem& memberBack = *innerMembers[0];
+
+  // The cells that follow a group: each item's size and place in its group.
+  const auto cells = [](DGItem& item) {
+    return std::vector<FFloat*>{&item.GetDGWidth(), &item.GetDGHeight(), &item.GetDGParentPin().X,
+                                &item.GetDGParentPin().Y};
+  };
+  const char* names[] = {"Width", "Height", "PinX", "PinY"};
+  std::vector<float> before;
+  for (DGItem* item : {&innerBack, &memberBack})
+    for (FFloat* cell : cells(*item)) {
+      EXPECT_FALSE(cell->GetFormulaU8().empty()) << names[before.size() % 4];
+      before.push_back(cell->ResultFloat());
+    }
+  EXPECT_NEAR(before[4], member.GetWidth(), 0.01);
+  EXPECT_NEAR(before[5], member.GetHeight(), 0.01);
+
+  constexpr float kWider = 2, kHigher = 1.5f;
+  outer.GetDGWidth().SetResultFloat(outer.GetWidth() * kWider);
+  outer.GetDGHeight().SetResultFloat(outer.GetHeight() * kHigher);
+  size_t at = 0;
+  for (DGItem* item : {&innerBack, &memberBack})
+    for (FFloat* cell : cells(*item)) {
+      cell->Evaluate();
+      const float factor = at % 2 == 0 ? kWider : kHigher;
+      EXPECT_NEAR(cell->ResultFloat(), before[at] * factor, 0.01)
+          << names[at % 4] << " of " << (at < 4 ? "the inner group" : "its member");
+      ++at;
+    }
 }
 
 // libvisio's drawing of the page (its SVG rendered by librsvg) against our
