@@ -4,8 +4,10 @@
 // as the reference in the same run, repaints the same region with nothing
 // changed. Then 500 shapes of a page of 5,000 are selected, and each round
 // previews a fill colour on them against drawing the whole page with no
-// preview. All are timed to the end of the view's paint. The view needs a
-// display, so this is a program of its own; run it in the release build:
+// preview. All are timed to the end of the view's paint, and each also from
+// the start of that paint: the rest is the wait for the window's next frame,
+// which the toolkit paces. The view needs a display, so this is a program
+// of its own; run it in the release build:
 //   xvfb-run -a build-rel/bin/QuilloHoverTiming [rounds]
 // It prints the median and the fastest round of each, in milliseconds.
 #include <wx/app.h>
@@ -47,6 +49,7 @@ class ShownPage {
     PumpUntil([this] { return m_view->GetMemBitmap() != nullptr; });
     m_view->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
       m_painted = true;
+      m_paintStart = Clock::now();
       event.Skip();
     });
     m_tool = std::make_unique<DGTool>(m_view->GetToolSet());
@@ -62,13 +65,16 @@ class ShownPage {
   CEditorView& View() { return *m_view; }
   void Select(DGItem& item) { m_tool->SelectObject(&item); }
   void Select(const std::vector<DGItem*>& items) { m_tool->SelectObjects(items); }
-  // The time from the change to the end of the paint it asks for.
-  double TimeToPainted(const std::function<void()>& change) {
+  // The time from the change to the end of the paint it asks for; the
+  // paint's own share in paint.
+  double TimeToPainted(const std::function<void()>& change, double& paint) {
     m_painted = false;
     const Clock::time_point start = Clock::now();
     change();
     PumpUntil([this] { return m_painted; });
-    return Milliseconds(Clock::now() - start);
+    const Clock::time_point end = Clock::now();
+    paint = Milliseconds(end - m_paintStart);
+    return Milliseconds(end - start);
   }
 
  private:
@@ -81,22 +87,41 @@ class ShownPage {
   CEditorView* m_view = nullptr;
   std::unique_ptr<DGTool> m_tool;
   bool m_painted = false;
+  Clock::time_point m_paintStart;
+};
+
+// The spans of one kind of round: to the end of the paint, and the paint's
+// own.
+struct Spans {
+  std::vector<double> total;
+  std::vector<double> paint;
+
+  void Time(ShownPage& shown, const std::function<void()>& change) {
+    double own = 0;
+    total.push_back(shown.TimeToPainted(change, own));
+    paint.push_back(own);
+  }
+  void Report(const char* what, const char* paintWhat) const {
+    timing_package::Report(what, total, 3);
+    timing_package::Report(paintWhat, paint, 3);
+  }
 };
 
 // Each round previews one of two colours, so that each hover changes the
 // drawing, then times the reference.
-void TimeRounds(ShownPage& shown, int rounds, const std::function<void()>& reference, std::vector<double>& hover,
-                std::vector<double>& referenceSpans) {
+void TimeRounds(ShownPage& shown, int rounds, const std::function<void()>& reference, Spans& hover,
+                Spans& referenceSpans) {
   CEditorView& view = shown.View();
   for (int i = 0; i < rounds; ++i) {
-    hover.push_back(shown.TimeToPainted([&] { ApplyGalleryFillColor(kHoverColors[i % 2], view, true, false); }));
-    referenceSpans.push_back(shown.TimeToPainted(reference));
+    hover.Time(shown, [&] { ApplyGalleryFillColor(kHoverColors[i % 2], view, true, false); });
+    referenceSpans.Time(shown, reference);
   }
   ApplyGalleryFillColor(kEndColorPreview, view, true, false);
 }
 
-void PrintRatio(const std::vector<double>& hover, const std::vector<double>& reference) {
-  std::printf("ratio of the medians %.2f\n", Median(hover) / Median(reference));
+void PrintRatio(const Spans& hover, const Spans& reference) {
+  std::printf("ratio of the medians %.2f (paints alone %.2f)\n", Median(hover.total) / Median(reference.total),
+              Median(hover.paint) / Median(reference.paint));
 }
 
 void HoverOneShape(int rounds) {
@@ -107,12 +132,12 @@ void HoverOneShape(int rounds) {
   DGItem& item = *view.GetActivePage()->GetActiveLayer()->GetFirstChild()->ObjToItem();
   shown.Select(item);
   const Gdiplus::RectF region = item.GetOutline2(DGItem::kOutlinePainted);
-  std::vector<double> hover, repaint;
+  Spans hover, repaint;
   TimeRounds(
       shown, rounds, [&] { view.ViewInvalidateShapes(region, true, true, false); }, hover, repaint);
   std::printf("one shape of a page of %d shapes, %d rounds\n", kShapesPerPage, rounds);
-  Report("hover preview", hover, 3);
-  Report("partial repaint", repaint, 3);
+  hover.Report("hover preview", "  its paint");
+  repaint.Report("partial repaint", "  its paint");
   PrintRatio(hover, repaint);
 }
 
@@ -130,12 +155,12 @@ void PreviewOverSelection(int rounds) {
   for (DGObject* child = view.GetActivePage()->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
     if (DGItem* item = child->ObjToItem(); item && index++ % (kLargePage / kSelected) == 0) selection.push_back(item);
   shown.Select(selection);
-  std::vector<double> hover, page;
+  Spans hover, page;
   TimeRounds(
       shown, rounds, [&] { view.ViewInvalidate(DGView::kRepaintPage, true, false); }, hover, page);
   std::printf("%zu shapes of a page of %d shapes, %d rounds\n", selection.size(), kLargePage, rounds);
-  Report("gallery preview", hover, 3);
-  Report("page without preview", page, 3);
+  hover.Report("gallery preview", "  its paint");
+  page.Report("page without preview", "  its paint");
   PrintRatio(hover, page);
 }
 

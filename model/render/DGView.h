@@ -299,8 +299,8 @@ class DGView {
   void InvalidateWindow(const CRect* rect, bool erase);
   // Draws the page into the back buffer as the pending level asks.
   void DrawPageIntoBuffer(DGPage& page, const CRect& doc, float s);
-  // The page drawn only inside the pending rectangle, through a bitmap of
-  // its size.
+  // The page drawn into the buffer only inside the pending rectangle,
+  // clipped to its whole pixels.
   void DrawPendingRect(DGPage& page, Gdiplus::Graphics& buffer, float s);
   // The active tool draws its overlay over the copied buffer.
   void DrawToolOverlay(Gdiplus::Graphics& screen, const DGPage& page, const CRect& doc);

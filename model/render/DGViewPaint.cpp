@@ -93,17 +93,14 @@ void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
   const RectF area = Scaled(m_rcRepaint, s);
   const int width = RoundHalfAway(area.Width);
   const int height = RoundHalfAway(area.Height);
-  if (!UsableSize(width, height)) return;
-  const std::unique_ptr<Bitmap> part = NewBitmap(width, height);
-  if (!part) return;
-  const int x = RoundHalfAway(area.X);
-  const int y = RoundHalfAway(area.Y);
-  {
-    Graphics partial(part.get());
-    partial.TranslateTransform(static_cast<float>(-x), static_cast<float>(-y));
-    page.Draw(partial, DrawFlags::kScreen);
-  }
-  buffer.DrawImage(part.get(), x, y);
+  if (width <= 0 || height <= 0) return;
+  // Whole pixels of the buffer, so that they take what a whole paint gives
+  // them; the page's own clips stay inside the container's.
+  const Gdiplus::GraphicsState outside = buffer.Save();
+  buffer.SetClip(Gdiplus::Rect(RoundHalfAway(area.X), RoundHalfAway(area.Y), width, height));
+  buffer.BeginContainer();
+  page.Draw(buffer, DrawFlags::kScreen);
+  buffer.Restore(outside);
 }
 
 void DGView::DrawToolOverlay(Graphics& screen, const DGPage& page, const CRect& doc) {
