@@ -21,12 +21,12 @@ bool IsButtonBarKind(Kind kind) {
 
 wxString Caption(unsigned label) { return label ? wxString(LoadResString(label)) : wxString(); }
 
-// A button without an image of one size shows its other image at that size.
 struct ButtonImages {
   wxBitmap large;
   wxBitmap small;
 };
-ButtonImages ImagesOf(const RibbonElement& element, const RibbonCategorySpec& spec) {
+// A button without an image of one size shows its other image at that size.
+ButtonImages StripImagesOf(const RibbonElement& element, const RibbonCategorySpec& spec) {
   const bool hasLarge = element.largeImage != kNoImage;
   const bool hasSmall = element.smallImage != kNoImage;
   const unsigned largeStrip = hasLarge || !hasSmall ? spec.largeStrip : spec.smallStrip;
@@ -34,6 +34,15 @@ ButtonImages ImagesOf(const RibbonElement& element, const RibbonCategorySpec& sp
   const unsigned smallStrip = hasSmall || !hasLarge ? spec.smallStrip : spec.largeStrip;
   const int smallIndex = hasSmall || !hasLarge ? element.smallImage : element.largeImage;
   return {RibbonImage(largeStrip, largeIndex, kLargeImageSize), RibbonImage(smallStrip, smallIndex, kSmallImageSize)};
+}
+
+// The theme's picture of the command where it has one. Elsewhere the
+// strip's, which the language library lacks for most buttons: those show
+// their caption beside a transparent picture of the same size, so the
+// buttons keep their layout and nothing pretends to tell the command.
+ButtonImages ImagesOf(const RibbonElement& element, const RibbonCategorySpec& spec) {
+  ButtonImages icons = {CommandIcon(element.id, kLargeImageSize), CommandIcon(element.id, kSmallImageSize)};
+  return icons.large.IsOk() && icons.small.IsOk() ? icons : StripImagesOf(element, spec);
 }
 
 wxRibbonButtonKind ButtonKindOf(Kind kind) {

@@ -1,5 +1,6 @@
 #include "app/frame/ribbon/RibbonImages.h"
 
+#include <wx/artprov.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/log.h>
@@ -9,6 +10,7 @@
 #include <map>
 #include <system_error>
 
+#include "app/frame/ribbon/CommandIconNames.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {
@@ -68,4 +70,11 @@ std::vector<wxBitmap> RibbonStripCells(unsigned strip, int cellWidth, size_t cou
                               : TransparentImage(std::max(cellWidth, 1), height));
   }
   return cells;
+}
+
+wxBitmap CommandIcon(int commandId, int size) { return ThemeIcon(IconNameOf(commandId), size); }
+
+wxBitmap ThemeIcon(const char* name, int size) {
+  if (!name) return wxNullBitmap;
+  return wxArtProvider::GetBitmap(wxArtID(name), wxART_OTHER, wxSize(size, size));
 }

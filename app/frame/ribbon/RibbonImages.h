@@ -14,6 +14,14 @@ wxBitmap RibbonImage(unsigned strip, int index, int size);
 // places.
 std::vector<wxBitmap> RibbonStripCells(unsigned strip, int cellWidth, size_t count);
 
+// The picture of a command's button from the desktop's icon theme, by the
+// command's icon name (CommandIconNames.h), `size` pixels square; an
+// invalid bitmap where the command has no name or the theme no such icon.
+wxBitmap CommandIcon(int commandId, int size);
+// The theme's icon of that name, `size` pixels square, or an invalid
+// bitmap: a theme that lacks the name is told by the result alone.
+wxBitmap ThemeIcon(const char* name, int size);
+
 // The strip of the panels' icons shown while a panel is collapsed.
 inline constexpr unsigned kPanelIconStrip = 154;
 inline constexpr int kSmallImageSize = 16;
