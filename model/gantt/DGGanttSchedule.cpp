@@ -11,6 +11,9 @@
 // most a bounded number of times in all.
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <string>
+#include <unordered_set>
 
 #include "model/document/format/DataFormat.h"
 #include "model/gantt/DGGantt.h"
@@ -23,6 +26,20 @@ namespace {
 constexpr int kMostNestedMoves = 200;
 // Moves one change may make per task and link of the chart.
 constexpr size_t kMovesPerTaskAndLink = 8;
+
+// A format code as it is now, kept for the life of the process: a
+// deferred cell text holds only a pointer to it, so that setting one
+// allocates nothing and copies no string. A chart uses a handful of codes;
+// the last one asked for is found again without a lookup.
+const std::string* KeptCode(const std::string& code) {
+  thread_local const std::string* last = nullptr;
+  if (last && *last == code) return last;
+  static std::mutex guard;
+  static std::unordered_set<std::string> codes;
+  const std::lock_guard<std::mutex> lock(guard);
+  last = &*codes.insert(code).first;
+  return last;
+}
 
 // a / b, 0 where it has no finite value (a task of no length).
 double Fraction(double a, double b) {
@@ -61,8 +78,10 @@ void DGGantt::SetCellNumber(DGGanttTask& task, int type, double value, double sh
   cell->Value = value;
   // Pushes reach many rows at once, most out of sight; each text is
   // formatted, and its picture recorded, when its row is drawn or read.
-  if (cell->Text)
-    cell->Text->SetPlainTextDeferred([shown, code] { return FormatValue(shown, code, Data_Value_Type::General); });
+  if (cell->Text) {
+    const std::string* kept = KeptCode(code);
+    cell->Text->SetPlainTextDeferred([shown, kept] { return FormatValue(shown, *kept, Data_Value_Type::General); });
+  }
 }
 
 void DGGantt::RefreshStart(DGGanttTask& task) { SetCellNumber(task, kStartColumn, task.Start, task.Start, DateFormat); }

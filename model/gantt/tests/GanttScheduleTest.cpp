@@ -39,6 +39,17 @@ TEST_F(GanttChart, LinkingPushesTheSuccessorsChain) {
   EXPECT_EQ(Row(1).Start, kFirst + 2) << "not before its predecessor ends";
 }
 
+TEST_F(GanttChart, APushedDateKeepsTheFormatOfItsPush) {
+  NewChart(2);
+  DGGantt& chart = Chart();
+  chart.SetTaskSDate(&Row(0), kMonday, false);
+  chart.DateFormat = "d/M/yyyy";
+  chart.SetTaskSDate(&Row(1), kMonday, false);
+  chart.DateFormat = "yyyy";
+  EXPECT_EQ(Row(0).GetCellByType(DGGantt::kStartColumn)->Text->GetPlainText(), L"2024/1/8");
+  EXPECT_EQ(Row(1).GetCellByType(DGGantt::kStartColumn)->Text->GetPlainText(), L"8/1/2024");
+}
+
 TEST_F(GanttChart, ALinkClosingACycleIsRefused) {
   NewChart(3);
   DGGantt& chart = Chart();
