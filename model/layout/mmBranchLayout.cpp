@@ -197,9 +197,8 @@ mmBranchLayout::Topic mmBranchLayout::Measure(DGItem& item, int code) const {
   const PointF pin = LocalPin(item);
   const sLytShapeTarPos& own = m_targets.back();
   const float left = own.m_fX - pin.X;
-  // Float arithmetic: spacings come from files and may be any int.
-  const float major = static_cast<float>(m_page.GetmmMajor());
-  const float minor = static_cast<float>(m_page.GetmmMinor());
+  const float major = static_cast<float>(mmManager::mmSpacing(m_page, true));
+  const float minor = static_cast<float>(mmManager::mmSpacing(m_page, false));
   float across = code == mmLytTreeDown ? std::trunc(major / 2) : major;
   float down = code == mmLytTreeDown ? 2 * minor : minor;
   if (root) {

@@ -134,8 +134,8 @@ DockProbe::Topic DockProbe::Describe(DGItem& item, int code) const {
   t.B = t.box.Y + t.box.Height;
   t.cx = t.L + t.box.Width / 2;
   t.cy = t.Top + t.box.Height / 2;
-  int major = m_page.GetmmMajor();
-  int minor = m_page.GetmmMinor();
+  int major = mmManager::mmSpacing(m_page, true);
+  int minor = mmManager::mmSpacing(m_page, false);
   if (code == mmLytTreeDown) {
     major /= 2;
     minor *= 2;

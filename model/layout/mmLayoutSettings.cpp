@@ -1,5 +1,6 @@
 // The settings around the mind-map layout: which layout code a topic may
 // take, the page's two spacings, and the re-layouts after a format change.
+#include <algorithm>
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -102,6 +103,10 @@ RectF mmManager::mmResetDistance(DGPage* page) {
   page->SetmmMajor(config.mmMajor);
   page->SetmmMinor(config.mmMinor);
   return ReLayoutMindMap(page, false);
+}
+
+int mmManager::mmSpacing(const DGPage& page, bool major) {
+  return std::clamp(major ? page.GetmmMajor() : page.GetmmMinor(), 0, kMaxSpacing);
 }
 
 RectF mmManager::mmFormatReLayout(DGItem* item) {

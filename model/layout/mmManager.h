@@ -117,6 +117,12 @@ class mmManager {
   // Gives the page the settings' spacings and lays its maps out; empty
   // when it already has them.
   static Gdiplus::RectF mmResetDistance(DGPage* page);
+  // The page's major or minor spacing as the layout and the docking hit
+  // test use it: a value that a file or the settings give below 0 or above
+  // kMaxSpacing counts as that end, so that no map is spread beyond the
+  // coordinates its shapes and texts can hold.
+  static constexpr int kMaxSpacing = 1000;
+  static int mmSpacing(const DGPage& page, bool major);
   // Lays out, recording nothing for undo, each map that a topic (or the
   // topics of a multiple selection, or of the list) belongs to, once per
   // map, after a text-format change: its own step repeats the re-layout.

@@ -1,7 +1,8 @@
 // The outline of a document's maps as the export commands write it: the
 // comma-separated rows with texts that need quoting read back whole by the
-// program's own table reader, the text lines, the spreadsheet cells and
-// the word-processor paragraphs.
+// program's own table reader and by Python's csv module, the text lines,
+// the spreadsheet cells and the word-processor paragraphs.
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "model/layout/mmOutlineText.h"
 #include "model/layout/tests/MindMapPage.h"
 #include "model/text/DGText.h"
+#include "platform/core/Utf.h"
+#include "platform/testing/PythonChild.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -82,6 +86,58 @@ TEST_F(mmOutlineTest, TextsWithSeparatorsQuotesAndLineBreaksReadBackWhole) {
   EXPECT_EQ(mmOutlineCsv(written), L"Top,\r\n\"two\r\nlines\",\"tab\there\"\r\n\"\"\"quoted\"\"\",");
   EXPECT_EQ(ReadBack(mmOutlineCsv(written)),
             (std::vector<TableRow>{{L"Top"}, {L"two\r\nlines", L"tab\there"}, {L"\"quoted\"", L""}}));
+}
+
+// Python's csv module reads the written file (byte-order mark dropped by
+// utf-8-sig) and prints each field ended by a unit separator, each row by
+// a record separator: the rows and columns as another reader sees them.
+std::string RowsReadByPython(const std::string& fileBytes) {
+  TestFolder folder;
+  const auto file = folder.Write("outline.csv", fileBytes);
+  PythonChild python({"-c",
+                      "import csv, sys\n"
+                      "for row in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')):\n"
+                      "    sys.stdout.buffer.write(''.join(f + '\\x1f' for f in row).encode() + b'\\x1e')\n",
+                      file.string()},
+                     1);
+  std::string read;
+  if (!python.Output()) return read;
+  for (int c = std::fgetc(python.Output()); c != EOF; c = std::fgetc(python.Output())) read += static_cast<char>(c);
+  return read;
+}
+
+std::string SeparatedRows(const std::vector<TableRow>& rows) {
+  std::string separated;
+  for (const TableRow& row : rows) {
+    for (const std::wstring& field : row) separated += Platform::WideToUtf8(field) + '\x1f';
+    separated += '\x1e';
+  }
+  return separated;
+}
+
+// A topic's line break is written as a space, one line per topic; a line
+// break that reaches the outline is kept inside its quoted field.
+TEST_F(mmOutlineTest, PythonsCsvReaderFindsTheRowsAndColumnsWritten) {
+  DGPage& page = Page();
+  DGItem& top = Topic(page, kCentral, L"Caf\u00e9 \u65e5\u672c");
+  Under(page, Under(page, top, L"say \"hi\", then go"), L"two\nlines");
+  Under(page, top, L"\u00fcber");
+  const struct {
+    const char* name;
+    std::vector<mmOutlinePage> outline;
+    std::vector<TableRow> rows;
+  } cases[] = {
+      {"a map",
+       mmDocumentOutline(document, false),
+       {{L"Caf\u00e9 \u65e5\u672c", L""}, {L"say \"hi\", then go", L"two lines"}, {L"\u00fcber", L""}}},
+      {"an outline with a line break",
+       {{{L"\u00c5", L"two\r\nlines", L"\"", L","}, {0, 1, 2, 1}}},
+       {{L"\u00c5", L""}, {L"two\r\nlines", L"\""}, {L",", L""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RowsReadByPython(mmOutlineFileBytes(mmOutlineCsv(c.outline))), SeparatedRows(c.rows));
+  }
 }
 
 TEST_F(mmOutlineTest, PagesAreSeparatedAndPagesWithoutMapsLeftOut) {

@@ -2,6 +2,7 @@
 // below its super-topic, the page's spacings at their bounds and with
 // damaged values, and the codes and styles a branch refuses.
 #include <climits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,29 @@ TEST_F(mmSettingsTest, TheMajorSpacingIsTheGapAcross) {
   const float before = sub.GetOutline().X;
   mmManager::mmChangeDistance(&m_page, false, true);
   EXPECT_GT(sub.GetOutline().X, before);
+}
+
+// Spacings from a damaged file or settings lay the map out as the nearer
+// end of what the layout takes, and the page keeps the values it holds.
+TEST_F(mmSettingsTest, SpacingsOutOfRangeLayOutAsTheNearerEnd) {
+  TestItem& root = AddTopic(kCentral, RectF(0, 0, 80, 30), mmLytTreeRight);
+  TestItem& sub = AddTopic(kSub, RectF(500, 500, 40, 20));
+  TestItem& next = AddTopic(kSub, RectF(500, 600, 40, 20));
+  Join(root, sub);
+  Join(root, next);
+  const auto placesWith = [&](int spacing) {
+    m_page.SetmmMajor(spacing);
+    m_page.SetmmMinor(spacing);
+    mmManager::ReLayoutMindMap(&root, false);
+    return std::pair{sub.GetOutline(), next.GetOutline()};
+  };
+  const auto widest = placesWith(mmManager::kMaxSpacing);
+  const auto closest = placesWith(0);
+  EXPECT_EQ(placesWith(INT_MAX), widest);
+  EXPECT_EQ(m_page.GetmmMajor(), INT_MAX);
+  EXPECT_EQ(placesWith(INT_MIN), closest);
+  EXPECT_EQ(placesWith(-8), closest);
+  EXPECT_NE(widest, closest);
 }
 
 TEST_F(mmSettingsTest, AResetGivesTheSettingsSpacings) {
