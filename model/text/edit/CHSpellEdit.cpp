@@ -38,10 +38,7 @@ std::wstring CHSpellEdit::FromDictionary(const std::string& word) {
   return m_dictionaryIsUtf8 ? Platform::Utf8ToWide(word) : Platform::AnsiToWide(word);
 }
 
-CHSpellEdit::CHSpellEdit() : m_lastKeyTime(TickCount()) {
-  if (!m_pHunspell) StartHunspell();
-  if (m_pHunspell && !m_pUserDict) StartUserDict();
-}
+CHSpellEdit::CHSpellEdit() : m_lastKeyTime(TickCount()) { StartChecker(); }
 
 CHSpellEdit::~CHSpellEdit() = default;
 
@@ -50,9 +47,16 @@ void CHSpellEdit::Initialize() {
   m_sUserDictLocation = Platform::WritableProgramFile(std::filesystem::path("dic") / kUserDictName).parent_path();
   std::error_code error;
   m_bCreateUserDict = !std::filesystem::exists(m_sUserDictLocation / kUserDictName, error);
-  if (m_sDictLanguage.empty() || m_sDictLocation.empty()) return;
+}
+
+void CHSpellEdit::StartChecker() {
   if (!m_pHunspell) StartHunspell();
   if (m_pHunspell && !m_pUserDict) StartUserDict();
+}
+
+bool CHSpellEdit::HasChecker() {
+  StartChecker();
+  return m_pHunspell != nullptr;
 }
 
 void CHSpellEdit::Terminate() {
@@ -86,7 +90,7 @@ void CHSpellEdit::StartUserDict() {
 
 bool CHSpellEdit::GetSuggestions(const std::wstring& word, std::vector<std::wstring>& list) {
   list.clear();
-  if (!m_pHunspell) return false;
+  if (!HasChecker()) return false;
   for (const std::string& suggestion : m_pHunspell->suggest(ToDictionary(word)))
     list.push_back(FromDictionary(suggestion));
   return !list.empty();

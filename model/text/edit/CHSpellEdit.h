@@ -42,16 +42,19 @@ class CHSpellEdit : public CRichEditCtrl {
   ~CHSpellEdit() override;
 
   // --- the process's checker and user dictionary
-  // Finds the dictionary folder ("dic" in the program's folder) and starts
-  // both; the user dictionary lives beside the dictionaries where the
-  // program's folder is writable, else in the user's configuration folder.
+  // Finds the dictionary folder ("dic" in the program's folder); the user
+  // dictionary lives beside the dictionaries where the program's folder is
+  // writable, else in the user's configuration folder. Both start when the
+  // first edit is made or the checker is first asked for: reading the
+  // dictionary would hold up the program's start.
   static void Initialize();
   // Saves the user dictionary and releases both.
   static void Terminate();
   static void StartHunspell();
   static void StartUserDict();
   static bool GetSuggestions(const std::wstring& word, std::vector<std::wstring>& list);
-  static bool HasChecker() { return m_pHunspell != nullptr; }
+  // Whether the dictionary could be read; reads it on the first ask.
+  static bool HasChecker();
   static CHSpellEditUserDict* UserDict() { return m_pUserDict.get(); }
 
   static std::wstring m_sDictLanguage;
@@ -121,6 +124,8 @@ class CHSpellEdit : public CRichEditCtrl {
   static std::string ToDictionary(const std::wstring& word);
   static std::wstring FromDictionary(const std::string& word);
 
+  // Both dictionaries, unless they run already or cannot be read.
+  static void StartChecker();
   static std::unique_ptr<Hunspell> m_pHunspell;
   // Set with m_pHunspell, from the encoding its affix file names.
   static inline bool m_dictionaryIsUtf8 = true;
