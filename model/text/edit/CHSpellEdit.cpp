@@ -38,7 +38,7 @@ std::wstring CHSpellEdit::FromDictionary(const std::string& word) {
   return m_dictionaryIsUtf8 ? Platform::Utf8ToWide(word) : Platform::AnsiToWide(word);
 }
 
-CHSpellEdit::CHSpellEdit() : m_lastKeyTime(TickCount()) { StartChecker(); }
+CHSpellEdit::CHSpellEdit() : m_lastKeyTime(TickCount()) {}
 
 CHSpellEdit::~CHSpellEdit() = default;
 
@@ -49,13 +49,9 @@ void CHSpellEdit::Initialize() {
   m_bCreateUserDict = !std::filesystem::exists(m_sUserDictLocation / kUserDictName, error);
 }
 
-void CHSpellEdit::StartChecker() {
+bool CHSpellEdit::HasChecker() {
   if (!m_pHunspell) StartHunspell();
   if (m_pHunspell && !m_pUserDict) StartUserDict();
-}
-
-bool CHSpellEdit::HasChecker() {
-  StartChecker();
   return m_pHunspell != nullptr;
 }
 
@@ -126,7 +122,7 @@ std::wstring CHSpellEdit::GetPlainText() const {
 }
 
 bool CHSpellEdit::CheckSpelling() const {
-  if (!m_pHunspell || !m_pUserDict) return false;
+  if (!HasChecker() || !m_pUserDict) return false;
   for (const Word& word : SplitWords(GetPlainText(), 0))
     if (!IsCorrect(word.text)) return false;
   return true;
@@ -151,7 +147,7 @@ int CHSpellEdit::GetLineHeight(int line) const {
 void CHSpellEdit::RepaintSpellingErrors() {
   if (!IsPaintErrorsOK()) return;
   m_errors.clear();
-  if (!m_pHunspell || !m_pUserDict) return;
+  if (!HasChecker() || !m_pUserDict) return;
   const std::wstring text = GetPlainText();
   CRect client;
   GetClientRect(&client);
@@ -207,13 +203,13 @@ void CHSpellEdit::ReplaceSpellingError(const std::wstring& word) {
 }
 
 void CHSpellEdit::AddSpellingWord(const std::wstring& word) {
-  if (word.empty() || !m_pUserDict) return;
+  if (word.empty() || !HasChecker() || !m_pUserDict) return;
   m_pUserDict->AddWord(word);
   RefreshMarks();
 }
 
 void CHSpellEdit::IgnoreSpellingWord(const std::wstring& word) {
-  if (word.empty() || !m_pUserDict) return;
+  if (word.empty() || !HasChecker() || !m_pUserDict) return;
   m_pUserDict->IgnoreWord(word);
   RefreshMarks();
 }
@@ -266,7 +262,7 @@ const HSPELLEDIT_ERRORSTAG* CHSpellEdit::FindError(Gdiplus::Point point) const {
 }
 
 bool CHSpellEdit::OnRButtonUp(Gdiplus::Point point) {
-  if (!m_pHunspell) return false;
+  if (!HasChecker()) return false;
   const HSPELLEDIT_ERRORSTAG* error = FindError(point);
   if (!error) return false;
   m_currentError = *error;

@@ -44,9 +44,9 @@ class CHSpellEdit : public CRichEditCtrl {
   // --- the process's checker and user dictionary
   // Finds the dictionary folder ("dic" in the program's folder); the user
   // dictionary lives beside the dictionaries where the program's folder is
-  // writable, else in the user's configuration folder. Both start when the
-  // first edit is made or the checker is first asked for: reading the
-  // dictionary would hold up the program's start.
+  // writable, else in the user's configuration folder. Both are read when
+  // a word is first checked or the checker first asked for: reading the
+  // dictionary would hold up the program's start and every first text.
   static void Initialize();
   // Saves the user dictionary and releases both.
   static void Terminate();
@@ -124,8 +124,6 @@ class CHSpellEdit : public CRichEditCtrl {
   static std::string ToDictionary(const std::wstring& word);
   static std::wstring FromDictionary(const std::string& word);
 
-  // Both dictionaries, unless they run already or cannot be read.
-  static void StartChecker();
   static std::unique_ptr<Hunspell> m_pHunspell;
   // Set with m_pHunspell, from the encoding its affix file names.
   static inline bool m_dictionaryIsUtf8 = true;
