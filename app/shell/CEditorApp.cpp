@@ -100,7 +100,8 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   ReadAppearance();
   // Start-up goes on without the record when it cannot be written.
   WriteVersionRecord();
-  // The spelling dictionary of the text editor and the spelling check.
+  // Where the spelling dictionaries are; the first text editor or spelling
+  // check reads them.
   CHSpellEdit::Initialize();
 
   m_docManager = std::make_unique<CDGDocManager>();

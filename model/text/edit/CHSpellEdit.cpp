@@ -38,10 +38,7 @@ std::wstring CHSpellEdit::FromDictionary(const std::string& word) {
   return m_dictionaryIsUtf8 ? Platform::Utf8ToWide(word) : Platform::AnsiToWide(word);
 }
 
-CHSpellEdit::CHSpellEdit() : m_lastKeyTime(TickCount()) {
-  if (!m_pHunspell) StartHunspell();
-  if (m_pHunspell && !m_pUserDict) StartUserDict();
-}
+CHSpellEdit::CHSpellEdit() : m_lastKeyTime(TickCount()) {}
 
 CHSpellEdit::~CHSpellEdit() = default;
 
@@ -50,9 +47,12 @@ void CHSpellEdit::Initialize() {
   m_sUserDictLocation = Platform::WritableProgramFile(std::filesystem::path("dic") / kUserDictName).parent_path();
   std::error_code error;
   m_bCreateUserDict = !std::filesystem::exists(m_sUserDictLocation / kUserDictName, error);
-  if (m_sDictLanguage.empty() || m_sDictLocation.empty()) return;
+}
+
+bool CHSpellEdit::HasChecker() {
   if (!m_pHunspell) StartHunspell();
   if (m_pHunspell && !m_pUserDict) StartUserDict();
+  return m_pHunspell != nullptr;
 }
 
 void CHSpellEdit::Terminate() {
@@ -86,7 +86,7 @@ void CHSpellEdit::StartUserDict() {
 
 bool CHSpellEdit::GetSuggestions(const std::wstring& word, std::vector<std::wstring>& list) {
   list.clear();
-  if (!m_pHunspell) return false;
+  if (!HasChecker()) return false;
   for (const std::string& suggestion : m_pHunspell->suggest(ToDictionary(word)))
     list.push_back(FromDictionary(suggestion));
   return !list.empty();
@@ -122,7 +122,7 @@ std::wstring CHSpellEdit::GetPlainText() const {
 }
 
 bool CHSpellEdit::CheckSpelling() const {
-  if (!m_pHunspell || !m_pUserDict) return false;
+  if (!HasChecker() || !m_pUserDict) return false;
   for (const Word& word : SplitWords(GetPlainText(), 0))
     if (!IsCorrect(word.text)) return false;
   return true;
@@ -147,7 +147,7 @@ int CHSpellEdit::GetLineHeight(int line) const {
 void CHSpellEdit::RepaintSpellingErrors() {
   if (!IsPaintErrorsOK()) return;
   m_errors.clear();
-  if (!m_pHunspell || !m_pUserDict) return;
+  if (!HasChecker() || !m_pUserDict) return;
   const std::wstring text = GetPlainText();
   CRect client;
   GetClientRect(&client);
@@ -203,13 +203,13 @@ void CHSpellEdit::ReplaceSpellingError(const std::wstring& word) {
 }
 
 void CHSpellEdit::AddSpellingWord(const std::wstring& word) {
-  if (word.empty() || !m_pUserDict) return;
+  if (word.empty() || !HasChecker() || !m_pUserDict) return;
   m_pUserDict->AddWord(word);
   RefreshMarks();
 }
 
 void CHSpellEdit::IgnoreSpellingWord(const std::wstring& word) {
-  if (word.empty() || !m_pUserDict) return;
+  if (word.empty() || !HasChecker() || !m_pUserDict) return;
   m_pUserDict->IgnoreWord(word);
   RefreshMarks();
 }
@@ -262,7 +262,7 @@ const HSPELLEDIT_ERRORSTAG* CHSpellEdit::FindError(Gdiplus::Point point) const {
 }
 
 bool CHSpellEdit::OnRButtonUp(Gdiplus::Point point) {
-  if (!m_pHunspell) return false;
+  if (!HasChecker()) return false;
   const HSPELLEDIT_ERRORSTAG* error = FindError(point);
   if (!error) return false;
   m_currentError = *error;

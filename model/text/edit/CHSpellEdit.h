@@ -42,16 +42,19 @@ class CHSpellEdit : public CRichEditCtrl {
   ~CHSpellEdit() override;
 
   // --- the process's checker and user dictionary
-  // Finds the dictionary folder ("dic" in the program's folder) and starts
-  // both; the user dictionary lives beside the dictionaries where the
-  // program's folder is writable, else in the user's configuration folder.
+  // Finds the dictionary folder ("dic" in the program's folder); the user
+  // dictionary lives beside the dictionaries where the program's folder is
+  // writable, else in the user's configuration folder. Both are read when
+  // a word is first checked or the checker first asked for: reading the
+  // dictionary would hold up the program's start and every first text.
   static void Initialize();
   // Saves the user dictionary and releases both.
   static void Terminate();
   static void StartHunspell();
   static void StartUserDict();
   static bool GetSuggestions(const std::wstring& word, std::vector<std::wstring>& list);
-  static bool HasChecker() { return m_pHunspell != nullptr; }
+  // Whether the dictionary could be read; reads it on the first ask.
+  static bool HasChecker();
   static CHSpellEditUserDict* UserDict() { return m_pUserDict.get(); }
 
   static std::wstring m_sDictLanguage;

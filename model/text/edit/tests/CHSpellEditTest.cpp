@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "model/testing/SpellChecking.h"
+#include "platform/core/Folders.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
@@ -126,6 +128,22 @@ TEST_F(CHSpellEditTest, TheContextMenuReplacesTheWordUnderThePoint) {
   EXPECT_EQ(edit.GetWindowText(), L"a misspelled word");
   EXPECT_TRUE(edit.Errors().empty());
   EXPECT_FALSE(edit.OnRButtonUp(Gdiplus::Point(399, 99)));
+}
+
+// The program's start only finds the dictionaries; the first question for
+// suggestions reads them.
+TEST_F(CHSpellEditTest, TheStartFindsTheDictionaryWhichTheFirstAskReads) {
+  const std::filesystem::path userFolder = CHSpellEdit::m_sUserDictLocation;
+  CHSpellEdit::Terminate();
+  CHSpellEdit::Initialize();
+  EXPECT_EQ(CHSpellEdit::m_sDictLocation, Platform::ProgramFolder() / "dic");
+  EXPECT_EQ(CHSpellEdit::UserDict(), nullptr) << "nothing is read at start";
+  // The suite's user dictionary, not the program folder's.
+  CHSpellEdit::m_sUserDictLocation = userFolder;
+  CHSpellEdit::m_bCreateUserDict = false;
+  std::vector<std::wstring> suggestions;
+  EXPECT_TRUE(CHSpellEdit::GetSuggestions(L"mispeled", suggestions));
+  EXPECT_NE(CHSpellEdit::UserDict(), nullptr);
 }
 
 }  // namespace
