@@ -20,6 +20,7 @@
 #include "app/frame/ribbon/RibbonImages.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/RibbonButtons.h"
 #include "app/testing/WindowCapture.h"
 
 namespace {
@@ -91,12 +92,6 @@ class CommandIconsRibbonTest : public ::testing::Test {
     frame->Show();
     QuilloGuiTest::PumpEvents();
   }
-  static wxRibbonButtonBar* BarWithButton(wxWindow& window, int id) {
-    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window); bar && bar->GetItemById(id)) return bar;
-    for (wxWindow* child : window.GetChildren())
-      if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
-    return nullptr;
-  }
 
   CLanguageLibrary texts;
   wxDocManager manager;
@@ -133,7 +128,7 @@ bool ShowsPicture(const wxImage& shown, const wxRect& area, const wxImage& pictu
 TEST_F(CommandIconsRibbonTest, HomeButtonsShowTheirThemePictureAtTheSizeOfTheirPlace) {
   Build();
   for (const int command : {57637, 57635, 57634, 1158, 57643, 4665, 2399}) {
-    wxRibbonButtonBar* bar = BarWithButton(*frame->GetRibbonBar()->GetPage(1), command);
+    wxRibbonButtonBar* bar = QuilloGuiTest::BarWithButton(*frame->GetRibbonBar()->GetPage(1), command);
     ASSERT_NE(bar, nullptr) << command;
     const wxImage shown = QuilloGuiTest::CaptureWindow(*bar);
     ASSERT_TRUE(shown.IsOk()) << command;

@@ -21,6 +21,7 @@
 #include "app/frame/ribbon/RibbonImages.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/RibbonButtons.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -70,12 +71,6 @@ class RibbonResourcesTest : public ::testing::Test {
     frame->Show();
     QuilloGuiTest::PumpEvents();
   }
-  static wxRibbonButtonBar* BarWithButton(wxWindow& window, int id) {
-    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window); bar && bar->GetItemById(id)) return bar;
-    for (wxWindow* child : window.GetChildren())
-      if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
-    return nullptr;
-  }
   // The centre pixel's colour and opacity.
   static std::pair<wxColour, int> Centre(const wxBitmap& bitmap) {
     const wxImage image = bitmap.ConvertToImage();
@@ -106,7 +101,7 @@ TEST_F(RibbonResourcesTest, WithoutTextsAndMenusEveryCategoryIsBuiltAndMenusShow
 
   // The page units' drop-down has no menu without the library's menus.
   ribbon.SetActivePage(3);
-  wxRibbonButtonBar* bar = BarWithButton(*ribbon.GetPage(3), 30111);
+  wxRibbonButtonBar* bar = QuilloGuiTest::BarWithButton(*ribbon.GetPage(3), 30111);
   ASSERT_NE(bar, nullptr);
   wxRibbonButtonBarEvent dropDown(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, 30111, bar);
   dropDown.SetEventObject(bar);

@@ -17,6 +17,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/FileDialogAnswer.h"
+#include "app/testing/RibbonButtons.h"
 #include "app/testing/TestApplication.h"
 #include "model/document/settings/Config.h"
 
@@ -134,10 +135,7 @@ bool EditorAppFixture::RunPaneTool(wxWindow& pane, int id) {
 wxRibbonButtonBar* EditorAppFixture::BarWithButton(wxWindow& window, int id) {
   // The ribbon builds a tab's panels when the tab is first shown.
   if (CMainFrame* frame = CMainFrame::Get()) frame->BuildAllCategoryPanels();
-  if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window); bar && bar->GetItemById(id)) return bar;
-  for (wxWindow* child : window.GetChildren())
-    if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
-  return nullptr;
+  return QuilloGuiTest::BarWithButton(window, id);
 }
 
 std::vector<std::filesystem::path> EditorAppFixture::TemporaryFiles() const {
