@@ -35,6 +35,17 @@ class VsdxRoundTrip : public VsdxExportTest {
     return Zipped();
   }
 
+  // The document exported with every formula carried, then opened by our
+  // import.
+  ::testing::AssertionResult ExportedAndOpened(ModifiedDocument& opened) {
+    const fs::path package = Package();
+    if (package.empty()) return ::testing::AssertionFailure() << failure << zipFailure;
+    if (untranslated != 0) return ::testing::AssertionFailure() << untranslated << " formulas not translated";
+    if (VsdxImporter::OpenPackage(opened, package.wstring()) != DocumentLoadResult::kLoaded)
+      return ::testing::AssertionFailure() << "the import refused the package";
+    return ::testing::AssertionSuccess();
+  }
+
   // The item's text, made when the item has none yet.
   static DGText& TextOf(DGItem& item) {
     if (!item.GetTextSheet().GetAt(0)) DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
@@ -180,11 +191,8 @@ TEST_F(VsdxRoundTrip, EveryCarriedFormulaEvaluatesToTheOriginalCellsValue) {
     c.cell(box).SetFormula(c.formula);
     c.cell(box).Evaluate();
   }
-  const fs::path package = Package();
-  ASSERT_FALSE(package.empty()) << failure << zipFailure;
-  EXPECT_EQ(untranslated, 0);
   ModifiedDocument opened;
-  ASSERT_EQ(VsdxImporter::OpenPackage(opened, package.wstring()), DocumentLoadResult::kLoaded);
+  ASSERT_TRUE(ExportedAndOpened(opened));
   const std::vector<DGItem*> items = TopItems(*opened.GetPageByIndex(1));
   ASSERT_EQ(items.size(), 1u);
   DGItem& imported = *items[0];
@@ -245,11 +253,8 @@ TEST_F(VsdxRoundTrip, MembersOfANestedGroupFollowTheOuterGroupWhenItIsResized) {
   DGRect& member = Box(second, 96, 96, 96, 48);
   DGGroup& inner = Group(second, {&member, &Box(second, 288, 144, 96, 48)});
   Group(second, {&inner, &Box(second, 96, 288, 192, 96)});
-  const fs::path package = Package();
-  ASSERT_FALSE(package.empty()) << failure << zipFailure;
-  EXPECT_EQ(untranslated, 0);
   ModifiedDocument opened;
-  ASSERT_EQ(VsdxImporter::OpenPackage(opened, package.wstring()), DocumentLoadResult::kLoaded);
+  ASSERT_TRUE(ExportedAndOpened(opened));
   const std::vector<DGItem*> items = TopItems(*opened.GetPageByIndex(1));
   ASSERT_EQ(items.size(), 1u);
   ASSERT_NE(items[0]->ObjToGroup(), nullptr);
