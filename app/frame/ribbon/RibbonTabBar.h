@@ -19,9 +19,6 @@ class RibbonTabBar : public wxRibbonBar {
   wxWindow* GetTabRowButton() const { return m_tabRowButton; }
 
   bool Realize() override;
-  // Until the first Realize, pages added or filled need no layout of their
-  // own: that Realize lays out every page.
-  bool IsRealized() const { return m_realized; }
 
  private:
   void PlaceTabRowButton();
@@ -29,5 +26,4 @@ class RibbonTabBar : public wxRibbonBar {
   wxWindow* m_tabRowButton = nullptr;
   // The room the bar keeps right of the tabs for its own buttons.
   int m_ownRightMargin = 0;
-  bool m_realized = false;
 };
