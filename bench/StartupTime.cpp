@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,16 +43,17 @@ void PumpUntil(const std::function<bool()>& condition) {
   }
 }
 
-// Starts the program and waits for the main frame's first paint.
+// Starts the program and waits for the main frame's first paint. The frame
+// outlives this call and paints again, so its handler owns the flag it sets.
 double StartToFirstShownFrame(CEditorApp& app) {
-  bool painted = false;
+  const auto painted = std::make_shared<bool>(false);
   const auto start = Clock::now();
   if (!app.InitInstance({})) return -1;
-  CMainFrame::Get()->GetRibbonBar()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    painted = true;
+  CMainFrame::Get()->GetRibbonBar()->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
+    *painted = true;
     event.Skip();
   });
-  PumpUntil([&] { return painted; });
+  PumpUntil([&] { return *painted; });
   return Milliseconds(Clock::now() - start);
 }
 
