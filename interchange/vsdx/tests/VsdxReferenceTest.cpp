@@ -144,18 +144,25 @@ bool HasCommand(const char* name) {
 }
 
 // The box of the pixels that are not blank (transparent or near white).
-Gdiplus::Rect InkBox(const Gdiplus::Bitmap& bitmap) {
+Gdiplus::Rect InkBox(Gdiplus::Bitmap& bitmap) {
+  const Gdiplus::Rect whole(0, 0, static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight()));
+  Gdiplus::BitmapData pixels;
+  if (bitmap.LockBits(&whole, Gdiplus::ImageLockModeRead, Gdiplus::PixelFormat32bppARGB, &pixels) != Gdiplus::Ok)
+    return Gdiplus::Rect();
   int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-  for (int y = 0; y < static_cast<int>(bitmap.GetHeight()); ++y)
-    for (int x = 0; x < static_cast<int>(bitmap.GetWidth()); ++x) {
-      Gdiplus::Color pixel;
-      bitmap.GetPixel(x, y, &pixel);
+  for (int y = 0; y < whole.Height; ++y) {
+    const auto* row =
+        reinterpret_cast<const Gdiplus::ARGB*>(static_cast<const char*>(pixels.Scan0) + y * pixels.Stride);
+    for (int x = 0; x < whole.Width; ++x) {
+      const Gdiplus::Color pixel(row[x]);
       if (pixel.GetA() < 64 || (pixel.GetR() > 240 && pixel.GetG() > 240 && pixel.GetB() > 240)) continue;
       left = std::min(left, x);
       top = std::min(top, y);
       right = std::max(right, x);
       bottom = std::max(bottom, y);
     }
+  }
+  bitmap.UnlockBits(&pixels);
   return right < 0 ? Gdiplus::Rect() : Gdiplus::Rect(left, top, right - left + 1, bottom - top + 1);
 }
 
@@ -424,6 +431,7 @@ TEST(VsdxReferenceTest, EachShapeIsDrawnInTheBoxTheToolsDrawItIn) {
           std::cout << file << " shape " << id << " is not compared: " << known->why << "\n";
           continue;
         }
+        ASSERT_GT(shape.box.Width, 0) << "the tools draw nothing of it";
         const Gdiplus::Rect ours = InkBox(*DrawnItems(page, {shape.item}));
         EXPECT_NEAR(ours.X, shape.box.X, kEdgeTolerance);
         EXPECT_NEAR(ours.Y, shape.box.Y, kEdgeTolerance);
@@ -462,6 +470,7 @@ TEST(VsdxReferenceTest, EachGlueJoinsShapesThatTheToolsDrawJoined) {
     ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
     for (size_t index = 0; index < read.size(); ++index) {
       DGPage& page = *document.GetPageByIndex(static_cast<int>(index));
+      if (page.GetConnects().empty()) continue;
       const std::vector<PairedShape> shapes = ShapesDrawnByBoth(page, read[index], folder);
       const auto drawn = [&shapes](const DGItem* item) {
         return std::find_if(shapes.begin(), shapes.end(),
