@@ -36,6 +36,10 @@ VsdxImporter::~VsdxImporter() {
 DocumentLoadResult VsdxImporter::OpenPackage(DGDocument& target, const std::wstring& path) {
   VsdxPackage package;
   if (const DocumentLoadResult read = package.Read(path); read != DocumentLoadResult::kLoaded) return read;
+  return ImportPackage(target, package);
+}
+
+DocumentLoadResult VsdxImporter::ImportPackage(DGDocument& target, const VsdxPackage& package) {
   // A ZIP archive without the drawing's document part is no such drawing.
   if (!package.Find(kDocumentPart)) return DocumentLoadResult::kNotADocument;
   DGDocument imported;

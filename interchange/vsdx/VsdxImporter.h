@@ -76,6 +76,8 @@ class VsdxImporter {
   // pages to the target only when the package could be read: the model's
   // entry for opening such a file.
   static DocumentLoadResult OpenPackage(DGDocument& target, const std::wstring& path);
+  // The same for a package already read.
+  static DocumentLoadResult ImportPackage(DGDocument& target, const VsdxPackage& package);
 
   // The import's parse log (formulas that failed, then those turned by the
   // general rule) written to "ParseLog.txt" when the exception catalogue

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -22,6 +23,10 @@ struct VsdxXml {
 
 class VsdxPackage {
  public:
+  VsdxPackage() = default;
+  // A package of the entries given, by name, as if read from an archive.
+  explicit VsdxPackage(std::map<std::string, std::string> entries) : m_entries(std::move(entries)) {}
+
   // All entries together may hold at most this many bytes once inflated:
   // no drawing comes near it, and a hostile archive must not fill memory
   // (each entry is held to the archive layer's own limits as well).

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/ZipReader.h"
 #include "base/StringConversions.h"
+#include "interchange/vsdx/VsdxPackage.h"
 #include "interchange/vsdx/tests/VsdxTestSupport.h"
 #include "model/document/page/DGPage.h"
 #include "model/testing/DamagedBytes.h"
@@ -34,13 +37,13 @@ const std::filesystem::path kFixtures = QUILLO_TEST_DATA_DIR;
 
 int DamagedPackages() { return RepeatCount("QUILLO_DAMAGED_PACKAGES", QUILLO_DAMAGED_PACKAGES); }
 
-std::vector<std::filesystem::path> Fixtures() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(kFixtures))
-    if (entry.path().extension() == ".vsdx") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
+// A real drawing, read once: its bytes and its parts. Each copy is damaged
+// from these in memory, so that a copy costs little more than its import.
+struct Fixture {
+  std::string name;
+  std::string bytes;
+  Parts parts;
+};
 
 Parts PartsOf(const std::filesystem::path& file) {
   Parts parts;
@@ -54,8 +57,19 @@ Parts PartsOf(const std::filesystem::path& file) {
   return parts;
 }
 
-std::string FileBytes(const std::filesystem::path& file) {
-  return Platform::ReadFileContent(file).value_or(std::string());
+const std::vector<Fixture>& Fixtures() {
+  static const std::vector<Fixture> fixtures = [] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(kFixtures))
+      if (entry.path().extension() == ".vsdx") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<Fixture> read;
+    for (const std::filesystem::path& file : files)
+      read.push_back(
+          {file.filename().string(), Platform::ReadFileContent(file).value_or(std::string()), PartsOf(file)});
+    return read;
+  }();
+  return fixtures;
 }
 
 // What a test folder holds besides the package it wrote.
@@ -68,10 +82,18 @@ std::vector<std::filesystem::path> OtherFiles(const TestFolder& folder) {
 
 class VsdxFuzzTest : public ::testing::Test {
  protected:
-  // Opens the bytes; a document that opened has at least its first page.
+  // Opens the bytes as a file; a document that opened has at least its
+  // first page.
   void OpenCleanly(const std::string& bytes, const std::string& what) {
     DGDocument document;
     if (Open(folder, bytes, document) == DocumentLoadResult::kLoaded) {
+      EXPECT_GE(document.GetPagesCount(), 1) << what;
+    }
+  }
+  // The same for parts that need no archive around them.
+  void ImportCleanly(Parts parts, const std::string& what) {
+    DGDocument document;
+    if (VsdxImporter::ImportPackage(document, VsdxPackage(std::move(parts))) == DocumentLoadResult::kLoaded) {
       EXPECT_GE(document.GetPagesCount(), 1) << what;
     }
   }
@@ -80,31 +102,34 @@ class VsdxFuzzTest : public ::testing::Test {
 
 TEST_F(VsdxFuzzTest, DamagedArchivesOpenWhatTheyCanOrFail) {
   std::mt19937 random(20261216);
-  const std::vector<std::filesystem::path> files = Fixtures();
-  ASSERT_FALSE(files.empty());
+  const std::vector<Fixture>& fixtures = Fixtures();
+  ASSERT_FALSE(fixtures.empty());
   const int copies = DamagedPackages();
   for (int i = 0; i < copies; ++i) {
-    const std::filesystem::path& file = files[static_cast<size_t>(i) % files.size()];
-    OpenCleanly(Damaged(FileBytes(file), random), file.filename().string() + " copy " + std::to_string(i));
+    const Fixture& fixture = fixtures[static_cast<size_t>(i) % fixtures.size()];
+    OpenCleanly(Damaged(fixture.bytes, random), fixture.name + " copy " + std::to_string(i));
   }
   EXPECT_TRUE(OtherFiles(folder).empty()) << "the import writes no file";
 }
 
 TEST_F(VsdxFuzzTest, DamagedOrMissingPartsLeaveTheRestOfTheDrawing) {
   std::mt19937 random(61);
-  const std::vector<std::filesystem::path> files = Fixtures();
+  const std::vector<Fixture>& fixtures = Fixtures();
   const int copies = DamagedPackages();
   for (int i = 0; i < copies; ++i) {
-    const std::filesystem::path& file = files[static_cast<size_t>(i) % files.size()];
-    Parts parts = PartsOf(file);
-    ASSERT_FALSE(parts.empty()) << file;
-    auto part = parts.begin();
-    std::advance(part, std::uniform_int_distribution<size_t>(0, parts.size() - 1)(random));
+    const Fixture& fixture = fixtures[static_cast<size_t>(i) % fixtures.size()];
+    Parts parts = fixture.parts;
+    // Only the drawing's own parts are read; damage elsewhere tests nothing.
+    const size_t drawingParts = static_cast<size_t>(
+        std::count_if(parts.begin(), parts.end(), [](const auto& part) { return part.first.starts_with("visio/"); }));
+    ASSERT_GT(drawingParts, 0u) << fixture.name;
+    auto part = parts.lower_bound("visio/");
+    std::advance(part, std::uniform_int_distribution<size_t>(0, drawingParts - 1)(random));
     if (random() % 4 == 0)
       parts.erase(part);
     else
       part->second = Damaged(part->second, random);
-    OpenCleanly(Zipped(parts), file.filename().string() + " copy " + std::to_string(i));
+    ImportCleanly(std::move(parts), fixture.name + " copy " + std::to_string(i));
   }
 }
 
@@ -132,14 +157,14 @@ std::string WithAbsurdValues(std::string text, std::mt19937& random) {
 
 TEST_F(VsdxFuzzTest, AbsurdValuesInThePartsOpenCleanly) {
   std::mt19937 random(1216);
-  const std::vector<std::filesystem::path> files = Fixtures();
+  const std::vector<Fixture>& fixtures = Fixtures();
   const int copies = DamagedPackages();
   for (int i = 0; i < copies; ++i) {
-    const std::filesystem::path& file = files[static_cast<size_t>(i) % files.size()];
-    Parts parts = PartsOf(file);
+    const Fixture& fixture = fixtures[static_cast<size_t>(i) % fixtures.size()];
+    Parts parts = fixture.parts;
     for (auto& [name, content] : parts)
       if (name.ends_with(".xml") && random() % 2 == 0) content = WithAbsurdValues(content, random);
-    OpenCleanly(Zipped(parts), file.filename().string() + " copy " + std::to_string(i));
+    ImportCleanly(std::move(parts), fixture.name + " copy " + std::to_string(i));
   }
 }
 

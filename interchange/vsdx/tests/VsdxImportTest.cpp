@@ -3,16 +3,22 @@
 // axis, geometry rows and glue.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <utility>
+
 #include "interchange/vsdx/tests/VsdxTestSupport.h"
 #include "model/core/DGConnectTo.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
+#include "model/picture/DGImage.h"
 #include "model/render/ShapeFormat.h"
 #include "model/render/TextFormat.h"
 #include "model/testing/GeometryPredicates.h"
@@ -247,6 +253,33 @@ TEST_F(VsdxImportTest, MembersCopiedFromAMasterThatNoShapeNamesGetIDsOfThePage) 
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->GetChildrenCount(), 150);
   EXPECT_TRUE(IDsAreUnique(*document.GetPageByIndex(0)));
+}
+
+// The drawing written for these tests holds what no real fixture does: a
+// picture, a hyperlink, a text field and two lines glued at both ends.
+TEST(VsdxHandMadeDrawingTest, KeepsItsPictureLinkFieldAndGlue) {
+  DGDocument document;
+  ASSERT_EQ(VsdxImporter::OpenPackage(
+                document, (std::filesystem::path(QUILLO_TEST_DATA_DIR) / "handmade-features.vsdx").wstring()),
+            DocumentLoadResult::kLoaded);
+  DGPage& page = *document.GetPageByIndex(0);
+  const auto shape = [&page](int id) {
+    DGObject* object = page.GetObjectByID(static_cast<ShapeID>(page.GetID() + 10 + id));
+    return object ? object->ObjToItem() : nullptr;
+  };
+  ASSERT_TRUE(shape(1) && shape(2) && shape(3));
+  const DGHyperLink* link = shape(1)->GetHyperLinkSheet().GetByName("Row_1", true);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->Address, L"https://example.org/quillo");
+  EXPECT_EQ(link->Type, DGHyperLink::kWeb);
+  EXPECT_EQ(shape(2)->GetTextSheet().GetAt(0)->GetPlainText(), L"Made by Quillo");
+  ASSERT_TRUE(shape(3)->ObjToImage());
+  ASSERT_NE(shape(3)->ObjToImage()->GetBitmap(), nullptr);
+  EXPECT_EQ(shape(3)->ObjToImage()->GetBitmap()->GetWidth(), 8u);
+  std::set<std::pair<ShapeID, ShapeID>> glued;
+  for (const DGConnect& glue : page.GetConnects())
+    glued.insert({glue.FromShape - page.GetID() - 10, glue.ToShape - page.GetID() - 10});
+  EXPECT_EQ(glued, (std::set<std::pair<ShapeID, ShapeID>>{{4, 1}, {4, 2}, {5, 1}, {5, 3}}));
 }
 
 TEST_F(VsdxImportTest, GlueRecordsNameThePagesShapesAndTheModelsPointNumbers) {

@@ -1,7 +1,9 @@
 // Real packaged drawings of other writers against two other readings of
 // them: the pages, shapes and texts that another reader finds (the
-// "references.tsv" beside the files), and the pages and page sizes that
-// vsd2xhtml writes, where it is installed.
+// "references.tsv" beside the files), and, where libvisio-tools are
+// installed, what they read and draw at run time: the pages, their sizes,
+// names and texts, the box each shape is drawn in, and the shapes each
+// glued line end is drawn on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,14 +12,18 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interchange/vsdx/VsdxImporter.h"
 #include "interchange/vsdx/tests/VsdxTestSupport.h"
+#include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -138,57 +144,76 @@ bool HasCommand(const char* name) {
 }
 
 // The box of the pixels that are not blank (transparent or near white).
-Gdiplus::Rect InkBox(const Gdiplus::Bitmap& bitmap) {
+Gdiplus::Rect InkBox(Gdiplus::Bitmap& bitmap) {
+  const Gdiplus::Rect whole(0, 0, static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight()));
+  Gdiplus::BitmapData pixels;
+  if (bitmap.LockBits(&whole, Gdiplus::ImageLockModeRead, Gdiplus::PixelFormat32bppARGB, &pixels) != Gdiplus::Ok)
+    return Gdiplus::Rect();
   int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-  for (int y = 0; y < static_cast<int>(bitmap.GetHeight()); ++y)
-    for (int x = 0; x < static_cast<int>(bitmap.GetWidth()); ++x) {
-      Gdiplus::Color pixel;
-      bitmap.GetPixel(x, y, &pixel);
+  for (int y = 0; y < whole.Height; ++y) {
+    const auto* row =
+        reinterpret_cast<const Gdiplus::ARGB*>(static_cast<const char*>(pixels.Scan0) + y * pixels.Stride);
+    for (int x = 0; x < whole.Width; ++x) {
+      const Gdiplus::Color pixel(row[x]);
       if (pixel.GetA() < 64 || (pixel.GetR() > 240 && pixel.GetG() > 240 && pixel.GetB() > 240)) continue;
       left = std::min(left, x);
       top = std::min(top, y);
       right = std::max(right, x);
       bottom = std::max(bottom, y);
     }
+  }
+  bitmap.UnlockBits(&pixels);
   return right < 0 ? Gdiplus::Rect() : Gdiplus::Rect(left, top, right - left + 1, bottom - top + 1);
 }
 
-// The page's shapes drawn at one pixel a drawing unit, without paper and
-// without their texts.
-std::unique_ptr<Gdiplus::Bitmap> DrawnShapes(DGPage& page) {
+// The items drawn at one pixel a drawing unit, without paper and without
+// their texts.
+std::unique_ptr<Gdiplus::Bitmap> DrawnItems(DGPage& page, const std::vector<DGItem*>& items) {
   auto bitmap =
       std::make_unique<Gdiplus::Bitmap>(static_cast<int>(std::ceil(page.GetWidth())),
                                         static_cast<int>(std::ceil(page.GetHeight())), Gdiplus::PixelFormat32bppARGB);
   Gdiplus::Graphics g(bitmap.get());
   page.SetDisplayRegion(Gdiplus::RectF(0, 0, page.GetWidth(), page.GetHeight()));
-  for (int i = 0; i < page.GetLayerNums(); ++i)
-    for (DGObject* child = page.GetLayerByIndex(i)->GetFirstChild(); child; child = child->GetNext())
-      if (DGItem* item = child->ObjToItem()) item->Draw(g, DrawFlags::kNoText);
+  for (DGItem* item : items) item->Draw(g, DrawFlags::kNoText);
   return bitmap;
 }
 
-// The shapes of the first page vsd2xhtml writes of the file, drawn by
-// rsvg-convert at one pixel a drawing unit on white.
+std::unique_ptr<Gdiplus::Bitmap> DrawnShapes(DGPage& page) {
+  std::vector<DGItem*> items;
+  for (int i = 0; i < page.GetLayerNums(); ++i)
+    for (DGObject* child = page.GetLayerByIndex(i)->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem()) items.push_back(item);
+  return DrawnItems(page, items);
+}
+
+// An SVG picture of vsd2xhtml drawn by rsvg-convert at one pixel a drawing
+// unit on white. Texts are left out: the other reader runs them past their
+// blocks.
+std::unique_ptr<Gdiplus::Bitmap> RenderedSvg(const std::string& picture, const TestFolder& folder) {
+  const std::string svg = std::regex_replace(
+      std::regex_replace(picture, std::regex("<svg:text[^>]*>[^]*?</svg:text>"), ""), std::regex("svg:"), "");
+  const std::filesystem::path source = folder.Write("page.svg", svg);
+  const std::filesystem::path drawn = folder.Path() / "page.png";
+  if (std::system(
+          ("rsvg-convert -d 96 -p 96 -b white -o '" + drawn.string() + "' '" + source.string() + "'").c_str()) != 0)
+    return nullptr;
+  return std::unique_ptr<Gdiplus::Bitmap>(Gdiplus::Bitmap::FromFile(drawn.wstring().c_str()));
+}
+
+// The shapes of the first page vsd2xhtml writes of the file.
 std::unique_ptr<Gdiplus::Bitmap> DrawnByTheTools(const std::filesystem::path& file, const TestFolder& folder) {
   const std::string output = Vsd2xhtmlOf(file);
   const size_t start = output.find("<svg:svg");
   const size_t end = output.find("</svg:svg>");
   if (start == std::string::npos || end == std::string::npos) return nullptr;
-  // Texts are left out: the other reader runs them past their blocks.
-  const std::string svg = std::regex_replace(
-      std::regex_replace(output.substr(start, end + 10 - start), std::regex("<svg:text[^>]*>[^]*?</svg:text>"), ""),
-      std::regex("svg:"), "");
-  const std::filesystem::path picture = folder.Write("page.svg", svg);
-  const std::filesystem::path drawn = folder.Path() / "page.png";
-  if (std::system(
-          ("rsvg-convert -d 96 -p 96 -b white -o '" + drawn.string() + "' '" + picture.string() + "'").c_str()) != 0)
-    return nullptr;
-  return std::unique_ptr<Gdiplus::Bitmap>(Gdiplus::Bitmap::FromFile(drawn.wstring().c_str()));
+  return RenderedSvg(output.substr(start, end + 10 - start), folder);
 }
 
-// How far the edges of the drawn shapes may lie from the other reader's
-// (a sixteenth of an inch): the lines of either are drawn half outside the
-// shapes' edges, and the two draw them of other widths.
+// How far the edges of the drawn shapes, of a page or of one shape, may lie
+// from the other reader's (a sixteenth of an inch): the lines of either are
+// drawn half outside the shapes' edges, the two draw them and their arrow
+// heads of other widths, and a glued line end lies on the edge of its
+// shape.
 constexpr int kEdgeTolerance = 6;
 
 TEST(VsdxReferenceTest, TheDrawnShapesCoverTheAreaTheOtherReaderDraws) {
@@ -225,6 +250,252 @@ TEST(VsdxReferenceTest, EachFileGivesThePagesAndSizesThatVsd2xhtmlWrites) {
       EXPECT_NEAR(page->GetHeight() / 96, expected[i].height, 1e-3) << "page " << i + 1;
     }
   }
+}
+
+// What vsd2raw reports of a file, page by page: the page's name, the texts
+// read there and, in drawing order, the objects drawn: a group ("g"), a
+// path, a picture ("image") or a text block, each with the ID of the shape
+// it draws where the tool gives one. vsd2xhtml writes the same objects in
+// the same order as SVG elements of those names, each object's markup
+// taken from there; the tools report no shape names and no glue.
+struct DrawnObject {
+  std::string kind;
+  int shapeID = 0;
+  std::string markup;
+};
+
+struct ToolPage {
+  std::string name;
+  std::vector<std::string> texts;
+  std::vector<DrawnObject> objects;
+  std::string svgStart;  // the page picture's opening tag
+};
+
+std::vector<ToolPage> RawReadingOf(const std::filesystem::path& file) {
+  static const std::regex kPage(R"(^\s*startPage\(draw:name: (.*?), svg:height)");
+  static const std::regex kObject(R"(^\s*(startLayer|drawPath|drawGraphicObject|startTextObject)\b)");
+  static const std::regex kShapeID(R"(draw:id: id([0-9]+))");
+  static const std::regex kText(R"(^\s*insertText \((.*)\)$)");
+  static const std::map<std::string, std::string> kElements = {
+      {"startLayer", "g"}, {"drawPath", "path"}, {"drawGraphicObject", "image"}, {"startTextObject", "text"}};
+  std::vector<ToolPage> pages;
+  std::istringstream lines(OutputOf("vsd2raw '" + file.string() + "' 2>/dev/null"));
+  std::smatch match;
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_search(line, match, kPage)) pages.push_back({match[1], {}, {}, {}});
+    if (pages.empty()) continue;
+    if (std::regex_search(line, match, kText)) pages.back().texts.push_back(match[1]);
+    if (std::regex_search(line, match, kObject)) {
+      DrawnObject object{kElements.at(match[1]), 0, {}};
+      if (std::regex_search(line, match, kShapeID)) object.shapeID = std::stoi(match[1]);
+      pages.back().objects.push_back(std::move(object));
+    }
+  }
+  return pages;
+}
+
+// The element that starts at the position, up to its end tag.
+std::string ElementAt(const std::string& svg, size_t start, const std::string& kind) {
+  if (kind == "path" || kind == "image") return svg.substr(start, svg.find("/>", start) + 2 - start);
+  const std::string open = "<svg:" + kind + " ", close = "</svg:" + kind + ">";
+  int depth = 0;
+  for (size_t at = start; at < svg.size(); ++at) {
+    if (svg.compare(at, open.size(), open) == 0) ++depth;
+    if (svg.compare(at, close.size(), close) == 0 && --depth == 0) return svg.substr(start, at + close.size() - start);
+  }
+  return svg.substr(start);
+}
+
+// The reading of both tools put together; empty when their objects do not
+// pair up one for one.
+std::vector<ToolPage> ReadingOfTheTools(const std::filesystem::path& file) {
+  std::vector<ToolPage> pages = RawReadingOf(file);
+  const std::string output = Vsd2xhtmlOf(file);
+  static const std::regex kElement(R"(<svg:(svg|g|path|image|text)[ >])");
+  int page = -1;
+  size_t object = 0;
+  for (auto match = std::sregex_iterator(output.begin(), output.end(), kElement); match != std::sregex_iterator();
+       ++match) {
+    const std::string kind = (*match)[1];
+    const size_t at = static_cast<size_t>(match->position());
+    if (kind == "svg") {
+      if (++page >= static_cast<int>(pages.size())) return {};
+      pages[page].svgStart = output.substr(at, output.find('>', at) + 1 - at);
+      object = 0;
+      continue;
+    }
+    if (page < 0 || object >= pages[page].objects.size() || pages[page].objects[object].kind != kind) return {};
+    pages[page].objects[object++].markup = ElementAt(output, at, kind);
+  }
+  for (const ToolPage& read : pages)
+    for (const DrawnObject& drawn : read.objects)
+      if (drawn.markup.empty()) return {};
+  return pages;
+}
+bool HaveTheTools() { return HasCommand("vsd2raw") && HasCommand("vsd2xhtml") && HasCommand("rsvg-convert"); }
+constexpr const char* kNoTools = "vsd2raw, vsd2xhtml (libvisio-tools) or rsvg-convert (librsvg2-bin) is not installed";
+
+TEST(VsdxReferenceTest, EachPageHasTheNameAndTextsThatVsd2rawReads) {
+  if (!HasCommand("vsd2raw")) GTEST_SKIP() << "vsd2raw (libvisio-tools) is not installed";
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    const std::vector<ToolPage> read = RawReadingOf(kData / file);
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    ASSERT_EQ(static_cast<size_t>(document.GetPagesCount()), read.size());
+    for (const ReferencePage& reference : pages) {
+      const DGPage& page = *document.GetPageByIndex(reference.page - 1);
+      const ToolPage& tool = read[static_cast<size_t>(reference.page - 1)];
+      EXPECT_EQ(page.GetName8(), tool.name) << "page " << reference.page;
+      // The tool declares no shape count; that stays the recorded one.
+      EXPECT_TRUE(
+          PageMatches(page, {file, reference.page, reference.pages, reference.shapes, tool.texts}, &NoOtherReading));
+    }
+  }
+}
+
+// The item the importer made of the drawing's shape of that ID: the page's
+// shape IDs are the drawing's own, past the page's ID and ten.
+DGItem* ItemOfShape(DGPage& page, int shapeID) {
+  DGObject* object = page.GetObjectByID(static_cast<ShapeID>(page.GetID() + 10 + shapeID));
+  return object ? object->ObjToItem() : nullptr;
+}
+
+// An item of ours and the object the tools draw of the same shape, with
+// the box they draw it in. The tools give pictures no shape ID: those pair
+// with our pictures in drawing order.
+struct PairedShape {
+  DGItem* item;
+  const DrawnObject* object;
+  Gdiplus::Rect box;
+};
+
+std::vector<PairedShape> ShapesDrawnByBoth(DGPage& page, const ToolPage& tool, const TestFolder& folder) {
+  std::vector<DGItem*> pictures;
+  for (DGItem* item : ShapesOf(page))
+    if (item->ObjToImage()) pictures.push_back(item);
+  size_t picture = 0;
+  std::vector<PairedShape> pairs;
+  for (const DrawnObject& object : tool.objects) {
+    if (object.shapeID == 0 && object.kind != "image") continue;
+    DGItem* item = object.shapeID              ? ItemOfShape(page, object.shapeID)
+                   : picture < pictures.size() ? pictures[picture++]
+                                               : nullptr;
+    const auto drawn = RenderedSvg(tool.svgStart + object.markup + "</svg:svg>", folder);
+    pairs.push_back({item, &object, drawn ? InkBox(*drawn) : Gdiplus::Rect()});
+  }
+  // A picture of ours that the tools do not draw pairs with nothing.
+  for (; picture < pictures.size(); ++picture) pairs.push_back({pictures[picture], nullptr, {}});
+  return pairs;
+}
+
+// Shapes that the import still draws elsewhere, with the reason.
+struct KnownDifference {
+  const char* file;
+  int shapeID;
+  const char* why;
+};
+constexpr KnownDifference kKnownDifferences[] = {
+    {"poi-test.vsdx", 8,
+     "the star's points are sines and cosines of an angle in radians, which the formulas of the model take "
+     "in degrees"},
+};
+
+const KnownDifference* KnownDifferenceOf(const std::string& file, int shapeID) {
+  for (const KnownDifference& known : kKnownDifferences)
+    if (file == known.file && shapeID == known.shapeID) return &known;
+  return nullptr;
+}
+
+// Each shape the tools draw with its ID, and each picture (the tools give
+// pictures no ID; they pair with ours in drawing order), lies where ours
+// does: the box of the drawn pixels of either within kEdgeTolerance.
+TEST(VsdxReferenceTest, EachShapeIsDrawnInTheBoxTheToolsDrawItIn) {
+  if (!HaveTheTools()) GTEST_SKIP() << kNoTools;
+  TestFolder folder;
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    const std::vector<ToolPage> read = ReadingOfTheTools(kData / file);
+    ASSERT_FALSE(read.empty()) << "the objects of vsd2raw and vsd2xhtml do not pair up";
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    ASSERT_EQ(static_cast<size_t>(document.GetPagesCount()), read.size());
+    for (size_t index = 0; index < read.size(); ++index) {
+      DGPage& page = *document.GetPageByIndex(static_cast<int>(index));
+      for (const PairedShape& shape : ShapesDrawnByBoth(page, read[index], folder)) {
+        const int id = shape.object ? shape.object->shapeID : 0;
+        SCOPED_TRACE("page " + std::to_string(index + 1) + (id ? " shape " + std::to_string(id) : " picture"));
+        ASSERT_TRUE(shape.item) << "no such item of ours";
+        ASSERT_TRUE(shape.object) << "the tools draw no such picture";
+        if (const KnownDifference* known = KnownDifferenceOf(file, id)) {
+          std::cout << file << " shape " << id << " is not compared: " << known->why << "\n";
+          continue;
+        }
+        ASSERT_GT(shape.box.Width, 0) << "the tools draw nothing of it";
+        const Gdiplus::Rect ours = InkBox(*DrawnItems(page, {shape.item}));
+        EXPECT_NEAR(ours.X, shape.box.X, kEdgeTolerance);
+        EXPECT_NEAR(ours.Y, shape.box.Y, kEdgeTolerance);
+        EXPECT_NEAR(ours.GetRight(), shape.box.GetRight(), kEdgeTolerance);
+        EXPECT_NEAR(ours.GetBottom(), shape.box.GetBottom(), kEdgeTolerance);
+      }
+    }
+  }
+}
+
+// The first and the last point of the first path of an object's markup, in
+// drawing units (the picture counts 72 to the inch).
+std::pair<Gdiplus::PointF, Gdiplus::PointF> PathEnds(const std::string& markup) {
+  static const std::regex kPoint(R"((-?[0-9.]+),(-?[0-9.]+))");
+  const size_t start = markup.find(" d=\"");
+  const std::string d = markup.substr(start, markup.find('"', start + 4) - start);
+  std::vector<Gdiplus::PointF> points;
+  for (auto match = std::sregex_iterator(d.begin(), d.end(), kPoint); match != std::sregex_iterator(); ++match)
+    points.emplace_back(std::stof((*match)[1]) * 96 / 72, std::stof((*match)[2]) * 96 / 72);
+  if (points.empty()) return {};
+  return {points.front(), points.back()};
+}
+
+// The tools keep no glue, but they draw each line where the file put it:
+// every end of ours glued to a shape must be drawn by them on that shape,
+// within kEdgeTolerance of the box they draw it in.
+TEST(VsdxReferenceTest, EachGlueJoinsShapesThatTheToolsDrawJoined) {
+  if (!HaveTheTools()) GTEST_SKIP() << kNoTools;
+  TestFolder folder;
+  int glues = 0;
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    const std::vector<ToolPage> read = ReadingOfTheTools(kData / file);
+    ASSERT_FALSE(read.empty()) << "the objects of vsd2raw and vsd2xhtml do not pair up";
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    for (size_t index = 0; index < read.size(); ++index) {
+      DGPage& page = *document.GetPageByIndex(static_cast<int>(index));
+      if (page.GetConnects().empty()) continue;
+      const std::vector<PairedShape> shapes = ShapesDrawnByBoth(page, read[index], folder);
+      const auto drawn = [&shapes](const DGItem* item) {
+        return std::find_if(shapes.begin(), shapes.end(),
+                            [item](const PairedShape& shape) { return item && shape.item == item && shape.object; });
+      };
+      for (const DGConnect& glue : page.GetConnects()) {
+        DGObject* line = page.GetObjectByID(glue.FromShape);
+        DGObject* target = page.GetObjectByID(glue.ToShape);
+        SCOPED_TRACE("glue of part " + std::to_string(glue.FromPart) + " of " + std::to_string(glue.FromShape) +
+                     " to " + std::to_string(glue.ToShape));
+        ASSERT_TRUE(glue.FromPart == DGConnectTo::kPartBegin || glue.FromPart == DGConnectTo::kPartEnd);
+        const auto lineDrawn = drawn(line ? line->ObjToItem() : nullptr);
+        const auto targetDrawn = drawn(target ? target->ObjToItem() : nullptr);
+        ASSERT_TRUE(lineDrawn != shapes.end() && targetDrawn != shapes.end()) << "the tools draw no such shape";
+        const auto [begin, end] = PathEnds(lineDrawn->object->markup);
+        const Gdiplus::PointF at = glue.FromPart == DGConnectTo::kPartBegin ? begin : end;
+        Gdiplus::Rect box = targetDrawn->box;
+        box.Inflate(kEdgeTolerance, kEdgeTolerance);
+        EXPECT_TRUE(box.Contains(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))))
+            << "the tools draw the end at " << at.X << "," << at.Y << ", off the shape";
+        ++glues;
+      }
+    }
+  }
+  EXPECT_GT(glues, 0) << "no drawing holds glue";
 }
 
 }  // namespace

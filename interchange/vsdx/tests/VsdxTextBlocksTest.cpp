@@ -29,16 +29,20 @@ namespace {
 
 const std::filesystem::path kData = QUILLO_TEST_DATA_DIR;
 
-// One line per block: where it is, its editor box, and its saved element.
-std::string BlockRecord(int page, const DGItem& item, DGText& block) {
+// One line per block: where it is (the page, and the item by the drawing's
+// own shape ID, which the importer keeps past the page's ID and ten, so
+// that the record does not depend on what else the process opened), its
+// editor box, and its saved element.
+std::string BlockRecord(int page, const DGPage& onPage, const DGItem& item, DGText& block) {
   rapidxml::xml_document<> document;
   auto* root = document.allocate_node(rapidxml::node_element, "Item");
   document.append_node(root);
   block.SaveTo(root, 0);
   const CRect box = block.GetEditRect();
   std::ostringstream line;
-  line << "page " << page << " item " << item.GetID() << " box " << box.left << ',' << box.top << ',' << box.right
-       << ',' << box.bottom << ' ' << PrintXml(document, true) << '\n';
+  line << "page " << page << " item " << static_cast<long>(item.GetID()) - static_cast<long>(onPage.GetID()) - 10
+       << " box " << box.left << ',' << box.top << ',' << box.right << ',' << box.bottom << ' '
+       << PrintXml(document, true) << '\n';
   return line.str();
 }
 
@@ -47,10 +51,11 @@ std::string BlockRecord(int page, const DGItem& item, DGText& block) {
 std::string TextBlocksOf(DGDocument& document) {
   std::string record;
   for (int i = 0; i < document.GetPagesCount(); ++i) {
+    DGPage& page = *document.GetPageByIndex(i);
     DGObject* node = nullptr;
-    while (document.GetPageByIndex(i)->PreTraverseIterate(node, false))
+    while (page.PreTraverseIterate(node, false))
       if (DGItem* item = node->ObjToItem())
-        for (DGText* block : item->GetTextSheet()) record += BlockRecord(i + 1, *item, *block);
+        for (DGText* block : item->GetTextSheet()) record += BlockRecord(i + 1, page, *item, *block);
   }
   return record;
 }
