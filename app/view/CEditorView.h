@@ -578,11 +578,10 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateOrgAutoLayout(wxUpdateUIEvent& event);
   void OnOrgSpacing(wxCommandEvent& event);
   void OnUpdateOrgSpacing(wxUpdateUIEvent& event);
-  // The charts as a CSV or TAB-separated UTF-8 file the user names; a file
-  // that cannot be written is reported with its name. The workbook export
-  // waits for a workbook writer and stays disabled.
+  // The charts as a CSV or TAB-separated UTF-8 file or a workbook the user
+  // names, the workbook then opened on the desktop; a file that cannot be
+  // written is reported with its name.
   void OnOrgExport(wxCommandEvent& event);
-  void OnUpdateOrgExport(wxUpdateUIEvent& event);
   void RepaintOrgChange(const Gdiplus::RectF& area);
   // --- the mind-map topic commands (CEditorViewMindMapTopics.cpp) ---
   // A topic beside the selected one or below the central topic, a
