@@ -660,14 +660,14 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateMindMapToGantt(wxUpdateUIEvent& event);
   // --- the outline exports (CEditorViewMindMapExport.cpp) ---
   // The topic outline of every page written to a comma-separated or a text
-  // file the user names; the text file then opens on the desktop. The
-  // spreadsheet and word-processor exports stay disabled until their
-  // writers exist.
+  // file or a workbook the user names; the text file and the workbook then
+  // open on the desktop. The word-processor export stays disabled until
+  // its writer exists.
   void BindMindMapExportCommands();
   void OnMindMapExport(wxCommandEvent& event);
-  void OnUpdateMindMapOfficeExport(wxUpdateUIEvent& event);
+  void OnUpdateMindMapWordExport(wxUpdateUIEvent& event);
   // The file the user chose for an export of that extension (".csv",
-  // ".txt"); empty when cancelled.
+  // ".txt", ".xlsx"); empty when cancelled.
   std::wstring AskExportFile(const std::wstring& extension);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo

@@ -141,6 +141,9 @@ TEST_F(mmOutlineTest, SpreadsheetCellsContinueTheRowOfTheParent) {
   std::vector<std::tuple<int, int, std::wstring>> written;
   for (const mmOutlineCell& cell : cells) written.emplace_back(cell.row, cell.column, cell.text);
   EXPECT_EQ(written, expected);
+  EXPECT_EQ(mmOutlineSheetRows(mmDocumentOutline(document, false)),
+            (std::vector<TableRow>{{L"A", L"B", L"B1"}, {L"", L"C"}, {L""}, {L"X", L"Y"}}));
+  EXPECT_EQ(mmOutlineSheetRows({{{L"before the top", L"top"}, {1, 0}}}), std::vector<TableRow>{{L"top"}});
 }
 
 TEST_F(mmOutlineTest, ParagraphsTakeTheHeadingOfTheirLevel) {
