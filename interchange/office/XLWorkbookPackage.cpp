@@ -2,6 +2,7 @@
 // drawings, the cell texts, the user's name and the time vary.
 #include "interchange/office/XLWorkbookPackage.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
