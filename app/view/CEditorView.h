@@ -578,11 +578,10 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateOrgAutoLayout(wxUpdateUIEvent& event);
   void OnOrgSpacing(wxCommandEvent& event);
   void OnUpdateOrgSpacing(wxUpdateUIEvent& event);
-  // The charts as a CSV or TAB-separated UTF-8 file the user names; a file
-  // that cannot be written is reported with its name. The workbook export
-  // waits for a workbook writer and stays disabled.
+  // The charts as a CSV or TAB-separated UTF-8 file or a workbook the user
+  // names, the workbook then opened on the desktop; a file that cannot be
+  // written is reported with its name.
   void OnOrgExport(wxCommandEvent& event);
-  void OnUpdateOrgExport(wxUpdateUIEvent& event);
   void RepaintOrgChange(const Gdiplus::RectF& area);
   // --- the mind-map topic commands (CEditorViewMindMapTopics.cpp) ---
   // A topic beside the selected one or below the central topic, a
@@ -661,14 +660,14 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateMindMapToGantt(wxUpdateUIEvent& event);
   // --- the outline exports (CEditorViewMindMapExport.cpp) ---
   // The topic outline of every page written to a comma-separated or a text
-  // file the user names; the text file then opens on the desktop. The
-  // spreadsheet and word-processor exports stay disabled until their
-  // writers exist.
+  // file or a workbook the user names; the text file and the workbook then
+  // open on the desktop. The word-processor export stays disabled until
+  // its writer exists.
   void BindMindMapExportCommands();
   void OnMindMapExport(wxCommandEvent& event);
-  void OnUpdateMindMapOfficeExport(wxUpdateUIEvent& event);
+  void OnUpdateMindMapWordExport(wxUpdateUIEvent& event);
   // The file the user chose for an export of that extension (".csv",
-  // ".txt"); empty when cancelled.
+  // ".txt", ".xlsx"); empty when cancelled.
   std::wstring AskExportFile(const std::wstring& extension);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo

@@ -1,12 +1,14 @@
 // The outline exports of the drawing view: every page's topic outline
 // written to a comma-separated or a text file the user names, in UTF-8
-// after its byte-order mark. The file is replaced in one step, so a failed
-// export leaves what was there and says so; the text file then opens on
-// the desktop. The spreadsheet and word-processor exports wait for their
-// writers and stay disabled.
+// after its byte-order mark, or to a workbook whose rows continue the row
+// of a topic's parent. The file is replaced in one step, so a failed
+// export leaves what was there and says so; the text file and the
+// workbook then open on the desktop. The word-processor export waits for
+// its writer and stays disabled.
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -18,18 +20,41 @@
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/export/ExcelWorkbookExport.h"
 #include "model/document/DGDocument.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/layout/mmOutline.h"
+#include "model/layout/mmOutlineOffice.h"
 #include "model/layout/mmOutlineText.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
+namespace {
+
+// Writes the outline as the export of that id asks; false with the reason
+// when the file could not be replaced.
+bool WriteOutline(int id, const std::vector<mmOutlinePage>& outline, const std::wstring& path, std::string& reason) {
+  if (id == CommandIds::kMindMapExportSheet)
+    return ExcelWorkbookExport::ExportRows(mmOutlineSheetRows(outline), path, reason);
+  const std::wstring text = id == CommandIds::kMindMapExportCsv ? mmOutlineCsv(outline) : mmOutlineLines(outline);
+  std::error_code error;
+  if (Platform::ReplaceFileContent(Platform::PathFromWide(path), mmOutlineFileBytes(text), error)) return true;
+  reason = error.message();
+  return false;
+}
+
+const wchar_t* ExtensionOf(int id) {
+  if (id == CommandIds::kMindMapExportSheet) return L".xlsx";
+  return id == CommandIds::kMindMapExportCsv ? L".csv" : L".txt";
+}
+
+}  // namespace
+
 void CEditorView::BindMindMapExportCommands() {
-  Bind(wxEVT_MENU, &CEditorView::OnMindMapExport, this, CommandIds::kMindMapExportCsv, CommandIds::kMindMapExportText);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateMindMapOfficeExport, this, CommandIds::kMindMapExportWord,
-       CommandIds::kMindMapExportSheet);
+  Bind(wxEVT_MENU, &CEditorView::OnMindMapExport, this, CommandIds::kMindMapExportSheet,
+       CommandIds::kMindMapExportText);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateMindMapWordExport, this, CommandIds::kMindMapExportWord);
 }
 
 // The dialog proposes the export folder and the document's title with the
@@ -47,18 +72,17 @@ std::wstring CEditorView::AskExportFile(const std::wstring& extension) {
 void CEditorView::OnMindMapExport(wxCommandEvent& event) {
   ShowHelpTopic("exportdata.htm");
   if (!m_pEditorDoc) return;
-  const bool csv = event.GetId() == CommandIds::kMindMapExportCsv;
+  const int id = event.GetId();
   const std::vector<mmOutlinePage> outline = mmDocumentOutline(*m_pEditorDoc, false);
-  const std::wstring text = csv ? mmOutlineCsv(outline) : mmOutlineLines(outline);
-  const std::wstring path = AskExportFile(csv ? L".csv" : L".txt");
+  const std::wstring path = AskExportFile(ExtensionOf(id));
   if (path.empty()) return;
-  std::error_code error;
-  if (!Platform::ReplaceFileContent(Platform::PathFromWide(path), mmOutlineFileBytes(text), error)) {
-    wxMessageBox(FormatResString(ResourceIds::kSaveFailedBecause, {path, Platform::Utf8ToWide(error.message())}),
+  std::string reason;
+  if (!WriteOutline(id, outline, path, reason)) {
+    wxMessageBox(FormatResString(ResourceIds::kSaveFailedBecause, {path, Platform::Utf8ToWide(reason)}),
                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
     return;
   }
-  if (!csv) OpenOnDesktop(Platform::WideToUtf8(path));
+  if (id != CommandIds::kMindMapExportCsv) OpenOnDesktop(Platform::WideToUtf8(path));
 }
 
-void CEditorView::OnUpdateMindMapOfficeExport(wxUpdateUIEvent& event) { event.Enable(false); }
+void CEditorView::OnUpdateMindMapWordExport(wxUpdateUIEvent& event) { event.Enable(false); }

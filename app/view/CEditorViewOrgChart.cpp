@@ -2,8 +2,10 @@
 // beside the selected one, turned into assistants and back, disconnected
 // and moved among their siblings; a branch's layout style, the page's
 // charts laid out again, the automatic layout, the spacings; and the
-// charts exported as a table file. The model makes each change one undo
-// step; the view names the help topic, repaints and keeps the handles.
+// charts exported as a table file or a workbook, which then opens on the
+// desktop as a spreadsheet program shows it. The model makes each change
+// one undo step; the view names the help topic, repaints and keeps the
+// handles.
 #include <wx/filedlg.h>
 #include <wx/toplevel.h>
 
@@ -13,9 +15,11 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
+#include "app/view/export/ExcelWorkbookExport.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
@@ -28,6 +32,7 @@
 #include "model/layout/OrgChartExport.h"
 #include "model/tools/DGTool.h"
 #include "platform/core/Files.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 using Gdiplus::RectF;
@@ -93,18 +98,34 @@ constexpr const char* kLayoutStyleTopic = "orglayoutstyle.htm";
 constexpr const char* kReLayoutTopic = "relayout.htm";
 constexpr const char* kSpacingTopic = "orgdistance.htm";
 
-// The two table files: their separator, folder, extension and filter.
+// Writes the table as a UTF-8 text file of fields joined by the separator;
+// false with the reason when the file could not be replaced.
+template <wchar_t separator>
+bool WriteTableFile(const std::vector<TableRow>& table, const std::wstring& path, std::string& reason) {
+  std::error_code error;
+  if (Platform::ReplaceFileContent(Platform::PathFromWide(path), EncodeTableUtf8(table, separator), error)) return true;
+  reason = error.message();
+  return false;
+}
+
+// The files the chart is exported to: their folder, extension and filter,
+// their writer, and whether the desktop opens the file written.
 struct ExportKind {
   int id;
-  wchar_t separator;
   std::wstring (*folder)();
   const wchar_t* extension;
   const wchar_t* filter;
+  bool (*write)(const std::vector<TableRow>& table, const std::wstring& path, std::string& reason);
+  bool opened;
 };
 
 constexpr ExportKind kExportKinds[] = {
-    {CommandIds::kOrgExportCsv, L',', TempFileManager::GetUserDocDir, L".csv", L"All Files (*.csv)|*.csv"},
-    {CommandIds::kOrgExportText, L'\t', TempFileManager::GetExportFileDirName, L".txt", L"All Files (*.txt)|*.txt"},
+    {CommandIds::kOrgExportCsv, TempFileManager::GetUserDocDir, L".csv", L"All Files (*.csv)|*.csv",
+     WriteTableFile<L','>, false},
+    {CommandIds::kOrgExportText, TempFileManager::GetExportFileDirName, L".txt", L"All Files (*.txt)|*.txt",
+     WriteTableFile<L'\t'>, false},
+    {CommandIds::kOrgExportWorkbook, TempFileManager::GetExportFileDirName, L".xlsx", L"All Files (*.xlsx)|*.xlsx",
+     ExcelWorkbookExport::ExportRows, true},
 };
 
 }  // namespace
@@ -123,7 +144,6 @@ void CEditorView::BindOrgChartCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateOrgSpacing, this, CommandIds::kOrgWiderAcross,
        CommandIds::kOrgNarrowerDown);
   Bind(wxEVT_MENU, &CEditorView::OnOrgExport, this, CommandIds::kOrgExportFirst, CommandIds::kOrgExportLast);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateOrgExport, this, CommandIds::kOrgExportWorkbook);
 }
 
 void CEditorView::OnOrgShapeCommand(wxCommandEvent& event) {
@@ -198,16 +218,15 @@ void CEditorView::OnOrgExport(wxCommandEvent& event) {
   const std::wstring name = std::filesystem::path(title).stem().wstring() + kind->extension;
   wxFileDialog dialog(this, wxEmptyString, kind->folder(), name, kind->filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
-  const std::filesystem::path path(dialog.GetPath().ToStdWstring());
-  std::error_code error;
-  if (!Platform::ReplaceFileContent(path, EncodeTableUtf8(table, kind->separator), error))
-    ShowMessage(
-        FormatResString(ResourceIds::kOrgChartNotExported, {path.wstring(), Platform::Utf8ToWide(error.message())}),
-        wxOK | wxICON_WARNING);
+  const std::wstring path = dialog.GetPath().ToStdWstring();
+  std::string reason;
+  if (!kind->write(table, path, reason)) {
+    ShowMessage(FormatResString(ResourceIds::kOrgChartNotExported, {path, Platform::Utf8ToWide(reason)}),
+                wxOK | wxICON_WARNING);
+    return;
+  }
+  if (kind->opened) OpenOnDesktop(Platform::WideToUtf8(path));
 }
-
-// A workbook needs a writer the program does not have yet.
-void CEditorView::OnUpdateOrgExport(wxUpdateUIEvent& event) { event.Enable(false); }
 
 void CEditorView::RepaintOrgChange(const RectF& area) {
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);

@@ -70,6 +70,8 @@ inline constexpr const char* kFontTableRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/fontTable";
 inline constexpr const char* kWorksheetRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+inline constexpr const char* kSharedStringsRel =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
 inline constexpr const char* kDrawingRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing";
 inline constexpr const char* kCorePropertiesRel =

@@ -1,10 +1,8 @@
 #include "interchange/office/XLExport.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
-#include "base/FileHelpers.h"
 #include "base/XmlParser.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/OfficePackageFolder.h"
@@ -26,32 +24,17 @@ XLExport::XLExport(DGDocument* document) : DrawingMLWriter(document, kSpreadshee
 bool XLExport::InitExporting(std::wstring strName) {
   if (!m_pDocument) return false;
   m_nShapeId = static_cast<int>(DGPage::currentMaxID + 1);
-  m_strRootDir = OfficePackageFolder::Fresh(strName);
-  m_strRelsDir = m_strRootDir + L"_rels/";
-  m_strDocPropsDir = m_strRootDir + L"docProps/";
-  m_strXlDir = m_strRootDir + L"xl/";
-  m_strWorksheetsDir = m_strXlDir + L"worksheets/";
-  m_strSheetRelsDir = m_strWorksheetsDir + L"_rels/";
+  if (!MakePackageFolders(strName)) return false;
   m_strMediaDir = m_strXlDir + L"media/";
-  m_strXlRelsDir = m_strXlDir + L"_rels/";
   m_strDrawingsDir = m_strXlDir + L"drawings/";
   m_strDrawingRelsDir = m_strDrawingsDir + L"_rels/";
-  m_strThemeDir = m_strXlDir + L"theme/";
-  bool made = OfficePackageFolder::Make(m_strRootDir);
   // In this order, each folder after the one that holds it.
-  for (const std::wstring* folder :
-       {&m_strRelsDir, &m_strDocPropsDir, &m_strXlDir, &m_strWorksheetsDir, &m_strSheetRelsDir, &m_strMediaDir,
-        &m_strXlRelsDir, &m_strDrawingsDir, &m_strDrawingRelsDir, &m_strThemeDir})
-    made = made && OfficePackageFolder::Make(*folder);
-  if (!made) return false;
-  const bool partsWritten = FileContentType() && FileApp() && FileCore() && FileOthers();
+  for (const std::wstring* folder : {&m_strMediaDir, &m_strDrawingsDir, &m_strDrawingRelsDir})
+    if (!OfficePackageFolder::Make(*folder)) return false;
+  const int sheets = SheetCount();
+  const bool partsWritten = FileContentType(sheets, DrawnSheets()) && FileApp(sheets) && FileCore() &&
+                            FileWorkbook(sheets) && FileSharedStrings();
   return partsWritten && CopyTemplateParts();
-}
-
-bool XLExport::CopyTemplateParts() const {
-  const std::filesystem::path templates = OfficePackageFolder::Templates("DX");
-  return OfficePackageFolder::CopyTemplate(templates / "e1.xml", m_strXlDir + L"styles.xml") &&
-         OfficePackageFolder::CopyTemplate(templates / "e2.xml", m_strThemeDir + L"theme1.xml");
 }
 
 bool XLExport::Export(std::wstring strName) {
@@ -61,13 +44,13 @@ bool XLExport::Export(std::wstring strName) {
   for (size_t k = 0; k < pages.size(); ++k)
     if (!ExportSheet(pages[k], static_cast<int>(k) + 1)) return false;
   for (int number = static_cast<int>(pages.size()) + 1; number <= SheetCount(); ++number)
-    if (!FileSheet(number, false)) return false;
+    if (!FileSheet(number, {}, false)) return false;
   return true;
 }
 
 bool XLExport::ExportSheet(DGPage* page, int number) {
   const bool drawn = HasDrawing(*page);
-  if (!FileSheet(number, drawn)) return false;
+  if (!FileSheet(number, {}, drawn)) return false;
   if (!drawn) return true;
   const std::wstring name = L"drawing" + std::to_wstring(number) + L".xml";
   XmlDocument relationships;
@@ -83,11 +66,15 @@ bool XLExport::ExportSheet(DGPage* page, int number) {
   return !root->first_node() || XmlParser::SaveToFile(m_strDrawingRelsDir + name + L".rels", &relationships, false);
 }
 
-void XLExport::RemoveTempFiles() {
-  if (!m_strRootDir.empty()) DeleteFolder(m_strRootDir);
-}
-
 int XLExport::SheetCount() const { return std::max(static_cast<int>(ExportedPages().size()), kLeastSheetCount); }
+
+std::vector<int> XLExport::DrawnSheets() const {
+  std::vector<int> drawn;
+  const std::vector<DGPage*> pages = ExportedPages();
+  for (size_t k = 0; k < pages.size(); ++k)
+    if (HasDrawing(*pages[k])) drawn.push_back(static_cast<int>(k) + 1);
+  return drawn;
+}
 
 bool XLExport::HasDrawing(DGPage& page) const {
   return OfficePageItems::ShownItemCount(OfficePageItems::ExportedLayers(page, m_bBackground), 1) > 0;

@@ -3,9 +3,7 @@
 // one worksheet per exported page, each with one drawing part holding the
 // page's items as shapes anchored over the cell grid, and at least three
 // worksheets in all. It writes the package as a folder tree under the
-// user's export folder and leaves the zipping to its caller, which zips the
-// root's "[Content_Types].xml" and the folders "_rels", "docProps" and
-// "xl", then calls RemoveTempFiles.
+// user's export folder and leaves the zipping to its caller.
 //
 // Every writer is a member: they share the drawing's relationship list and
 // the running numbers of shapes, relationships (per drawing) and media
@@ -13,8 +11,10 @@
 // the parent it is given and writes nothing when the parent is null or
 // lies in no XML document.
 #include <string>
+#include <vector>
 
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/XLWorkbookPackage.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
@@ -24,7 +24,7 @@ class DGPage;
 class DGTable;
 class DGTableCell;
 
-class XLExport : public DrawingMLWriter {
+class XLExport : public DrawingMLWriter, public XLWorkbookPackage {
  public:
   // At scale 1.0: 10000 EMU per pixel, fonts at 100 %; background layers
   // left out.
@@ -40,23 +40,8 @@ class XLExport : public DrawingMLWriter {
   // Writes the whole package into a fresh folder named after strName; false
   // when any folder or part of it could not be written.
   bool Export(std::wstring strName);
-  // Deletes the package folder of the latest export.
-  void RemoveTempFiles();
-
-  // Set by InitExporting, each ending in a separator: the package root and
-  // its "_rels", "docProps" and "xl" folders.
-  std::wstring m_strRootDir;
-  std::wstring m_strRelsDir;
-  std::wstring m_strDocPropsDir;
-  std::wstring m_strXlDir;
 
  protected:
-  // The fixed package parts; each false when its part could not be saved.
-  [[nodiscard]] bool FileContentType();
-  [[nodiscard]] bool FileCore();
-  [[nodiscard]] bool FileApp();
-  [[nodiscard]] bool FileOthers();
-
   // One page's drawing part, and the cell anchor of an item or, without
   // one, of the rectangle: null without a parent, the parent itself when it
   // lies in no document.
@@ -77,12 +62,8 @@ class XLExport : public DrawingMLWriter {
   void ExportTableCell(DGTableCell* pCell, XmlNode* pParent, Gdiplus::PointF ptOffset, DGTable* pTable);
 
   // Set by InitExporting, each ending in a separator.
-  std::wstring m_strWorksheetsDir;
-  std::wstring m_strXlRelsDir;
   std::wstring m_strDrawingsDir;
   std::wstring m_strDrawingRelsDir;
-  std::wstring m_strSheetRelsDir;
-  std::wstring m_strThemeDir;
 
  private:
   // The worksheets the package lists and writes: one per exported page, at
@@ -90,10 +71,9 @@ class XLExport : public DrawingMLWriter {
   int SheetCount() const;
   // Whether the page shows an item to draw on its worksheet.
   bool HasDrawing(DGPage& page) const;
+  // The numbers of the worksheets that hold a drawing.
+  std::vector<int> DrawnSheets() const;
   // Writes worksheet n, with its drawing and their relationship parts when
-  // the page has a drawing; an empty worksheet without a page.
+  // the page has a drawing.
   [[nodiscard]] bool ExportSheet(DGPage* page, int number);
-  [[nodiscard]] bool FileSheet(int number, bool withDrawing);
-  // Copies the styles and theme templates from the program folder.
-  [[nodiscard]] bool CopyTemplateParts() const;
 };

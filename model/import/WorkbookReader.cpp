@@ -14,11 +14,6 @@ namespace {
 
 using XmlNode = rapidxml::xml_node<>;
 
-// The last column and row a workbook can address: cell references beyond
-// them are damage, and would otherwise make rows of any length.
-constexpr size_t kWorkbookColumns = 16384;
-constexpr unsigned long kWorkbookRows = 1048576;
-
 // An XML part parsed in place; empty when missing or not well formed.
 struct WorkbookPart {
   ZipText text;

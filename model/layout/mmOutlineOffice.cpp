@@ -26,6 +26,20 @@ std::vector<mmOutlineCell> mmOutlineSheetCells(const std::vector<mmOutlinePage>&
   return cells;
 }
 
+std::vector<TableRow> mmOutlineSheetRows(const std::vector<mmOutlinePage>& pages) {
+  std::vector<TableRow> rows;
+  for (const mmOutlineCell& cell : mmOutlineSheetCells(pages)) {
+    // Texts before the first top topic would go into row 0, which no
+    // worksheet has.
+    if (cell.row < 1) continue;
+    if (rows.size() < static_cast<size_t>(cell.row)) rows.resize(cell.row);
+    TableRow& row = rows[cell.row - 1];
+    if (row.size() < static_cast<size_t>(cell.column)) row.resize(cell.column);
+    row[cell.column - 1] = cell.text;
+  }
+  return rows;
+}
+
 std::vector<mmOutlineParagraph> mmOutlineParagraphs(const std::vector<mmOutlinePage>& pages) {
   std::vector<mmOutlineParagraph> paragraphs;
   for (size_t page = 0; page < pages.size(); ++page) {

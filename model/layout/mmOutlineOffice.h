@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/import/TableText.h"
 #include "model/layout/mmOutline.h"
 
 // A text of the outline in a spreadsheet: its row from 1 and its column
@@ -17,6 +18,10 @@ struct mmOutlineCell {
   std::wstring text;
 };
 std::vector<mmOutlineCell> mmOutlineSheetCells(const std::vector<mmOutlinePage>& pages);
+// Those cells as the rows of a worksheet, from row 1 and column 1: each
+// row as wide as its last cell, an empty text in each column before a cell
+// that no cell fills. Texts before the first top topic have no row.
+std::vector<TableRow> mmOutlineSheetRows(const std::vector<mmOutlinePage>& pages);
 
 // A text of the outline as a paragraph of a word-processor document: its
 // built-in style number (-63 plain text for a top topic and below the

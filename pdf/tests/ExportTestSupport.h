@@ -177,10 +177,12 @@ class ExportTest : public ::testing::Test {
   fs::path File(const std::string& name) const { return folder.Path() / name; }
 
   // Converts the files into the format in one run of LibreOffice with a
-  // profile of its own, into the folder of the format's name.
-  ToolRun Convert(const std::vector<fs::path>& files, const char* format) {
+  // profile of its own, into the folder of the format's name; with the
+  // filter and its options ("name:options") when given.
+  ToolRun Convert(const std::vector<fs::path>& files, const char* format, const std::string& filter = {}) {
+    const std::string target = filter.empty() ? std::string(format) : std::string(format) + ":" + filter;
     std::string command = "soffice -env:UserInstallation=file://" + (folder.Path() / "profile").string() +
-                          " --headless --convert-to " + format + " --outdir " + Quoted(folder.Path() / format);
+                          " --headless --convert-to '" + target + "' --outdir " + Quoted(folder.Path() / format);
     for (const fs::path& file : files) command += " " + Quoted(file);
     return RunTool("timeout 120 " + command, Errors::kInOutput);
   }

@@ -61,6 +61,14 @@ class PythonChild {
 
   // The output read; null when the child did not start.
   FILE* Output() const { return m_output; }
+  // Everything the child writes to that output until it closes it; empty
+  // when the child did not start.
+  std::string ReadOutput() {
+    std::string read;
+    if (!m_output) return read;
+    for (int c = std::fgetc(m_output); c != EOF; c = std::fgetc(m_output)) read += static_cast<char>(c);
+    return read;
+  }
   // The child's later writes to that output meet a closed pipe.
   void CloseOutput() {
     if (m_output) fclose(m_output);

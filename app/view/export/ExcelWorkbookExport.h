@@ -1,10 +1,12 @@
 #pragma once
 // The Excel export without a window: the writer given the options of the
-// settings, its package folder zipped into the target, and the folder
-// removed whatever happened.
+// settings, or the rows of a table, its package folder zipped into the
+// target, and the folder removed whatever happened.
 #include <string>
+#include <vector>
 
 #include "app/view/export/OfficePackageExport.h"
+#include "model/import/TableText.h"
 
 class Config;
 class DGDocument;
@@ -19,5 +21,9 @@ Options OptionsOf(const Config& settings);
 // package; false with the reason when it is not written.
 [[nodiscard]] bool Export(DGDocument& document, const Options& options, const std::wstring& target,
                           std::string& reason);
+
+// Writes the rows as a workbook of one worksheet to the target, in the same
+// way.
+[[nodiscard]] bool ExportRows(const std::vector<TableRow>& rows, const std::wstring& target, std::string& reason);
 
 }  // namespace ExcelWorkbookExport

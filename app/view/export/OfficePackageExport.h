@@ -50,16 +50,14 @@ class RemovedPackageFolder {
   Writer& m_writer;
 };
 
-// Writes the document with the writer to the target, which is replaced
-// only by a complete package; false with the reason when it is not.
-template <class Writer>
-bool Export(DGDocument& document, const Options& options, const Package& package, const std::wstring& target,
-            std::string& reason) {
-  Writer writer(&document);
-  writer.SetOptions(options.scale, options.asGroup, options.background, options.activePageOnly);
+// Runs write, which fills the writer's package folder, and zips the folder
+// into the target, which is replaced only by a complete package; false
+// with the reason when it is not.
+template <class Writer, class Write>
+bool WriteAndZip(Writer& writer, Write write, const Package& package, const std::wstring& target, std::string& reason) {
   try {
     const RemovedPackageFolder<Writer> removed(writer);
-    if (!writer.Export(package.workFolder) || writer.m_strRootDir.empty()) {
+    if (!write() || writer.m_strRootDir.empty()) {
       reason = package.partsFailure;
       return false;
     }
@@ -72,6 +70,16 @@ bool Export(DGDocument& document, const Options& options, const Package& package
     reason = error.what();
   }
   return false;
+}
+
+// Writes the document with the writer to the target, as WriteAndZip does.
+template <class Writer>
+bool Export(DGDocument& document, const Options& options, const Package& package, const std::wstring& target,
+            std::string& reason) {
+  Writer writer(&document);
+  writer.SetOptions(options.scale, options.asGroup, options.background, options.activePageOnly);
+  return WriteAndZip(
+      writer, [&] { return writer.Export(package.workFolder); }, package, target, reason);
 }
 
 }  // namespace OfficePackageExport

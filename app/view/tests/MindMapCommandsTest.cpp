@@ -3,7 +3,8 @@
 // says, several from the lines of a dialog, the direction, connector
 // style, numbering and spacing of the maps, each one undo step that brings
 // the saved page back; the connector lock; and the outline exports, whose
-// comma-separated file the program's table reader reads back whole.
+// comma-separated file the program's table reader reads back whole and
+// whose workbook Python's and the import's readers read as written.
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
@@ -26,6 +27,7 @@
 #include "app/view/events/LibrarySymbolQuery.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "interchange/testing/PackageCheck.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGConnect.h"
@@ -37,6 +39,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/import/TableText.h"
+#include "model/import/WorkbookReader.h"
 #include "model/layout/mmManager.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
@@ -44,6 +47,7 @@
 #include "model/picture/DGMetafile.h"
 #include "model/picture/tests/PictureTestSupport.h"
 #include "model/render/mmThemes.h"
+#include "model/testing/PythonRows.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/tools/ItemUserCells.h"
@@ -656,7 +660,27 @@ TEST_F(MindMapCommandsTest, TheTextExportOpensOnTheDesktop) {
   EXPECT_EQ(opener.NextCall(), std::vector<std::string>{path});
   EXPECT_EQ(Platform::ReadFileContent(path), std::optional<std::string>("\xEF\xBB\xBFMain Idea\r\nMain Topic\r\n"));
   EXPECT_FALSE(State(CommandIds::kMindMapExportWord).GetEnabled());
-  EXPECT_FALSE(State(CommandIds::kMindMapExportSheet).GetEnabled());
+}
+
+// A topic's text continues the row of its parent in the next column; the
+// workbook then opens on the desktop.
+TEST_F(MindMapCommandsTest, TheWorkbookExportHoldsTheOutlineRowsAndOpensOnTheDesktop) {
+  const wxUpdateUIEvent state = State(CommandIds::kMindMapExportSheet);
+  EXPECT_TRUE(!state.GetSetEnabled() || state.GetEnabled());
+  DGItem& central = StartMap();
+  SetText(central, L"Plan, \"draft\"");
+  const TestFolder folder;
+  const StubOpener opener;
+  const std::filesystem::path workbook = folder.Path() / "map.xlsx";
+  answers.path = workbook.string();
+  Run(CommandIds::kMindMapExportSheet);
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_EQ(opener.NextCall(), std::vector<std::string>{workbook.string()});
+  EXPECT_EQ(PackageProblems(workbook), "");
+  const std::vector<TableRow> rows{{L"Plan, \"draft\"", L"Main Topic"}};
+  EXPECT_EQ(ReadWorkbookRows(workbook.wstring()), std::optional(rows));
+  if (!python_rows::HasWorkbookReader()) GTEST_SKIP() << "needs Debian's python3 with openpyxl";
+  EXPECT_EQ(python_rows::Read(python_rows::kWorkbookReader, workbook), python_rows::Separated(rows));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The org-chart commands in the drawing view: enabled by the selected
 // shape's kind and place, each change one undo step, the spacing steps
-// within their limits, and the chart written as a table file the user
-// names, or a message naming the file that could not be written.
+// within their limits, and the chart written as a table file or a
+// workbook the user names, or a message naming the file that could not be
+// written.
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
@@ -23,6 +24,7 @@
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "interchange/testing/PackageCheck.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -31,10 +33,14 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/geometry/DGRect.h"
+#include "model/import/TableText.h"
+#include "model/layout/OrgChartExport.h"
+#include "model/testing/PythonRows.h"
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/StubOpener.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -128,7 +134,30 @@ TEST_F(OrgChartViewCommandsTest, TheChartIsWrittenAsTheTableFileTheUserNames) {
   Run(CommandIds::kOrgExportText);
   EXPECT_EQ(ReadFile(folder.Path() / "chart.txt"),
             "\xEF\xBB\xBFUniqueID\tName\tReportsTo\tIsAssistant\r\ndgID1\t\"Lee, \"\"Boss\"\"\"\t\t0\r\n");
-  EXPECT_FALSE(Enabled(CommandIds::kOrgExportWorkbook));
+}
+
+// The workbook holds the table's rows, a value holding a comma in one
+// cell, and opens on the desktop as a spreadsheet program shows it.
+TEST_F(OrgChartViewCommandsTest, TheChartIsWrittenAsAWorkbookThatOpensOnTheDesktop) {
+  const wxUpdateUIEvent state = State(CommandIds::kOrgExportWorkbook);
+  EXPECT_TRUE(!state.GetSetEnabled() || state.GetEnabled());
+  Select({head});
+  Run(CommandIds::kOrgAddSubordinate);
+  Deselect();
+  TestFolder folder;
+  PictureFileAnswer answer;
+  const StubOpener opener;
+  const std::filesystem::path workbook = folder.Path() / "chart.xlsx";
+  answer.path = workbook.string();
+  Run(CommandIds::kOrgExportWorkbook);
+  EXPECT_TRUE(answer.messages.empty());
+  EXPECT_EQ(opener.NextCall(), std::vector<std::string>{workbook.string()});
+  EXPECT_EQ(PackageProblems(workbook), "");
+  const std::vector<TableRow> table = OrgChartTable(document, false);
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_EQ(table[1][1], L"Lee, \"Boss\"");
+  if (!python_rows::HasWorkbookReader()) GTEST_SKIP() << "needs Debian's python3 with openpyxl";
+  EXPECT_EQ(python_rows::Read(python_rows::kWorkbookReader, workbook), python_rows::Separated(table));
 }
 
 TEST_F(OrgChartViewCommandsTest, AFileThatCannotBeWrittenIsReportedByName) {

@@ -1,6 +1,7 @@
 // The org-chart import wizard driven page by page in the drawing view: the
-// charts it builds from a table or its workbook, its refusals, and the one
-// undo step of the import.
+// charts it builds from a table or its workbook, the window showing them
+// as the page draws headless, its refusals, and the one undo step of the
+// import.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -14,13 +15,17 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/EventPump.h"
+#include "app/testing/WindowCapture.h"
 #include "app/view/orgchart/COrgImportChooseShape.h"
 #include "app/view/orgchart/COrgImportData.h"
 #include "app/view/orgchart/COrgImportDisplay.h"
@@ -29,6 +34,7 @@
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
 #include "model/core/ShapeKinds.h"
+#include "model/document/DocumentFiles.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGPropertySheet.h"
@@ -43,6 +49,10 @@
 #include "platform/testing/TestFolder.h"
 
 namespace {
+
+// The toolkit's drawing and the headless one may differ this much in each
+// channel of a pixel.
+constexpr int kDrawnTolerance = 2;
 
 constexpr const char* kPeople = "Name,Title,Key,Reports To\r\nA,Head,1,\r\nB,Sales,2,1\r\nC,Staff,3,1\r\n";
 
@@ -166,8 +176,22 @@ class OrgImportWizardTest : public ShownViewFixture {
   std::vector<TableRow> chosenRows;
 };
 
-TEST_F(OrgImportWizardTest, ACsvTableGivesTheChartOfTheDirectImport) {
+// The window shows the built chart as the page draws headless from the
+// saved document, within the tolerance of the toolkit's drawing.
+TEST_F(OrgImportWizardTest, ACsvTableGivesTheChartOfTheDirectImportShownAsDrawnHeadless) {
+  std::wstring empty = (folder.Path() / "empty.dgdx").wstring();
+  ASSERT_TRUE(DocumentFiles::Save(document, empty));
   ImportThroughWizard(folder.Write("people.csv", kPeople));
+  view->GetToolSet()->SetCurrentTool(nullptr);
+  view->ViewInvalidateClient(DGView::kRepaintPage, false, false);
+  QuilloGuiTest::PumpEvents(std::chrono::milliseconds(200));
+  std::wstring saved = (folder.Path() / "chart.dgdx").wstring();
+  ASSERT_TRUE(DocumentFiles::Save(document, saved));
+  const wxImage window = QuilloGuiTest::CaptureWindow(*view);
+  EXPECT_TRUE(frame_test::SamePixels(window, *frame_test::DrawnHeadless(saved, *view), kDrawnTolerance));
+  EXPECT_FALSE(frame_test::SamePixels(window, *frame_test::DrawnHeadless(empty, *view), kDrawnTolerance))
+      << "the page without the chart";
+  view->GetToolSet()->SetCurrentTool(tool.get());
   const std::wstring built = Describe(*page);
   EXPECT_EQ(WithoutPositions(built), L"A(B,C)");
   DGItem& top = *page->GetActiveLayer()->GetFirstChild()->ObjToItem();

@@ -1,9 +1,6 @@
 // Org charts exported as tables: the rows of a branch with their links,
 // the header of the document's fields, and values holding separators and
 // quotes read back whole from the written file.
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +15,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/import/TableText.h"
 #include "model/layout/OrgChartExport.h"
-#include "platform/core/Utf.h"
+#include "model/testing/PythonRows.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -115,42 +112,13 @@ TEST_F(OrgChartExportTest, ValuesWithSeparatorsQuotesAndBreaksComeBackWhole) {
   }
 }
 
-// Each row's fields as hexadecimal UTF-8, joined by blanks, one row a line:
-// what the independent reader below writes of what it read.
-std::string HexRows(const std::vector<TableRow>& rows) {
-  std::string text;
-  for (const TableRow& row : rows) {
-    for (size_t i = 0; i < row.size(); ++i) {
-      if (i) text += ' ';
-      for (const unsigned char c : Platform::WideToUtf8(row[i])) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        text += kDigits[c >> 4];
-        text += kDigits[c & 0xF];
-      }
-    }
-    text += '\n';
-  }
-  return text;
-}
-
-TEST_F(OrgChartExportTest, AnIndependentCsvReaderReadsTheFieldsWritten) {
-  if (std::system("command -v python3 >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "python3 is not installed: the file is not read by its csv module";
+TEST_F(OrgChartExportTest, PythonsCsvReaderReadsTheFieldsWritten) {
   DGItem& head = Person(L"Smith, \"Jo\"", L"Head\tof sales");
   Join(head, Person(L"Bob \u00e9", L"Aide, \"first\""));
   const std::vector<TableRow> table = OrgChartTable(m_document, true);
   TestFolder folder;
   const auto csv = folder.Write("chart.csv", EncodeTableUtf8(table, L','));
-  const std::string command =
-      "python3 -c \"import csv, sys\n"
-      "rows = csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''))\n"
-      "out = open(sys.argv[2], 'w')\n"
-      "for row in rows: out.write(' '.join(f.encode().hex() for f in row) + '\\n')\" '" +
-      csv.string() + "' '" + (folder.Path() / "read.txt").string() + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::ifstream read(folder.Path() / "read.txt", std::ios::binary);
-  const std::string got{std::istreambuf_iterator<char>(read), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(got, HexRows(table));
+  EXPECT_EQ(python_rows::Read(python_rows::kCsvReader, csv), python_rows::Separated(table));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // comma-separated rows with texts that need quoting read back whole by the
 // program's own table reader and by Python's csv module, the text lines,
 // the spreadsheet cells and the word-processor paragraphs.
-#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,9 +18,8 @@
 #include "model/layout/mmOutlineOffice.h"
 #include "model/layout/mmOutlineText.h"
 #include "model/layout/tests/MindMapPage.h"
+#include "model/testing/PythonRows.h"
 #include "model/text/DGText.h"
-#include "platform/core/Utf.h"
-#include "platform/testing/PythonChild.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -88,31 +86,11 @@ TEST_F(mmOutlineTest, TextsWithSeparatorsQuotesAndLineBreaksReadBackWhole) {
             (std::vector<TableRow>{{L"Top"}, {L"two\r\nlines", L"tab\there"}, {L"\"quoted\"", L""}}));
 }
 
-// Python's csv module reads the written file (byte-order mark dropped by
-// utf-8-sig) and prints each field ended by a unit separator, each row by
-// a record separator: the rows and columns as another reader sees them.
+// Python's csv module reads the written file: the rows and columns as
+// another reader sees them.
 std::string RowsReadByPython(const std::string& fileBytes) {
   TestFolder folder;
-  const auto file = folder.Write("outline.csv", fileBytes);
-  PythonChild python({"-c",
-                      "import csv, sys\n"
-                      "for row in csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')):\n"
-                      "    sys.stdout.buffer.write(''.join(f + '\\x1f' for f in row).encode() + b'\\x1e')\n",
-                      file.string()},
-                     1);
-  std::string read;
-  if (!python.Output()) return read;
-  for (int c = std::fgetc(python.Output()); c != EOF; c = std::fgetc(python.Output())) read += static_cast<char>(c);
-  return read;
-}
-
-std::string SeparatedRows(const std::vector<TableRow>& rows) {
-  std::string separated;
-  for (const TableRow& row : rows) {
-    for (const std::wstring& field : row) separated += Platform::WideToUtf8(field) + '\x1f';
-    separated += '\x1e';
-  }
-  return separated;
+  return python_rows::Read(python_rows::kCsvReader, folder.Write("outline.csv", fileBytes));
 }
 
 // A topic's line break is written as a space, one line per topic; a line
@@ -136,7 +114,7 @@ TEST_F(mmOutlineTest, PythonsCsvReaderFindsTheRowsAndColumnsWritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RowsReadByPython(mmOutlineFileBytes(mmOutlineCsv(c.outline))), SeparatedRows(c.rows));
+    EXPECT_EQ(RowsReadByPython(mmOutlineFileBytes(mmOutlineCsv(c.outline))), python_rows::Separated(c.rows));
   }
 }
 
@@ -163,6 +141,9 @@ TEST_F(mmOutlineTest, SpreadsheetCellsContinueTheRowOfTheParent) {
   std::vector<std::tuple<int, int, std::wstring>> written;
   for (const mmOutlineCell& cell : cells) written.emplace_back(cell.row, cell.column, cell.text);
   EXPECT_EQ(written, expected);
+  EXPECT_EQ(mmOutlineSheetRows(mmDocumentOutline(document, false)),
+            (std::vector<TableRow>{{L"A", L"B", L"B1"}, {L"", L"C"}, {L""}, {L"X", L"Y"}}));
+  EXPECT_EQ(mmOutlineSheetRows({{{L"before the top", L"top"}, {1, 0}}}), std::vector<TableRow>{{L"top"}});
 }
 
 TEST_F(mmOutlineTest, ParagraphsTakeTheHeadingOfTheirLevel) {

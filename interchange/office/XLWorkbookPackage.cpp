@@ -1,17 +1,20 @@
-// The fixed parts of the workbook package: the content types, the
-// document properties, the workbook with its relationships, the empty
-// shared strings, the package relationships and the worksheets. Only the
-// worksheet count, the drawings, the user's name and the time vary.
+// The parts every workbook package holds. Only the worksheet count, the
+// drawings, the cell texts, the user's name and the time vary.
+#include "interchange/office/XLWorkbookPackage.h"
+
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/FileHelpers.h"
 #include "base/XmlParser.h"
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficePackageFolder.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
-#include "interchange/office/XLExport.h"
-#include "model/document/page/DGPage.h"
 #include "model/document/support/ProductStrings.h"
+#include "model/import/WorkbookReader.h"
 #include "platform/core/Utf.h"
 
 using DrawingMLNodes::Append;
@@ -29,18 +32,71 @@ void AppendWorkbookRelationships(DrawingMLNodes::Node* relationships, int sheets
   OfficeXml::AppendRelationship(relationships, "rId" + std::to_string(sheets + 1), OpenXml::kStylesRel, "styles.xml");
   OfficeXml::AppendRelationship(relationships, "rId" + std::to_string(sheets + 2), OpenXml::kThemeRel,
                                 "theme/theme1.xml");
+  OfficeXml::AppendRelationship(relationships, "rId" + std::to_string(sheets + 3), OpenXml::kSharedStringsRel,
+                                "sharedStrings.xml");
+}
+
+// A cell's reference: its column's letters ("A" to "Z", then "AA" on) and
+// its row, both counted from 0 here.
+std::string CellReference(size_t row, size_t column) {
+  std::string letters;
+  for (size_t rest = column + 1; rest > 0; rest = (rest - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (rest - 1) % 26));
+  return letters + std::to_string(row + 1);
+}
+
+// The cells the rows fill: "A1" alone when there are none, as for an empty
+// worksheet.
+std::string UsedRange(const std::vector<TableRow>& rows) {
+  size_t columns = 0;
+  for (const TableRow& row : rows) columns = std::max(columns, row.size());
+  if (rows.empty() || columns == 0) return "A1";
+  return "A1:" + CellReference(rows.size() - 1, columns - 1);
+}
+
+bool FitsWorkbook(const std::vector<TableRow>& rows) {
+  if (rows.size() > kWorkbookRows) return false;
+  for (const TableRow& row : rows)
+    if (row.size() > kWorkbookColumns) return false;
+  return true;
 }
 
 }  // namespace
 
-bool XLExport::FileContentType() {
-  XmlDocument part;
+bool XLWorkbookPackage::MakePackageFolders(const std::wstring& name) {
+  m_strRootDir = OfficePackageFolder::Fresh(name);
+  m_strRelsDir = m_strRootDir + L"_rels/";
+  m_strDocPropsDir = m_strRootDir + L"docProps/";
+  m_strXlDir = m_strRootDir + L"xl/";
+  m_strWorksheetsDir = m_strXlDir + L"worksheets/";
+  m_strSheetRelsDir = m_strWorksheetsDir + L"_rels/";
+  m_strXlRelsDir = m_strXlDir + L"_rels/";
+  m_strThemeDir = m_strXlDir + L"theme/";
+  bool made = OfficePackageFolder::Make(m_strRootDir);
+  // In this order, each folder after the one that holds it.
+  for (const std::wstring* folder : {&m_strRelsDir, &m_strDocPropsDir, &m_strXlDir, &m_strWorksheetsDir,
+                                     &m_strSheetRelsDir, &m_strXlRelsDir, &m_strThemeDir})
+    made = made && OfficePackageFolder::Make(*folder);
+  return made;
+}
+
+bool XLWorkbookPackage::CopyTemplateParts() const {
+  const std::filesystem::path templates = OfficePackageFolder::Templates("DX");
+  return OfficePackageFolder::CopyTemplate(templates / "e1.xml", m_strXlDir + L"styles.xml") &&
+         OfficePackageFolder::CopyTemplate(templates / "e2.xml", m_strThemeDir + L"theme1.xml");
+}
+
+void XLWorkbookPackage::RemoveTempFiles() {
+  if (!m_strRootDir.empty()) DeleteFolder(m_strRootDir);
+}
+
+bool XLWorkbookPackage::FileContentType(int sheets, const std::vector<int>& drawnSheets) const {
+  rapidxml::xml_document<> part;
   DrawingMLNodes::Node* types = OfficeXml::StartPart(part, "Types");
   Set(types, "xmlns", OpenXml::kContentTypesNs);
   OfficeXml::AppendPackageDefaultTypes(types);
   const std::string spreadsheetML = kSpreadsheetMLType;
   OfficeXml::AppendOverrideType(types, "/xl/workbook.xml", spreadsheetML + "sheet.main+xml");
-  const int sheets = SheetCount();
   for (int k = 1; k <= sheets; ++k)
     OfficeXml::AppendOverrideType(types, "/xl/worksheets/sheet" + std::to_string(k) + ".xml",
                                   spreadsheetML + "worksheet+xml");
@@ -48,12 +104,9 @@ bool XLExport::FileContentType() {
                                 "application/vnd.openxmlformats-officedocument.theme+xml");
   OfficeXml::AppendOverrideType(types, "/xl/styles.xml", spreadsheetML + "styles+xml");
   OfficeXml::AppendOverrideType(types, "/xl/sharedStrings.xml", spreadsheetML + "sharedStrings+xml");
-  // Only the worksheets that hold a drawing have one.
-  const std::vector<DGPage*> pages = ExportedPages();
-  for (size_t k = 0; k < pages.size(); ++k)
-    if (HasDrawing(*pages[k]))
-      OfficeXml::AppendOverrideType(types, "/xl/drawings/drawing" + std::to_string(k + 1) + ".xml",
-                                    "application/vnd.openxmlformats-officedocument.drawing+xml");
+  for (const int k : drawnSheets)
+    OfficeXml::AppendOverrideType(types, "/xl/drawings/drawing" + std::to_string(k) + ".xml",
+                                  "application/vnd.openxmlformats-officedocument.drawing+xml");
   OfficeXml::AppendOverrideType(types, "/docProps/core.xml",
                                 "application/vnd.openxmlformats-package.core-properties+xml");
   OfficeXml::AppendOverrideType(types, "/docProps/app.xml",
@@ -61,8 +114,8 @@ bool XLExport::FileContentType() {
   return XmlParser::SaveToFile(m_strRootDir + L"[Content_Types].xml", &part, false);
 }
 
-bool XLExport::FileCore() {
-  XmlDocument part;
+bool XLWorkbookPackage::FileCore() const {
+  rapidxml::xml_document<> part;
   DrawingMLNodes::Node* core = OfficeXml::StartPart(part, "cp:coreProperties");
   Set(core, "xmlns:cp", OpenXml::kCorePropertiesNs);
   Set(core, "xmlns:dc", OpenXml::kDublinCoreNs);
@@ -78,15 +131,14 @@ bool XLExport::FileCore() {
   return XmlParser::SaveToFile(m_strDocPropsDir + L"core.xml", &part, false);
 }
 
-bool XLExport::FileApp() {
-  XmlDocument part;
+bool XLWorkbookPackage::FileApp(int sheets) const {
+  rapidxml::xml_document<> part;
   DrawingMLNodes::Node* properties = OfficeXml::StartPart(part, "Properties");
   Set(properties, "xmlns", OpenXml::kExtendedPropertiesNs);
   Set(properties, "xmlns:vt", OpenXml::kDocPropsVTypesNs);
   AppendText(properties, "Application", Platform::WideToUtf8(GetProductFullName()));
   AppendText(properties, "DocSecurity", "0");
   AppendText(properties, "ScaleCrop", "false");
-  const int sheets = SheetCount();
   DrawingMLNodes::Node* pairs = Append(Append(properties, "HeadingPairs"), "vt:vector");
   Set(pairs, "size", "2");
   Set(pairs, "baseType", "variant");
@@ -104,9 +156,8 @@ bool XLExport::FileApp() {
   return XmlParser::SaveToFile(m_strDocPropsDir + L"app.xml", &part, false);
 }
 
-bool XLExport::FileOthers() {
-  const int sheets = SheetCount();
-  XmlDocument workbook;
+bool XLWorkbookPackage::FileWorkbook(int sheets) const {
+  rapidxml::xml_document<> workbook;
   DrawingMLNodes::Node* book = OfficeXml::StartPart(workbook, "workbook");
   Set(book, "xmlns", OpenXml::kSpreadsheetMLNs);
   Set(book, "xmlns:r", OpenXml::kRelationshipsNs);
@@ -129,17 +180,13 @@ bool XLExport::FileOthers() {
   Set(Append(book, "calcPr"), "calcId", "144525");
   if (!XmlParser::SaveToFile(m_strXlDir + L"workbook.xml", &workbook, false)) return false;
 
-  XmlDocument workbookRels;
+  rapidxml::xml_document<> workbookRels;
   DrawingMLNodes::Node* relationships = OfficeXml::StartPart(workbookRels, "Relationships");
   Set(relationships, "xmlns", OpenXml::kPackageRelationshipsNs);
   AppendWorkbookRelationships(relationships, sheets);
   if (!XmlParser::SaveToFile(m_strXlRelsDir + L"workbook.xml.rels", &workbookRels, false)) return false;
 
-  XmlDocument strings;
-  Set(OfficeXml::StartPart(strings, "sst"), "xmlns", OpenXml::kSpreadsheetMLNs);
-  if (!XmlParser::SaveToFile(m_strXlDir + L"sharedStrings.xml", &strings, false)) return false;
-
-  XmlDocument packageRels;
+  rapidxml::xml_document<> packageRels;
   DrawingMLNodes::Node* package = OfficeXml::StartPart(packageRels, "Relationships");
   Set(package, "xmlns", OpenXml::kPackageRelationshipsNs);
   OfficeXml::AppendRelationship(package, "rId1", OpenXml::kOfficeDocumentRel, "xl/workbook.xml");
@@ -148,21 +195,33 @@ bool XLExport::FileOthers() {
   return XmlParser::SaveToFile(m_strRelsDir + L".rels", &packageRels, false);
 }
 
-bool XLExport::FileSheet(int number, bool withDrawing) {
+bool XLWorkbookPackage::FileSheet(int number, const std::vector<TableRow>& rows, bool withDrawing) {
+  if (!FitsWorkbook(rows)) return false;
   const std::wstring name = L"sheet" + std::to_wstring(number) + L".xml";
-  XmlDocument part;
+  rapidxml::xml_document<> part;
   DrawingMLNodes::Node* sheet = OfficeXml::StartPart(part, "worksheet");
   Set(sheet, "xmlns", OpenXml::kSpreadsheetMLNs);
   Set(sheet, "xmlns:r", OpenXml::kRelationshipsNs);
   Set(sheet, "xmlns:mc", OpenXml::kMarkupCompatibilityNs);
   Set(sheet, "mc:Ignorable", "x14ac");
   Set(sheet, "xmlns:x14ac", "http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac");
-  Set(Append(sheet, "dimension"), "ref", "A1");
+  Set(Append(sheet, "dimension"), "ref", UsedRange(rows));
   Set(Append(Append(sheet, "sheetViews"), "sheetView"), "workbookViewId", "0");
   DrawingMLNodes::Node* format = Append(sheet, "sheetFormatPr");
   Set(format, "defaultRowHeight", "13.5");
   Set(format, "x14ac:dyDescent", "0.15");
-  Append(sheet, "sheetData");
+  DrawingMLNodes::Node* data = Append(sheet, "sheetData");
+  for (size_t r = 0; r < rows.size(); ++r) {
+    DrawingMLNodes::Node* row = nullptr;
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      if (rows[r][c].empty()) continue;
+      if (!row) Set(row = Append(data, "row"), "r", std::to_string(r + 1));
+      DrawingMLNodes::Node* cell = Append(row, "c");
+      Set(cell, "r", CellReference(r, c));
+      Set(cell, "t", "s");
+      AppendText(cell, "v", std::to_string(SharedString(rows[r][c])));
+    }
+  }
   DrawingMLNodes::Node* phonetic = Append(sheet, "phoneticPr");
   Set(phonetic, "fontId", "1");
   Set(phonetic, "type", "noConversion");
@@ -177,10 +236,27 @@ bool XLExport::FileSheet(int number, bool withDrawing) {
   if (!withDrawing) return XmlParser::SaveToFile(m_strWorksheetsDir + name, &part, false);
   Set(Append(sheet, "drawing"), "r:id", "rId1");
   if (!XmlParser::SaveToFile(m_strWorksheetsDir + name, &part, false)) return false;
-  XmlDocument relationshipsPart;
+  rapidxml::xml_document<> relationshipsPart;
   DrawingMLNodes::Node* relationships = OfficeXml::StartPart(relationshipsPart, "Relationships");
   Set(relationships, "xmlns", OpenXml::kPackageRelationshipsNs);
   OfficeXml::AppendRelationship(relationships, "rId1", OpenXml::kDrawingRel,
                                 "../drawings/drawing" + std::to_string(number) + ".xml");
   return XmlParser::SaveToFile(m_strSheetRelsDir + name + L".rels", &relationshipsPart, false);
+}
+
+bool XLWorkbookPackage::FileSharedStrings() const {
+  rapidxml::xml_document<> part;
+  DrawingMLNodes::Node* strings = OfficeXml::StartPart(part, "sst");
+  Set(strings, "xmlns", OpenXml::kSpreadsheetMLNs);
+  Set(strings, "uniqueCount", std::to_string(m_sharedStrings.size()));
+  for (const std::wstring& text : m_sharedStrings)
+    // Blanks at either end and TABs are part of the text.
+    Set(AppendText(Append(strings, "si"), "t", Platform::WideToUtf8(text)), "xml:space", "preserve");
+  return XmlParser::SaveToFile(m_strXlDir + L"sharedStrings.xml", &part, false);
+}
+
+int XLWorkbookPackage::SharedString(const std::wstring& text) {
+  const auto [at, added] = m_sharedStringIndex.try_emplace(text, static_cast<int>(m_sharedStrings.size()));
+  if (added) m_sharedStrings.push_back(text);
+  return at->second;
 }
