@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/ToggleCloud.h"
@@ -97,6 +98,46 @@ void FileInStackingOrder(std::vector<DGItem*>& members, DGItem* item, const DGOb
         std::find_if(members.begin(), members.end(), [&](DGItem* member) { return places.Of(chain, member) > place; });
   members.insert(before, item);
   places.Filed(chain, place);
+}
+
+// An item to file and the chain of siblings it is filed among.
+using ChainedItem = std::pair<DGItem*, const DGObject*>;
+
+// Files the items at once when they and the members all stand in one
+// chain and the members are in stacking order: filing each item before the
+// first member above it then merges the items, in stacking order, into the
+// members (after members of the same place, in the order given). A whole
+// chart added to a selection files thousands of items, and filing them one
+// by one searched the members for each. False, with nothing filed, when
+// the items or members are of several chains or not in their chain, or the
+// members are out of order.
+bool MergeInStackingOrder(std::vector<DGItem*>& members, const std::vector<ChainedItem>& items,
+                          StackingPlaces& places) {
+  if (items.empty()) return true;
+  const DGObject& chain = *items.front().second;
+  using Placed = std::pair<int, DGItem*>;
+  std::vector<Placed> added;
+  added.reserve(items.size());
+  for (const auto& [item, itemChain] : items) {
+    const int place = places.Of(chain, item);
+    if (itemChain != &chain || place < 0) return false;
+    added.emplace_back(place, item);
+  }
+  std::vector<Placed> kept;
+  kept.reserve(members.size());
+  for (DGItem* member : members) {
+    const int place = places.Of(chain, member);
+    if (place < 0 || (!kept.empty() && place < kept.back().first)) return false;
+    kept.emplace_back(place, member);
+  }
+  const auto lower = [](const Placed& a, const Placed& b) { return a.first < b.first; };
+  std::stable_sort(added.begin(), added.end(), lower);
+  std::vector<Placed> merged;
+  merged.reserve(kept.size() + added.size());
+  std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(merged), lower);
+  members.clear();
+  for (const Placed& placed : merged) members.push_back(placed.second);
+  return true;
 }
 
 }  // namespace
@@ -202,13 +243,15 @@ void DGMulSel::AddSubObj(DGItem* item) {
 
 void DGMulSel::AddSubObjs(const std::vector<DGItem*>& items) {
   const bool wasEmpty = m_members.empty();
+  std::vector<ChainedItem> chained;
+  chained.reserve(items.size());
+  for (DGItem* item : items)
+    if (const DGObject* chain = item ? SiblingChain(*item) : nullptr) chained.emplace_back(item, chain);
   StackingPlaces places(m_members);
-  for (DGItem* item : items) {
-    const DGObject* chain = item ? SiblingChain(*item) : nullptr;
-    if (!chain) continue;
-    FileInStackingOrder(m_members, item, *chain, places);
-    if (!m_temporary) item->AddSelFlag(kSelSelected | kSelSecondary, false);
-  }
+  if (!MergeInStackingOrder(m_members, chained, places))
+    for (const auto& [item, chain] : chained) FileInStackingOrder(m_members, item, *chain, places);
+  if (!m_temporary)
+    for (const auto& [item, chain] : chained) item->AddSelFlag(kSelSelected | kSelSecondary, false);
   if (wasEmpty && !m_members.empty()) {
     if (!GetRefObj() && !m_temporary) {
       m_members.front()->RemoveSelFlag(kSelSecondary, false);

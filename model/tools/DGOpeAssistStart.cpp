@@ -1,6 +1,7 @@
 // Starting an operation: which cells each kind of operation changes, given
 // the item's locks, and what the pending step records of the touched items.
 #include <functional>
+#include <vector>
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
@@ -21,7 +22,30 @@ constexpr unsigned kLockBegin = 0x100;
 constexpr unsigned kLockEnd = 0x200;
 constexpr unsigned kLockEnds = kLockBegin | kLockEnd;
 
-void List(FValue& cell) { DGOpeAssist::PreChangeValue(&cell); }
+// Where the cells of a selection's members are collected while they are
+// listed; null when each cell goes straight into the operation's list.
+std::vector<FValue*>* s_collected = nullptr;
+
+// The cells of thousands of members are listed together at the end:
+// searching the operation's list once for each made such a selection
+// quadratic.
+class CollectCells {
+ public:
+  explicit CollectCells(std::vector<FValue*>& cells) : m_previous(s_collected) { s_collected = &cells; }
+  ~CollectCells() { s_collected = m_previous; }
+  CollectCells(const CollectCells&) = delete;
+  CollectCells& operator=(const CollectCells&) = delete;
+
+ private:
+  std::vector<FValue*>* m_previous;
+};
+
+void List(FValue& cell) {
+  if (s_collected)
+    s_collected->push_back(&cell);
+  else
+    DGOpeAssist::PreChangeValue(&cell);
+}
 
 void ListBegin(DGItem& item) {
   List(item.GetDGBeginPt().X);
@@ -294,11 +318,16 @@ DGOpeAssist::AfterListing DGOpeAssist::ListOperatedCells(DGItem& item, DGMessage
   if (multi) {
     std::vector<DGItem*> members;
     item.GetObjectVector(members);
-    for (DGItem* member : members) {
-      if (!member) continue;
-      RecordItem(member);
-      list(*member);
+    std::vector<FValue*> cells;
+    {
+      const CollectCells collect(cells);
+      for (DGItem* member : members) {
+        if (!member) continue;
+        RecordItem(member);
+        list(*member);
+      }
     }
+    PreChangeValues(std::move(cells));
   } else if (list(item)) {
     RecordItem(&item);
   }

@@ -272,19 +272,36 @@ std::string ItemFingerprints(DGDocument& chartDocument) {
   return lines;
 }
 
+struct BuiltBeforeCase {
+  const char* name;
+  int staffEach;       // members of each stacked branch
+  const char* before;  // the fingerprints the import gave before it was made faster
+};
+
+class OrgChartImportBuiltBeforeTest : public OrgChartImportTest, public testing::WithParamInterface<BuiltBeforeCase> {};
+
 // The import was made faster without changing what it builds: the charts
 // of a table with stacked branches and two roots, on one page and a page
-// per chart, are item for item the ones the import built before.
-TEST_F(OrgChartImportTest, BuildsTheChartsItBuiltBeforeItWasMadeFaster) {
+// per chart, are item for item the ones the import built before. The
+// longer branches route connectors past many shapes and glue hundreds of
+// records.
+TEST_P(OrgChartImportBuiltBeforeTest, BuildsTheChartsItBuiltBeforeItWasMadeFaster) {
   // IDs, which formulas name, come from one count for the whole process:
   // started at the same number, they do not depend on the tests run before.
   DGPage::currentMaxID = 1000;
-  ImportBytes(TwoChartsCsv(5), true);
-  ImportBytes(TwoChartsCsv(5), false);
+  ImportBytes(TwoChartsCsv(GetParam().staffEach), true);
+  ImportBytes(TwoChartsCsv(GetParam().staffEach), false);
   const std::string built = ItemFingerprints(document);
-  const std::string before = TestFolder::Read(std::filesystem::path(QUILLO_TEST_DATA_DIR) / "TwoChartsImported.txt");
+  const std::string before = TestFolder::Read(std::filesystem::path(QUILLO_TEST_DATA_DIR) / GetParam().before);
   EXPECT_EQ(built, before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, OrgChartImportBuiltBeforeTest,
+                         testing::Values(BuiltBeforeCase{"Small", 5, "TwoChartsImported.txt"},
+                                         BuiltBeforeCase{"MidSize", 40, "TwoChartsOf40Imported.txt"}),
+                         [](const testing::TestParamInfo<BuiltBeforeCase>& table) {
+                           return std::string(table.param.name);
+                         });
 
 TEST_F(OrgChartImportTest, APageWithAChartGetsANewPageFirst) {
   ImportBytes("Name,Key,Boss\r\nA,1,\r\n", true);

@@ -78,6 +78,46 @@ TEST_F(MulSelTest, MembersFollowTheStackingOrder) {
   EXPECT_EQ(selection.GetCount(), 3);
 }
 
+struct FilingCase {
+  const char* name;
+  std::vector<int> members;  // shapes added one at a time first
+  std::vector<int> items;    // shapes then added together
+};
+
+class MulSelFilingTest : public MulSelTest, public ::testing::WithParamInterface<FilingCase> {};
+
+// Items added together stand among the members as they would had they been
+// added one at a time. Shapes 0 to 4 lie on the layer in that order; shape
+// 5 lies in a group on top of them.
+TEST_P(MulSelFilingTest, ItemsAddedTogetherStandAsWhenAddedOneAtATime) {
+  std::vector<DGItem*> shapes;
+  for (int i = 0; i < 5; ++i) shapes.push_back(&AddRect(PointF(i * 20.0f, 0), PointF(i * 20.0f + 10, 10)));
+  auto* group = new DGGroup;
+  layer->AppendChild(group, true);
+  shapes.push_back(&AddRect(PointF(0, 20), PointF(10, 30), group));
+  DGMulSel together(&page, true);
+  DGMulSel oneAtATime(&page, true);
+  std::vector<DGItem*> items;
+  for (int i : GetParam().members) {
+    together.AddSubObj(shapes[static_cast<size_t>(i)]);
+    oneAtATime.AddSubObj(shapes[static_cast<size_t>(i)]);
+  }
+  for (int i : GetParam().items) {
+    items.push_back(shapes[static_cast<size_t>(i)]);
+    oneAtATime.AddSubObj(shapes[static_cast<size_t>(i)]);
+  }
+  together.AddSubObjs(items);
+  EXPECT_EQ(together.GetObjectList(), oneAtATime.GetObjectList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, MulSelFilingTest,
+    ::testing::Values(FilingCase{"ScrambledIntoNone", {}, {4, 1, 3, 0}},
+                      FilingCase{"BetweenMembers", {1, 3}, {4, 0, 2}}, FilingCase{"AboveEveryMember", {0, 1}, {3, 2}},
+                      FilingCase{"Repeated", {2}, {3, 2, 3, 0}}, FilingCase{"OfTwoChains", {1}, {5, 3, 0}},
+                      FilingCase{"AmongMembersOfTwoChains", {5, 2}, {4, 1}}),
+    [](const ::testing::TestParamInfo<FilingCase>& table) { return std::string(table.param.name); });
+
 TEST_F(MulSelTest, RemovingHandsOnTheReferenceAndDissolvesAPair) {
   DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
   DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));

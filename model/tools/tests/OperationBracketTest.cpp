@@ -140,6 +140,24 @@ TEST_F(OperationBracketTest, EachKindListsTheCellsItsLocksLeaveFree) {
   }
 }
 
+// A selection's cells are listed together: each once, in the members'
+// order, after the cells listed before the operation started.
+TEST_F(OperationBracketTest, ASelectionListsEachCellOnceInTheMembersOrder) {
+  DGRect& a = Box(100, 100);
+  DGRect& b = Box(300, 100);
+  DGMulSel selection(page, true);
+  selection.AddSubObjs({&a, &b});
+  DGOpeAssist::PreChangeValue(&b.GetDGParentPin().Y);
+  DGOpeAssist::StartOperator(&selection, eMsgMove, true);
+  EXPECT_EQ(DGOpeAssist::s_vecPreChangeValues, (std::vector<FValue*>{&b.GetDGParentPin().Y, &a.GetDGParentPin().X,
+                                                                     &a.GetDGParentPin().Y, &b.GetDGParentPin().X}));
+  DGOpeAssist::FinishOperator();
+  DGOpeAssist::StartOperator(&a, eMsgMove, true);
+  EXPECT_EQ(DGOpeAssist::s_vecPreChangeValues, (std::vector<FValue*>{&a.GetDGParentPin().X, &a.GetDGParentPin().Y}))
+      << "a single item's cells go straight into the list again";
+  DGOpeAssist::FinishOperator();
+}
+
 TEST_F(OperationBracketTest, AVertexEditTakesInTheGeometryWhenItUpdates) {
   DGRect& box = Box(100, 100);
   DGOpeAssist::StartOperator(&box, static_cast<DGMessage_Type>(63), true);
