@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/clrpicker.h>
+#include <wx/colordlg.h>
 #include <wx/dcmemory.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
@@ -59,15 +60,18 @@ void ColorPaletteButton::FillThemeColorPalette(const RibbonColorLists& lists) {
 }
 
 // The popup is made anew for each opening, so that it always shows the
-// groups last set. The pick closes the palette, so it waits until the
-// click that made it has left the palette's event handling.
+// groups last set. A pick or the further colours close the palette, so
+// they wait until the click that made them has left the palette's event
+// handling.
 void ColorPaletteButton::OpenPalette() {
   ClosePalette();
   BeforeOpen();
   m_popup = new wxPopupTransientWindow(this, wxBORDER_SIMPLE);
+  ColorPaletteGrid::FurtherColors further;
+  if (m_offersFurther) further = {m_furtherCaption, [this] { CallAfter([this] { ChooseFurtherColor(); }); }};
   m_grid = new ColorPaletteGrid(
       m_popup, m_groups, [this](const wxColour& colour) { CallAfter([this, colour] { Pick(colour); }); },
-      [this](const wxColour* colour) { TellHighlighted(colour); });
+      [this](const wxColour* colour) { TellHighlighted(colour); }, std::move(further));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_grid);
   m_popup->SetSizerAndFit(sizer);
@@ -93,4 +97,13 @@ void ColorPaletteButton::Pick(const wxColour& colour) {
 void ColorPaletteButton::TellPicked(const wxColour& colour) {
   wxColourPickerEvent picked(this, GetId(), colour);
   ProcessWindowEvent(picked);
+}
+
+void ColorPaletteButton::ChooseFurtherColor() {
+  ClosePalette();
+  wxColourData data;
+  data.SetColour(m_colour);
+  data.SetChooseFull(true);
+  wxColourDialog dialog(this, &data);
+  if (dialog.ShowModal() == wxID_OK) Pick(dialog.GetColourData().GetColour());
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A button that shows its colour and opens, under itself, a palette of
 // colour groups (the theme colours, their tints and shades, the standard
-// colours). A picked colour becomes the button's and is told as a colour
-// picker tells it (wxEVT_COLOURPICKER_CHANGED with the button's id); a
-// derived button may tell the pick, the colour under the pointer and the
-// opening its own way.
+// colours), with an entry for further colours that opens the colour dialog
+// where the caller offers it. A picked colour becomes the button's and is
+// told as a colour picker tells it (wxEVT_COLOURPICKER_CHANGED with the
+// button's id); a derived button may tell the pick, the colour under the
+// pointer and the opening its own way.
 #include <wx/button.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame/ribbon/ColorPaletteGrid.h"
@@ -28,6 +31,11 @@ class ColorPaletteButton : public wxButton {
   // One more group after those set.
   void AppendPaletteGroup(PaletteGroup group);
   void FillThemeColorPalette(const RibbonColorLists& lists);
+  // The palette ends with an entry of the caption for further colours.
+  void OfferFurtherColors(std::wstring caption) {
+    m_furtherCaption = std::move(caption);
+    m_offersFurther = true;
+  }
 
   // Shows the palette under the button.
   void OpenPalette();
@@ -45,9 +53,12 @@ class ColorPaletteButton : public wxButton {
 
  private:
   void Pick(const wxColour& colour);
+  void ChooseFurtherColor();
 
   wxColour m_colour = *wxBLACK;
   std::vector<PaletteGroup> m_groups;
+  std::wstring m_furtherCaption;
+  bool m_offersFurther = false;
   wxPopupTransientWindow* m_popup = nullptr;
   ColorPaletteGrid* m_grid = nullptr;
 };
