@@ -20,6 +20,7 @@
 #include "app/format/FormatPageValues.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
+#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/render/ThemeColor.h"
 #include "model/render/gallery/TextureStrip.h"
@@ -172,7 +173,7 @@ void CFillPage::BindColors() {
     Preset().SetColorAt2(0, picked);
     CommitPreset(kFirstStopColor);
   });
-  const auto hatchColor = [this](wxColourPickerCtrl* button, int stop, unsigned code) {
+  const auto hatchColor = [this](ColorPaletteButton* button, int stop, unsigned code) {
     button->Bind(wxEVT_COLOURPICKER_CHANGED, [this, stop, code](wxColourPickerEvent& event) {
       Sheet().GetPresetFill(Paint::ePaintHatch).SetColorAt2(stop, PickedColor(event.GetColour()));
       Sheet().GetWorkingFormat().m_fill.SetColorAt2(stop, PickedColor(event.GetColour()));
@@ -243,8 +244,8 @@ void CFillPage::ChooseKind(int kind) {
     default:
       m_gradient->LoadPreset();
       if (kind == Paint::ePaintSingleGradient)
-        m_solidColor->SetColour(wxColour(m_gradient->GetBaseColor().GetR(), m_gradient->GetBaseColor().GetG(),
-                                         m_gradient->GetBaseColor().GetB()));
+        m_solidColor->SetColor(wxColour(m_gradient->GetBaseColor().GetR(), m_gradient->GetBaseColor().GetG(),
+                                        m_gradient->GetBaseColor().GetB()));
       return;
   }
 }
@@ -263,7 +264,7 @@ void CFillPage::UpdateKindControls() {
 
 void CFillPage::ShowSolid() {
   const DGColor color = Preset().GetColorAt(0);
-  m_solidColor->SetColour(ShownColor(color));
+  m_solidColor->SetColor(ShownColor(color));
   ShowTransparency(*m_solidTransparency, color.GetAlpha());
 }
 
@@ -277,8 +278,8 @@ void CFillPage::ShowHatch() {
     m_hatchStyles->AddPaintItem(style, sample, wxEmptyString);
   }
   m_hatchStyles->SetSelection(hatch.GetType() == Paint::ePaintHatch ? hatch.GetHatchIdx() : wxNOT_FOUND);
-  m_foreColor->SetColour(ShownColor(hatch.GetColorAt(0)));
-  m_backColor->SetColour(ShownColor(hatch.GetColorAt(1)));
+  m_foreColor->SetColor(ShownColor(hatch.GetColorAt(0)));
+  m_backColor->SetColor(ShownColor(hatch.GetColorAt(1)));
   ShowTransparency(*m_foreTransparency, hatch.GetColorAt(0).GetAlpha());
   ShowTransparency(*m_backTransparency, hatch.GetColorAt(1).GetAlpha());
 }
@@ -338,7 +339,7 @@ void CFillPage::PickBaseColor(const DGColor& picked) {
     reference.SetTintColor(base, 0, picked.ColorIndex());
   }
   m_gradient->SetBaseColor(base);
-  m_solidColor->SetColour(wxColour(base.GetR(), base.GetG(), base.GetB()));
+  m_solidColor->SetColor(wxColour(base.GetR(), base.GetG(), base.GetB()));
   Preset().SetSingleRefColor(reference);
   CommitPreset(kFillStops);
 }

@@ -25,9 +25,6 @@ class CFillPage : public FormatPageBase {
   ~CFillPage() override;
 
   void OnSetActive() override;
-  // Rebuilt when the sheet's theme colours change; the pickers have no
-  // palette of their own, so nothing is kept.
-  void SetUpColorButtons() {}
   // The working fill to the selection under the change code.
   void ApplyFill(unsigned code);
   int GetKind() const { return m_kind; }
@@ -59,14 +56,14 @@ class CFillPage : public FormatPageBase {
 
   std::vector<wxRadioButton*> m_kinds;
   wxSizer* m_solidRow = nullptr;
-  wxColourPickerCtrl* m_solidColor;
+  ColorPaletteButton* m_solidColor;
   std::unique_ptr<LinkedNumberControls> m_solidTransparency;
   std::unique_ptr<CGradientEditor> m_gradient;
   wxSizer* m_gradientGroup = nullptr;
   wxSizer* m_hatchGroup = nullptr;
   DGStyleCombox* m_hatchStyles;
-  wxColourPickerCtrl* m_foreColor;
-  wxColourPickerCtrl* m_backColor;
+  ColorPaletteButton* m_foreColor;
+  ColorPaletteButton* m_backColor;
   std::unique_ptr<LinkedNumberControls> m_foreTransparency;
   std::unique_ptr<LinkedNumberControls> m_backTransparency;
   wxSizer* m_textureGroup = nullptr;

@@ -61,9 +61,7 @@ void CFormatShapeDlg::LoadShapeFormat(DGItem* item, DGView* activeView) {
 
 void CFormatShapeDlg::ApplyThemeColor(const ThemeColor& colors) {
   m_state.ApplyThemeColor(colors);
-  m_fill->SetUpColorButtons();
-  m_lineColor->SetUpColorButtons();
-  m_picture->SetUpColorButton();
+  for (int page = 0; page < kPageCount; ++page) PageAt(page)->SetUpColorButtons();
 }
 
 void CFormatShapeDlg::ShowPage(int page) {
@@ -104,6 +102,10 @@ FormatPageBase* CFormatShapeDlg::PageAt(int page) const {
   }
 }
 
+// A loaded item may come from a document of other theme colours.
 void CFormatShapeDlg::RefreshActivePage() {
-  if (FormatPageBase* page = PageAt(GetActivePage())) page->OnSetActive();
+  FormatPageBase* page = PageAt(GetActivePage());
+  if (!page) return;
+  page->SetUpColorButtons();
+  page->OnSetActive();
 }

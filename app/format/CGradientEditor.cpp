@@ -16,6 +16,7 @@
 #include "app/format/FormatTextIds.h"
 #include "app/format/GradientEditing.h"
 #include "app/format/LinkedNumberControls.h"
+#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {
@@ -48,7 +49,7 @@ CGradientEditor::CGradientEditor(FormatPageBase* page, Host host, const ChangeCo
       m_stops(new wxChoice(page, Ids::kStops)),
       m_add(new wxButton(page, Ids::kAddStop, LoadResString(Texts::kAdd))),
       m_remove(new wxButton(page, Ids::kRemoveStop, LoadResString(Texts::kRemove))),
-      m_stopColor(new wxColourPickerCtrl(page, Ids::kStopColor)),
+      m_stopColor(page->MakeColorButton(Ids::kStopColor)),
       m_angleEdit(new wxTextCtrl(page, Ids::kAngleEdit)),
       m_angleSpin(new wxSpinButton(page, Ids::kAngleSpin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL)),
       m_position(std::make_unique<LinkedNumberControls>(
@@ -195,7 +196,7 @@ void CGradientEditor::ShowStop() {
   m_transparency->Show(transparency, PercentText(PercentOfSlider(transparency)));
   const int position = PositionPercent(preset->GetOffsetAt(stop));
   m_position->Show(position, PercentText(position));
-  m_stopColor->SetColour(Shown(color));
+  m_stopColor->SetColor(Shown(color));
   if (m_brightness) m_brightness->Show(color.GetTint() + 100, PercentText(color.GetTint()));
 }
 
@@ -284,7 +285,7 @@ void CGradientEditor::OnStopColor() {
   Paint* preset = m_host.preset();
   const int stop = SelectedStop();
   if (!preset || stop < 0) return;
-  preset->SetColorAt2(stop, m_host.picked(m_stopColor->GetColour()));
+  preset->SetColorAt2(stop, m_host.picked(m_stopColor->GetColor()));
   RefreshDirectionList();
   Commit(Change::kStopColor, stop);
 }

@@ -11,12 +11,12 @@
 
 #include "model/render/format/Paint.h"
 
+class ColorPaletteButton;
 class FormatPageBase;
 class LinkedNumberControls;
 class wxButton;
 class wxChoice;
 class wxColour;
-class wxColourPickerCtrl;
 class wxSizer;
 class wxSpinButton;
 class wxTextCtrl;
@@ -97,7 +97,7 @@ class CGradientEditor {
   wxChoice* m_stops;
   wxButton* m_add;
   wxButton* m_remove;
-  wxColourPickerCtrl* m_stopColor;
+  ColorPaletteButton* m_stopColor;
   wxTextCtrl* m_angleEdit;
   wxSpinButton* m_angleSpin;
   std::unique_ptr<LinkedNumberControls> m_position;

@@ -12,6 +12,7 @@
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
+#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {
@@ -116,7 +117,7 @@ void CLineColorPage::ChooseKind(int kind) {
   if (kind == Paint::ePaintSolid) {
     CommitPreset(kWholeLinePaint);
     const DGColor color = Preset().GetColorAt(0);
-    m_solidColor->SetColour(ShownColor(color));
+    m_solidColor->SetColor(ShownColor(color));
     ShowTransparency(*m_solidTransparency, color.GetAlpha());
     return;
   }

@@ -20,7 +20,6 @@ class CLineColorPage : public FormatPageBase {
   ~CLineColorPage() override;
 
   void OnSetActive() override;
-  void SetUpColorButtons() {}
   // The paint as the selection's line paint under the change code.
   void ApplyLinePaint(const Paint& paint, unsigned code);
   int GetKind() const { return m_kind; }
@@ -36,7 +35,7 @@ class CLineColorPage : public FormatPageBase {
   int m_kind = Paint::ePaintNone;
   std::vector<wxRadioButton*> m_kinds;
   wxSizer* m_solidGroup = nullptr;
-  wxColourPickerCtrl* m_solidColor;
+  ColorPaletteButton* m_solidColor;
   std::unique_ptr<LinkedNumberControls> m_solidTransparency;
   std::unique_ptr<CGradientEditor> m_gradient;
   wxButton* m_shadeTint;

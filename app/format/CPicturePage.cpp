@@ -10,6 +10,7 @@
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/format/NumberFieldControls.h"
+#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/core/DGItem.h"
 #include "model/picture/DGImage.h"
@@ -80,7 +81,7 @@ void CPicturePage::OnSetActive() {
   if (m_format.m_recolor != ImageFormat::kNoRecolor) {
     DGColor recolor;
     recolor.FromColorRef(static_cast<unsigned long>(m_format.m_recolor));
-    m_recolor->SetColour(ShownColor(recolor));
+    m_recolor->SetColor(ShownColor(recolor));
   }
   const auto& fields = PictureFields::All();
   for (size_t i = 0; i < fields.size(); ++i) ShowNumberField(*m_fields[i], fields[i], m_format);

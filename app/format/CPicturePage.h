@@ -21,7 +21,6 @@ class CPicturePage : public FormatPageBase {
   ~CPicturePage() override;
 
   void OnSetActive() override;
-  void SetUpColorButton() {}
   // The page's picture settings to the selection under the change code.
   void ApplyImageFormat(unsigned code);
 
@@ -31,6 +30,6 @@ class CPicturePage : public FormatPageBase {
 
   ImageFormat m_format;
   std::array<std::unique_ptr<LinkedNumberControls>, PictureFields::kCount> m_fields;
-  wxColourPickerCtrl* m_recolor;
+  ColorPaletteButton* m_recolor;
   wxButton* m_reset;
 };

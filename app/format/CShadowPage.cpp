@@ -10,6 +10,7 @@
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/format/NumberFieldControls.h"
+#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ThemeColor.h"
@@ -95,7 +96,7 @@ void CShadowPage::OnSetActive() {
     }
     shadow.SetColor(color);
   }
-  m_color->SetColour(ShownColor(shadow.GetColor()));
+  m_color->SetColor(ShownColor(shadow.GetColor()));
   const auto& fields = ShadowFields::All();
   for (size_t i = 0; i < fields.size(); ++i) ShowNumberField(*m_fields[i], fields[i], WorkingShadow());
 }

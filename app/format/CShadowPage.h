@@ -26,6 +26,6 @@ class CShadowPage : public FormatPageBase {
   Shadow& WorkingShadow() { return Sheet().GetWorkingFormat().m_effect; }
 
   CShadowStyleCmb* m_style;
-  wxColourPickerCtrl* m_color;
+  ColorPaletteButton* m_color;
   std::array<std::unique_ptr<LinkedNumberControls>, ShadowFields::kCount> m_fields;
 };

@@ -1,12 +1,14 @@
 #include "app/format/FormatPageBase.h"
 
-#include <wx/clrpicker.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
 #include "app/format/FormatPageValues.h"
+#include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
+#include "app/frame/ribbon/ColorPaletteButton.h"
+#include "app/frame/ribbon/RibbonColorLists.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/render/ThemeColor.h"
 
@@ -47,7 +49,20 @@ wxSizer* FormatPageBase::Labelled(unsigned textId, wxSizer* controls, int labelI
   return row;
 }
 
-wxColourPickerCtrl* FormatPageBase::MakeColorButton(int id) { return new wxColourPickerCtrl(this, id); }
+ColorPaletteButton* FormatPageBase::MakeColorButton(int id) {
+  auto* button = new ColorPaletteButton(this, id);
+  button->OfferFurtherColors(LoadResString(FormatTextIds::kMoreColors));
+  m_colorButtons.push_back(button);
+  SetUpColorButtons();
+  return button;
+}
+
+void FormatPageBase::SetUpColorButtons() {
+  RibbonColorLists lists;
+  lists.InitColorLists();
+  if (const ThemeColor* colors = m_sheet.GetThemeColorSet()) lists.FillFromTheme(*colors);
+  for (ColorPaletteButton* button : m_colorButtons) button->FillThemeColorPalette(lists);
+}
 
 void FormatPageBase::EnableAllControls(bool on) {
   for (wxWindow* child : GetChildren()) child->Enable(on);

@@ -1,21 +1,23 @@
 #pragma once
 // What the pages of the Format Shape sheet share: the sheet's state they
 // edit, the marks that keep their own control updates and slider drags
-// from reaching the document, and the picked colours that become theme
+// from reaching the document, the colour buttons whose palettes offer the
+// sheet's theme colours, and the picked colours that become theme
 // colours. A page writes its controls from the working format each time it
 // comes to the front (OnSetActive) and applies every change at once.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/panel.h>
 
 #include "app/format/FormatSheetState.h"
 #include "model/render/format/DGColor.h"
 
+class ColorPaletteButton;
 class LinkedNumberControls;
 class wxColour;
-class wxColourPickerCtrl;
 class wxSizer;
 class wxStaticText;
 
@@ -31,6 +33,14 @@ class FormatPageBase : public wxPanel {
   wxSizer* Labelled(unsigned textId, wxWindow* control, int labelId = wxID_ANY);
   wxSizer* Labelled(unsigned textId, wxSizer* controls, int labelId = wxID_ANY);
 
+  // A colour button of the page whose palette offers the sheet's theme
+  // colours with their tints and shades, the standard colours and further
+  // colours.
+  ColorPaletteButton* MakeColorButton(int id);
+  // The palettes of the page's colour buttons made again from the sheet's
+  // theme colours; without them from the fixed theme colours.
+  void SetUpColorButtons();
+
  protected:
   FormatSheetState& Sheet() const { return m_sheet; }
   // A theme host always has its format to edit.
@@ -41,7 +51,6 @@ class FormatPageBase : public wxPanel {
   // The colour a picker gives, opaque, as the theme colour it matches.
   DGColor PickedColor(const wxColour& picked) const;
   static wxColour ShownColor(const DGColor& color);
-  wxColourPickerCtrl* MakeColorButton(int id);
   // Every child control on or off.
   void EnableAllControls(bool on);
   // The controls on when the sheet has an item to format, off otherwise;
@@ -64,6 +73,7 @@ class FormatPageBase : public wxPanel {
   wxSizer* LabelRow(unsigned textId, int labelId);
 
   FormatSheetState& m_sheet;
+  std::vector<ColorPaletteButton*> m_colorButtons;
 };
 
 // While it lives the page's loading mark is set.

@@ -14,11 +14,13 @@ const wxColour kBoxFrame(128, 128, 128);
 }  // namespace
 
 ColorPaletteGrid::ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups,
-                                   std::function<void(const wxColour&)> onPick, HoverCallback onHover)
+                                   std::function<void(const wxColour&)> onPick, HoverCallback onHover,
+                                   FurtherColors further)
     : wxWindow(parent, wxID_ANY),
       m_groups(std::move(groups)),
       m_onPick(std::move(onPick)),
-      m_onHover(std::move(onHover)) {
+      m_onHover(std::move(onHover)),
+      m_further(std::move(further)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Lay();
   Bind(wxEVT_PAINT, &ColorPaletteGrid::OnPaint, this);
@@ -46,6 +48,10 @@ void ColorPaletteGrid::Lay() {
         (static_cast<int>(group.colours.size()) + RibbonColorLists::kColumns - 1) / RibbonColorLists::kColumns;
     y += rows * rowPitch + kBoxGap * 2;
     m_boxes.push_back(std::move(boxes));
+  }
+  if (m_further.choose) {
+    m_furtherRect = wxRect(kPaletteMargin, y, RibbonColorLists::kColumns * pitch - kBoxGap, kPaletteTitleHeight);
+    y += kPaletteTitleHeight + kBoxGap;
   }
   SetMinSize(wxSize(2 * kPaletteMargin + RibbonColorLists::kColumns * pitch, y + kPaletteMargin));
   SetSize(GetMinSize());
@@ -87,15 +93,26 @@ void ColorPaletteGrid::SetHot(int hot) {
   if (m_onHover) m_onHover(box ? &box->colour->colour : nullptr);
 }
 
-void ColorPaletteGrid::OnMotion(wxMouseEvent& event) { SetHot(BoxAt(event.GetPosition())); }
+void ColorPaletteGrid::SetFurtherHot(bool hot) {
+  if (hot == m_furtherHot) return;
+  m_furtherHot = hot;
+  Refresh();
+}
+
+void ColorPaletteGrid::OnMotion(wxMouseEvent& event) {
+  SetHot(BoxAt(event.GetPosition()));
+  SetFurtherHot(m_furtherRect.Contains(event.GetPosition()));
+}
 
 void ColorPaletteGrid::OnLeave(wxMouseEvent& event) {
   event.Skip();
   SetHot(-1);
+  SetFurtherHot(false);
 }
 
 void ColorPaletteGrid::OnClick(wxMouseEvent& event) {
   if (const Box* box = BoxOf(BoxAt(event.GetPosition()))) m_onPick(box->colour->colour);
+  if (m_furtherRect.Contains(event.GetPosition())) m_further.choose();
 }
 
 void ColorPaletteGrid::OnPaint(wxPaintEvent&) {
@@ -113,4 +130,9 @@ void ColorPaletteGrid::OnPaint(wxPaintEvent&) {
       dc.SetPen(wxPen(index++ == m_hot ? kHotFrame : kBoxFrame));
       dc.DrawRectangle(box.rect);
     }
+  if (m_furtherRect.IsEmpty()) return;
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.SetPen(wxPen(m_furtherHot ? kHotFrame : kBoxFrame));
+  dc.DrawRectangle(m_furtherRect);
+  dc.DrawLabel(wxString(m_further.caption), m_furtherRect, wxALIGN_CENTER);
 }

@@ -1,29 +1,37 @@
 // The Format Shape sheet opened from the view's commands on a document
 // shown in a frame: it is made once and turned to the command's page with
-// the selection loaded; choosing a fill kind, typing a shadow offset or
-// picking a line style applies at once as one undo step; "Close" hides it.
+// the selection loaded; choosing a fill kind, typing a shadow offset,
+// picking a line style or a colour from a page's palette applies at once
+// as one undo step; "Close" hides it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/colordlg.h>
 #include <wx/dcmemory.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "app/format/CFillPage.h"
 #include "app/format/CFormatShapeDlg.h"
+#include "app/format/CLineColorPage.h"
 #include "app/format/CLineStyleCombos.h"
 #include "app/format/DGStyleCombox.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageValues.h"
+#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/EffectFormat.h"
+#include "model/render/Theme.h"
+#include "model/render/ThemeColor.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
@@ -61,6 +69,19 @@ class FormatShapeSheetTest : public ShownViewFixture {
     Click<wxRadioButton>(id, wxEVT_RADIOBUTTON);
   }
   ActionManager& Steps() { return document.GetActionManager(); }
+  // The page's colour button opened and clicked where the point lies in
+  // its palette; the palette closes with the pick.
+  static void ClickPalette(ColorPaletteButton& button, const std::function<wxPoint(ColorPaletteGrid&)>& at) {
+    button.OpenPalette();
+    ColorPaletteGrid* palette = button.GetPalette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([palette] { return palette->IsShownOnScreen(); }));
+    wxMouseEvent click(wxEVT_LEFT_UP);
+    click.SetPosition(at(*palette));
+    click.SetEventObject(palette);
+    palette->ProcessWindowEvent(click);
+    ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&button] { return button.GetPalette() == nullptr; }));
+  }
 
   DGPage* page = nullptr;
   DGRect* box = nullptr;
@@ -212,6 +233,79 @@ TEST_F(FormatShapeSheetTest, APatternChosenFromItsSamplesIsOneStep) {
   Click<DGStyleCombox>(Ids::kHatchStyles, wxEVT_COMBOBOX);
   EXPECT_EQ(box->GetFillFormat().GetHatchIdx(), 7);
   EXPECT_EQ(Steps().GetUndoDepth(), before + 1);
+}
+
+// Takes the colour the colour dialog opens on, as OK does.
+class ColourDialogAnswer : public wxModalDialogHook {
+ public:
+  ColourDialogAnswer() { Register(); }
+  ~ColourDialogAnswer() override { Unregister(); }
+  wxColour opened;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* colours = dynamic_cast<wxColourDialog*>(dialog);
+    if (!colours) return wxID_CANCEL;
+    opened = colours->GetColourData().GetColour();
+    return wxID_OK;
+  }
+  void Exit(wxDialog* /*dialog*/) override {}
+};
+
+// The colour buttons' palettes hold the document's theme colours with
+// their tints and shades: a tint picked on the fill or the line colour
+// page reaches the shape as that theme colour, as one step.
+TEST_F(FormatShapeSheetTest, AColourPickedFromAPagesPaletteIsApplied) {
+  // A scheme whose colours and their tints are told apart.
+  const Gdiplus::ARGB bases[12] = {0xFFFFFFFF, 0xFF000000, 0xFFEEECE1, 0xFF1F497D, 0xFF4F81BD, 0xFFC0504D,
+                                   0xFF9BBB59, 0xFF8064A2, 0xFF4BACC6, 0xFFF79646, 0xFF000000, 0xFF808080};
+  Gdiplus::Color schemeColors[12];
+  for (int i = 0; i < 12; ++i) schemeColors[i] = Gdiplus::Color(bases[i]);
+  document.GetTheme().GetThemeColor() = ThemeColor(L"Distinct", schemeColors, 12);
+  const ThemeColor& colors = document.GetTheme().GetThemeColor();
+  constexpr int kAccent1 = 5;
+  constexpr int kAccent3 = 7;
+  const struct {
+    int command;
+    bool line;
+    int slot;
+    int variant;  // 0: the theme colour itself
+  } cases[] = {{CommandIds::kFormatFill, false, kAccent1, 0},
+               {CommandIds::kFormatFill, false, kAccent3, 2},
+               {CommandIds::kFormatLine, true, kAccent1, 4}};
+  Select({box});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    Run(c.command);
+    FormatPageBase& shown = c.line ? static_cast<FormatPageBase&>(Sheet()->GetLineColorPage()) : Sheet()->GetFillPage();
+    auto* button = dynamic_cast<ColorPaletteButton*>(shown.FindWindow(Ids::kSolidColor));
+    ASSERT_NE(button, nullptr);
+    const int steps = Steps().GetUndoDepth();
+    ClickPalette(*button, [&c](ColorPaletteGrid& palette) {
+      const wxRect cell = c.variant == 0 ? palette.BoxRect(0, static_cast<size_t>(c.slot))
+                                         : palette.BoxRect(1, static_cast<size_t>((c.variant - 1) * 10 + c.slot));
+      return cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2);
+    });
+    const DGColor expected = colors.GetColorByPos(c.slot, c.variant);
+    const DGColor& applied = (c.line ? box->GetLineFormat().m_paint : box->GetFillFormat()).GetColorAt(0);
+    EXPECT_EQ(applied.ColorIndex(), expected.ColorIndex());
+    EXPECT_EQ(applied.GetTint(), expected.GetTint());
+    EXPECT_EQ(applied.ToColor().GetValue() & 0xFFFFFF, expected.ToColor().GetValue() & 0xFFFFFF);
+    EXPECT_EQ(Steps().GetUndoDepth(), steps + 1);
+  }
+
+  // The further colours' entry asks the colour dialog, which opens on the
+  // button's colour; a colour of no theme cell stays a plain colour.
+  Run(CommandIds::kFormatFill);
+  auto& fill = dynamic_cast<ColorPaletteButton&>(*Sheet()->GetFillPage().FindWindow(Ids::kSolidColor));
+  fill.SetColor(wxColour(0x12, 0x34, 0x56));
+  ColourDialogAnswer answer;
+  ClickPalette(fill,
+               [](ColorPaletteGrid& palette) { return palette.FurtherColorsRect().GetPosition() + wxPoint(4, 4); });
+  EXPECT_EQ(answer.opened, wxColour(0x12, 0x34, 0x56));
+  const DGColor& applied = box->GetFillFormat().GetColorAt(0);
+  EXPECT_EQ(applied.ToColor().GetValue() & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(applied.ColorIndex(), 0);
 }
 
 TEST_F(FormatShapeSheetTest, WithoutSelectionThePageIsDisabledAndCloseHides) {
