@@ -104,6 +104,7 @@ void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
 }
 
 void DGView::DrawToolOverlay(Graphics& screen, const DGPage& page, const CRect& doc) {
+  m_overlayShown = OverlayPixels();
   DGTool* tool = ActiveTool();
   if (!tool) return;
   // The device graphics of the overlays: page origin at its pixel, no zoom.
