@@ -149,6 +149,9 @@ class DGView {
   // window's own pixel format, so it is copied as it is, with no device
   // copy kept beside it.
   void OnDraw(Gdiplus::Graphics& screen);
+  // The same, copying only the given client rectangles of the buffer: the
+  // window's update region, outside which the window keeps its pixels.
+  void OnDraw(Gdiplus::Graphics& screen, const std::vector<CRect>& update);
   // The back buffer of the client size; null until a paint made one.
   Gdiplus::Bitmap* GetMemBitmap() const { return m_pMemBitmap.get(); }
   // Brings the program's zoom and scroll controls in step after a paint
