@@ -4,17 +4,24 @@
 // as the reference in the same run, repaints the same region with nothing
 // changed. Then 500 shapes of a page of 5,000 are selected, and each round
 // previews a fill colour on them against drawing the whole page with no
-// preview. All are timed to the end of the view's paint, and each also from
-// the start of that paint: the rest is the wait for the window's next frame,
-// which the toolkit paces. The view needs a display, so this is a program
-// of its own; run it in the release build:
+// preview. Two floors close the first scene: a paint that copies one pixel,
+// and one that copies the whole window, both drawing nothing.
+// Every change is timed to its frame on the X server: the paint it asks for
+// has run and the server has handled all it was sent. Each also from the
+// start of that paint. The toolkit starts a frame at most once per frame
+// interval, so each round first lets one pass: a hover does not follow the
+// last frame at once, and waiting for the next one is no work of the paint.
+// The view needs a display, so this is a program of its own; run it in the
+// release build:
 //   xvfb-run -a build-rel/bin/QuilloHoverTiming [rounds]
 // It prints the median and the fastest round of each, in milliseconds.
+#include <gdk/gdk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -35,6 +42,8 @@ namespace {
 using namespace timing_package;
 
 constexpr int kDefaultRounds = 200;
+// Longer than the toolkit's frame interval of 1/60 s.
+constexpr auto kFramePause = std::chrono::milliseconds(20);
 // Two clear colours (0x00BBGGRR), so that each hover changes the drawing.
 constexpr long kHoverColors[] = {0x0030A0F0, 0x00F0A030};
 
@@ -68,10 +77,13 @@ class ShownPage {
   // The time from the change to the end of the paint it asks for; the
   // paint's own share in paint.
   double TimeToPainted(const std::function<void()>& change, double& paint) {
+    const Clock::time_point pauseEnd = Clock::now() + kFramePause;
+    PumpUntil([&] { return Clock::now() >= pauseEnd; });
     m_painted = false;
     const Clock::time_point start = Clock::now();
     change();
     PumpUntil([this] { return m_painted; });
+    gdk_display_sync(gdk_display_get_default());
     const Clock::time_point end = Clock::now();
     paint = Milliseconds(end - m_paintStart);
     return Milliseconds(end - start);
@@ -139,6 +151,15 @@ void HoverOneShape(int rounds) {
   hover.Report("hover preview", "  its paint");
   repaint.Report("partial repaint", "  its paint");
   PrintRatio(hover, repaint);
+  Spans pixel, window;
+  for (int i = 0; i < rounds; ++i) {
+    pixel.Time(shown, [&] {
+      view.ViewInvalidateRect(Gdiplus::RectF(0, 0, 1, 1), DGView::kRepaintBuffer, false, false, false);
+    });
+    window.Time(shown, [&] { view.ViewInvalidate(DGView::kRepaintBuffer, false, false); });
+  }
+  pixel.Report("one pixel copied", "  its paint");
+  window.Report("window copied", "  its paint");
 }
 
 constexpr int kLargePage = 5000;

@@ -3,9 +3,11 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
+#include <wx/region.h>
 
 #include "app/format/CFormatShapeDlg.h"
 #include "app/format/chart/CFormatChartDlg.h"
@@ -29,6 +31,16 @@ const Gdiplus::Point kUnplaced(-1, -1);
 // does.
 void KeepScrollBarsBesideTheDrawing(GtkWidget* widget) {
   if (GTK_IS_SCROLLED_WINDOW(widget)) gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}
+
+// The window's update region as the client rectangles that make it up.
+std::vector<CRect> UpdateRects(const wxRegion& region) {
+  std::vector<CRect> rects;
+  for (wxRegionIterator part(region); part; ++part) {
+    const wxRect rect = part.GetRect();
+    rects.push_back({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+  }
+  return rects;
 }
 
 }  // namespace
@@ -164,7 +176,7 @@ void CEditorView::OnPaint(wxPaintEvent&) {
   auto* native = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
   if (!native) return;
   Gdiplus::Graphics screen(native);
-  OnDraw(screen);
+  OnDraw(screen, UpdateRects(GetUpdateRegion()));
   PlacePendingEditor();
   FollowEditedText();
   DrawEditor(screen);

@@ -68,9 +68,14 @@ void FileStep(CEditorView& view, Action* step) {
   actions.AddUndoAction(step);
 }
 
-void Repaint(CEditorView& view, Gdiplus::RectF area, float margin) {
+// A preview and its end repaint only the area's part of the window; an
+// apply, which changes the model, repaints the window whole.
+void Repaint(CEditorView& view, Gdiplus::RectF area, float margin, bool applied) {
   area.Inflate(margin, margin);
-  view.ViewInvalidateShapes(area, true, true, false);
+  if (applied)
+    view.ViewInvalidateShapes(area, true, true, false);
+  else
+    view.ViewInvalidatePreview(area, true, false);
 }
 
 // The common course: previewing marks the selection, ending unmarks it,
@@ -96,7 +101,7 @@ void Run(CEditorView& view, bool end, bool preview, const GalleryFormat& gallery
     }
   }
   if (gallery.reach) Include(area, gallery.reach(*active));
-  Repaint(view, area, gallery.margin);
+  Repaint(view, area, gallery.margin, !end && !preview);
 }
 
 // The opaque colour of a COLORREF, as a reference to the theme's colour it

@@ -119,7 +119,7 @@ void PreviewGalleryTextFormat(CEditorView& view, int index, long colorRef, unsig
       Gdiplus::RectF::Union(area, area, text->UpdatePreviewFormatOutline());
     }
   }
-  view.ViewInvalidateShapes(area, true, true, false);
+  view.ViewInvalidatePreview(area, true, false);
 }
 
 bool ShowPreviewedTextField(unsigned mode, const TextFormat& previewed, TextFormat& format) {

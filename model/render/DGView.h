@@ -120,6 +120,12 @@ class DGView {
   // on every side, joins the pending rectangle (level 3); at level 4 the
   // whole page is drawn anyway.
   virtual void ViewInvalidateShapes(Gdiplus::RectF rect, bool syncZoomPan, bool overlay, bool erase);
+  // The repaint of a format preview: the pending rectangle grows as for
+  // ViewInvalidateShapes, but only the grown rectangle of the window is
+  // invalidated. A preview changes neither the selection nor its handles,
+  // so the rest of the window stays as it is; where the rectangle crosses
+  // a handle, the paint draws the overlay over it again.
+  void ViewInvalidatePreview(Gdiplus::RectF rect, bool syncZoomPan, bool erase);
   // Repaints the page around what is being edited, never the edited box
   // itself: the text block in edit mode, else the active object while one
   // of its cells is edited. With neither, the client area at level 2.
@@ -143,6 +149,9 @@ class DGView {
   // window's own pixel format, so it is copied as it is, with no device
   // copy kept beside it.
   void OnDraw(Gdiplus::Graphics& screen);
+  // The same, copying only the given client rectangles of the buffer: the
+  // window's update region, outside which the window keeps its pixels.
+  void OnDraw(Gdiplus::Graphics& screen, const std::vector<CRect>& update);
   // The back buffer of the client size; null until a paint made one.
   Gdiplus::Bitmap* GetMemBitmap() const { return m_pMemBitmap.get(); }
   // Brings the program's zoom and scroll controls in step after a paint
@@ -297,6 +306,11 @@ class DGView {
   // synchronising.
   void RaiseLevel(unsigned level);
   void InvalidateWindow(const CRect* rect, bool erase);
+  // Grows rect as a shape repaint does and joins it to the pending
+  // rectangle; returns it grown.
+  Gdiplus::RectF PendShapes(Gdiplus::RectF rect, bool syncZoomPan);
+  // The client pixels that cover a page rectangle.
+  CRect ClientPixelsAround(Gdiplus::RectF rect) const;
   // Draws the page into the back buffer as the pending level asks.
   void DrawPageIntoBuffer(DGPage& page, const CRect& doc, float s);
   // The page drawn into the buffer only inside the pending rectangle,
@@ -304,6 +318,8 @@ class DGView {
   void DrawPendingRect(DGPage& page, Gdiplus::Graphics& buffer, float s);
   // The active tool draws its overlay over the copied buffer.
   void DrawToolOverlay(Gdiplus::Graphics& screen, const DGPage& page, const CRect& doc);
+  // The client pixels of the active tool's overlay; empty without a tool.
+  CRect OverlayPixels();
   void DropBuffers();
   // The page box of what is being edited; empty when nothing is.
   Gdiplus::RectF EditedOutline();
@@ -318,6 +334,8 @@ class DGView {
   // A window always gets a size before its first paint, which draws all.
   unsigned m_nRepaintLevel = kRepaintRect;
   Gdiplus::RectF m_rcRepaint;
+  // Where the last paint drew the tool's overlay, in client pixels.
+  CRect m_overlayShown;
   bool m_bSyncZoomPan = true;
   DGWatermark m_watermark;
   unsigned m_preFormat = 0;

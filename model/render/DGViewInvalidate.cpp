@@ -1,6 +1,7 @@
 // Repaint requests: a level that only grows until the next paint and a
 // pending page rectangle for partial repaints.
 #include <algorithm>
+#include <cmath>
 
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
@@ -8,6 +9,7 @@
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
 #include "model/text/DGText.h"
+#include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
 using Gdiplus::RectF;
@@ -51,7 +53,7 @@ void DGView::ViewInvalidateRect(RectF rect, unsigned level, bool /*overlay*/, bo
   InvalidateWindow(&pixels, erase);
 }
 
-void DGView::ViewInvalidateShapes(RectF rect, bool syncZoomPan, bool /*overlay*/, bool erase) {
+RectF DGView::PendShapes(RectF rect, bool syncZoomPan) {
   rect.Inflate(kShapeMargin, kShapeMargin);
   if (m_nRepaintLevel < kRepaintRect) {
     m_nRepaintLevel = kRepaintRect;
@@ -63,8 +65,48 @@ void DGView::ViewInvalidateShapes(RectF rect, bool syncZoomPan, bool /*overlay*/
       RectF::Union(m_rcRepaint, m_rcRepaint, rect);
   }
   m_bSyncZoomPan = syncZoomPan;
+  return rect;
+}
+
+void DGView::ViewInvalidateShapes(RectF rect, bool syncZoomPan, bool /*overlay*/, bool erase) {
+  PendShapes(rect, syncZoomPan);
   const CRect client = GetClientRect();
   InvalidateWindow(&client, erase);
+}
+
+void DGView::ViewInvalidatePreview(RectF rect, bool syncZoomPan, bool erase) {
+  const RectF grown = PendShapes(rect, syncZoomPan);
+  // Without a buffer the next paint draws the whole page into a new one,
+  // and the window shows all of it.
+  if (!m_pMemBitmap) {
+    const CRect client = GetClientRect();
+    InvalidateWindow(&client, erase);
+    return;
+  }
+  const CRect pixels = ClientPixelsAround(grown);
+  InvalidateWindow(&pixels, erase);
+  // The overlay as the window shows it and as the next paint draws it: a
+  // text's preview may move the frame around it.
+  for (const CRect& overlay : {m_overlayShown, OverlayPixels()})
+    if (overlay.Width() > 0 && overlay.Height() > 0) InvalidateWindow(&overlay, erase);
+}
+
+CRect DGView::OverlayPixels() {
+  DGTool* tool = ActiveTool();
+  const DGPage* page = GetActivePage();
+  if (!tool || !page) return {};
+  RectF area = tool->CalcToolDirtyRect();
+  if (area.IsEmptyArea()) return {};
+  const float margin = DGTool::kInvalidateMargin / page->GetDZFactor();
+  area.Inflate(margin, margin);
+  return ClientPixelsAround(area);
+}
+
+CRect DGView::ClientPixelsAround(RectF rect) const {
+  PageToClient(rect);
+  // One more pixel takes in the rounding of the page's origin in the buffer.
+  return {static_cast<int>(std::floor(rect.X)) - 1, static_cast<int>(std::floor(rect.Y)) - 1,
+          static_cast<int>(std::ceil(rect.X + rect.Width)) + 1, static_cast<int>(std::ceil(rect.Y + rect.Height)) + 1};
 }
 
 RectF DGView::EditedOutline() {

@@ -1,6 +1,8 @@
 // The paint of the view: the active page is drawn into a back buffer of
 // the client size only as far as the pending repaint level asks, and the
 // buffer is copied to the window, with the active tool's overlay over it.
+#include <algorithm>
+
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGView.h"
@@ -38,11 +40,25 @@ PointF PageOffset(const DGPage& page, const CRect& doc) {
           static_cast<float>(RoundHalfAway(origin.Y - static_cast<float>(doc.top)))};
 }
 
+// The buffer's pixels of one client rectangle onto the same place of the
+// window.
+void CopyFromBuffer(Graphics& screen, Bitmap& buffer, const CRect& rect) {
+  const int left = std::max(rect.left, 0);
+  const int top = std::max(rect.top, 0);
+  const int right = std::min(rect.right, static_cast<int>(buffer.GetWidth()));
+  const int bottom = std::min(rect.bottom, static_cast<int>(buffer.GetHeight()));
+  if (right <= left || bottom <= top) return;
+  screen.DrawImage(&buffer, Gdiplus::Rect(left, top, right - left, bottom - top), left, top, right - left, bottom - top,
+                   Gdiplus::UnitPixel);
+}
+
 RectF Scaled(const RectF& r, float s) { return s == 1 ? r : RectF(r.X * s, r.Y * s, r.Width * s, r.Height * s); }
 
 }  // namespace
 
-void DGView::OnDraw(Graphics& screen) {
+void DGView::OnDraw(Graphics& screen) { OnDraw(screen, {GetClientRect()}); }
+
+void DGView::OnDraw(Graphics& screen, const std::vector<CRect>& update) {
   DGPage* page = GetActivePage();
   if (m_nRepaintLevel == kRepaintNone || !page) return;
   const float s = page->GetDZFactor();
@@ -55,7 +71,7 @@ void DGView::OnDraw(Graphics& screen) {
     m_nRepaintLevel = kRepaintPage;
   }
   if (m_nRepaintLevel >= kRepaintRect) DrawPageIntoBuffer(*page, doc, s);
-  screen.DrawImage(m_pMemBitmap.get(), 0, 0);
+  for (const CRect& rect : update) CopyFromBuffer(screen, *m_pMemBitmap, rect);
   DrawToolOverlay(screen, *page, doc);
   m_preFormat = 0;
   m_nRepaintLevel = kRepaintBuffer;
@@ -104,6 +120,7 @@ void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
 }
 
 void DGView::DrawToolOverlay(Graphics& screen, const DGPage& page, const CRect& doc) {
+  m_overlayShown = OverlayPixels();
   DGTool* tool = ActiveTool();
   if (!tool) return;
   // The device graphics of the overlays: page origin at its pixel, no zoom.

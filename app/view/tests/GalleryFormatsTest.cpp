@@ -4,11 +4,13 @@
 // entry is one undo step that gives back the saved page.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/shell/CommandIds.h"
+#include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
 #include "app/view/GalleryTextFormats.h"
@@ -111,6 +113,42 @@ TEST_F(GalleryFormatsTest, AHoveredEntryIsDrawnOnTheSelectionAndLeavingDrawsTheP
     EXPECT_EQ(view->GetPreFormat(), 0u);
     EXPECT_EQ(Drawn(), before) << "the page as it was";
     EXPECT_EQ(Actions().GetUndoDepth(), 0) << "a preview files no step";
+  }
+}
+
+// The window as the X server holds it once the view has painted what it
+// was asked to.
+wxImage PaintedWindow(CEditorView& view) {
+  QuilloGuiTest::PumpEventsUntil(
+      [&] { return view.GetMemBitmap() != nullptr && view.GetRepaintLevel() == DGView::kRepaintBuffer; });
+  return QuilloGuiTest::CaptureWindow(view);
+}
+
+::testing::AssertionResult SamePixels(const wxImage& a, const wxImage& b) {
+  if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize()) return ::testing::AssertionFailure() << "no like images";
+  const std::size_t bytes = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
+  int differing = 0;
+  for (std::size_t i = 0; i < bytes; i += 3) differing += std::memcmp(a.GetData() + i, b.GetData() + i, 3) != 0;
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differing << " pixels differ";
+}
+
+// A preview repaints only its part of the window; what it drew beyond the
+// outline, such as a thick line or a shadow, must go again at its end, and
+// the selection's handles stay drawn over the page.
+TEST_F(GalleryFormatsTest, AfterAPreviewEndsTheWindowShowsWhatAWholeRepaintShows) {
+  Select({first});
+  const wxImage before = PaintedWindow(*view);
+  for (const GalleryCase& c : kGalleries) {
+    SCOPED_TRACE(c.gallery);
+    c.hover(*view, false);
+    EXPECT_FALSE(SamePixels(PaintedWindow(*view), before)) << "the window shows the entry";
+    c.hover(*view, true);
+    const wxImage ended = PaintedWindow(*view);
+    view->SetDirty();
+    view->Refresh();
+    EXPECT_TRUE(SamePixels(ended, PaintedWindow(*view)));
+    EXPECT_TRUE(SamePixels(ended, before));
   }
 }
 

@@ -45,6 +45,21 @@ TEST(ViewRepaintTest, ShapeRepaintsGrowThePendingRectangle) {
   EXPECT_TRUE(RectNear(view.GetRepaintRect(), RectF(-3, -3, 71, 46))) << "level 4 draws all anyway";
 }
 
+TEST(ViewRepaintTest, APreviewAsksTheWindowOnlyForTheShapesPixels) {
+  ShownPage shown(100, 80, 140, 120);
+  HeadlessView& view = shown.view;
+  view.ViewInvalidatePreview(RectF(30, 30, 10, 10), false, false);
+  EXPECT_EQ(view.host.invalidated.back(), (CRect{0, 0, 140, 120})) << "no buffer yet: the first paint shows all";
+  shown.Paint();
+  view.host.invalidated.clear();
+  view.ViewInvalidatePreview(RectF(30, 30, 10, 10), true, false);
+  EXPECT_EQ(view.GetRepaintLevel(), DGView::kRepaintRect);
+  EXPECT_TRUE(RectNear(view.GetRepaintRect(), RectF(17, 17, 36, 36))) << "pending as for a shape repaint";
+  EXPECT_TRUE(view.IsSyncZoomPan());
+  ASSERT_EQ(view.host.invalidated.size(), 1u) << "no tool, no overlay";
+  EXPECT_EQ(view.host.invalidated.back(), (CRect{41, 41, 69, 69})) << "grown by 8 and a pixel, at the page's origin";
+}
+
 TEST(ViewRepaintTest, RectanglesInPageUnitsAreInvalidatedInClientPixels) {
   ShownPage shown(100, 80, 140, 120);
   shown.Paint();
