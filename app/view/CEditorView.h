@@ -934,6 +934,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnTextEditEnded(int textID);
   void OnCellEditStarted();
   void OnCellEditEnded();
+  void OnGanttEditEnded();
   // What an edited block's new text brings about: a mind map laid out
   // again, a typed floor-plan size, the shape-data field shown in the block.
   void FollowEditedText(DGItem& item, int textID);

@@ -60,6 +60,9 @@ void CEditorView::ViewEventsProc(int event, int param) {
     case kEventCellEditEnded:
       OnCellEditEnded();
       break;
+    case kEventGanttEditEnded:
+      OnGanttEditEnded();
+      break;
     case kEventActiveTextChanged:
     case kEventEditorChanged:
       UpdateRibbonFontBoxes();
@@ -128,6 +131,13 @@ void CEditorView::OnCellEditStarted() {
   if (!cell) return;
   table->GetEditor().SetFocus();
   ZoomForEditing(RectOfCell(*cell), EditedBox::kCell);
+}
+
+// The typed text and what it changed in its task (dates, durations) show
+// only once the page is drawn again.
+void CEditorView::OnGanttEditEnded() {
+  ViewInvalidate(kRepaintPage, true, false);
+  m_pEditorDoc->SetModified(true);
 }
 
 void CEditorView::OnCellEditEnded() {

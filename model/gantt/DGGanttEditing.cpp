@@ -17,8 +17,6 @@
 
 namespace {
 
-// The event a view gets when the chart's in-place edit ends.
-constexpr int kEventGanttEditEnded = 12;
 // The language-library name of the step of a typed cell.
 constexpr unsigned kEditCellStepName = 64856;
 
@@ -120,7 +118,7 @@ bool DGGantt::EndEditCell() {
   // The stored text comes back from the editor in its own spelling, so the
   // words are compared.
   const bool typed = text->GetPlainText() != before;
-  if (DGView* view = GetDGView()) view->ViewEventsProc(kEventGanttEditEnded, -1);
+  if (DGView* view = GetDGView()) view->ViewEventsProc(DGView::kEventGanttEditEnded, -1);
   if (task && cell) ReadTypedValue(*task, *cell);
   if (ownStep) {
     if (typed)

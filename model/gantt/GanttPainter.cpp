@@ -49,15 +49,23 @@ GanttPainter::GanttPainter(DGGantt& chart, DGPage& page, Gdiplus::Graphics& g, u
       m_g(g),
       m_flags(flags),
       m_frame(GanttLayout::Frame::Of(chart)),
-      m_noneSelected(chart.GetSelectedCellNum() == 0),
       m_visibleTop(-std::numeric_limits<float>::infinity()),
       m_visibleBottom(std::numeric_limits<float>::infinity()) {
+  // The tasks lie apart in memory, so that a chart of thousands costs a
+  // paint more for every walk over them: one walk gathers all that the
+  // passes need.
   m_rowTops.reserve(chart.Tasks.size());
-  float y = chart.TitleHeight;
+  m_gridTops.reserve(chart.Tasks.size());
+  float y = chart.TitleHeight, gridY = chart.TitleHeight;
+  bool anySelected = false;
   for (const auto& task : chart.Tasks) {
     m_rowTops.push_back(y);
+    m_gridTops.push_back(gridY);
     if (!task->Hidden) y += task->Height;
+    gridY += task->Height;
+    anySelected = anySelected || IsSelected(*task);
   }
+  m_noneSelected = !anySelected;
   m_endRow = m_rowTops.size();
 }
 

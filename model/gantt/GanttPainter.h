@@ -82,9 +82,12 @@ class GanttPainter {
   Gdiplus::Graphics& m_g;
   unsigned m_flags;
   GanttLayout::Frame m_frame;
-  bool m_noneSelected;
+  bool m_noneSelected = true;
   // Where each task's row is shown: hidden rows take no room.
   std::vector<float> m_rowTops;
+  // Where the grid draws the line above each task's row: hidden rows keep
+  // their room there.
+  std::vector<float> m_gridTops;
   float m_visibleTop;
   float m_visibleBottom;
   // The rows that may lie in the visible band: from first to before end.

@@ -162,11 +162,8 @@ void GanttPainter::StrokeFrameAndGrid(const Gdiplus::Pen* pen) {
     x += column->Width;
     m_g.DrawLine(pen, std::round(x), 0.0f, std::round(x), f.height);
   }
-  float y = f.title;
-  for (const auto& task : m_chart.Tasks) {
+  for (float y : m_gridTops)
     if (Shows(y, 0)) m_g.DrawLine(pen, 0.0f, std::round(y), f.width, std::round(y));
-    y += task->Height;
-  }
 }
 
 void GanttPainter::DrawLinks() {

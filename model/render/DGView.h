@@ -260,10 +260,11 @@ class DGView {
   // --- the in-place text editor (DGViewTextEditing.cpp) ---
   // View events of editing a text block in place: the editor's content or
   // selection changed, the editing started, the editing of a block ended
-  // (with the block's ID).
+  // (with the block's ID), the editing of a Gantt chart's text ended.
   static constexpr int kEventEditorChanged = 3;
   static constexpr int kEventEditStarted = 4;
   static constexpr int kEventEditEnded = 5;
+  static constexpr int kEventGanttEditEnded = 12;
   // The tool set's active text block; null without one.
   DGText* GetActiveText();
   // The active text while it is being edited; null otherwise.

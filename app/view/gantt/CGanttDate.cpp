@@ -3,6 +3,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/timectrl.h>
@@ -186,16 +187,28 @@ void CGanttDate::OnCurrencySymbol(wxCommandEvent&) {
   ShowState();
 }
 
-bool CGanttDate::ApplyOK() {
+std::optional<GanttDatePage::Choice> CGanttDate::ReadChoice() {
   ReadControls();
-  if (!m_chart) return false;
-  return GanttDatePage::ApplyWithStep(*m_chart, GanttDatePage::Read(m_state, *m_chart), m_noUndo);
+  std::optional<GanttDatePage::Choice> choice = GanttDatePage::Read(m_state, *m_chart);
+  if (!choice)
+    wxMessageDialog(this, LoadResString(kNoWorkingDay), wxGetTopLevelParent(this)->GetLabel(), wxOK).ShowModal();
+  return choice;
 }
 
-void CGanttDate::ApplyWizardFinish() {
-  ReadControls();
-  if (!m_chart) return;
-  GanttDatePage::ApplyToNewChart(*m_chart, GanttDatePage::Read(m_state, *m_chart));
+bool CGanttDate::ApplyOK() {
+  if (!m_chart) return true;
+  const std::optional<GanttDatePage::Choice> choice = ReadChoice();
+  if (!choice) return false;
+  GanttDatePage::ApplyWithStep(*m_chart, *choice, m_noUndo);
+  return true;
+}
+
+bool CGanttDate::ApplyWizardFinish() {
+  if (!m_chart) return true;
+  const std::optional<GanttDatePage::Choice> choice = ReadChoice();
+  if (!choice) return false;
+  GanttDatePage::ApplyToNewChart(*m_chart, *choice);
   DGPage* page = m_chart->GetPage();
   if (m_wizard && page && page->GetActiveLayer()) page->GetActiveLayer()->PlaceShapeIntoBSP(m_chart);
+  return true;
 }

@@ -7,6 +7,8 @@
 // GanttDatePage::State; the page moves them into its controls and back.
 #include <wx/panel.h>
 
+#include <optional>
+
 #include "app/view/gantt/GanttDatePage.h"
 
 class DGGantt;
@@ -30,6 +32,8 @@ class CGanttDate : public wxPanel {
   static constexpr int kDurationFormat = 8875;
   static constexpr int kCurrencySymbol = 8876;
   static constexpr int kCurrencyFormat = 8878;
+  // The refusal of a setting in which no weekday is a working day.
+  static constexpr unsigned kNoWorkingDay = 67780;
 
   explicit CGanttDate(wxWindow* parent);
 
@@ -38,12 +42,15 @@ class CGanttDate : public wxPanel {
   // noUndo: OK files no step. wizard: the page is inside the import wizard.
   void SetFlags(bool noUndo, bool wizard);
 
-  // OK of the settings sheet: the page read back into the chart; true when
-  // anything changed. Without a chart nothing changes.
+  // OK of the settings sheet: the page read back into the chart. Without a
+  // chart nothing changes. False when the page refuses its values (no
+  // working day): a message says so, the chart stays as it was and the
+  // page stays open.
   bool ApplyOK();
   // Finish of the import wizard: the page read back into the new chart,
-  // which the layer's hit-test index then holds.
-  void ApplyWizardFinish();
+  // which the layer's hit-test index then holds. False, with a message and
+  // nothing applied, when the page refuses its values.
+  bool ApplyWizardFinish();
 
   const GanttDatePage::State& GetState() const { return m_state; }
 
@@ -53,6 +60,9 @@ class CGanttDate : public wxPanel {
   // The state into the controls, and the controls into the state.
   void ShowState();
   void ReadControls();
+  // The controls read back in the chart's terms; none, after a message,
+  // when the page refuses them.
+  std::optional<GanttDatePage::Choice> ReadChoice();
   void OnMajorUnit(wxCommandEvent& event);
   void OnCurrencySymbol(wxCommandEvent& event);
 

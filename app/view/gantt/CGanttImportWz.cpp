@@ -28,7 +28,7 @@ CGanttImportWz::CGanttImportWz(wxWindow* parent, DGDocument& document, const wxS
   wxWizardPageSimple::Chain(m_pageData, dateHost);
   GetPageAreaSizer()->Add(dateHost);
   dateHost->Bind(wxEVT_WIZARD_PAGE_CHANGING, [this](wxWizardEvent& event) {
-    if (event.GetDirection()) m_pageDate->ApplyWizardFinish();
+    if (event.GetDirection() && !m_pageDate->ApplyWizardFinish()) event.Veto();
   });
 }
 

@@ -22,9 +22,8 @@ CGanttSheet::CGanttSheet(wxWindow* parent, DGGantt& chart, const std::wstring& c
   Bind(wxEVT_BUTTON, &CGanttSheet::OnOK, this, wxID_OK);
 }
 
-void CGanttSheet::Confirm() { m_page->ApplyOK(); }
+bool CGanttSheet::Confirm() { return m_page->ApplyOK(); }
 
 void CGanttSheet::OnOK(wxCommandEvent&) {
-  Confirm();
-  EndModal(wxID_OK);
+  if (Confirm()) EndModal(wxID_OK);
 }

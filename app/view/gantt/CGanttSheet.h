@@ -14,8 +14,9 @@ class CGanttSheet : public wxPropertySheetDialog {
   CGanttSheet(wxWindow* parent, DGGantt& chart, const std::wstring& caption, bool noUndo);
 
   CGanttDate& GetDatePage() const { return *m_page; }
-  // What OK does before closing.
-  void Confirm();
+  // What OK does before closing; false when the page refused its values
+  // and the sheet stays open.
+  bool Confirm();
 
  private:
   void OnOK(wxCommandEvent& event);

@@ -20,8 +20,6 @@ constexpr unsigned kSettingsStepName = 3020;
 // The currency code chosen for a new symbol when the chart's own code is
 // not among those offered.
 constexpr int kFirstCurrencyFormat = 1;
-// Monday to Friday, the working week of a setting without working days.
-constexpr std::array<bool, 7> kOfficeWeek = {false, true, true, true, true, true, false};
 
 using Section = DataFormat::Read_Local_Type;
 
@@ -127,10 +125,10 @@ void ChangeCurrency(State& state, int currencyIndex, const std::string& chartCur
   state.currencyFormatIndex = own >= 0 ? own : kFirstCurrencyFormat;
 }
 
-Choice Read(const State& state, const DGGantt& chart) {
+std::optional<Choice> Read(const State& state, const DGGantt& chart) {
+  if (std::find(state.workDays.begin(), state.workDays.end(), true) == state.workDays.end()) return std::nullopt;
   Choice choice;
-  const bool anyDay = std::find(state.workDays.begin(), state.workDays.end(), true) != state.workDays.end();
-  choice.workDays = anyDay ? state.workDays : kOfficeWeek;
+  choice.workDays = state.workDays;
   choice.startDay = std::trunc(state.startDate);
   choice.finishDay = std::trunc(state.finishDate);
   choice.startMinutes = state.startMinutes;

@@ -6,6 +6,7 @@
 // controls and back; reading them into the chart's terms and applying
 // them need no window.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ void ChangeCurrency(State& state, int currencyIndex, const std::string& chartCur
 
 // The page read back in the chart's terms.
 struct Choice {
-  // Sunday first; never all false.
+  // Sunday first; at least one true.
   std::array<bool, 7> workDays{};
   double startDay = 0;
   double finishDay = 0;
@@ -94,7 +95,9 @@ struct Choice {
   std::string currencyFormat;
   std::string percentFormat;
 };
-Choice Read(const State& state, const DGGantt& chart);
+// None when no weekday is a working day: a chart needs one, or no task
+// could be placed, and the page refuses such a setting.
+std::optional<Choice> Read(const State& state, const DGGantt& chart);
 
 // OK in the settings sheet: the choice applied to the chart as one undo
 // step, unless nothing changed or noUndo, when no step is filed. True when

@@ -27,6 +27,7 @@
 #include "app/view/gantt/CGanttSheet.h"
 #include "app/view/tests/HyperlinkDialogScript.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "app/view/tests/WizardScript.h"
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/gantt/tests/GanttChartSupport.h"
@@ -339,6 +340,30 @@ TEST_F(GanttCommandsTest, TheSettingsSheetAppliesItsPageAsOneStep) {
     Actions().Undo(1);
     EXPECT_TRUE(Saved() == saved);
   }
+}
+
+// OK with no working day checked is refused with a message: the sheet
+// stays open and the chart keeps its week.
+TEST_F(GanttCommandsTest, TheSettingsSheetRefusesASettingWithoutAWorkingDay) {
+  SelectRows({});
+  const std::string saved = Saved();
+  bool stayedOpen = false;
+  answers.settings = [&stayedOpen](CGanttSheet& sheet) {
+    sheet.CallAfter([&stayedOpen, &sheet] {
+      for (int day = 0; day < 7; ++day)
+        static_cast<wxCheckBox*>(sheet.FindWindow(CGanttDate::kFirstWorkDay + day))->SetValue(false);
+      ClickWizardButton(sheet, wxID_OK);
+      stayedOpen = sheet.IsModal();
+      if (stayedOpen) sheet.EndModal(wxID_CANCEL);
+    });
+    return wxID_NONE;
+  };
+  Run(CommandIds::kGanttDateSettings);
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0], LoadResString(CGanttDate::kNoWorkingDay));
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  EXPECT_TRUE(Saved() == saved);
 }
 
 // Checking formulas never opens the sheet; a shape that is no chart gets

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,30 +125,40 @@ TEST_F(GanttDatePageTest, ThePageShowsTheChartsSettings) {
 TEST_F(GanttDatePageTest, ReadingBackKeepsAWorkingDayAndTheChartsOwnFormats) {
   chart.UpdateFormat("dd.MM.yyyy", chart.DurationFormat, chart.PercentFormat, chart.CurrencyFormat);
   GanttDatePage::State state = GanttDatePage::Load(&chart);
-  state.workDays.fill(false);
   state.dateIndex = -1;
   state.startDate = gantt_test::Monday() + 2.75;
-  GanttDatePage::Choice choice = GanttDatePage::Read(state, chart);
-  EXPECT_EQ(choice.workDays, (std::array<bool, 7>{false, true, true, true, true, true, false}))
-      << "no working day at all gives Monday to Friday";
-  EXPECT_EQ(choice.dateFormat, "dd.MM.yyyy") << "no date format chosen keeps the chart's";
-  EXPECT_EQ(choice.startDay, gantt_test::Monday() + 2);
-  EXPECT_EQ(choice.majorUnit, DGGantt::kWeek);
-  EXPECT_EQ(choice.minorUnit, DGGantt::kDay);
+  std::optional<GanttDatePage::Choice> choice = GanttDatePage::Read(state, chart);
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->dateFormat, "dd.MM.yyyy") << "no date format chosen keeps the chart's";
+  EXPECT_EQ(choice->startDay, gantt_test::Monday() + 2);
+  EXPECT_EQ(choice->majorUnit, DGGantt::kWeek);
+  EXPECT_EQ(choice->minorUnit, DGGantt::kDay);
 
-  state = GanttDatePage::Load(&chart);
   state.workDays[0] = true;
   state.dateIndex = 3;
   choice = GanttDatePage::Read(state, chart);
-  EXPECT_TRUE(choice.workDays[0]) << "Sunday added";
-  EXPECT_FALSE(choice.workDays[6]) << "Saturday as it was";
-  EXPECT_EQ(choice.dateFormat, "M/d/yyyy");
+  ASSERT_TRUE(choice);
+  EXPECT_TRUE(choice->workDays[0]) << "Sunday added";
+  EXPECT_FALSE(choice->workDays[6]) << "Saturday as it was";
+  EXPECT_EQ(choice->dateFormat, "M/d/yyyy");
+}
+
+// Without a working day no task could be placed: the page refuses such a
+// setting rather than choosing a week of its own; one day is enough.
+TEST_F(GanttDatePageTest, ASettingWithoutAWorkingDayIsRefused) {
+  GanttDatePage::State state = GanttDatePage::Load(&chart);
+  state.workDays.fill(false);
+  EXPECT_FALSE(GanttDatePage::Read(state, chart));
+  state.workDays[6] = true;
+  const std::optional<GanttDatePage::Choice> saturday = GanttDatePage::Read(state, chart);
+  ASSERT_TRUE(saturday);
+  EXPECT_EQ(saturday->workDays, (std::array<bool, 7>{false, false, false, false, false, false, true}));
 }
 
 TEST_F(GanttDatePageTest, OkIsOneUndoStepOrNoneWhenNothingChanged) {
   const std::string saved = page->ToString();
   const GanttDatePage::State state = GanttDatePage::Load(&chart);
-  EXPECT_FALSE(GanttDatePage::ApplyWithStep(chart, GanttDatePage::Read(state, chart), false));
+  EXPECT_FALSE(GanttDatePage::ApplyWithStep(chart, *GanttDatePage::Read(state, chart), false));
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
   EXPECT_TRUE(page->ToString() == saved);
 
@@ -154,7 +166,7 @@ TEST_F(GanttDatePageTest, OkIsOneUndoStepOrNoneWhenNothingChanged) {
   changed.workDays[6] = true;
   GanttDatePage::ChangeMajorUnit(changed, DGGantt::kMonth);
   changed.percentIndex = 0;
-  EXPECT_TRUE(GanttDatePage::ApplyWithStep(chart, GanttDatePage::Read(changed, chart), false));
+  EXPECT_TRUE(GanttDatePage::ApplyWithStep(chart, *GanttDatePage::Read(changed, chart), false));
   ASSERT_EQ(Manager().GetUndoDepth(), 1);
   EXPECT_TRUE(Chart().WorkDays[6]);
   EXPECT_EQ(Chart().MajorUnit, DGGantt::kMonth);
@@ -167,7 +179,7 @@ TEST_F(GanttDatePageTest, OkIsOneUndoStepOrNoneWhenNothingChanged) {
   EXPECT_TRUE(page->ToString() == after);
 
   changed.percentIndex = 3;
-  EXPECT_TRUE(GanttDatePage::ApplyWithStep(Chart(), GanttDatePage::Read(changed, Chart()), true));
+  EXPECT_TRUE(GanttDatePage::ApplyWithStep(Chart(), *GanttDatePage::Read(changed, Chart()), true));
   EXPECT_EQ(Manager().GetUndoDepth(), 1) << "opened without undo";
 }
 

@@ -8,6 +8,7 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,6 +161,32 @@ TEST_F(GanttImportWizardTest, AnUnmappedColumnIsRefusedUntilAFieldIsChosen) {
   const DGGanttCell* resource = Charts().front()->Tasks.at(0)->GetCellByType(DGGantt::kResourceColumn);
   ASSERT_TRUE(resource && resource->Text);
   EXPECT_EQ(resource->Text->GetPlainText(), L"Ann");
+}
+
+// Finish with no working day checked is refused with a message and the
+// wizard stays on the date page; with one day checked it finishes.
+TEST_F(GanttImportWizardTest, FinishWithoutAWorkingDayIsRefused) {
+  const auto source = folder.Write("plan.csv", kPlan);
+  RunWizard(CommandIds::kGanttImport, [&](CGanttImportWz& wizard) {
+    wizard.GetPathPage()->GetPathBox().SetValue(source.wstring());
+    GanttNext(wizard);
+    GanttNext(wizard);
+    CGanttDate& dates = *wizard.GetDatePage();
+    const auto day = [&dates](int i) {
+      return static_cast<wxCheckBox*>(dates.FindWindow(CGanttDate::kFirstWorkDay + i));
+    };
+    for (int i = 0; i < 7; ++i) day(i)->SetValue(false);
+    GanttNext(wizard);
+    ASSERT_TRUE(wizard.IsModal());
+    EXPECT_TRUE(dates.IsShownOnScreen()) << "the date page stays";
+    day(3)->SetValue(true);
+    GanttNext(wizard);
+    EXPECT_FALSE(wizard.IsModal()) << "Finish";
+  });
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], LoadResString(CGanttDate::kNoWorkingDay));
+  ASSERT_EQ(Charts().size(), 1u);
+  EXPECT_EQ(Charts().front()->WorkDays, (std::array<bool, 7>{false, false, false, true, false, false, false}));
 }
 
 TEST_F(GanttImportWizardTest, CancellingAfterTheChartWasBuiltLeavesNoChart) {
