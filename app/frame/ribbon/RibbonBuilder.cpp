@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/frame/ribbon/RibbonCategoryPage.h"
 #include "app/frame/ribbon/RibbonImages.h"
 #include "app/shell/CLanguageLibrary.h"
 
@@ -105,7 +106,7 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
 }  // namespace
 
 wxRibbonPage* AddRibbonCategoryPage(wxRibbonBar& ribbon, const RibbonCategorySpec& spec) {
-  return new wxRibbonPage(&ribbon, wxID_ANY, Caption(spec.title));
+  return new RibbonCategoryPage(&ribbon, Caption(spec.title), spec.collapseOrder);
 }
 
 wxRibbonPage* BuildRibbonCategory(wxRibbonBar& ribbon, const RibbonCategorySpec& spec, RibbonLayout& layout) {
