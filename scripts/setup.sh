@@ -19,6 +19,9 @@ packages=(
   emf2svg
   libhunspell-dev hunspell-en-us
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
+  # The ribbon's pictures and the icons its reference pictures were taken
+  # with (GTK pulls it in too; the tests rely on it by name).
+  adwaita-icon-theme
   unzip zip
   # Update check, downloads and FTP upload.
   libcurl4-openssl-dev

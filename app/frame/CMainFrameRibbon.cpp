@@ -107,8 +107,9 @@ void CMainFrame::BuildCategoryPanels(wxRibbonPage& page) {
   for (size_t n = placed; n < m_ribbonLayout.ownPlaces.size(); ++n)
     if (auto* gallery = dynamic_cast<CRibbonListButton*>(PlaceRibbonOwnElement(m_ribbonLayout.ownPlaces[n])))
       FillGallery(*gallery);
-  // Before the first Realize the ribbon lays out every page itself.
-  if (m_ribbon->GetActivePage() != wxNOT_FOUND) m_ribbon->Realize();
+  // The File tab is the active page from its adding on, so only the bar
+  // tells whether the frame's own Realize is still to come.
+  if (m_ribbon->IsRealized()) m_ribbon->Realize();
 }
 
 void CMainFrame::BuildAllCategoryPanels() {

@@ -149,6 +149,8 @@ void RibbonKeyTipMode::ShowElementTips(wxRibbonPage& page) {
 
 void RibbonKeyTipMode::AddPanelTargets(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips,
                                        const std::vector<RibbonKeyTip>& expanded) {
+  if (panel.IsMinimised() && !tips.empty() && tips.front().action != KeyTipAction::kExpandPanel)
+    return AddTargetsThroughExpansion(panel, tips, expanded);
   for (const RibbonKeyTip& tip : tips) {
     switch (tip.action) {
       case KeyTipAction::kExpandPanel:
@@ -184,6 +186,29 @@ void RibbonKeyTipMode::AddElementTarget(wxRibbonPanel& panel, const RibbonKeyTip
                            if (IsCommandEnabled(frame, id)) SendButtonBarEvent(*bar, type, id);
                          }});
     return;
+  }
+}
+
+// The labels stand one under another over the shrunk panel's button.
+void RibbonKeyTipMode::AddTargetsThroughExpansion(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips,
+                                                  const std::vector<RibbonKeyTip>& expanded) {
+  const wxRect shrunk = panel.GetScreenRect();
+  const int band = shrunk.height / static_cast<int>(tips.size());
+  for (size_t n = 0; n < tips.size(); ++n) {
+    const wxRect target(shrunk.x, shrunk.y + static_cast<int>(n) * band, shrunk.width, band);
+    m_targets.push_back({tips[n].keys, target, [this, &panel, expanded, keys = tips[n].keys] {
+                           ExpandPanel(panel, expanded);
+                           ChooseShown(keys);
+                         }});
+  }
+}
+
+void RibbonKeyTipMode::ChooseShown(const std::string& keys) {
+  for (const Target& target : m_targets) {
+    if (target.keys != keys) continue;
+    const std::function<void()> choose = target.choose;
+    End();
+    return choose();
   }
 }
 

@@ -60,7 +60,13 @@ class RibbonKeyTipMode {
   // shows once its own tip has expanded it.
   void AddPanelTargets(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips,
                        const std::vector<RibbonKeyTip>& expanded);
+  // A shrunk panel without a tip of its own: each of its elements' tips
+  // expands it and then chooses the element there.
+  void AddTargetsThroughExpansion(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips,
+                                  const std::vector<RibbonKeyTip>& expanded);
   void ExpandPanel(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips);
+  // Chooses the target shown with these keys, as typing them would.
+  void ChooseShown(const std::string& keys);
   // The expanded panel is a window of its own, which takes the keys.
   void WatchKeysOf(wxWindow* window);
   void AddElementTarget(wxRibbonPanel& panel, const RibbonKeyTip& tip);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/frame/ribbon/RibbonCategoryPage.h"
 #include "app/frame/ribbon/RibbonImages.h"
 #include "app/shell/CLanguageLibrary.h"
 
@@ -77,6 +78,10 @@ long PanelStyle(const RibbonCategorySpec& spec, int number, bool hasLauncher) {
 
 // A panel of buttons alone holds one button bar, which the ribbon sizes
 // itself; separators and our own elements split it into a row of parts.
+// The parts keep their room while the panel hides them as shrunk: the
+// toolkit measures a panel's full width on its row while the parts may be
+// hidden (before the bar's first layout every panel counts as shrunk), and
+// a row that skipped them would measure 0 wide.
 void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const RibbonCategorySpec& spec,
                  RibbonLayout& layout) {
   const auto& elements = panelSpec.elements;
@@ -88,7 +93,7 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
     if (IsButtonBarKind(element.kind)) {
       if (!bar) {
         bar = new wxRibbonButtonBar(&panel);
-        if (row) row->Add(bar, 0, wxEXPAND);
+        if (row) row->Add(bar, 0, wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
       }
       AddButton(*bar, element, spec, layout);
       continue;
@@ -96,7 +101,7 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
     bar = nullptr;
     if (element.kind == Kind::kSeparator) continue;
     auto* place = new wxBoxSizer(wxVERTICAL);
-    row->Add(place, 0, wxEXPAND | wxLEFT | wxRIGHT, 2);
+    row->Add(place, 0, wxEXPAND | wxLEFT | wxRIGHT | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 2);
     layout.ownPlaces.push_back({&panel, place, element, spec.smallStrip, spec.largeStrip});
   }
   if (row) panel.SetSizer(row);
@@ -105,7 +110,7 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
 }  // namespace
 
 wxRibbonPage* AddRibbonCategoryPage(wxRibbonBar& ribbon, const RibbonCategorySpec& spec) {
-  return new wxRibbonPage(&ribbon, wxID_ANY, Caption(spec.title));
+  return new RibbonCategoryPage(&ribbon, Caption(spec.title), spec.collapseOrder);
 }
 
 wxRibbonPage* BuildRibbonCategory(wxRibbonBar& ribbon, const RibbonCategorySpec& spec, RibbonLayout& layout) {

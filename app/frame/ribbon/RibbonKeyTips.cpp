@@ -145,9 +145,12 @@ std::vector<RibbonKeyTip> CategoryKeyTips(const RibbonCategorySpec& spec) {
 }
 
 std::vector<RibbonKeyTip> ShownKeyTips(const std::vector<RibbonKeyTip>& tips, const std::set<int>& shrunkPanels) {
+  std::set<int> withOwnTip;
+  for (const RibbonKeyTip& tip : tips)
+    if (tip.action == KeyTipAction::kExpandPanel) withOwnTip.insert(tip.panel);
   std::vector<RibbonKeyTip> shown;
   for (const RibbonKeyTip& tip : tips) {
-    const bool shrunk = shrunkPanels.contains(tip.panel);
+    const bool shrunk = shrunkPanels.contains(tip.panel) && withOwnTip.contains(tip.panel);
     if (shrunk == (tip.action == KeyTipAction::kExpandPanel)) shown.push_back(tip);
   }
   return shown;

@@ -66,7 +66,9 @@ struct RibbonKeyTip {
 std::vector<RibbonKeyTip> CategoryKeyTips(const RibbonCategorySpec& spec);
 
 // The tips a tab shows: a shrunk panel shows its own tip in place of its
-// elements' and its launcher's, any other panel the reverse.
+// elements' and its launcher's, any other panel the reverse. A shrunk panel
+// without a tip of its own keeps its elements' and launcher's, which then
+// expand it on the way: nothing else would reach them.
 std::vector<RibbonKeyTip> ShownKeyTips(const std::vector<RibbonKeyTip>& tips, const std::set<int>& shrunkPanels);
 
 // The tips a shrunk panel shows once its own tip has expanded it: its

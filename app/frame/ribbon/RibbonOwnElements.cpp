@@ -101,6 +101,7 @@ void ActivateRibbonOwnElement(wxWindow& element) {
 
 wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place) {
   wxWindow* element = MakeRibbonOwnElement(*place.panel, place.element);
-  if (element) place.place->Add(element);
+  // Its room stays while its panel is shrunk (RibbonBuilder.cpp).
+  if (element) place.place->Add(element, 0, wxRESERVE_SPACE_EVEN_IF_HIDDEN);
   return element;
 }

@@ -22,6 +22,7 @@ void RibbonTabBar::SetTabRowButton(wxWindow* button) {
 
 bool RibbonTabBar::Realize() {
   const bool realized = wxRibbonBar::Realize();
+  m_realized = true;
   if (m_tabRowButton) PlaceTabRowButton();
   return realized;
 }

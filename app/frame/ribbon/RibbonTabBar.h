@@ -19,6 +19,9 @@ class RibbonTabBar : public wxRibbonBar {
   wxWindow* GetTabRowButton() const { return m_tabRowButton; }
 
   bool Realize() override;
+  // Until the first Realize, pages added or filled need no layout of their
+  // own: that Realize lays out every page.
+  bool IsRealized() const { return m_realized; }
 
  private:
   void PlaceTabRowButton();
@@ -26,4 +29,5 @@ class RibbonTabBar : public wxRibbonBar {
   wxWindow* m_tabRowButton = nullptr;
   // The room the bar keeps right of the tabs for its own buttons.
   int m_ownRightMargin = 0;
+  bool m_realized = false;
 };

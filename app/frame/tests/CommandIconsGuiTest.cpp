@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/docview.h>
+#include <wx/gdicmn.h>
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -84,11 +85,13 @@ class CommandIconsRibbonTest : public ::testing::Test {
     QuilloGuiTest::PumpEvents();
     CLanguageLibrary::SetResourceSource(nullptr);
   }
-  // A window wide enough that no panel of the Home tab shrinks.
+  // A window as wide as the screen, past which nothing can be captured:
+  // the File and Editing panels keep their buttons there, as the panels
+  // with parts of their own shrink first.
   void Build() {
     frame = new CMainFrame;
     ASSERT_TRUE(frame->Create(&manager, "ribbon"));
-    frame->SetSize(1900, 900);
+    frame->SetSize(wxGetDisplaySize().x, 900);
     frame->Show();
     QuilloGuiTest::PumpEvents();
   }

@@ -35,11 +35,19 @@ namespace {
 // The items whose texts a text preview draws.
 constexpr unsigned kFontPreviewMark = 0x80;
 constexpr int kFontStatusField = 2;
+constexpr int kFramedWidth = 1900;
 
 class FontBoxPreviewTest : public EditorAppFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Start({WritePackage("fonts.dgdx", {L"Plan"}).wstring()}));
+    // The boxes stand on the ribbon while the font panel is not shrunk: the
+    // panels before it in the collapse order shrink first, and the frame
+    // has room for the others.
+    CMainFrame& frame = *CMainFrame::Get();
+    frame.SetSize(wxSize(kFramedWidth, 800));
+    ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&frame] { return frame.GetSize().x == kFramedWidth; }));
+    QuilloGuiTest::PumpEvents();
     DGPage& page = *ActiveView()->GetActivePage();
     shape = static_cast<DGRect*>(page.CreateObject("Rectangle", true));
     page.GetActiveLayer()->AppendChild(shape, true);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/tests/RibbonGuiSupport.h"
@@ -145,6 +146,27 @@ TEST_F(KeyTipsTest, AShrunkPanelsLettersShowItsElementsTipsOverItExpanded) {
   Type('r');
   EXPECT_FALSE(KeyTips().IsShown());
   EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolRect) << "the tool's tip ran it";
+}
+
+// The shape styles have no tip of their own: shrunk, they keep their
+// elements' tips, and one of them expands the panel and opens its element
+// there.
+TEST_F(KeyTipsTest, AShrunkPanelWithoutATipOfItsOwnIsReachedByItsElementsTips) {
+  auto* line = dynamic_cast<CRibbonColorButton*>(
+      FindRibbonElement(*CMainFrame::Get()->GetRibbonBar(), CommandIds::kLineColorButton));
+  ASSERT_NE(line, nullptr);
+  auto* styles = dynamic_cast<wxRibbonPanel*>(line->GetParent());
+  ASSERT_NE(styles, nullptr);
+  ASSERT_TRUE(styles->IsMinimised()) << "the frame's width shrinks the shape styles first";
+
+  Type(WXK_ALT);
+  Type('h');
+  ASSERT_TRUE(Contains(Shown(), "LC")) << "the line colour's tip over the shrunk panel";
+  Type('l');
+  Type('c');
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([line] { return line->GetPalette() != nullptr; }))
+      << "the palette opened from the expanded panel";
+  EXPECT_FALSE(KeyTips().IsShown());
 }
 
 TEST_F(KeyTipsTest, TheSettingTurnsThemOff) {

@@ -9,6 +9,7 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -740,6 +741,39 @@ TEST_F(RibbonTest, NoLineWithNothingSelectedTakesTheLineFromTheQuickStylePicture
   EXPECT_FALSE(connectorInked()) << "the gallery was drawn anew without lines";
   EXPECT_EQ(SavedXml(Page()), saved) << "no shape changed";
   EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps);
+}
+
+// At the frame's first width the Home tab has shrunk its panels in its
+// collapse order (the shape styles, then the arrangement, then the font
+// panel) and no further, and on every permanent tab a panel shown with its
+// parts gives each of them room from its first layout on: before a page is
+// laid out its panels count as shrunk and hide their parts, which must
+// keep their room.
+TEST_F(RibbonTest, TheHomeTabShrinksInItsOrderAndEveryTabGivesItsShownPartsRoom) {
+  const auto shrunkPanels = [](wxRibbonPage& page) {
+    std::vector<wxString> shrunk;
+    for (wxWindow* child : page.GetChildren()) {
+      auto* panel = dynamic_cast<wxRibbonPanel*>(child);
+      EXPECT_NE(panel, nullptr);
+      if (!panel) continue;
+      if (panel->IsMinimised()) {
+        shrunk.push_back(panel->GetLabel());
+        continue;
+      }
+      for (wxWindow* part : panel->GetChildren()) {
+        EXPECT_TRUE(part->IsShown()) << panel->GetLabel();
+        EXPECT_GT(part->GetSize().x, 0) << panel->GetLabel();
+      }
+    }
+    return shrunk;
+  };
+  EXPECT_EQ(Frame().GetSize().x, 1200);
+  EXPECT_EQ(shrunkPanels(*Ribbon().GetPage(1)), (std::vector<wxString>{"Font", "Arrange", "Shape Styles"}));
+  for (size_t tab = 2; tab <= 6; ++tab) {
+    Ribbon().SetActivePage(tab);
+    QuilloGuiTest::PumpEvents();
+    shrunkPanels(*Ribbon().GetPage(tab));
+  }
 }
 
 }  // namespace

@@ -125,6 +125,15 @@ TEST(RibbonKeyTips, AShrunkPanelShowsItsOwnTipInPlaceOfItsElements) {
   EXPECT_EQ(keysShown({}).size(), tips.size() - 2);
 }
 
+TEST(RibbonKeyTips, AShrunkPanelWithoutATipOfItsOwnKeepsItsElementsTips) {
+  static constexpr RibbonPanelSpec panels[] = {{2, 0, kSecondPanel, 33026, 0, "", "l"}};
+  constexpr RibbonCategorySpec category = {1, 0, 0, panels, {}, "H"};
+  const std::vector<RibbonKeyTip> tips = CategoryKeyTips(category);
+  std::vector<std::string> keys;
+  for (const RibbonKeyTip& tip : ShownKeyTips(tips, {0})) keys.push_back(tip.keys);
+  EXPECT_EQ(keys, (std::vector<std::string>{"o", "l"}));
+}
+
 TEST(RibbonKeyTips, AnExpandedPanelShowsItsOwnElementsAndLauncherOnly) {
   const std::vector<RibbonKeyTip> tips = CategoryKeyTips(kCategory);
   const auto keysOf = [&](int panel) {
