@@ -9,11 +9,15 @@
 #include <algorithm>
 
 #include "app/frame/ribbon/RibbonImages.h"
+#include "app/frame/ribbon/WithKeptAttributes.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {
 
 using Kind = RibbonElementKind;
+using RibbonPanel = WithKeptAttributes<wxRibbonPanel>;
+using RibbonButtonBar = WithKeptAttributes<wxRibbonButtonBar>;
+using RibbonPage = WithKeptAttributes<wxRibbonPage>;
 
 bool IsButtonBarKind(Kind kind) {
   return kind == Kind::kButton || kind == Kind::kDropDown || kind == Kind::kSplit || kind == Kind::kToggle;
@@ -87,7 +91,7 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
   for (const RibbonElement& element : elements) {
     if (IsButtonBarKind(element.kind)) {
       if (!bar) {
-        bar = new wxRibbonButtonBar(&panel);
+        bar = new RibbonButtonBar(&panel);
         if (row) row->Add(bar, 0, wxEXPAND);
       }
       AddButton(*bar, element, spec, layout);
@@ -105,7 +109,7 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
 }  // namespace
 
 wxRibbonPage* AddRibbonCategoryPage(wxRibbonBar& ribbon, const RibbonCategorySpec& spec) {
-  return new wxRibbonPage(&ribbon, wxID_ANY, Caption(spec.title));
+  return new RibbonPage(&ribbon, wxID_ANY, Caption(spec.title));
 }
 
 wxRibbonPage* BuildRibbonCategory(wxRibbonBar& ribbon, const RibbonCategorySpec& spec, RibbonLayout& layout) {
@@ -119,9 +123,9 @@ void BuildRibbonPanels(wxRibbonPage& page, const RibbonCategorySpec& spec, Ribbo
   for (const RibbonPanelSpec& panelSpec : spec.panels) {
     ++number;
     const bool hasLauncher = panelSpec.launcher != 0;
-    auto* panel = new wxRibbonPanel(&page, wxID_ANY, Caption(panelSpec.title),
-                                    RibbonImage(kPanelIconStrip, panelSpec.icon, kSmallImageSize), wxDefaultPosition,
-                                    wxDefaultSize, PanelStyle(spec, number, hasLauncher));
+    auto* panel = new RibbonPanel(&page, wxID_ANY, Caption(panelSpec.title),
+                                  RibbonImage(kPanelIconStrip, panelSpec.icon, kSmallImageSize), wxDefaultPosition,
+                                  wxDefaultSize, PanelStyle(spec, number, hasLauncher));
     if (hasLauncher) {
       layout.launchers[panel] = panelSpec.launcher;
       layout.menus[panelSpec.launcher] = {panelSpec.launcherMenu, {}};
