@@ -170,12 +170,16 @@ int main(int argc, char** argv) {
     starts.push_back(StartToFirstShownFrame(app));
     if (run + 1 < runs) Shutdown(app);
   }
+  // The program's window, uncovered as each timed frame goes, would paint
+  // again within the next one's time.
+  CMainFrame::Get()->Hide();
   std::vector<double> skeletonFrames, programFrames, allPanelsFrames;
   for (int run = 0; run < runs; ++run) {
     skeletonFrames.push_back(RibbonFrameToFirstPaint(SkeletonRibbon));
     programFrames.push_back(RibbonFrameToFirstPaint(ProgramRibbon));
     allPanelsFrames.push_back(RibbonFrameToFirstPaint(ProgramRibbonAllPanels));
   }
+  CMainFrame::Get()->Show();
   const double skeletonFrame = Median(skeletonFrames);
   std::printf("toolkit start (display, GTK):             %8.1f ms\n", toolkit);
   std::printf("start to first shown frame, first run:    %8.1f ms\n", starts.front());
