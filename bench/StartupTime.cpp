@@ -1,7 +1,8 @@
 // Measures the program's start-up to its first shown main frame, a frame
-// with the whole ribbon against one with the former skeleton of two tabs
-// (both to their first paint, built by the ribbon's own builder; the whole
-// ribbon with all panels and with the shown tab's panels alone), and opening
+// with the program's ribbon against one with the former skeleton of two
+// tabs (both to their first paint; the program's ribbon made by the main
+// frame's own CreateRibbon, our own elements and gallery strips included,
+// as the program builds it and with every tab's panels built), and opening
 // a package of 10 pages of 1,000 shapes each through the program beside
 // opening it headless (the window's overhead). Runs the program's own
 // application object in this process, with the user's folders in a scratch
@@ -11,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/ribbon/bar.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -25,7 +27,6 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
-#include "app/frame/ribbon/RibbonCategories.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "bench/TimingPackage.h"
@@ -73,24 +74,21 @@ constexpr RibbonPanelSpec kSkeletonInsertPanels[] = {{2112, 5, kSkeletonInsert}}
 constexpr RibbonCategorySpec kSkeletonHomeTab = {2037, 157, 158, kSkeletonHomePanels};
 constexpr RibbonCategorySpec kSkeletonInsertTab = {2111, 396, 397, kSkeletonInsertPanels};
 
-// Whether every category's panels are built with the frame, or only the
-// first shown category's, the others waiting until their tab is shown as
-// the program's frame does.
-enum class PanelsBuilt { kAll, kFirstShown };
-
-// A frame holding a ribbon of these categories, from its creation to the
-// ribbon's first paint.
-double RibbonFrameToFirstPaint(const std::vector<const RibbonCategorySpec*>& categories, PanelsBuilt built) {
+// A main frame's window alone, without the panes and the status bar its
+// Create adds, holding the ribbon that makeRibbon puts into it: from the
+// frame's construction (which reads the theme lists the galleries draw
+// from) to the ribbon's first paint. Both ribbons get the same frame, so
+// that only the ribbon differs.
+double RibbonFrameToFirstPaint(const std::function<wxWindow*(CMainFrame&)>& makeRibbon) {
   const auto start = Clock::now();
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "ribbon", wxDefaultPosition, wxSize(1200, 800));
-  auto* ribbon = new wxRibbonBar(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
-  RibbonLayout layout;
-  for (const RibbonCategorySpec* category : categories) {
-    wxRibbonPage* page = AddRibbonCategoryPage(*ribbon, *category);
-    if (built == PanelsBuilt::kAll || category == categories.front()) BuildRibbonPanels(*page, *category, layout);
-  }
-  ribbon->Realize();
+  auto* frame = new CMainFrame;
+  frame->wxDocParentFrameAny<wxAuiMDIParentFrame>::Create(nullptr, nullptr, wxID_ANY, "ribbon", wxDefaultPosition,
+                                                          wxSize(1200, 800));
+  wxWindow* ribbon = makeRibbon(*frame);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(ribbon, 0, wxEXPAND);
+  column->Add(frame->GetClientWindow(), 1, wxEXPAND);
+  frame->SetSizer(column);
   bool painted = false;
   ribbon->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
     painted = true;
@@ -102,6 +100,31 @@ double RibbonFrameToFirstPaint(const std::vector<const RibbonCategorySpec*>& cat
   frame->Destroy();
   PumpUntil([] { return wxTopLevelWindows.size() <= 1; });
   return elapsed;
+}
+
+wxWindow* SkeletonRibbon(CMainFrame& frame) {
+  auto* ribbon = new wxRibbonBar(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  RibbonLayout layout;
+  for (const RibbonCategorySpec* category : {&kSkeletonHomeTab, &kSkeletonInsertTab})
+    BuildRibbonCategory(*ribbon, *category, layout);
+  ribbon->Realize();
+  return ribbon;
+}
+
+// The program's ribbon as its frame builds it: the shown tab's panels with
+// our own elements and their galleries' strips, the other tabs' panels
+// waiting until the tab is shown.
+wxWindow* ProgramRibbon(CMainFrame& frame) {
+  frame.CreateRibbon();
+  return frame.GetRibbonBar();
+}
+
+// The program's ribbon with every tab's panels built at once.
+wxWindow* ProgramRibbonAllPanels(CMainFrame& frame) {
+  frame.CreateRibbon();
+  frame.BuildAllCategoryPanels();
+  return frame.GetRibbonBar();
 }
 
 void Shutdown(CEditorApp& app) {
@@ -147,26 +170,25 @@ int main(int argc, char** argv) {
     starts.push_back(StartToFirstShownFrame(app));
     if (run + 1 < runs) Shutdown(app);
   }
-  const std::vector<const RibbonCategorySpec*> skeleton = {&kSkeletonHomeTab, &kSkeletonInsertTab};
-  const std::vector<const RibbonCategorySpec*> whole = {
-      &HomeCategory(),         &InsertCategory(),         &PageLayoutCategory(),   &ViewCategory(),
-      &LibraryCategory(),      &HelpCategory(),           &DrawingToolsCategory(), &TableCategory(),
-      &PictureToolsCategory(), &ConnectorToolsCategory(), &MindMapCategory(),      &OrgChartCategory(),
-      &FloorPlanCategory(),    &GanttCategory()};
-  std::vector<double> skeletonFrames, wholeFrames, shownFirstFrames;
+  // The program's window, uncovered as each timed frame goes, would paint
+  // again within the next one's time.
+  CMainFrame::Get()->Hide();
+  std::vector<double> skeletonFrames, programFrames, allPanelsFrames;
   for (int run = 0; run < runs; ++run) {
-    skeletonFrames.push_back(RibbonFrameToFirstPaint(skeleton, PanelsBuilt::kAll));
-    wholeFrames.push_back(RibbonFrameToFirstPaint(whole, PanelsBuilt::kAll));
-    shownFirstFrames.push_back(RibbonFrameToFirstPaint(whole, PanelsBuilt::kFirstShown));
+    skeletonFrames.push_back(RibbonFrameToFirstPaint(SkeletonRibbon));
+    programFrames.push_back(RibbonFrameToFirstPaint(ProgramRibbon));
+    allPanelsFrames.push_back(RibbonFrameToFirstPaint(ProgramRibbonAllPanels));
   }
-  std::printf("toolkit start (display, GTK):           %8.1f ms\n", toolkit);
-  std::printf("start to first shown frame, first run:  %8.1f ms\n", starts.front());
-  std::printf("start to first shown frame, median:     %8.1f ms (%d runs)\n", Median(starts), runs);
-  std::printf("frame with the skeleton ribbon, median:  %8.1f ms\n", Median(skeletonFrames));
-  std::printf("frame with the whole ribbon, median:     %8.1f ms (%.2f times)\n", Median(wholeFrames),
-              Median(wholeFrames) / Median(skeletonFrames));
-  std::printf("whole ribbon, shown tab's panels, median: %8.1f ms (%.2f times)\n", Median(shownFirstFrames),
-              Median(shownFirstFrames) / Median(skeletonFrames));
+  CMainFrame::Get()->Show();
+  const double skeletonFrame = Median(skeletonFrames);
+  std::printf("toolkit start (display, GTK):             %8.1f ms\n", toolkit);
+  std::printf("start to first shown frame, first run:    %8.1f ms\n", starts.front());
+  std::printf("start to first shown frame, median:       %8.1f ms (%d runs)\n", Median(starts), runs);
+  std::printf("frame with the skeleton ribbon, median:    %8.1f ms\n", skeletonFrame);
+  std::printf("frame with the program's ribbon, median:   %8.1f ms (%.2f times)\n", Median(programFrames),
+              Median(programFrames) / skeletonFrame);
+  std::printf("program's ribbon, every tab built, median: %8.1f ms (%.2f times)\n", Median(allPanelsFrames),
+              Median(allPanelsFrames) / skeletonFrame);
   const std::wstring package = WritePackage(folder);
   std::vector<double> headless, shown;
   for (int run = 0; run < runs; ++run) {

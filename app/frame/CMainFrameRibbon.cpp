@@ -18,6 +18,7 @@
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonOwnElements.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
+#include "app/frame/ribbon/WithKeptAttributes.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 
@@ -61,7 +62,7 @@ const RibbonCategorySpec* CMainFrame::GetCategorySpec(const wxRibbonPage& page) 
 
 // The File tab holds no panels: choosing it opens the backstage view.
 void CMainFrame::AddApplicationMenu() {
-  m_fileTab = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(kApplicationMenuCaption));
+  m_fileTab = new WithKeptAttributes<wxRibbonPage>(m_ribbon, wxID_ANY, LoadResString(kApplicationMenuCaption));
 }
 
 void CMainFrame::AddHomeCategory() { m_homePage = AddCategory(HomeCategory()); }

@@ -23,7 +23,7 @@ constexpr int kTileCaptionGap = 2;
 }  // namespace
 
 CRibbonListButton::CRibbonListButton(wxWindow* parent, int commandId, bool listLook)
-    : wxRibbonGallery(parent, wxID_ANY), RibbonCommandElement(commandId), m_listLook(listLook) {
+    : WithKeptAttributes(parent, wxID_ANY), RibbonCommandElement(commandId), m_listLook(listLook) {
   // The gallery's extension button opens the drop-down.
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OpenDropDown(); }, GetId());

@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/WithKeptAttributes.h"
 #include "model/render/gallery/GalleryStrip.h"
 
 class GalleryDropDown;
 class wxPopupTransientWindow;
 
-class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
+class CRibbonListButton : public WithKeptAttributes<wxRibbonGallery>, public RibbonCommandElement {
  public:
   struct Group {
     std::wstring label;

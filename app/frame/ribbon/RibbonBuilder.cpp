@@ -10,11 +10,14 @@
 
 #include "app/frame/ribbon/RibbonCategoryPage.h"
 #include "app/frame/ribbon/RibbonImages.h"
+#include "app/frame/ribbon/WithKeptAttributes.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {
 
 using Kind = RibbonElementKind;
+using RibbonPanel = WithKeptAttributes<wxRibbonPanel>;
+using RibbonButtonBar = WithKeptAttributes<wxRibbonButtonBar>;
 
 bool IsButtonBarKind(Kind kind) {
   return kind == Kind::kButton || kind == Kind::kDropDown || kind == Kind::kSplit || kind == Kind::kToggle;
@@ -92,7 +95,7 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
   for (const RibbonElement& element : elements) {
     if (IsButtonBarKind(element.kind)) {
       if (!bar) {
-        bar = new wxRibbonButtonBar(&panel);
+        bar = new RibbonButtonBar(&panel);
         if (row) row->Add(bar, 0, wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
       }
       AddButton(*bar, element, spec, layout);
@@ -124,9 +127,9 @@ void BuildRibbonPanels(wxRibbonPage& page, const RibbonCategorySpec& spec, Ribbo
   for (const RibbonPanelSpec& panelSpec : spec.panels) {
     ++number;
     const bool hasLauncher = panelSpec.launcher != 0;
-    auto* panel = new wxRibbonPanel(&page, wxID_ANY, Caption(panelSpec.title),
-                                    RibbonImage(kPanelIconStrip, panelSpec.icon, kSmallImageSize), wxDefaultPosition,
-                                    wxDefaultSize, PanelStyle(spec, number, hasLauncher));
+    auto* panel = new RibbonPanel(&page, wxID_ANY, Caption(panelSpec.title),
+                                  RibbonImage(kPanelIconStrip, panelSpec.icon, kSmallImageSize), wxDefaultPosition,
+                                  wxDefaultSize, PanelStyle(spec, number, hasLauncher));
     if (hasLauncher) {
       layout.launchers[panel] = panelSpec.launcher;
       layout.menus[panelSpec.launcher] = {panelSpec.launcherMenu, {}};

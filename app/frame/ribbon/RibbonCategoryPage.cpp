@@ -46,7 +46,7 @@ std::optional<std::vector<size_t>> CollapseSteps(const std::vector<std::vector<i
 }
 
 RibbonCategoryPage::RibbonCategoryPage(wxRibbonBar* parent, const wxString& label, std::span<const int> collapseOrder)
-    : wxRibbonPage(parent, wxID_ANY, label), m_collapseOrder(collapseOrder) {}
+    : WithKeptAttributes(parent, wxID_ANY, label), m_collapseOrder(collapseOrder) {}
 
 bool RibbonCategoryPage::Realize() {
   if (m_collapseOrder.empty()) return wxRibbonPage::Realize();

@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+#include "app/frame/ribbon/WithKeptAttributes.h"
+
 // How far along its widths each panel stands once the order has shrunk the
 // panels until they fit in `available` pixels with `gap` between them;
 // none when they do not fit even then. `widths` holds each panel's widths,
@@ -22,7 +24,7 @@
 std::optional<std::vector<size_t>> CollapseSteps(const std::vector<std::vector<int>>& widths,
                                                  std::span<const int> order, int gap, int available);
 
-class RibbonCategoryPage final : public wxRibbonPage {
+class RibbonCategoryPage final : public WithKeptAttributes<wxRibbonPage> {
  public:
   // The order (a table that outlives the page) names panels from 1; an
   // empty one leaves the panels to the toolkit's own rule.

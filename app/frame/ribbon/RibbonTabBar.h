@@ -4,9 +4,11 @@
 // its own on the tab row.
 #include <wx/ribbon/bar.h>
 
-class RibbonTabBar : public wxRibbonBar {
+#include "app/frame/ribbon/WithKeptAttributes.h"
+
+class RibbonTabBar : public WithKeptAttributes<wxRibbonBar> {
  public:
-  using wxRibbonBar::wxRibbonBar;
+  using WithKeptAttributes::WithKeptAttributes;
 
   // The tab of the page in the bar's client coordinates; empty for a page
   // whose tab is hidden or scrolled out of the tab row.
