@@ -225,6 +225,13 @@ int LargestFontSize(LayoutControl& control, const Line& line) {
 
 DGTextR::DGTextR() : font(DefaultGuiFont()) {}
 
+bool DGTextR::HasHighlight() const {
+  constexpr COLORREF kWhite = 0xFFFFFF;
+  constexpr uint32_t kFormatNoneRgb = TextFormat::kNoBackColor & 0xFFFFFF;
+  constexpr COLORREF kFormatNone = RGB(kFormatNoneRgb >> 16, (kFormatNoneRgb >> 8) & 0xFF, kFormatNoneRgb & 0xFF);
+  return backColor != 0 && backColor != kWhite && backColor != kNoBackColor && backColor != kFormatNone;
+}
+
 DGTextItem::DGTextItem() : font(DefaultGuiFont()) {}
 
 bool DGText::IsSameCharFormat(const CHARFORMAT2W& a, const CHARFORMAT2W& b) {

@@ -6,6 +6,7 @@
 #include "model/text/DGText.h"
 #include "pdf/TextRun.h"
 #include "pdf/tests/ExportTestSupport.h"
+#include "platform/core/Utf.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
@@ -17,8 +18,8 @@ class TextExport : public ExportTest {
   static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_FONTS_CONF)); }
   static void TearDownTestSuite() { Gdiplus::FontSystem::Instance().UseSystemConfiguration(); }
 
-  DGText& TextBox(float x, float y, float w, float h, const std::wstring& rtf) {
-    DGRect& box = Box(page, x, y, w, h, 0xFFFFFFFF);
+  DGText& TextBox(float x, float y, float w, float h, const std::wstring& rtf, Gdiplus::ARGB fill = 0xFFFFFFFF) {
+    DGRect& box = Box(page, x, y, w, h, fill);
     DGText& text = *box.GetTextSheet().GetAt(0);
     text.CreateTextFromRTF(rtf);
     return text;
@@ -59,6 +60,41 @@ TEST_F(TextExport, FontsAreEmbedded) {
     EXPECT_TRUE(std::regex_search(line, std::regex(R"(\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)"))) << line;
   }
   EXPECT_GE(listed, 1) << fonts;
+}
+
+// Pixels whose every channel is at least 0xE0: white, or nearly.
+int NearWhitePixels(Gdiplus::Bitmap& picture, int left, int top, int right, int bottom) {
+  int found = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      Gdiplus::Color c;
+      picture.GetPixel(x, y, &c);
+      if (c.GetA() > 0 && c.GetR() >= 0xE0 && c.GetG() >= 0xE0 && c.GetB() >= 0xE0) ++found;
+    }
+  return found;
+}
+
+TEST_F(TextExport, TextWithoutAHighlightLeavesTheFillBehindItSeen) {
+  SizedPage(page, 400, 300);
+  TextBox(20, 20, 300, 200, L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48 Plain words\\par}", 0xFF2040E0);
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("plain.png").c_str(), 3, 1));
+  Gdiplus::Bitmap picture(Platform::Utf8ToWide(File("plain.png").string()).c_str());
+  ASSERT_GT(picture.GetWidth(), 250u);
+  // Inside the box's outline: the blue fill and the black text alone.
+  EXPECT_EQ(NearWhitePixels(picture, 4, 4, static_cast<int>(picture.GetWidth()) - 4,
+                            static_cast<int>(picture.GetHeight()) - 4),
+            0);
+}
+
+TEST_F(TextExport, AHighlightIsDrawnBehindItsRun) {
+  SizedPage(page, 400, 300);
+  TextBox(20, 20, 300, 200,
+          L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green255\\blue0;}\\f0\\fs48 "
+          L"{\\highlight1 Marked}\\par}",
+          0xFF2040E0);
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("marked.png").c_str(), 3, 1));
+  Gdiplus::Bitmap picture(Platform::Utf8ToWide(File("marked.png").string()).c_str());
+  EXPECT_GE(ColourBoxOf(picture, 0xFFFFFF00).right, 0) << "the yellow highlight";
 }
 
 TEST(TextRunFace, IdeographsInArialOrSystemTakeTheChineseFace) {
