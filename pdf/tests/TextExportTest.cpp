@@ -6,6 +6,7 @@
 #include "model/text/DGText.h"
 #include "pdf/TextRun.h"
 #include "pdf/tests/ExportTestSupport.h"
+#include "pdf/tests/RenderMatch.h"
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
@@ -95,6 +96,38 @@ TEST_F(TextExport, AHighlightIsDrawnBehindItsRun) {
   ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("marked.png").c_str(), 3, 1));
   Gdiplus::Bitmap picture(Platform::Utf8ToWide(File("marked.png").string()).c_str());
   EXPECT_GE(ColourBoxOf(picture, 0xFFFFFF00).right, 0) << "the yellow highlight";
+}
+
+// Each alignment, and a paragraph that names none, puts the words where
+// the page drawing puts them, in the PDF and in the SVG alike.
+TEST_F(TextExport, EachAlignmentPutsTheWordsWhereThePageDrawingDoes) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  QUILLO_REQUIRE_TOOL("rsvg-convert");
+  const struct {
+    const wchar_t* word;
+    const char* name;
+  } cases[] = {{L"", "none"}, {L"\\ql", "left"}, {L"\\qc", "centre"}, {L"\\qr", "right"}, {L"\\qj", "justify"}};
+  SizedPage(page, 400, 200);
+  DGText& text = TextBox(20, 20, 360, 120, L"{\\rtf1 x\\par}");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.CreateTextFromRTF(std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red224\\green32\\blue32;}"
+                                        L"\\pard") +
+                           c.word + L"\\f0\\fs32\\cf1 Words\\par}");
+    const std::unique_ptr<Gdiplus::Bitmap> drawn = HeadlessRender();
+    const ColourBox expected = ColourBoxOf(*drawn, kRed);
+    ASSERT_GE(expected.right, 0);
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("aligned.pdf").c_str()));
+    RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(File("aligned.pdf")) + " " + Quoted(File("aligned")));
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToSVG(File("aligned.svg").c_str()));
+    RunTool("rsvg-convert -d 96 -p 96 -o " + Quoted(File("svg.png")) + " " + Quoted(File("aligned.svg")));
+    for (const char* output : {"aligned.png", "svg.png"}) {
+      Gdiplus::Bitmap written(Platform::Utf8ToWide(File(output).string()).c_str());
+      const ColourBox actual = ColourBoxOf(written, kRed);
+      EXPECT_NEAR(actual.left, expected.left, 4) << output;
+      EXPECT_NEAR(actual.right, expected.right, 4) << output;
+    }
+  }
 }
 
 TEST(TextRunFace, IdeographsInArialOrSystemTakeTheChineseFace) {

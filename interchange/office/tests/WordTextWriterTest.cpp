@@ -48,7 +48,9 @@ const std::string kShapeParagraph = "<w:p w:rsidR=\"00B87C61\" w:rsidRDefault=\"
 const std::string kNoSpacing =
     "<w:snapToGrid w:val=\"0\"/><w:spacing w:before=\"0\" w:beforeAutospacing=\"0\" w:after=\"0\" "
     "w:afterAutospacing=\"0\"";
-std::string WordParagraph(const std::string& runs, const std::string& justification = "center",
+// A paragraph that names no alignment is left-aligned, as the page draws
+// it: Word's default, written without a justification.
+std::string WordParagraph(const std::string& runs, const std::string& justification = "",
                           const std::string& lineSpacing = "") {
   return kShapeParagraph + "<w:pPr>" + kNoSpacing + lineSpacing + "/>" +
          (justification.empty() ? "" : "<w:jc w:val=\"" + justification + "\"/>") + "</w:pPr>" + runs + "</w:p>";
@@ -94,7 +96,8 @@ TEST_F(WordTextWriter, ParagraphsKeepTheirJustificationAndEmptyOnesAnEmptyRun) {
   writer.ExportText(&text, root, false);
   EXPECT_EQ(Written(), "<wps:txbx><w:txbxContent>" + WordParagraph(WordRun("left"), "") + WordParagraph(WordRun("")) +
                            WordParagraph(WordRun("right"), "right") + WordParagraph(WordRun("even"), "") +
-                           WordParagraph(WordRun("mid")) + "</w:txbxContent></wps:txbx>" + BodyProperties("ctr"));
+                           WordParagraph(WordRun("mid"), "center") + "</w:txbxContent></wps:txbx>" +
+                           BodyProperties("ctr"));
 }
 
 TEST_F(WordTextWriter, LineSpacingFollowsItsRule) {
@@ -109,7 +112,7 @@ TEST_F(WordTextWriter, LineSpacingFollowsItsRule) {
   };
   for (const auto& [spacing, attributes] : cases) {
     writer.ExportText(&TextBox(kWordRtfHead + spacing + L" a\\par}"), root, false);
-    EXPECT_EQ(Take(), "<wps:txbx><w:txbxContent>" + WordParagraph(WordRun("a"), "center", attributes) +
+    EXPECT_EQ(Take(), "<wps:txbx><w:txbxContent>" + WordParagraph(WordRun("a"), "", attributes) +
                           "</w:txbxContent></wps:txbx>" + BodyProperties("ctr"))
         << std::string(spacing.begin(), spacing.end());
   }
