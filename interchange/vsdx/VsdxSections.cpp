@@ -187,15 +187,6 @@ void ReadControl(const Node& section, DGItem& item) {
       });
 }
 
-// A link with an address is a web link when the address names a web or
-// file-transfer scheme, else a file; one with only a sub-address leads
-// inside the document.
-int HyperlinkType(const DGHyperLink& link) {
-  if (link.Address.empty() && !link.SubAddress.empty()) return DGHyperLink::kInDocument;
-  const bool web = link.Address.find(L"http") != std::wstring::npos || link.Address.find(L"ftp") != std::wstring::npos;
-  return web ? DGHyperLink::kWeb : DGHyperLink::kFile;
-}
-
 void ReadHyperlink(const Node& section, DGItem& item) {
   DGHyperLinkSheet& links = item.GetHyperLinkSheet();
   ReadRows(
@@ -221,7 +212,7 @@ void ReadHyperlink(const Node& section, DGItem& item) {
           link.Default = cell.Value > 0;
         else if (cell.N == "Invisible")
           link.Invisible = cell.Value > 0;
-        link.Type = HyperlinkType(link);
+        link.Type = DGHyperLink::ForeignLinkType(link);
       });
 }
 
