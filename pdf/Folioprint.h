@@ -170,6 +170,7 @@ class Folioprint {
   void AddPictureLinks(DGItem* item);
   // The link areas over the squares of the task's hyperlinks.
   void AddGanttTaskLinks(DGGantt& gantt, const DGGanttTask& task);
+  void DrawGanttLinkIcons(DGGantt& gantt, const DGGanttTask& task);
   void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
   void DrawRun(const DGTextR& run, double x, double y, int kind);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
