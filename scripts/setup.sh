@@ -9,6 +9,8 @@ kind=${1:-release}
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld clang-format
+  # scripts/check-format.sh lists the files to check with git.
+  git
   libgtest-dev libbenchmark-dev
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev libisal-dev uuid-dev
