@@ -271,7 +271,7 @@ void ReadScratch(const Node& section, DGItem& item) {
       });
 }
 
-void ReadUser(const Node& section, DGItem& item) {
+void ReadUser(const Node& section, DGItem& item, VsFormulaProc& translator) {
   DGVariantSheet& user = item.GetUserSheet();
   // The drawing reads a user row marked deleted like any other.
   ReadRows(
@@ -284,7 +284,8 @@ void ReadUser(const Node& section, DGItem& item) {
           return added;
         });
       },
-      [](DGVariant& row, VsdxCell& cell) {
+      [&translator](DGVariant& row, VsdxCell& cell) {
+        cell.translator = &translator;
         if (cell.N == "Value")
           VsdxCells::SetVariantCell(cell, row.Value);
         else if (cell.N == "Prompt")
@@ -296,15 +297,17 @@ void ReadUser(const Node& section, DGItem& item) {
 
 namespace VsdxSections {
 
-bool ReadSection(const Node& section, DGItem& item) {
+bool ReadSection(const Node& section, DGItem& item, VsFormulaProc& translator) {
   static constexpr struct {
     std::string_view name;
     void (*read)(const Node&, DGItem&);
-  } kReaders[] = {{"Actions", &ReadActions},   {"Connection", &ReadConnection},
-                  {"Control", &ReadControl},   {"Hyperlink", &ReadHyperlink},
-                  {"Property", &ReadProperty}, {"Scratch", &ReadScratch},
-                  {"User", &ReadUser}};
+  } kReaders[] = {{"Actions", &ReadActions},     {"Connection", &ReadConnection}, {"Control", &ReadControl},
+                  {"Hyperlink", &ReadHyperlink}, {"Property", &ReadProperty},     {"Scratch", &ReadScratch}};
   const std::string_view name = Attr(section, "N");
+  if (name == "User") {
+    if (!IsMarkedDeleted(section)) ReadUser(section, item, translator);
+    return true;
+  }
   for (const auto& reader : kReaders)
     if (name == reader.name) {
       if (!IsMarkedDeleted(section)) reader.read(section, item);

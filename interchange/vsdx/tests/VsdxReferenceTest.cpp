@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -317,7 +316,7 @@ double DifferingShare(Gdiplus::Bitmap& ours, Gdiplus::Bitmap& theirs) {
 const std::map<std::string, std::string> kKnownFaults = {
     {"libvisio-qs-box.vsdx", "the quick style's fill colour is missing: white where it is orange"},
     {"libvisio-testfile1.vsdx", "a thick black ring is drawn as a filled green disc"},
-    {"poi-test.vsdx", "the star's points take their angle from a user row whose formula is not read"},
+    {"poi-test.vsdx", "the star is filled with the quick style's accent where the other reader leaves it white"},
 };
 
 // Each drawing's first page as we draw its shapes against the other
@@ -499,24 +498,6 @@ std::vector<PairedShape> ShapesDrawnByBoth(DGPage& page, const ToolPage& tool, c
   return pairs;
 }
 
-// Shapes that the import still draws elsewhere, with the reason.
-struct KnownDifference {
-  const char* file;
-  int shapeID;
-  const char* why;
-};
-constexpr KnownDifference kKnownDifferences[] = {
-    {"poi-test.vsdx", 8,
-     "the star's points are sines and cosines of an angle in radians, which the formulas of the model take "
-     "in degrees"},
-};
-
-const KnownDifference* KnownDifferenceOf(const std::string& file, int shapeID) {
-  for (const KnownDifference& known : kKnownDifferences)
-    if (file == known.file && shapeID == known.shapeID) return &known;
-  return nullptr;
-}
-
 // Each shape the tools draw with its ID, and each picture (the tools give
 // pictures no ID; they pair with ours in drawing order), lies where ours
 // does: the box of the drawn pixels of either within kEdgeTolerance.
@@ -537,10 +518,6 @@ TEST(VsdxReferenceTest, EachShapeIsDrawnInTheBoxTheToolsDrawItIn) {
         SCOPED_TRACE("page " + std::to_string(index + 1) + (id ? " shape " + std::to_string(id) : " picture"));
         ASSERT_TRUE(shape.item) << "no such item of ours";
         ASSERT_TRUE(shape.object) << "the tools draw no such picture";
-        if (const KnownDifference* known = KnownDifferenceOf(file, id)) {
-          std::cout << file << " shape " << id << " is not compared: " << known->why << "\n";
-          continue;
-        }
         ASSERT_GT(shape.box.Width, 0) << "the tools draw nothing of it";
         const Gdiplus::Rect ours = InkBox(*DrawnItems(page, {shape.item}));
         EXPECT_NEAR(ours.X, shape.box.X, kEdgeTolerance);
