@@ -122,13 +122,7 @@ TEST_F(WordTablesTextRead, LibreOfficeDrawsTheTableInLineWithTheShapes) {
   WordExport exporter(&document);
   const fs::path package = WritePackage(exporter, "anchored");
   exporter.RemoveTempFiles();
-  const auto pdf = Convert({package}, "pdf");
-  const fs::path pdfFile = folder.Path() / "pdf" / "anchored.pdf";
-  ASSERT_TRUE(fs::exists(pdfFile)) << pdf.output;
-  const fs::path png = folder.Path() / "anchored";
-  RunTool("pdftoppm -r 96 -png -f 1 -l 1 -singlefile " + Quoted(pdfFile) + " " + Quoted(png));
-  std::unique_ptr<Gdiplus::Bitmap> shown(
-      Gdiplus::Bitmap::FromFile(Platform::WideFromPath(png.string() + ".png").c_str()));
+  const std::unique_ptr<Gdiplus::Bitmap> shown = PrintedByLibreOffice(package);
   ASSERT_NE(shown, nullptr);
   const export_test::ColourBox table = export_test::ColourBoxOf(*shown, export_test::kRed);
   const export_test::ColourBox box = export_test::ColourBoxOf(*shown, kGreen);

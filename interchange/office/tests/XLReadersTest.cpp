@@ -161,13 +161,7 @@ TEST_F(XLReaders, LibreOfficeDrawsTheShapesAtTheirSize) {
   XLExport exporter(&document);
   const fs::path workbook = WriteWorkbook(exporter, "boxes");
   exporter.RemoveTempFiles();
-  const auto pdf = Convert({workbook}, "pdf");
-  const fs::path pdfFile = folder.Path() / "pdf" / "boxes.pdf";
-  ASSERT_TRUE(fs::exists(pdfFile)) << pdf.output;
-  const fs::path png = folder.Path() / "sheet";
-  RunTool("pdftoppm -r 96 -png -f 1 -l 1 -singlefile " + Quoted(pdfFile) + " " + Quoted(png));
-  std::unique_ptr<Gdiplus::Bitmap> sheet(
-      Gdiplus::Bitmap::FromFile(Platform::WideFromPath(png.string() + ".png").c_str()));
+  const std::unique_ptr<Gdiplus::Bitmap> sheet = PrintedByLibreOffice(workbook);
   ASSERT_NE(sheet, nullptr);
   const double renderScale = page->GetRealPagePaperSize().Width / page->GetWidth();
   export_test::ExpectSameColourBoxes(*ours, *sheet, colours, 10000.0 / 9525.0 / renderScale, kTolerance);
