@@ -22,9 +22,6 @@
 
 namespace {
 
-// The size of a surface that holds no page.
-constexpr float kEmptyWidth = 800, kEmptyHeight = 1200;
-
 cairo_status_t AppendOutput(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -101,16 +98,21 @@ std::optional<Folioprint::PageSizes> Folioprint::PageSizesOf(const std::vector<D
   return sizes;
 }
 
+bool Folioprint::HasPages(const std::vector<DGPage*>& pages) {
+  if (pages.empty()) m_failure = Failure::kNoPages;
+  return !pages.empty();
+}
+
 bool Folioprint::SavePages(Output output, const char* path, int eps, const std::vector<DGPage*>& pages) {
   if (!path) return false;
+  if (!HasPages(pages)) return false;
   // Every size is known good before the first page is drawn. PostScript
   // and SVG pages keep the whole paper; only PDF pages shrink.
   const auto sizes = PageSizesOf(pages, output == Output::kPdf);
   if (!sizes) return false;
   // The surface starts at the first page's size: setting a size once the
   // first page has begun loses its link annotations.
-  if (!BeginSurface(output, sizes->empty() ? Gdiplus::SizeF(kEmptyWidth, kEmptyHeight) : sizes->front(), eps))
-    return false;
+  if (!BeginSurface(output, sizes->front(), eps)) return false;
   cairo_t* cr = m_context.get();
   for (size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) SetPageSize(output, (*sizes)[i]);
@@ -119,18 +121,19 @@ bool Folioprint::SavePages(Output output, const char* path, int eps, const std::
     m_links.Write(cr, m_document->GetPageIndex(pages[i]) + 1);
     cairo_show_page(cr);
   }
-  if (!pages.empty()) LinkAnnotations::EndDocument(cr);
+  LinkAnnotations::EndDocument(cr);
   return Finish(path);
 }
 
 bool Folioprint::SavePicturePages(const char* path, const std::vector<DGPage*>& pages) {
   if (!path) return false;
+  if (!HasPages(pages)) return false;
   const auto sizes = PageSizesOf(pages, true);
   if (!sizes) return false;
   PicturePdf pdf(static_cast<int>(pages.size()));
   for (size_t i = 0; i < pages.size(); ++i) {
     pdf.BeginPage((*sizes)[i]);
-    ExportPageImg(pages[i], pdf);
+    if (!ExportPageImg(pages[i], pdf)) return false;
     pdf.EndPage(m_links);
   }
   std::optional<std::string> output = pdf.Finish();

@@ -52,9 +52,18 @@ class Folioprint {
   Folioprint(const Folioprint&) = delete;
   Folioprint& operator=(const Folioprint&) = delete;
 
+  // Why the latest save failed, where it has a reason of its own to tell.
+  enum class Failure {
+    kNone,
+    // The document has no pages to write.
+    kNoPages,
+    // A page needs more pictures than a picture PDF takes.
+    kPageTooLarge,
+  };
+
   // Paths are UTF-8 file names. Each returns false without a document,
-  // for a page size no surface can take, and when cairo or the file
-  // reported an error.
+  // for a document without pages, for a page size no surface can take, and
+  // when cairo or the file reported an error.
   [[nodiscard]] bool SaveDocumentToPDF(const char* path);
   [[nodiscard]] bool SaveDocumentToPDFImg(const char* path);
   // EPS when eps is not 0; the active page only, or every page.
@@ -66,6 +75,7 @@ class Folioprint {
   // writes nothing and succeeds; other kinds, and pictures above 30000
   // pixels a side, fail.
   [[nodiscard]] bool SaveToPNG(const char* path, int kind, float scale);
+  Failure GetFailure() const { return m_failure; }
 
   // The string in the format, centred in the rectangle, in the current
   // user space of the save in progress.
@@ -85,7 +95,8 @@ class Folioprint {
  protected:
   // Page drivers.
   void ExportPage(DGPage* page);
-  void ExportPageImg(DGPage* page, PicturePdf& pdf);
+  // False when the page's pictures could not be drawn.
+  bool ExportPageImg(DGPage* page, PicturePdf& pdf);
   void ExportPage2(DGPage* page, int kind);
 
   // Item dispatch; groupShadow suppresses the items' own shadows.
@@ -133,6 +144,9 @@ class Folioprint {
   bool BeginPicture(int width, int height);
   // Sizes, draws and ends each page; false for a page without a usable
   // size, before anything is written.
+  // False, with the reason, for no pages: a file of no page would look
+  // like a written document.
+  bool HasPages(const std::vector<DGPage*>& pages);
   bool SavePages(Output output, const char* path, int eps, const std::vector<DGPage*>& pages);
   // The same for pages of pictures, written by our own writer.
   bool SavePicturePages(const char* path, const std::vector<DGPage*>& pages);
@@ -156,6 +170,7 @@ class Folioprint {
   void AddPictureLinks(DGItem* item);
   // The link areas over the squares of the task's hyperlinks.
   void AddGanttTaskLinks(DGGantt& gantt, const DGGanttTask& task);
+  void DrawGanttLinkIcons(DGGantt& gantt, const DGGanttTask& task);
   void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
   void DrawRun(const DGTextR& run, double x, double y, int kind);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
@@ -198,4 +213,5 @@ class Folioprint {
   Gdiplus::CairoPtr m_context;
   float m_scale = 1.0f;
   LinkAnnotations::PageLinks m_links;
+  Failure m_failure = Failure::kNone;
 };

@@ -1,9 +1,13 @@
 // The task table of a Gantt chart: each shown row's background and cells,
-// the priority marks and the collapse box of a summary task, and the link
-// areas over the squares of a task's hyperlinks.
+// the priority marks and the collapse box of a summary task, and the icons
+// of a task's hyperlinks with the link areas over their squares.
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/GanttLayout.h"
+#include "model/render/DGView.h"
+#include "model/render/DGViewHost.h"
 #include "pdf/Folioprint.h"
+#include "pdf/PictureSurfaces.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -48,8 +52,10 @@ void Folioprint::ExportGanttRows(DGGantt& gantt, const GanttLayout::Frame& frame
         ExportCellText(cell.Text.get(), &gantt);
       else if (cell.Type == DGGantt::kPriorityColumn)
         DrawPriorityMarks(*task, priorityColumn, y);
-      else if (cell.Type == DGGantt::kHyperlinkColumn)
+      else if (cell.Type == DGGantt::kHyperlinkColumn) {
+        DrawGanttLinkIcons(gantt, *task);
         AddGanttTaskLinks(gantt, *task);
+      }
       if (cell.Type == DGGantt::kTaskNameColumn && task->SuperTask) DrawCollapseBox(*task, taskNameLeft, y);
     }
     y += task->Height;
@@ -82,6 +88,29 @@ void Folioprint::DrawCollapseBox(const DGGanttTask& task, float taskNameLeft, fl
   cairo_stroke(cr);
   StrokeCollapseLine(cr, x0 + 2, y0 + 4, x0 + 6, y0 + 4);
   if (task.Collapsed) StrokeCollapseLine(cr, x0 + 4, y0 + 2, x0 + 4, y0 + 6);
+}
+
+// The desktop's icon of each link's kind of target, as the page drawing
+// shows it; none without a window to ask.
+void Folioprint::DrawGanttLinkIcons(DGGantt& gantt, const DGGanttTask& task) {
+  const DGView* view = gantt.GetDGView();
+  DGViewHost* host = view ? view->GetHost() : nullptr;
+  if (!host) return;
+  cairo_t* cr = m_context.get();
+  for (int k = 0; k < task.HyperLinks.GetCount(); ++k) {
+    const DGHyperLink* link = task.HyperLinks.GetAt(k);
+    const std::shared_ptr<Gdiplus::Bitmap> icon = link ? host->GetFileTypeIcon(link->IconFileName()) : nullptr;
+    if (!icon || icon->GetWidth() == 0 || icon->GetHeight() == 0) continue;
+    cairo_surface_t* picture = icon->GetCairoSurface();
+    if (!PictureSurfaces::IsUsable(picture)) continue;
+    const RectF square = GanttLayout::HyperlinkSquare(gantt, task, k);
+    cairo_save(cr);
+    cairo_translate(cr, square.X, square.Y);
+    cairo_scale(cr, square.Width / icon->GetWidth(), square.Height / icon->GetHeight());
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
 }
 
 void Folioprint::AddGanttTaskLinks(DGGantt& gantt, const DGGanttTask& task) {

@@ -74,20 +74,20 @@ void Folioprint::DrawPageNumber(DGPage* page) {
   number.ShowAtBaseline(cr, x, y);
 }
 
-void Folioprint::ExportPageImg(DGPage* page, PicturePdf& pdf) {
-  if (!page) return;
-  const auto geometry = PageSizing::GeometryOf(*page);
-  if (!geometry) return;
+bool Folioprint::ExportPageImg(DGPage* page, PicturePdf& pdf) {
+  const auto geometry = page ? PageSizing::GeometryOf(*page) : std::nullopt;
+  if (!geometry) return false;
   const float fit = PageSizing::FitFactor(geometry->paper);
   m_scale = PageSizing::ScaleOf(*geometry, fit);
-  if (!PageSizing::IsUsableScale(m_scale)) return;
+  if (!PageSizing::IsUsableScale(m_scale)) return false;
   const bool single = geometry->paper.Width <= PageSizing::kLargestSinglePicture &&
                       geometry->paper.Height <= PageSizing::kLargestSinglePicture;
   const bool drawn = single ? DrawPagePicture(page, *geometry, pdf) : DrawPageTiles(page, *geometry, fit, pdf);
-  if (!drawn) return;
+  if (!drawn) return false;
   ForEachPageItem(*page, [&](DGItem& item) {
     if (!item.GetMiscSheet().IsHidden()) AddPictureLinks(&item);
   });
+  return true;
 }
 
 bool Folioprint::DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& geometry, PicturePdf& pdf) {
@@ -110,7 +110,10 @@ bool Folioprint::DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& g
 // page of any number of tiles holds one at a time.
 bool Folioprint::DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geometry, float fit, PicturePdf& pdf) {
   const PageSizing::TileGrid grid = PageSizing::TilesOf(geometry.units);
-  if (grid.columns * grid.rows > PageSizing::kMostTiles) return false;
+  if (grid.columns * grid.rows > PageSizing::kMostTiles) {
+    m_failure = Failure::kPageTooLarge;
+    return false;
+  }
   const float tileScale =
       std::min(geometry.paper.Width / geometry.units.Width, geometry.paper.Height / geometry.units.Height) *
       PageSizing::kPointsPerPixel * fit;

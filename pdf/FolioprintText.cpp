@@ -28,7 +28,6 @@ constexpr double kPointsToUnits = 1 / 0.75;
 constexpr double kOffsetSize = 0.7;
 constexpr double kOffsetShift = 3.0 / 7.0;
 constexpr int kBoldWeight = 700;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 // How each writer lays out its strike and underlines.
 enum RunKind { kBlockRun, kCellRun, kStringRun };
@@ -66,7 +65,7 @@ void Folioprint::DrawRun(const DGTextR& run, double x, double y, int kind) {
   if (run.fontOffset < 0) y += text.Ascent() * kOffsetShift;
   if (run.fontOffset > 0) y -= text.Descent() * kOffsetShift;
   if (kind == kBlockRun) cairo_set_line_width(cr, 1.0);
-  if (run.backColor != kWhite && run.backColor != 0) {
+  if (run.HasHighlight()) {
     SetColorRef(cr, run.backColor);
     cairo_rectangle(cr, x, y, text.Width(), text.Height());
     cairo_fill(cr);

@@ -9,6 +9,8 @@ kind=${1:-release}
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld clang-format
+  # scripts/check-format.sh lists the files to check with git.
+  git
   libgtest-dev libbenchmark-dev
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev libisal-dev uuid-dev
@@ -32,6 +34,8 @@ packages=(
   # workbooks made from tables, and the Office and Visio packages we write.
   libvisio-tools libreoffice-calc-nogui libreoffice-impress-nogui
   libreoffice-writer-nogui libreoffice-draw-nogui python3-docx python3-openpyxl
+  # The workbooks' font measured by LibreOffice with the same widths.
+  fonts-crosextra-carlito
   # Tests read and write numbers under a decimal-comma locale.
   locales-all
 )

@@ -1,12 +1,12 @@
 // The export commands: export as, whose one file dialog offers eighteen
 // kinds of file and hands each to its writer, and one command per format:
 // pictures through the image export dialog, PDF (vector or of page
-// pictures), PostScript, EPS and SVG of the active page through Folioprint, the web site of
-// frames, pages and pictures, the active shape as a symbol file, the
-// document saved as either of its own formats, and every page as one
-// multi-page TIFF file, the PowerPoint presentation and the Visio package.
-// The Word and Excel packages have no writer in this program: their
-// commands stay disabled, and their kinds in the export-as dialog say so.
+// pictures), PostScript, EPS and SVG of the active page through Folioprint,
+// the web site of frames, pages and pictures, the active shape as a symbol
+// file, the document saved as either of its own formats, every page as one
+// multi-page TIFF file, and the PowerPoint presentation, Word document,
+// Excel workbook and Visio package. A save that fails says why where the
+// writer knows (a document without pages, a page too large for pictures).
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -54,6 +54,8 @@ constexpr unsigned kHtmlFilter = 8253;
 constexpr unsigned kSvgFilter = 8254;
 constexpr unsigned kVsdxFilter = 8368;
 constexpr unsigned kPdfNotWritten = 8371;
+constexpr unsigned kNoPagesToWrite = 8374;
+constexpr unsigned kPageTooLargeForPictures = 8375;
 constexpr unsigned kSvgNotWritten = 8373;
 constexpr unsigned kHtmlNotWritten = 8372;
 constexpr unsigned kPictureNotSaved = 293;
@@ -207,11 +209,17 @@ bool CEditorView::SaveWithFolioprint(const std::wstring& path, bool (*save)(Foli
                                      unsigned failureText) {
   if (fontWarning) ShowMessage(LoadResString(kFontWarning), wxOK | wxICON_INFORMATION);
   bool saved = false;
+  Folioprint::Failure failure = Folioprint::Failure::kNone;
   {
     const wxBusyCursor wait;
     Folioprint writer(m_pEditorDoc);
     saved = save(writer, Utf8Path(path).c_str());
+    failure = writer.GetFailure();
   }
+  if (failure == Folioprint::Failure::kNoPages)
+    failureText = kNoPagesToWrite;
+  else if (failure == Folioprint::Failure::kPageTooLarge)
+    failureText = kPageTooLargeForPictures;
   if (!saved) ShowMessage(LoadResString(failureText), wxOK | wxICON_ERROR);
   return saved;
 }

@@ -81,4 +81,7 @@ class PPTExport : public DrawingMLWriter {
   [[nodiscard]] bool ExportSlide(DGPage* page, int number);
   // Copies the template parts from the program folder.
   [[nodiscard]] bool CopyTemplateParts() const;
+  // Shrinks the factors so that a drawing of the outline's size fits the
+  // slide, keeping its aspect ratio; a drawing that fits keeps them.
+  void FitToSlide(const Gdiplus::RectF& outline);
 };

@@ -1,6 +1,8 @@
 // One page as one slide: the slide frame with the page colour, the page's
-// drawing centred on the slide at the exporter's scale (not fitted), and the
-// dispatch of every item to the writer of its kind.
+// drawing centred on the slide at the exporter's scale, shrunk to fit the
+// slide where it is larger, and the dispatch of every item to the writer of
+// its kind.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -67,6 +69,8 @@ bool PPTExport::ExportPage(DGPage* page, XmlDocument* slide) {
 
   const std::vector<DGLayer*> layers = OfficePageItems::ExportedLayers(*page, m_bBackground);
   const Gdiplus::RectF outline = OfficePageItems::DrawingFrame(*page, m_bBackground);
+  const int ownFactors[] = {m_nEmuPerPixel, m_nFontScale, m_nLineEmuPerPixel};
+  FitToSlide(outline);
   const double emu = m_nEmuPerPixel;
   // The slide place of the outline's top-left corner that centres it.
   const float left = static_cast<float>((kSlideWidthEmu - RoundHalfAway(emu * outline.Width)) * 0.5 / emu);
@@ -101,7 +105,22 @@ bool PPTExport::ExportPage(DGPage* page, XmlDocument* slide) {
   for (DGLayer* layer : layers)
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) ExportItem(item, parent, offset, false);
+  m_nEmuPerPixel = ownFactors[0];
+  m_nFontScale = ownFactors[1];
+  m_nLineEmuPerPixel = ownFactors[2];
   return true;
+}
+
+void PPTExport::FitToSlide(const Gdiplus::RectF& outline) {
+  double emu = m_nEmuPerPixel;
+  const double width = std::abs(outline.Width), height = std::abs(outline.Height);
+  if (width > 0) emu = std::min(emu, kSlideWidthEmu / width);
+  if (height > 0) emu = std::min(emu, kSlideHeightEmu / height);
+  const int fitted = std::max(1, static_cast<int>(std::floor(emu)));
+  if (fitted >= m_nEmuPerPixel) return;
+  m_nEmuPerPixel = fitted;
+  m_nLineEmuPerPixel = fitted;
+  m_nFontScale = std::max(1, fitted / 100);
 }
 
 bool PPTExport::ExportItem(DGItem* item, XmlNode* parent, Gdiplus::PointF ptOffset, bool bNoEffect) {

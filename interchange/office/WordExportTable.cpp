@@ -59,7 +59,7 @@ void AppendWordTableProperties(Node* table, long long x, long long y, long long 
   Set(position, "w:leftFromText", "180");
   Set(position, "w:rightFromText", "180");
   Set(position, "w:vertAnchor", "text");
-  Set(position, "w:horzAnchor", "page");
+  Set(position, "w:horzAnchor", "text");
   SetWhole(position, "w:tblpX", x);
   SetWhole(position, "w:tblpY", y);
   SetWordWidth(Append(properties, "w:tblW"), width);

@@ -45,7 +45,7 @@ bool WordExport::ExportText(DGText* pText, XmlNode* pParent, bool /*bOwnShape*/)
   if (!HasWordParagraph(paragraphs)) return false;
   Node* content = Append(Append(pParent, "wps:txbx"), "w:txbxContent");
   AppendWordParagraphs(content, paragraphs, WordRuns::kShapeTextIds, WordRuns::Fonts::kLatinWithHint, m_fFontScale);
-  WordRuns::AppendBodyProperties(pParent, pText->GetTextFormat().m_vAlign, WordRuns::kTextInset);
+  WordRuns::AppendBodyProperties(pParent, pText->GetTextFormat().m_vAlign, WordRuns::TextInset(m_fScale));
   return true;
 }
 
@@ -62,10 +62,10 @@ void WordExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pIt
     if (bTableCell)
       WordRuns::AppendParagraph(pParent, WordRuns::kCellTextIds);
     else
-      WordRuns::AppendBodyProperties(pParent, format.m_vAlign, WordRuns::kTextInset);
+      WordRuns::AppendBodyProperties(pParent, format.m_vAlign, WordRuns::TextInset(m_fScale));
     return;
   }
   Node* content = bTableCell ? pParent : Append(Append(pParent, "wps:txbx"), "w:txbxContent");
   AppendWordParagraphs(content, paragraphs, WordRuns::kCellTextIds, WordRuns::Fonts::kEveryScript, m_fFontScale);
-  if (!bTableCell) WordRuns::AppendBodyProperties(pParent, format.m_vAlign, WordRuns::kTextInset);
+  if (!bTableCell) WordRuns::AppendBodyProperties(pParent, format.m_vAlign, WordRuns::TextInset(m_fScale));
 }

@@ -1,6 +1,7 @@
 #include "interchange/office/WordRuns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -101,11 +102,16 @@ void AppendRun(Node* paragraph, const DGTextR& run, Fonts fonts, float fontScale
     Set(text, "xml:space", "preserve");
 }
 
-void AppendBodyProperties(Node* shape, int vertical, const char* inset) {
+long long TextInset(float scale) { return std::llround(static_cast<double>(kTextInset) * scale); }
+
+void AppendBodyProperties(Node* shape, int vertical, long long inset) {
   Node* body = Append(shape, "wps:bodyPr");
-  for (const auto& [name, value] :
-       {std::pair{"wrap", "square"}, {"lIns", inset}, {"tIns", "0"}, {"rIns", inset}, {"bIns", "0"}, {"rtlCol", "0"}})
-    Set(body, name, value);
+  Set(body, "wrap", "square");
+  SetWhole(body, "lIns", inset);
+  Set(body, "tIns", "0");
+  SetWhole(body, "rIns", inset);
+  Set(body, "bIns", "0");
+  Set(body, "rtlCol", "0");
   const char* anchor = DrawingMLNodes::AnchorName(vertical);
   Set(body, "anchor", anchor ? anchor : "ctr");
 }

@@ -27,9 +27,14 @@ inline constexpr ParagraphIds kCellTextIds{"00B87C61", "00902FA2", "00B87C61"};
 enum class Fonts { kLatinWithHint, kEveryScript };
 
 // The side insets of the body properties, in EMU: text blocks and cells
-// keep a margin, the Gantt chart's labels none.
-inline constexpr const char* kTextInset = "36000";
-inline constexpr const char* kLabelInset = "0";
+// keep a margin of 0.1 cm at the drawing's full size, the Gantt chart's
+// labels none.
+inline constexpr long long kTextInset = 36000;
+inline constexpr long long kLabelInset = 0;
+
+// The text margin at the drawing's scale: a fixed margin would take a
+// shrunk box's room from its words and cut them.
+long long TextInset(float scale);
 
 // "w:p" with the revision ids, appended to parent.
 Node* AppendParagraph(Node* parent, const ParagraphIds& ids);
@@ -41,6 +46,6 @@ void AppendParagraphProperties(Node* paragraph, const PARAFORMAT2& format, float
 void AppendRun(Node* paragraph, const DGTextR& run, Fonts fonts, float fontScale);
 // "wps:bodyPr": square wrapping, the side insets given, anchored by the
 // vertical alignment ("ctr" for any but top, bottom and justified).
-void AppendBodyProperties(Node* shape, int vertical, const char* inset);
+void AppendBodyProperties(Node* shape, int vertical, long long inset);
 
 }  // namespace WordRuns

@@ -10,6 +10,7 @@
 #include "interchange/office/OfficePageItems.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
+#include "interchange/office/XLCellGrid.h"
 #include "interchange/office/XLExport.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -31,10 +32,9 @@ using DrawingMLNodes::SetWhole;
 
 namespace {
 
-// The cell grid the drawing is anchored over: 0.75 inch columns and rows
-// of the worksheets' default height, 13.5 points.
-constexpr long long kColumnEmu = 685800;
-constexpr long long kRowEmu = 171450;
+using XLCellGrid::kColumnEmu;
+using XLCellGrid::kRowEmu;
+
 // The page group's top-left corner: right of the sheet's edge, two rows
 // down.
 constexpr long long kGroupLeftEmu = 300000;

@@ -13,6 +13,7 @@
 #include "interchange/office/OfficePackageFolder.h"
 #include "interchange/office/OfficeXml.h"
 #include "interchange/office/OpenXmlNames.h"
+#include "interchange/office/XLCellGrid.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/import/WorkbookReader.h"
 #include "platform/core/Utf.h"
@@ -210,6 +211,12 @@ bool XLWorkbookPackage::FileSheet(int number, const std::vector<TableRow>& rows,
   DrawingMLNodes::Node* format = Append(sheet, "sheetFormatPr");
   Set(format, "defaultRowHeight", "13.5");
   Set(format, "x14ac:dyDescent", "0.15");
+  if (withDrawing) {
+    DrawingMLNodes::Node* columns = Append(Append(sheet, "cols"), "col");
+    for (const auto& [attribute, value] :
+         {std::pair{"min", "1"}, {"max", "16384"}, {"width", XLCellGrid::kColumnWidth}, {"customWidth", "1"}})
+      Set(columns, attribute, value);
+  }
   DrawingMLNodes::Node* data = Append(sheet, "sheetData");
   for (size_t r = 0; r < rows.size(); ++r) {
     DrawingMLNodes::Node* row = nullptr;

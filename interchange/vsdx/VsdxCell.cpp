@@ -90,10 +90,12 @@ void ApplyCellFormula(const VsdxCell& cell, FValue& target, VsdxInvert kind) {
     formula = cell.F;
     cell.translator->FromVisioFormula(owner, formula, static_cast<int>(kind));
   }
-  if (formula.empty())
+  if (formula.empty()) {
     target.ClearFormulaForce();
-  else
-    target.SetFormulaForce(formula);
+    return;
+  }
+  target.SetFormulaForce(formula);
+  if (cell.translator && cell.translator->TurnedRadians()) target.Evaluate();
 }
 
 void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind) {

@@ -43,7 +43,7 @@ void VsdxImporter::ReadSection(const Node& section, DGItem& item, VsdxFillLineCe
   if (DrawingXml::Attr(section, "N") == "Geometry")
     ParseSectionGeometry(section, item);
   else if (!looks.ReadSection(section, item))
-    VsdxSections::ReadSection(section, item);
+    VsdxSections::ReadSection(section, item, m_translator);
 }
 
 void VsdxImporter::FinishFillLine(VsdxFillLineCells& looks, DGItem& item, bool quickStylesApplied, bool master) {

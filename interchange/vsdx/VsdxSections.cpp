@@ -187,15 +187,6 @@ void ReadControl(const Node& section, DGItem& item) {
       });
 }
 
-// A link with an address is a web link when the address names a web or
-// file-transfer scheme, else a file; one with only a sub-address leads
-// inside the document.
-int HyperlinkType(const DGHyperLink& link) {
-  if (link.Address.empty() && !link.SubAddress.empty()) return DGHyperLink::kInDocument;
-  const bool web = link.Address.find(L"http") != std::wstring::npos || link.Address.find(L"ftp") != std::wstring::npos;
-  return web ? DGHyperLink::kWeb : DGHyperLink::kFile;
-}
-
 void ReadHyperlink(const Node& section, DGItem& item) {
   DGHyperLinkSheet& links = item.GetHyperLinkSheet();
   ReadRows(
@@ -221,7 +212,7 @@ void ReadHyperlink(const Node& section, DGItem& item) {
           link.Default = cell.Value > 0;
         else if (cell.N == "Invisible")
           link.Invisible = cell.Value > 0;
-        link.Type = HyperlinkType(link);
+        link.Type = DGHyperLink::ForeignLinkType(link);
       });
 }
 
@@ -280,7 +271,7 @@ void ReadScratch(const Node& section, DGItem& item) {
       });
 }
 
-void ReadUser(const Node& section, DGItem& item) {
+void ReadUser(const Node& section, DGItem& item, VsFormulaProc& translator) {
   DGVariantSheet& user = item.GetUserSheet();
   // The drawing reads a user row marked deleted like any other.
   ReadRows(
@@ -293,7 +284,8 @@ void ReadUser(const Node& section, DGItem& item) {
           return added;
         });
       },
-      [](DGVariant& row, VsdxCell& cell) {
+      [&translator](DGVariant& row, VsdxCell& cell) {
+        cell.translator = &translator;
         if (cell.N == "Value")
           VsdxCells::SetVariantCell(cell, row.Value);
         else if (cell.N == "Prompt")
@@ -305,15 +297,17 @@ void ReadUser(const Node& section, DGItem& item) {
 
 namespace VsdxSections {
 
-bool ReadSection(const Node& section, DGItem& item) {
+bool ReadSection(const Node& section, DGItem& item, VsFormulaProc& translator) {
   static constexpr struct {
     std::string_view name;
     void (*read)(const Node&, DGItem&);
-  } kReaders[] = {{"Actions", &ReadActions},   {"Connection", &ReadConnection},
-                  {"Control", &ReadControl},   {"Hyperlink", &ReadHyperlink},
-                  {"Property", &ReadProperty}, {"Scratch", &ReadScratch},
-                  {"User", &ReadUser}};
+  } kReaders[] = {{"Actions", &ReadActions},     {"Connection", &ReadConnection}, {"Control", &ReadControl},
+                  {"Hyperlink", &ReadHyperlink}, {"Property", &ReadProperty},     {"Scratch", &ReadScratch}};
   const std::string_view name = Attr(section, "N");
+  if (name == "User") {
+    if (!IsMarkedDeleted(section)) ReadUser(section, item, translator);
+    return true;
+  }
   for (const auto& reader : kReaders)
     if (name == reader.name) {
       if (!IsMarkedDeleted(section)) reader.read(section, item);

@@ -11,12 +11,14 @@
 
 class DGItem;
 class FFloat;
+class VsFormulaProc;
 
 namespace VsdxSections {
 
 // Reads the section into the item when it is one of these; false for any
-// other section. A deleted section or row is left out.
-bool ReadSection(const rapidxml::xml_node<>& section, DGItem& item);
+// other section. A deleted section or row is left out. User cells keep
+// their formulas, read by the translator.
+bool ReadSection(const rapidxml::xml_node<>& section, DGItem& item, VsFormulaProc& translator);
 
 // The rows' vertical cells, which the drawing measures upward inside the
 // shape: connection points' and control handles' y.

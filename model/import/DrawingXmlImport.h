@@ -206,6 +206,7 @@ class DrawingXmlImport {
   void BuildControl(const Node* element, DGItem* item, bool master);
   void BuildUserDef(const Node* element, DGItem* item, bool master);
   void BuildProps(const Node* element, DGItem* item, bool master);
+  void BuildHyperlink(const Node* element, DGItem* item, bool master);
   void BuildAction(const Node* element, DGItem* item, bool master);
   void BuildScratch(const Node* element, DGItem* item, bool master);
   void BuildConnection(const Node* element, DGItem* item, bool master);

@@ -14,6 +14,7 @@
 #include "model/geometry/DGGroup.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
+#include <string_view>
 #include <tuple>
 
 using namespace DrawingXml;
@@ -148,6 +149,46 @@ void DrawingXmlImport::BuildProps(const Node* element, DGItem* item, bool master
   if (const Node* type = Child(element, "Type"))
     row->Type = ProTypeSwitch(master ? ToInt(Text(*type)) : static_cast<int>(ToFloat(Text(*type))), false);
   BuildBoolValue(row->Invisible, Child(element, "Invisible"), Of(inherit, &DGProperty::Invisible));
+}
+
+namespace {
+
+// The drawing marks a text cell that holds no value with this one
+// private-use character.
+constexpr std::string_view kNoTextValue = "\xEE\x80\x80";
+
+std::wstring LinkText(const Node* element, std::wstring fallback) {
+  if (!element) return fallback;
+  const std::string_view text = Text(*element);
+  return text == kNoTextValue ? std::wstring() : UTF8ToWCS(std::string(text));
+}
+
+}  // namespace
+
+// A page shape's row of an ID the master has is read over the master's
+// copy; an element that deletes it removes that copy.
+void DrawingXmlImport::BuildHyperlink(const Node* element, DGItem* item, bool master) {
+  if (!element || !item) return;
+  DGHyperLinkSheet& links = item->GetHyperLinkSheet();
+  const int id = IntAttr(*element, "ID", 0);
+  DGHyperLink* link = master ? nullptr : links.GetByID(id);
+  if (!master && IsTrue(Attr(*element, "Del"))) {
+    if (link) links.DeleteHyperLink(links.GetIndexByID(id));
+    return;
+  }
+  if (!link) {
+    link = links.AutoAddHyperLink();
+    if (!link) return;
+    const std::string name(Attr(*element, "NameU"));
+    if (!name.empty() && !links.IsNameExist(links.GetIndexByID(link->ID), UTF8ToWCS(name))) link->Name = name;
+  }
+  link->Description = LinkText(Child(element, "Description"), link->Description);
+  link->Address = LinkText(Child(element, "Address"), link->Address);
+  link->SubAddress = LinkText(Child(element, "SubAddress"), link->SubAddress);
+  link->ExtraInfo = LinkText(Child(element, "ExtraInfo"), link->ExtraInfo);
+  if (const Node* fallback = Child(element, "Default")) link->Default = ToFloat(Text(*fallback)) > 0;
+  if (const Node* invisible = Child(element, "Invisible")) link->Invisible = ToFloat(Text(*invisible)) > 0;
+  link->Type = DGHyperLink::ForeignLinkType(*link);
 }
 
 void DrawingXmlImport::BuildAction(const Node* element, DGItem* item, bool master) {

@@ -281,6 +281,8 @@ void DrawingXmlImport::ReadShapeChild(const Node& child, viShape& shape, bool ma
     BuildUserDef(&child, item, master);
   else if (name == "Prop")
     BuildProps(&child, item, master);
+  else if (name == "Hyperlink")
+    BuildHyperlink(&child, item, master);
   else if (name == "Act")
     BuildAction(&child, item, master);
   else if (name == "Scratch")

@@ -139,7 +139,9 @@ void Repaint(DGPage& page, DGView& view, const RectF& dirty) {
 void Hide(DGItem* item, const Hiding& hiding, std::vector<DGItem*> shapes) {
   DGDocument* document = ShownDocument(item);
   for (DGItem* shape : shapes) shape->RemoveSelFlag(DGItem::kSelCollected, false);
-  if (!document || std::ranges::all_of(shapes, [&](const DGItem* shape) { return shape == item; })) return;
+  // Fewer than two shapes hide nothing worth a step: a collapse of the
+  // item alone, or a drill of one shape outside the branch.
+  if (!document || shapes.size() < 2) return;
   FileStep(*item, hiding, hiding.hideName, shapes, *document);
   RectF dirty(0, 0, 0, 0);
   for (DGItem* shape : shapes) {

@@ -78,11 +78,12 @@ class LayoutControl {
     const float dpi = GetDPI().GetDevScale();
     m_edit.MoveWindow(kOffScreen, kOffScreen, static_cast<int>(std::lround(rect.Width() * dpi)),
                       static_cast<int>(std::lround(rect.Height() * dpi)));
-    // The control is made centred, as the exporters' texts mostly are.
-    PARAFORMAT2 centred;
-    centred.dwMask = PFM_ALIGNMENT;
-    centred.wAlignment = PFA_CENTER;
-    m_edit.SetDefaultParaFormat(centred);
+    // A paragraph that names no alignment is left-aligned, as the page
+    // drawing lays it out.
+    PARAFORMAT2 left;
+    left.dwMask = PFM_ALIGNMENT;
+    left.wAlignment = PFA_LEFT;
+    m_edit.SetDefaultParaFormat(left);
     if (withDefault) SetDefaultFormat(format);
   }
 
@@ -224,6 +225,13 @@ int LargestFontSize(LayoutControl& control, const Line& line) {
 }  // namespace
 
 DGTextR::DGTextR() : font(DefaultGuiFont()) {}
+
+bool DGTextR::HasHighlight() const {
+  constexpr COLORREF kWhite = 0xFFFFFF;
+  constexpr uint32_t kFormatNoneRgb = TextFormat::kNoBackColor & 0xFFFFFF;
+  constexpr COLORREF kFormatNone = RGB(kFormatNoneRgb >> 16, (kFormatNoneRgb >> 8) & 0xFF, kFormatNoneRgb & 0xFF);
+  return backColor != 0 && backColor != kWhite && backColor != kNoBackColor && backColor != kFormatNone;
+}
 
 DGTextItem::DGTextItem() : font(DefaultGuiFont()) {}
 

@@ -21,6 +21,11 @@ struct DGTextR {
 
   DGTextR();
 
+  // Whether the run is highlighted: black, white and the markers of no
+  // colour (the layout's, and the format's as the rich text carries it)
+  // are none. Every writer asks this.
+  bool HasHighlight() const;
+
   // lfHeight holds the size in points, not a logical height.
   LOGFONTW font;
   Gdiplus::RectF rect;

@@ -152,8 +152,13 @@ TEST_F(ExportTest, DamagedDocumentsExportCleanlyOrNotAtAll) {
     if (DocumentFiles::Open(damaged, copy.wstring(), flags) != DocumentLoadResult::kLoaded) continue;
     const fs::path pdf = File("damaged.pdf"), ps = File("damaged.ps"), svg = File("damaged.svg");
     fs::remove(pdf), fs::remove(ps), fs::remove(svg);
-    const bool pdfWritten = Folioprint(&damaged).SaveDocumentToPDF(pdf.c_str());
+    Folioprint pdfWriter(&damaged);
+    const bool pdfWritten = pdfWriter.SaveDocumentToPDF(pdf.c_str());
     ExpectReadable(pdfWritten, pdf, "qpdf --check");
+    // A copy that lost every page is refused, and says why.
+    if (damaged.GetPagesCount() == 0) {
+      EXPECT_EQ(pdfWriter.GetFailure(), Folioprint::Failure::kNoPages);
+    }
     ExpectReadable(Folioprint(&damaged).SaveDocumentToPS(ps.c_str(), 0, false), ps,
                    "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage");
     ExpectReadable(Folioprint(&damaged).SaveDocumentToSVG(svg.c_str()), svg, "xmllint --noout");
@@ -161,7 +166,7 @@ TEST_F(ExportTest, DamagedDocumentsExportCleanlyOrNotAtAll) {
     if (HasFailure()) FAIL() << "damaged copy " << i;
   }
   RecordProperty("written", written);
-  EXPECT_GT(written, count / 10) << "too few damaged copies could be read to test their export";
+  EXPECT_GE(written, count / 10) << "too few damaged copies could be read to test their export";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "model/table/DGTableCell.h"
 #include "model/testing/EditedPage.h"
 #include "pdf/Folioprint.h"
+#include "platform/core/Utf.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/TestFolder.h"
 
@@ -185,6 +186,18 @@ class ExportTest : public ::testing::Test {
                           " --headless --convert-to '" + target + "' --outdir " + Quoted(folder.Path() / format);
     for (const fs::path& file : files) command += " " + Quoted(file);
     return RunTool("timeout 120 " + command, Errors::kInOutput);
+  }
+
+  // The first page of the file as LibreOffice prints it to PDF, drawn by
+  // poppler at 96 pixels to the inch; null when no PDF came out.
+  std::unique_ptr<Gdiplus::Bitmap> PrintedByLibreOffice(const fs::path& file) {
+    Convert({file}, "pdf");
+    const fs::path pdf = folder.Path() / "pdf" / (file.stem().string() + ".pdf");
+    if (!fs::exists(pdf)) return nullptr;
+    const fs::path png = folder.Path() / (file.stem().string() + "-printed");
+    RunTool("pdftoppm -r 96 -png -f 1 -l 1 -singlefile " + Quoted(pdf) + " " + Quoted(png));
+    return std::unique_ptr<Gdiplus::Bitmap>(
+        Gdiplus::Bitmap::FromFile(Platform::Utf8ToWide(png.string() + ".png").c_str()));
   }
 
   // Three boxes of distinct colours apart from each other on the page, for

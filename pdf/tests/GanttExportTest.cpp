@@ -7,12 +7,34 @@
 #include <regex>
 
 #include "model/document/format/OleDateTime.h"
+#include "model/testing/HeadlessView.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "pdf/tests/GanttChartFixture.h"
+#include "platform/core/Utf.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
 using namespace export_test;
+
+// A window whose desktop shows every kind of link target as a magenta
+// square.
+constexpr Gdiplus::ARGB kIconColour = 0xFFFF00FF;
+class IconHost : public HeadlessViewHost {
+ public:
+  std::shared_ptr<Gdiplus::Bitmap> GetFileTypeIcon(const std::wstring&) override {
+    auto icon = std::make_shared<Gdiplus::Bitmap>(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) icon->SetPixel(x, y, Gdiplus::Color(kIconColour));
+    return icon;
+  }
+};
+class IconView : public DGView {
+ public:
+  IconView() : DGView(&host) {}
+  bool SetPreShapeFmt(ShapeFormat& /*format*/, unsigned /*lockWord*/, int /*mode*/) override { return false; }
+  IconHost host;
+};
 
 class GanttExport : public GanttChartTest {
  protected:
@@ -67,6 +89,34 @@ TEST_F(GanttExport, TaskHyperlinksGetLinkAreasOnVectorAndPicturePages) {
     EXPECT_NE(uris.find("http://design.example"), std::string::npos) << name << uris;
     EXPECT_NE(uris.find("http://draft.example"), std::string::npos) << name << uris;
     EXPECT_EQ(uris.find("build.example"), std::string::npos) << name << uris;
+  }
+}
+
+// The Hyperlink column shows each link's icon in the vector outputs as the
+// page drawing does.
+TEST_F(GanttExport, LinkIconsAreDrawnInTheHyperlinkColumn) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  QUILLO_REQUIRE_TOOL("rsvg-convert");
+  DGGantt& chart = TwoWeekChart();
+  AddWebLink(*chart.Tasks[0], L"http://design.example");
+  IconView window;
+  DGView* own = document.GetDGView();
+  document.SetDGView(&window);
+  const bool pdf = Folioprint(&document).SaveDocumentToPDF(File("icons.pdf").c_str());
+  const bool svg = Folioprint(&document).SaveDocumentToSVG(File("icons.svg").c_str());
+  document.SetDGView(own);
+  ASSERT_TRUE(pdf);
+  ASSERT_TRUE(svg);
+  RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(File("icons.pdf")) + " " + Quoted(File("icons")));
+  RunTool("rsvg-convert -d 96 -p 96 -o " + Quoted(File("svg.png")) + " " + Quoted(File("icons.svg")));
+  const Gdiplus::RectF square = GanttLayout::HyperlinkSquare(chart, *chart.Tasks[0], 0);
+  const float scale = page->GetRealPagePaperSize().Width / page->GetWidth();
+  for (const char* output : {"icons.png", "svg.png"}) {
+    Gdiplus::Bitmap drawn(Platform::Utf8ToWide(File(output).string()).c_str());
+    const ColourBox icon = ColourBoxOf(drawn, kIconColour);
+    ASSERT_GE(icon.right, 0) << output;
+    EXPECT_NEAR(icon.left, (chart.GetTopLeftPt().X + square.X) * scale, 2) << output;
+    EXPECT_NEAR(icon.right - icon.left + 1, square.Width * scale, 2) << output;
   }
 }
 

@@ -124,11 +124,37 @@ TEST_F(ExportTest, PathsAreUtf8FileNames) {
   EXPECT_EQ(Platform::ReadFileStart(target, 5), "%PDF-");
 }
 
-TEST_F(ExportTest, ADocumentWithoutPagesGivesAnEmptyPdf) {
-  QUILLO_REQUIRE_TOOL("qpdf");
+// A file of one blank page would look like a written document.
+TEST_F(ExportTest, ADocumentWithoutPagesIsRefusedWithItsReason) {
   DGDocument empty;
-  ASSERT_TRUE(Folioprint(&empty).SaveDocumentToPDF(File("empty.pdf").c_str()));
-  EXPECT_TRUE(PassesQpdfCheck(File("empty.pdf")));
+  const struct {
+    const char* name;
+    bool (*save)(Folioprint&, const char*);
+  } saves[] = {
+      {"vector.pdf", [](Folioprint& writer, const char* path) { return writer.SaveDocumentToPDF(path); }},
+      {"pictures.pdf", [](Folioprint& writer, const char* path) { return writer.SaveDocumentToPDFImg(path); }},
+      {"pages.ps", [](Folioprint& writer, const char* path) { return writer.SaveDocumentToPS(path, 0, false); }},
+  };
+  for (const auto& each : saves) {
+    Folioprint writer(&empty);
+    EXPECT_FALSE(each.save(writer, File(each.name).c_str())) << each.name;
+    EXPECT_EQ(writer.GetFailure(), Folioprint::Failure::kNoPages) << each.name;
+    EXPECT_FALSE(fs::exists(File(each.name))) << each.name;
+  }
+}
+
+// A page of more tiles than a picture PDF takes fails the save with its
+// reason, where it once wrote the page blank and reported success.
+TEST_F(ExportTest, APageOfTooManyPicturesFailsWithItsReason) {
+  SizedPage(page, 32000, 32000);
+  Box(page, 100, 100, 200, 100);
+  Folioprint writer(&document);
+  EXPECT_FALSE(writer.SaveDocumentToPDFImg(File("huge.pdf").c_str()));
+  EXPECT_EQ(writer.GetFailure(), Folioprint::Failure::kPageTooLarge);
+  EXPECT_FALSE(fs::exists(File("huge.pdf")));
+  Folioprint vector(&document);
+  EXPECT_TRUE(vector.SaveDocumentToPDF(File("vector.pdf").c_str())) << "a vector PDF takes the page";
+  EXPECT_EQ(vector.GetFailure(), Folioprint::Failure::kNone);
 }
 
 TEST_F(ExportTest, SingleAndPictureOutputsNeedTheActivePage) {

@@ -6,6 +6,8 @@
 #include "model/text/DGText.h"
 #include "pdf/TextRun.h"
 #include "pdf/tests/ExportTestSupport.h"
+#include "pdf/tests/RenderMatch.h"
+#include "platform/core/Utf.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
@@ -17,8 +19,8 @@ class TextExport : public ExportTest {
   static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_FONTS_CONF)); }
   static void TearDownTestSuite() { Gdiplus::FontSystem::Instance().UseSystemConfiguration(); }
 
-  DGText& TextBox(float x, float y, float w, float h, const std::wstring& rtf) {
-    DGRect& box = Box(page, x, y, w, h, 0xFFFFFFFF);
+  DGText& TextBox(float x, float y, float w, float h, const std::wstring& rtf, Gdiplus::ARGB fill = 0xFFFFFFFF) {
+    DGRect& box = Box(page, x, y, w, h, fill);
     DGText& text = *box.GetTextSheet().GetAt(0);
     text.CreateTextFromRTF(rtf);
     return text;
@@ -59,6 +61,73 @@ TEST_F(TextExport, FontsAreEmbedded) {
     EXPECT_TRUE(std::regex_search(line, std::regex(R"(\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)"))) << line;
   }
   EXPECT_GE(listed, 1) << fonts;
+}
+
+// Pixels whose every channel is at least 0xE0: white, or nearly.
+int NearWhitePixels(Gdiplus::Bitmap& picture, int left, int top, int right, int bottom) {
+  int found = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      Gdiplus::Color c;
+      picture.GetPixel(x, y, &c);
+      if (c.GetA() > 0 && c.GetR() >= 0xE0 && c.GetG() >= 0xE0 && c.GetB() >= 0xE0) ++found;
+    }
+  return found;
+}
+
+TEST_F(TextExport, TextWithoutAHighlightLeavesTheFillBehindItSeen) {
+  SizedPage(page, 400, 300);
+  TextBox(20, 20, 300, 200, L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs48 Plain words\\par}", 0xFF2040E0);
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("plain.png").c_str(), 3, 1));
+  Gdiplus::Bitmap picture(Platform::Utf8ToWide(File("plain.png").string()).c_str());
+  ASSERT_GT(picture.GetWidth(), 250u);
+  // Inside the box's outline: the blue fill and the black text alone.
+  EXPECT_EQ(NearWhitePixels(picture, 4, 4, static_cast<int>(picture.GetWidth()) - 4,
+                            static_cast<int>(picture.GetHeight()) - 4),
+            0);
+}
+
+TEST_F(TextExport, AHighlightIsDrawnBehindItsRun) {
+  SizedPage(page, 400, 300);
+  TextBox(20, 20, 300, 200,
+          L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green255\\blue0;}\\f0\\fs48 "
+          L"{\\highlight1 Marked}\\par}",
+          0xFF2040E0);
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("marked.png").c_str(), 3, 1));
+  Gdiplus::Bitmap picture(Platform::Utf8ToWide(File("marked.png").string()).c_str());
+  EXPECT_GE(ColourBoxOf(picture, 0xFFFFFF00).right, 0) << "the yellow highlight";
+}
+
+// Each alignment, and a paragraph that names none, puts the words where
+// the page drawing puts them, in the PDF and in the SVG alike.
+TEST_F(TextExport, EachAlignmentPutsTheWordsWhereThePageDrawingDoes) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  QUILLO_REQUIRE_TOOL("rsvg-convert");
+  const struct {
+    const wchar_t* word;
+    const char* name;
+  } cases[] = {{L"", "none"}, {L"\\ql", "left"}, {L"\\qc", "centre"}, {L"\\qr", "right"}, {L"\\qj", "justify"}};
+  SizedPage(page, 400, 200);
+  DGText& text = TextBox(20, 20, 360, 120, L"{\\rtf1 x\\par}");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    text.CreateTextFromRTF(std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red224\\green32\\blue32;}"
+                                        L"\\pard") +
+                           c.word + L"\\f0\\fs32\\cf1 Words\\par}");
+    const std::unique_ptr<Gdiplus::Bitmap> drawn = HeadlessRender();
+    const ColourBox expected = ColourBoxOf(*drawn, kRed);
+    ASSERT_GE(expected.right, 0);
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("aligned.pdf").c_str()));
+    RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(File("aligned.pdf")) + " " + Quoted(File("aligned")));
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToSVG(File("aligned.svg").c_str()));
+    RunTool("rsvg-convert -d 96 -p 96 -o " + Quoted(File("svg.png")) + " " + Quoted(File("aligned.svg")));
+    for (const char* output : {"aligned.png", "svg.png"}) {
+      Gdiplus::Bitmap written(Platform::Utf8ToWide(File(output).string()).c_str());
+      const ColourBox actual = ColourBoxOf(written, kRed);
+      EXPECT_NEAR(actual.left, expected.left, 4) << output;
+      EXPECT_NEAR(actual.right, expected.right, 4) << output;
+    }
+  }
 }
 
 TEST(TextRunFace, IdeographsInArialOrSystemTakeTheChineseFace) {

@@ -139,6 +139,9 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
     AddRunAttributes(attributes.get(), format, first, static_cast<unsigned>(utf8.size()), m_scale);
   }
   paragraph.byteOfChar.push_back(static_cast<int>(utf8.size()));
+  // A word too long for a line breaks where it must, without a hyphen the
+  // text does not hold.
+  pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
   // An empty paragraph is as high as its mark's font.
   const CHARFORMAT2W& mark = document.CharFormatAt(end);
   const Gdiplus::FontDescriptionPtr markFont = Description(mark, EmPixels(mark, m_scale));

@@ -122,7 +122,12 @@ class Writer {
   void WriteParagraphFormat(const PARAFORMAT2& para) {
     m_out += "\\pard";
     WriteNumbering(para);
+    // Left is written too: a reader whose default is another alignment
+    // would otherwise move the paragraph.
     switch (para.wAlignment) {
+      case PFA_LEFT:
+        m_out += "\\ql";
+        break;
       case PFA_CENTER:
         m_out += "\\qc";
         break;

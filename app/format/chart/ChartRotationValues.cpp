@@ -12,8 +12,9 @@ namespace ChartRotation {
 
 namespace {
 
-// The first of the plot area's four 3-D switches is the right-angle axes.
-constexpr int kRightAngleSwitch = 0;
+// The fourth of the plot area's four 3-D switches is the right-angle axes
+// (set in a new chart, as the first is).
+constexpr int kRightAngleSwitch = 3;
 
 float& AngleField(DGChartArea& area, Angle angle) {
   switch (angle) {
@@ -26,8 +27,12 @@ float& AngleField(DGChartArea& area, Angle angle) {
   }
 }
 
-float& PercentField(DGChartArea& area, Percent percent) {
-  return percent == kDepth ? area.m_depthRatio : area.m_heightRatio;
+// The plot area's third ratio (stored as "DepthRatio", 1 in a new chart)
+// is the height, its fourth ("HeightRatio", 0.2) the depth: a new chart
+// shows a depth of 20 % and a height of 100 %.
+template <class Area>
+auto& PercentField(Area& area, Percent percent) {
+  return percent == kDepth ? area.m_heightRatio : area.m_depthRatio;
 }
 
 int ShownPercent(float factor) {
@@ -63,8 +68,8 @@ State Read(const DGChart& chart) {
   state.angles[kRotationX] = AngleText(area.m_rotationX);
   state.angles[kRotationY] = AngleText(area.m_rotationY);
   state.angles[kPerspective] = AngleText(area.m_perspective);
-  state.percents[kDepth] = ShownPercent(area.m_depthRatio);
-  state.percents[kHeight] = ShownPercent(area.m_heightRatio);
+  state.percents[kDepth] = ShownPercent(PercentField(area, kDepth));
+  state.percents[kHeight] = ShownPercent(PercentField(area, kHeight));
   state.rightAngleAxes = area.m_view3D[kRightAngleSwitch];
   return state;
 }

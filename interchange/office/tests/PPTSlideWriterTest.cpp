@@ -100,11 +100,28 @@ TEST_F(PPTSlideWriter, OneShownItemAmongHiddenOnesOrGroupingOffWritesNoSlideGrou
   EXPECT_EQ(Occurrences(slide, "<p:sp>"), 2u);
 }
 
-TEST_F(PPTSlideWriter, ADrawingWiderThanTheSlideOverhangsBothEdgesEqually) {
-  Bare(page, 0, 0, 2000, 100);
-  // (9144000 - 15200000) / 2 EMU left of the slide.
-  EXPECT_NE(Slide().find("<a:off x=\"-3028000\" y=\"3049000\"/><a:ext cx=\"15200000\" cy=\"760000\"/>"),
-            std::string::npos);
+// A drawing larger than the slide at the exporter's scale is shrunk to fit
+// it whole, keeping its aspect ratio, and centred: a wide one fills the
+// slide's width, a portrait one its height. The next page has the
+// exporter's own scale again.
+TEST_F(PPTSlideWriter, ADrawingLargerThanTheSlideIsShrunkToFitIt) {
+  const struct {
+    float width, height;
+    const char* placed;
+  } cases[] = {
+      // 9144000 / 2000 = 4572 EMU a pixel.
+      {2000, 100, "<a:off x=\"0\" y=\"3200400\"/><a:ext cx=\"9144000\" cy=\"457200\"/>"},
+      // 6858000 / 1200 = 5715 EMU a pixel.
+      {400, 1200, "<a:off x=\"3429000\" y=\"0\"/><a:ext cx=\"2286000\" cy=\"6858000\"/>"},
+      // Fits at 7600 EMU a pixel.
+      {100, 100, "<a:off x=\"4192000\" y=\"3049000\"/><a:ext cx=\"760000\" cy=\"760000\"/>"},
+  };
+  for (const auto& c : cases) {
+    DGRect& box = Bare(page, 0, 0, c.width, c.height);
+    const std::string slide = Slide();
+    EXPECT_NE(slide.find(c.placed), std::string::npos) << c.width << " x " << c.height << ": " << slide;
+    page->GetActiveLayer()->RemoveChild(&box, true);
+  }
 }
 
 TEST_F(PPTSlideWriter, WithoutBackgroundLayersTheirItemsAreNeitherWrittenNorMeasured) {

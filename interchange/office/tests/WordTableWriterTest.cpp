@@ -77,7 +77,7 @@ const std::string kWordCellEnd =
 std::string WordTablePosition(const char* x, const char* y, const char* width) {
   return std::string(
              "<w:tbl><w:tblPr><w:tblpPr w:leftFromText=\"180\" w:rightFromText=\"180\" w:vertAnchor=\"text\" "
-             "w:horzAnchor=\"page\" w:tblpX=\"") +
+             "w:horzAnchor=\"text\" w:tblpX=\"") +
          x + "\" w:tblpY=\"" + y + "\"/><w:tblW w:w=\"" + width + "\" w:type=\"dxa\"/>" + kWordTableLook;
 }
 std::string WordRowHeight(const char* twips) {

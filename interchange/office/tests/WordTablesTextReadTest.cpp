@@ -110,4 +110,26 @@ TEST_F(WordTablesTextRead, LibreOfficeShowsEveryTextWithItsBlanksAndTheGanttChar
     EXPECT_NE(text.find(shown), std::string::npos) << shown << " in:\n" << text;
 }
 
+// The table and the drawing are anchored alike, so a table stands where
+// it stands beside the shapes: its left edge under a box's of the same
+// left, within 3 pixels at 96 to the inch.
+TEST_F(WordTablesTextRead, LibreOfficeDrawsTheTableInLineWithTheShapes) {
+  QUILLO_REQUIRE_TOOL("soffice");
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  constexpr Gdiplus::ARGB kGreen = 0xFF20A040;
+  AddBorderedTable();
+  Box(page, 30, 200, 200, 60, kGreen);
+  WordExport exporter(&document);
+  const fs::path package = WritePackage(exporter, "anchored");
+  exporter.RemoveTempFiles();
+  const std::unique_ptr<Gdiplus::Bitmap> shown = PrintedByLibreOffice(package);
+  ASSERT_NE(shown, nullptr);
+  const export_test::ColourBox table = export_test::ColourBoxOf(*shown, export_test::kRed);
+  const export_test::ColourBox box = export_test::ColourBoxOf(*shown, kGreen);
+  ASSERT_GE(table.right, 0);
+  ASSERT_GE(box.right, 0);
+  EXPECT_NEAR(table.left, box.left, 3);
+  EXPECT_LT(table.bottom, box.top) << "the table above the box";
+}
+
 }  // namespace

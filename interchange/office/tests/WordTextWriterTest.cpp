@@ -48,14 +48,17 @@ const std::string kShapeParagraph = "<w:p w:rsidR=\"00B87C61\" w:rsidRDefault=\"
 const std::string kNoSpacing =
     "<w:snapToGrid w:val=\"0\"/><w:spacing w:before=\"0\" w:beforeAutospacing=\"0\" w:after=\"0\" "
     "w:afterAutospacing=\"0\"";
-std::string WordParagraph(const std::string& runs, const std::string& justification = "center",
+// A paragraph that names no alignment is left-aligned, as the page draws
+// it: Word's default, written without a justification.
+std::string WordParagraph(const std::string& runs, const std::string& justification = "",
                           const std::string& lineSpacing = "") {
   return kShapeParagraph + "<w:pPr>" + kNoSpacing + lineSpacing + "/>" +
          (justification.empty() ? "" : "<w:jc w:val=\"" + justification + "\"/>") + "</w:pPr>" + runs + "</w:p>";
 }
+// The side margins at the writer's own scale, 0.6: 0.06 cm.
 std::string BodyProperties(const char* anchor) {
   return std::string(
-             "<wps:bodyPr wrap=\"square\" lIns=\"36000\" tIns=\"0\" rIns=\"36000\" bIns=\"0\" rtlCol=\"0\" anchor=\"") +
+             "<wps:bodyPr wrap=\"square\" lIns=\"21600\" tIns=\"0\" rIns=\"21600\" bIns=\"0\" rtlCol=\"0\" anchor=\"") +
          anchor + "\"/>";
 }
 
@@ -94,7 +97,8 @@ TEST_F(WordTextWriter, ParagraphsKeepTheirJustificationAndEmptyOnesAnEmptyRun) {
   writer.ExportText(&text, root, false);
   EXPECT_EQ(Written(), "<wps:txbx><w:txbxContent>" + WordParagraph(WordRun("left"), "") + WordParagraph(WordRun("")) +
                            WordParagraph(WordRun("right"), "right") + WordParagraph(WordRun("even"), "") +
-                           WordParagraph(WordRun("mid")) + "</w:txbxContent></wps:txbx>" + BodyProperties("ctr"));
+                           WordParagraph(WordRun("mid"), "center") + "</w:txbxContent></wps:txbx>" +
+                           BodyProperties("ctr"));
 }
 
 TEST_F(WordTextWriter, LineSpacingFollowsItsRule) {
@@ -109,7 +113,7 @@ TEST_F(WordTextWriter, LineSpacingFollowsItsRule) {
   };
   for (const auto& [spacing, attributes] : cases) {
     writer.ExportText(&TextBox(kWordRtfHead + spacing + L" a\\par}"), root, false);
-    EXPECT_EQ(Take(), "<wps:txbx><w:txbxContent>" + WordParagraph(WordRun("a"), "center", attributes) +
+    EXPECT_EQ(Take(), "<wps:txbx><w:txbxContent>" + WordParagraph(WordRun("a"), "", attributes) +
                           "</w:txbxContent></wps:txbx>" + BodyProperties("ctr"))
         << std::string(spacing.begin(), spacing.end());
   }
@@ -137,6 +141,20 @@ TEST_F(WordTextWriter, FontSizesFollowTheScale) {
   writer.SetOptions(0.5f, true, false, false);
   writer.ExportText(&TextBox(kWordRtfHead + L"\\fs22 a\\par}"), root, false);
   EXPECT_NE(Written().find("<w:sz w:val=\"11\"/><w:szCs w:val=\"11\"/>"), std::string::npos) << Written();
+}
+
+// The side margins shrink with the drawing, as the words do: a fixed
+// margin would take a shrunk box's room and cut its last characters.
+TEST_F(WordTextWriter, TheSideMarginsFollowTheScale) {
+  const std::pair<float, const char*> cases[] = {{1.0f, "36000"}, {0.5f, "18000"}, {0.25f, "9000"}, {2.0f, "72000"}};
+  DGText& text = TextBox(kWordRtfHead + L"a\\par}");
+  for (const auto& [scale, inset] : cases) {
+    writer.SetOptions(scale, true, false, false);
+    writer.ExportText(&text, root, false);
+    const std::string markup = Take();
+    EXPECT_NE(markup.find(std::string("lIns=\"") + inset + "\" tIns=\"0\" rIns=\"" + inset + "\""), std::string::npos)
+        << scale << ": " << markup;
+  }
 }
 
 TEST_F(WordTextWriter, EmptyHiddenOrUnplacedTextsWriteNothingAndSaySo) {

@@ -99,6 +99,26 @@ TEST_F(XLPackage, OnePageIsThreeWorksheetsWithOneDrawing) {
   EXPECT_FALSE(fs::exists(Platform::PathFromWide(exporter.m_strRootDir)));
 }
 
+// A worksheet with a drawing declares the column width its anchors count
+// in, 0.75 inch: in digits of the styles' Calibri 11 (7 pixels wide, 5 of
+// padding) the width a reader turns back into 72 pixels at 96 to the inch.
+// A worksheet of rows alone keeps the reader's own widths.
+TEST_F(XLPackage, DrawnWorksheetsDeclareTheColumnWidthOfTheAnchors) {
+  Box(page, 10, 10, 50, 30);
+  XLExport exporter(&document);
+  WriteWorkbook(exporter, "columns");
+  const std::string drawn = XLPart(exporter, "xl/worksheets/sheet1.xml");
+  const std::regex column(R"re(<cols>\s*<col min="1" max="16384" width="([0-9.]+)" customWidth="1"/>\s*</cols>)re");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(drawn, match, column)) << drawn;
+  constexpr double kDigitPixels = 7;
+  const double width = std::stod(match[1]);
+  const int pixels = static_cast<int>((256 * width + std::trunc(128 / kDigitPixels)) / 256 * kDigitPixels);
+  EXPECT_EQ(pixels, 685800 / 9525);
+  EXPECT_EQ(XLPart(exporter, "xl/worksheets/sheet2.xml").find("<cols>"), std::string::npos);
+  exporter.RemoveTempFiles();
+}
+
 TEST_F(XLPackage, SixPagesAreSixWorksheetsWithStylesAndThemeAfterThem) {
   Box(page, 10, 10, 50, 30);
   AddPages(6);

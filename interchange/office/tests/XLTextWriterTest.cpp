@@ -41,17 +41,19 @@ class XLTextWriter : public export_test::GanttChartTest, public DrawingWriting {
   }
 };
 
+// Paragraphs that name no alignment are left-aligned, as the page draws
+// them.
 TEST_F(XLTextWriter, ABlockBodyHasTheSpreadsheetsInsetsAndNoEndAfterAnEmptyLine) {
   DGText& text = TextBox(kXLRtfHead + L"one\\par\\pard\\par\\pard two\\par}");
   text.GetDGAngle().SetResultFloat(30);
   writer.ExportText(&text, drawing, false);
   EXPECT_EQ(Written(),
             "<xdr:txBody><a:bodyPr wrap=\"square\" lIns=\"36000\" tIns=\"18000\" rIns=\"36000\" bIns=\"18000\" "
-            "rtlCol=\"0\" anchor=\"ctr\" rot=\"1800000\"/><a:lstStyle/><a:p><a:pPr algn=\"ctr\"/><a:r><a:rPr "
+            "rtlCol=\"0\" anchor=\"ctr\" rot=\"1800000\"/><a:lstStyle/><a:p><a:pPr algn=\"l\"/><a:r><a:rPr "
             "sz=\"1200\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill><a:latin typeface=\"Arial\"/>"
-            "</a:rPr><a:t>one</a:t></a:r></a:p><a:p><a:pPr algn=\"ctr\"/><a:r><a:rPr sz=\"1200\"><a:solidFill>"
+            "</a:rPr><a:t>one</a:t></a:r></a:p><a:p><a:pPr algn=\"l\"/><a:r><a:rPr sz=\"1200\"><a:solidFill>"
             "<a:srgbClr val=\"000000\"/></a:solidFill><a:latin typeface=\"Arial\"/></a:rPr><a:t/></a:r></a:p>"
-            "<a:p><a:pPr algn=\"ctr\"/><a:r><a:rPr sz=\"1200\"><a:solidFill><a:srgbClr val=\"000000\"/>"
+            "<a:p><a:pPr algn=\"l\"/><a:r><a:rPr sz=\"1200\"><a:solidFill><a:srgbClr val=\"000000\"/>"
             "</a:solidFill><a:latin typeface=\"Arial\"/></a:rPr><a:t>two</a:t></a:r></a:p></xdr:txBody>");
 }
 
@@ -62,7 +64,7 @@ TEST_F(XLTextWriter, RunsAndParagraphsKeepTheirLook) {
       {L"\\super high\\nosupersub\\par}", 0, "<a:rPr sz=\"1200\" baseline=\"30000\">"},
       {L"\\cf1 red\\cf0\\par}", 0, "<a:srgbClr val=\"FF0000\"/>"},
       {L"\\sl360\\slmult1 listed\\par}", 2,
-       "<a:pPr algn=\"ctr\" marL=\"150000\" indent=\"-150000\"><a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc>"
+       "<a:pPr algn=\"l\" marL=\"150000\" indent=\"-150000\"><a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc>"
        "<a:buFont typeface=\"+mj-lt\"/><a:buAutoNum type=\"arabicPeriod\"/></a:pPr>"},
   };
   for (const auto& [rtf, bullet, look] : cases) {

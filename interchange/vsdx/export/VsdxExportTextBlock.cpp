@@ -26,17 +26,8 @@ int TextBlockVerticalAlign(int vAlign) {
   return 0;
 }
 
-// The red, green and blue of the format's no-highlight marker, and the same
-// as the rich text carries it (red in the low byte).
+// The red, green and blue of the format's no-highlight marker.
 constexpr uint32_t kTextBlockNoBackRgb = TextFormat::kNoBackColor & 0xFFFFFF;
-constexpr COLORREF kTextBlockNoBackRef =
-    ((kTextBlockNoBackRgb & 0xFF) << 16) | (kTextBlockNoBackRgb & 0xFF00) | (kTextBlockNoBackRgb >> 16);
-
-// A background behind a run: black and the markers of no colour (the
-// layout's, and the format's carried into the rich text) are none.
-bool TextBlockRunHasBackground(COLORREF color) {
-  return color != 0 && color != DGTextR::kNoBackColor && color != kTextBlockNoBackRef;
-}
 
 // "base*factor"; none where the shape's size gives no finite factor (a
 // shape of width or height 0), so that the cell keeps its value alone.
@@ -136,6 +127,6 @@ void VsdxExporter::TextBlockCells(XmlNode* shape, DGText& text, vsInvertMode yMo
 
 void VsdxExporter::TextBackgroundCell(XmlNode* shape, const DGTextParaCollection& paragraphs) {
   const DGTextR* run = VsdxTextLayout::FirstRun(paragraphs);
-  if (run && TextBlockRunHasBackground(run->backColor))
+  if (run && run->HasHighlight())
     shape->append_node(CellValString(VsdxTextLayout::ColorRefText(run->backColor), "TextBkgnd"));
 }

@@ -39,6 +39,7 @@ bool AllDigits(std::string_view text) {
 bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kind) {
   m_item = item;
   m_output.clear();
+  m_turnedRadians = false;
   SwapInput(formula);
   NextToken();
   TranslateFromVisio();
@@ -65,6 +66,9 @@ void VsFormulaProc::TranslateFromVisio() {
       case TokIf:
         m_output += "IFV";
         NextToken();
+        break;
+      case TokPi:
+        TranslatePi();
         break;
       case TokQuote: {
         const std::string body(ScanString());
@@ -132,6 +136,25 @@ void VsFormulaProc::TranslateName() {
   if (!KeepsSpelling(word)) return TranslateVisioName(0, m_output, &word);
   m_output += TokenText();
   NextToken();
+}
+
+// The package measures angles in radians, the formula language in degrees
+// (its SIN and COS take degrees, its ATAN2 gives them, and angle cells and
+// units read as degrees): pi radians are 180 degrees. An angle built from
+// PI() then turns as the package meant it; a drawing's star would
+// otherwise take a fraction of a degree for a fifth of a turn.
+void VsFormulaProc::TranslatePi() {
+  NextToken();
+  if (m_token == TokOpen) {
+    NextToken();
+    if (m_token != TokClose) {
+      Fail();
+      return;
+    }
+    NextToken();
+  }
+  m_output += "180";
+  m_turnedRadians = true;
 }
 
 bool VsFormulaProc::FollowedByDot() const {

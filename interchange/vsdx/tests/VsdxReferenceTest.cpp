@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <regex>
@@ -235,6 +234,116 @@ TEST(VsdxReferenceTest, TheDrawnShapesCoverTheAreaTheOtherReaderDraws) {
   }
 }
 
+// A pixel's colour over white: the shapes are drawn on a transparent
+// picture, the other reader's on white.
+std::array<int, 3> OverWhite(const Gdiplus::Color& pixel) {
+  const int alpha = pixel.GetA();
+  const auto blend = [alpha](int channel) { return (channel * alpha + 255 * (255 - alpha)) / 255; };
+  return {blend(pixel.GetR()), blend(pixel.GetG()), blend(pixel.GetB())};
+}
+
+// A picture in blocks of 8 by 8 pixels: each block's average colour over
+// white, and whether it holds a pixel far from white (a line's or an
+// edge's).
+struct Blocks {
+  static constexpr int kSize = 8;
+  int columns = 0, rows = 0;
+  std::vector<std::array<int, 3>> average;
+  std::vector<bool> inked;
+
+  Blocks(Gdiplus::Bitmap& picture, int width, int height) : columns(width / kSize), rows(height / kSize) {
+    constexpr int kInk = 224;
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        std::array<int, 3> sum{};
+        bool ink = false;
+        for (int y = row * kSize; y < (row + 1) * kSize; ++y)
+          for (int x = column * kSize; x < (column + 1) * kSize; ++x) {
+            Gdiplus::Color pixel;
+            picture.GetPixel(x, y, &pixel);
+            const std::array<int, 3> colour = OverWhite(pixel);
+            for (int c = 0; c < 3; ++c) {
+              sum[c] += colour[c];
+              ink = ink || colour[c] < kInk;
+            }
+          }
+        for (int& channel : sum) channel /= kSize * kSize;
+        average.push_back(sum);
+        inked.push_back(ink);
+      }
+  }
+  bool InkedNear(int column, int row) const {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int x = column + dx, y = row + dy;
+        if (x >= 0 && y >= 0 && x < columns && y < rows && inked[static_cast<size_t>(y * columns + x)]) return true;
+      }
+    return false;
+  }
+};
+
+// The share of the drawing's blocks (those where either picture holds more
+// than white) that differ: by more than 48 levels of average colour in a
+// channel (a fill missing or of another colour), or by ink in one picture
+// with none in the other within a block's reach (a line or an outline
+// missing, or drawn elsewhere). Edges moved by a pixel or two stay within
+// reach and inside their blocks' averages.
+double DifferingShare(Gdiplus::Bitmap& ours, Gdiplus::Bitmap& theirs) {
+  constexpr int kLevels = 48;
+  constexpr int kBlankLevel = 250;
+  const int width = static_cast<int>(std::min(ours.GetWidth(), theirs.GetWidth()));
+  const int height = static_cast<int>(std::min(ours.GetHeight(), theirs.GetHeight()));
+  const Blocks a(ours, width, height), b(theirs, width, height);
+  long drawn = 0, differing = 0;
+  for (int row = 0; row < a.rows; ++row)
+    for (int column = 0; column < a.columns; ++column) {
+      const size_t at = static_cast<size_t>(row * a.columns + column);
+      const auto blank = [&](const Blocks& blocks) {
+        return std::ranges::all_of(blocks.average[at], [](int channel) { return channel >= kBlankLevel; });
+      };
+      if (blank(a) && blank(b) && !a.inked[at] && !b.inked[at]) continue;
+      ++drawn;
+      bool differs = (a.inked[at] && !b.InkedNear(column, row)) || (b.inked[at] && !a.InkedNear(column, row));
+      for (int c = 0; c < 3; ++c) differs = differs || std::abs(a.average[at][c] - b.average[at][c]) > kLevels;
+      differing += differs ? 1 : 0;
+    }
+  return drawn == 0 ? 0 : static_cast<double>(differing) / static_cast<double>(drawn);
+}
+
+// Drawings still drawn wrong, each with what is wrong: their share of
+// differing blocks stays above the tolerance until the fault is mended,
+// and then the entry goes.
+const std::map<std::string, std::string> kKnownFaults = {
+    {"libvisio-qs-box.vsdx", "the quick style's fill colour is missing: white where it is orange"},
+    {"libvisio-testfile1.vsdx", "a thick black ring is drawn as a filled green disc"},
+    {"poi-test.vsdx", "the star is filled with the quick style's accent where the other reader leaves it white"},
+};
+
+// Each drawing's first page as we draw its shapes against the other
+// reader's drawing of them (texts left out of both): colours and outlines
+// agree but for a small share of the drawing's blocks. A drawing that opens
+// with the right counts but draws a fill, a line or an arc wrong fails
+// here.
+TEST(VsdxReferenceTest, EachDrawingLooksAsTheOtherReaderDrawsIt) {
+  if (!HasCommand("vsd2xhtml") || !HasCommand("rsvg-convert"))
+    GTEST_SKIP() << "vsd2xhtml (libvisio-tools) or rsvg-convert (librsvg2-bin) is not installed";
+  constexpr double kMostDiffering = 0.05;
+  TestFolder folder;
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    const std::unique_ptr<Gdiplus::Bitmap> theirs = DrawnByTheTools(kData / file, folder);
+    ASSERT_TRUE(theirs);
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    const double share = DifferingShare(*DrawnShapes(*document.GetPageByIndex(0)), *theirs);
+    const auto known = kKnownFaults.find(file);
+    if (known == kKnownFaults.end())
+      EXPECT_LE(share, kMostDiffering);
+    else
+      EXPECT_GT(share, kMostDiffering) << "drawn right now (" << known->second << "): drop it from the known faults";
+  }
+}
+
 TEST(VsdxReferenceTest, EachFileGivesThePagesAndSizesThatVsd2xhtmlWrites) {
   if (!HasCommand("vsd2xhtml")) GTEST_SKIP() << "vsd2xhtml (libvisio-tools) is not installed";
   for (const auto& [file, pages] : ReferenceFiles()) {
@@ -389,24 +498,6 @@ std::vector<PairedShape> ShapesDrawnByBoth(DGPage& page, const ToolPage& tool, c
   return pairs;
 }
 
-// Shapes that the import still draws elsewhere, with the reason.
-struct KnownDifference {
-  const char* file;
-  int shapeID;
-  const char* why;
-};
-constexpr KnownDifference kKnownDifferences[] = {
-    {"poi-test.vsdx", 8,
-     "the star's points are sines and cosines of an angle in radians, which the formulas of the model take "
-     "in degrees"},
-};
-
-const KnownDifference* KnownDifferenceOf(const std::string& file, int shapeID) {
-  for (const KnownDifference& known : kKnownDifferences)
-    if (file == known.file && shapeID == known.shapeID) return &known;
-  return nullptr;
-}
-
 // Each shape the tools draw with its ID, and each picture (the tools give
 // pictures no ID; they pair with ours in drawing order), lies where ours
 // does: the box of the drawn pixels of either within kEdgeTolerance.
@@ -427,10 +518,6 @@ TEST(VsdxReferenceTest, EachShapeIsDrawnInTheBoxTheToolsDrawItIn) {
         SCOPED_TRACE("page " + std::to_string(index + 1) + (id ? " shape " + std::to_string(id) : " picture"));
         ASSERT_TRUE(shape.item) << "no such item of ours";
         ASSERT_TRUE(shape.object) << "the tools draw no such picture";
-        if (const KnownDifference* known = KnownDifferenceOf(file, id)) {
-          std::cout << file << " shape " << id << " is not compared: " << known->why << "\n";
-          continue;
-        }
         ASSERT_GT(shape.box.Width, 0) << "the tools draw nothing of it";
         const Gdiplus::Rect ours = InkBox(*DrawnItems(page, {shape.item}));
         EXPECT_NEAR(ours.X, shape.box.X, kEdgeTolerance);

@@ -5,6 +5,12 @@ int DGHyperLink::LinkType(const std::wstring& address) {
   return address.find(L'\\') != std::wstring::npos ? kFile : kWeb;
 }
 
+int DGHyperLink::ForeignLinkType(const DGHyperLink& link) {
+  if (link.Address.empty() && !link.SubAddress.empty()) return kInDocument;
+  const bool web = link.Address.find(L"http") != std::wstring::npos || link.Address.find(L"ftp") != std::wstring::npos;
+  return web ? kWeb : kFile;
+}
+
 namespace {
 
 // A link inside the document: its type says so, or it names no address.

@@ -11,6 +11,10 @@ struct DGHyperLink {
 
   // The type an address implies: none 1, one with a backslash 2, else 3.
   static int LinkType(const std::wstring& address);
+  // The type of a link read from another program's drawing: one with only
+  // a sub-address leads inside the document, one whose address names a web
+  // or file-transfer scheme is a web link, any other a file.
+  static int ForeignLinkType(const DGHyperLink& link);
 
   // Links inside the document (type 1 or no address): the page name, the
   // part of SubAddress before the first "?".

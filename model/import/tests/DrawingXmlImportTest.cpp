@@ -452,6 +452,38 @@ TEST_F(DrawingXmlImportTest, RectangularGradientsDrawARampFromTheirCentre) {
   }
 }
 
+// Hyperlink rows as a real drawing writes them: a web address with the
+// private-use character that marks an empty cell, and a link to a page.
+TEST_F(DrawingXmlImportTest, HyperlinkRowsBecomeTheShapesLinks) {
+  ASSERT_TRUE(ImportText(
+      PageOf(8.5f, 11,
+             "<Shape ID=\"1\" NameU=\"Linked\" Type=\"Shape\"><XForm><PinX>1</PinX><PinY>1</PinY><Width>1</Width>"
+             "<Height>1</Height></XForm>"
+             "<Hyperlink NameU=\"Row_21\" ID=\"1\"><Description>Home Page</Description>"
+             "<Address>http://home.example/</Address><SubAddress>&#xe000;</SubAddress><ExtraInfo>&#xe000;</ExtraInfo>"
+             "<Frame F=\"No Formula\"/><NewWindow>0</NewWindow><Default>1</Default></Hyperlink>"
+             "<Hyperlink ID=\"2\"><Address>&#xe000;</Address><SubAddress>Page-2</SubAddress><Invisible>1</Invisible>"
+             "</Hyperlink></Shape>")));
+  DGItem* item = ItemNamed(*document.GetPageByIndex(0), "Linked");
+  ASSERT_NE(item, nullptr);
+  const DGHyperLinkSheet& links = item->GetHyperLinkSheet();
+  ASSERT_EQ(links.GetCount(), 2);
+  const DGHyperLink& web = *links.GetAt(0);
+  EXPECT_EQ(web.Name, "Row_21");
+  EXPECT_EQ(web.Description, L"Home Page");
+  EXPECT_EQ(web.Address, L"http://home.example/");
+  EXPECT_EQ(web.SubAddress, L"");
+  EXPECT_EQ(web.ExtraInfo, L"");
+  EXPECT_TRUE(web.Default);
+  EXPECT_FALSE(web.Invisible);
+  EXPECT_EQ(web.Type, DGHyperLink::kWeb);
+  const DGHyperLink& inside = *links.GetAt(1);
+  EXPECT_EQ(inside.Address, L"");
+  EXPECT_EQ(inside.SubAddress, L"Page-2");
+  EXPECT_TRUE(inside.Invisible);
+  EXPECT_EQ(inside.Type, DGHyperLink::kInDocument);
+}
+
 TEST_F(DrawingXmlImportTest, ParagraphAlignmentsBecomeTheModels) {
   const struct {
     const char* code;

@@ -244,6 +244,24 @@ TEST_F(BranchHidingTest, NothingToHideFilesNoStep) {
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
 }
 
+// A drill that would hide a single shape does nothing, as a collapse of
+// the item alone does: a main topic tied to its root without a connector
+// has the root alone outside its branch.
+TEST_F(BranchHidingTest, ADrillOfOneShapeOutsideTheBranchDoesNothing) {
+  const unsigned long top = Topic(kCentral, RectF(60, 85, 80, 30), mmLytTreeRight).GetID();
+  const unsigned long main = Topic(kMain, RectF(300, 0, 60, 20)).GetID();
+  At(top).GetMiscSheet().SubLevel = {static_cast<int>(main)};
+  At(main).GetMiscSheet().SuperLevel = static_cast<int>(top);
+  std::vector<DGItem*> outside;
+  DGItem::VisitedIDs visited;
+  At(main).GetPreDrillShapes(outside, visited);
+  ASSERT_EQ(outside, std::vector<DGItem*>{&At(top)});
+  DGLayout::Drill(&At(main));
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+  EXPECT_FALSE(At(main).IsDriller());
+  EXPECT_EQ(DrillerOf(top), 0);
+}
+
 TEST_F(BranchHidingTest, ExpandingInsideARecordedEditJoinsThatEdit) {
   BuildMap();
   EXPECT_TRUE(DGLayout::StopToggleIn(&At(mains[0])).IsEmptyArea());

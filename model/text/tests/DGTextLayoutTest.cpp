@@ -130,6 +130,29 @@ TEST_F(DGTextLayoutTest, ThePositionedRunsTellAlignmentLineSizeAndParagraphEnds)
   EXPECT_EQ(b.font.lfHeight, 20);
 }
 
+TEST_F(DGTextLayoutTest, OnlyAHighlightedRunHasAHighlight) {
+  const DGTextParaCollection paras = Paras(LR"({\colortbl;\red255\green255\blue0;}plain {\highlight1 marked}\par)");
+  const auto& runs = paras.GetAt(0).GetRuns();
+  ASSERT_EQ(runs.GetCount(), 2);
+  EXPECT_FALSE(runs.GetAt(0).HasHighlight()) << std::hex << runs.GetAt(0).backColor;
+  EXPECT_TRUE(runs.GetAt(1).HasHighlight()) << std::hex << runs.GetAt(1).backColor;
+}
+
+TEST(DGTextLayoutRecordTest, BlackWhiteAndTheMarkersOfNoColourAreNoHighlight) {
+  const struct {
+    COLORREF back;
+    bool highlighted;
+  } cases[] = {
+      {DGTextR::kNoBackColor, false}, {RGB(0xFF, 0xFE, 0xFD), false}, {RGB(255, 255, 255), false},
+      {RGB(0, 0, 0), false},          {RGB(255, 255, 0), true},       {RGB(0xFD, 0xFF, 0xFE), true},
+  };
+  for (const auto& c : cases) {
+    DGTextR run;
+    run.backColor = c.back;
+    EXPECT_EQ(run.HasHighlight(), c.highlighted) << std::hex << c.back;
+  }
+}
+
 TEST(DGTextLayoutRecordTest, DefaultsAndCharacterFormatComparison) {
   const DGTextR run;
   EXPECT_EQ(run.backColor, 0xFDFFFFu);

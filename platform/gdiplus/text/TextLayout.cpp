@@ -87,6 +87,8 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
   if (font.GetStyle() & FontStyleUnderline)
     pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (font.GetStyle() & FontStyleStrikeout) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+  // A line broken inside a word gets no hyphen the text does not hold.
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   if (format.HasFlag(StringFormatFlagsNoFontFallback))
     pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
   // Invisible format controls (direction marks, joiners) shown as glyphs.

@@ -41,6 +41,18 @@ TEST_F(RichTextLayoutTest, NaturalSizeIsStableAndWrappingStacksLines) {
   EXPECT_NEAR(zoomed.Width(), 2 * natural.Width(), 1);
 }
 
+// A word too long for its line breaks there without a hyphen: the first
+// line ends at the last character that fits, as wide as those characters.
+TEST_F(RichTextLayoutTest, AWordBrokenAcrossLinesGetsNoHyphen) {
+  const RichTextDocument document = ReadDocument(R"({\rtf1{\fonttbl{\f0 Arial;}}\f0\fs40 backgroundforeground})");
+  const RichTextLayout natural(document, 0);
+  const RichTextLayout wrapped(document, natural.Width() * 0.6);
+  ASSERT_EQ(wrapped.LineCount(), 2);
+  const int split = wrapped.LineIndex(1);
+  ASSERT_GT(split, 0);
+  EXPECT_NEAR(wrapped.Width(), natural.PosFromChar(split).X, 0.5) << "no hyphen after the first line's characters";
+}
+
 TEST_F(RichTextLayoutTest, BreaksTabsAndSpacingFollowTheFormats) {
   const double line = LineHeight();
   struct Case {

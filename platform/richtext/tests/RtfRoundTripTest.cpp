@@ -102,6 +102,26 @@ TEST(RtfRoundTripTest, ANumberedParagraphWithoutOtherFormatsKeepsItsText) {
   }
 }
 
+// Each alignment is written as its own word, left too, so that a reader
+// whose paragraphs default to another alignment keeps it.
+TEST(RtfRoundTripTest, EveryAlignmentIsWrittenOut) {
+  const struct {
+    uint16_t alignment;
+    const char* word;
+  } cases[] = {
+      {PFA_LEFT, "\\pard\\ql"}, {PFA_CENTER, "\\pard\\qc"}, {PFA_RIGHT, "\\pard\\qr"}, {PFA_JUSTIFY, "\\pard\\qj"}};
+  for (const auto& c : cases) {
+    RichTextDocument document;
+    document.Replace(0, 0, L"words", DefaultCharFormat());
+    PARAFORMAT2 para = DefaultParaFormat();
+    para.wAlignment = c.alignment;
+    document.SetParagraphFormat(0, para);
+    const std::string rtf = WriteRtf(document);
+    EXPECT_NE(rtf.find(c.word), std::string::npos) << rtf;
+    EXPECT_TRUE(SameDocuments(ReadDocument(rtf), document)) << rtf;
+  }
+}
+
 TEST(RtfRoundTripTest, AnEmptyDocumentKeepsItsFormat) {
   RichTextDocument document;
   document.Reset(Formatted(L"Tahoma", 360, CFE_BOLD | CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR, 0, 0), DefaultParaFormat());

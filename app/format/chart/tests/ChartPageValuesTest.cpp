@@ -285,17 +285,34 @@ TEST_F(ChartPageValuesTest, RotationChangesAreStepsAndPercentagesAreClamped) {
   Steps().EmptyUndoStack();
 
   ASSERT_TRUE(ChartRotation::SetPercent(chart, ChartRotation::kHeight, 250));
-  EXPECT_FLOAT_EQ(chart.GetChartArea().m_heightRatio, 2.5f);
+  EXPECT_FLOAT_EQ(chart.GetChartArea().m_depthRatio, 2.5f);
   ASSERT_TRUE(ChartRotation::SetPercent(chart, ChartRotation::kHeight, 9000));
-  EXPECT_FLOAT_EQ(chart.GetChartArea().m_heightRatio, 5);
+  EXPECT_FLOAT_EQ(chart.GetChartArea().m_depthRatio, 5);
   ASSERT_TRUE(ChartRotation::SetPercent(chart, ChartRotation::kDepth, -4));
-  EXPECT_EQ(chart.GetChartArea().m_depthRatio, 0);
+  EXPECT_EQ(chart.GetChartArea().m_heightRatio, 0);
   EXPECT_EQ(ChartRotation::Read(chart).percents[ChartRotation::kDepth], 0);
   // The same value again files nothing.
   EXPECT_FALSE(ChartRotation::SetPercent(chart, ChartRotation::kDepth, 0));
   EXPECT_EQ(Steps().GetUndoDepth(), 3);
   ASSERT_TRUE(ChartRotation::SetRightAngleAxes(chart, false));
   EXPECT_FALSE(ChartRotation::Read(chart).rightAngleAxes);
+}
+
+// A new chart shows a depth of 20 % and a height of 100 %, and its
+// right-angle axes are the fourth of the plot area's switches: the first
+// stays as it was when the box is cleared, and a chart whose fourth
+// switch alone is cleared shows the box cleared.
+TEST_F(ChartPageValuesTest, TheRotationPageShowsTheDefaultsAndTheFourthSwitch) {
+  const ChartRotation::State shown = ChartRotation::Read(chart);
+  EXPECT_EQ(shown.percents[ChartRotation::kDepth], 20);
+  EXPECT_EQ(shown.percents[ChartRotation::kHeight], 100);
+  EXPECT_TRUE(shown.rightAngleAxes);
+  ASSERT_TRUE(ChartRotation::SetRightAngleAxes(chart, false));
+  EXPECT_TRUE(chart.GetChartArea().m_view3D[0]);
+  EXPECT_FALSE(chart.GetChartArea().m_view3D[3]);
+  ASSERT_TRUE(ChartRotation::SetRightAngleAxes(chart, true));
+  chart.GetChartArea().m_view3D[0] = false;
+  EXPECT_TRUE(ChartRotation::Read(chart).rightAngleAxes);
 }
 
 TEST_F(ChartPageValuesTest, TheSeriesPageShowsEachTypesRows) {

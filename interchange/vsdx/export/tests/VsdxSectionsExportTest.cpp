@@ -8,6 +8,7 @@
 
 #include "interchange/vsdx/VsdxSections.h"
 #include "interchange/vsdx/export/tests/VsdxWritersPeer.h"
+#include "interchange/vsdx/formula/VsFormulaProc.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
@@ -215,8 +216,9 @@ TEST_F(VsdxRowSections, TheImportReadsTheRowsBackAsTheyWere) {
   DGRect copy;
   copy.GetDGWidth().SetResultFloat(96);
   copy.GetDGHeight().SetResultFloat(96);
+  VsFormulaProc translator;
   for (const auto* section = sheet->first_node(); section; section = section->next_sibling())
-    EXPECT_TRUE(VsdxSections::ReadSection(*section, copy)) << PrintXml(*section, true);
+    EXPECT_TRUE(VsdxSections::ReadSection(*section, copy, translator)) << PrintXml(*section, true);
   // The import turns the vertical cells over once the shape's height is
   // known.
   for (FFloat* cell : VsdxSections::VerticalCells(copy)) cell->SetResultFloat(96 - cell->ResultFloat());

@@ -80,7 +80,7 @@ TEST_F(VsdxText, RunsAndParagraphsBehindTheirMarkers) {
   EXPECT_EQ(written, "<Section N=\"Character\">" + CharacterRowOf(0, "#000000", "1", "0", "0.166667", "0") +
                          CharacterRowOf(1, "#000000", "0", "0", "0.166667", "0") +
                          CharacterRowOf(2, "#FF0000", "0", "0", "0.166667", "0") +
-                         "</Section><Section N=\"Paragraph\">" + ParagraphRowOf(0, "1") + ParagraphRowOf(1, "3") +
+                         "</Section><Section N=\"Paragraph\">" + ParagraphRowOf(0, "0") + ParagraphRowOf(1, "3") +
                          "</Section><Text><pp IX=\"0\"/><cp IX=\"0\"/>Bold<cp IX=\"1\"/> plain&#x0A;"
                          "<pp IX=\"1\"/><cp IX=\"2\"/>Red</Text>");
 }
@@ -111,7 +111,8 @@ TEST_F(VsdxText, AnEmptyLineKeepsItsMarkersAndRowAndNumberingWritesABullet) {
                          "<pp IX=\"2\"/><cp IX=\"2\"/>Three</Text>"),
             std::string::npos)
       << written;
-  EXPECT_NE(written.find(ParagraphRowOf(1, "1")), std::string::npos) << written;
+  // A paragraph that names no alignment is left-aligned, as the page draws it.
+  EXPECT_NE(written.find(ParagraphRowOf(1, "0")), std::string::npos) << written;
   EXPECT_NE(written.find(ParagraphRowOf(2, "2", "<Cell N=\"Bullet\" V=\"1\"/>")), std::string::npos) << written;
 }
 

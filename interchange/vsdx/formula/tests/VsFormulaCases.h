@@ -41,6 +41,9 @@ inline constexpr FormulaCase kImportCases[] = {
     {"1 FT+3 P", 0, "1152+48"},
     {"1.5 DA", 0, "1.5"},
     {"90DEG+1 RAD", 0, "90+57.2958"},
+    // Angles are degrees in the formula language.
+    {"PI()/5", 0, "180/5"},
+    {"SIN(User.Row_1*PI())", 0, "SIN(Var.Row_1*180)"},
     {"0.75PT", 0, "1"},
     {"IF(Width>1,50%,0%)", 0, "IFV(Width>1,0.5,0)"},
     // The formula language's own units convert as the model converts them.

@@ -17,6 +17,20 @@ TEST_F(VsFormulaImportTest, NamesFunctionsAndUnitsTakeTheFormulaLanguagesSpellin
   EXPECT_TRUE(translator.GetFailLog().empty());
 }
 
+// A real star's points: an angle of a fifth of a half turn built from PI()
+// gives the sine and cosine the package computes in radians.
+TEST_F(VsFormulaImportTest, AnglesBuiltFromPiTurnAsThePackageMeantThem) {
+  const struct {
+    const char* formula;
+    double expected;
+  } cases[] = {{"SIN(PI()/5*2)", 0.9510565163}, {"COS(PI()/5*3)", -0.3090169944}, {"ATAN2(1,1)*4/PI()", 1}};
+  for (const auto& c : cases) {
+    double value = 0;
+    ASSERT_TRUE(Value(Imported(c.formula), value)) << c.formula;
+    EXPECT_NEAR(value, c.expected, 1e-6) << c.formula << " read as " << Imported(c.formula);
+  }
+}
+
 TEST_F(VsFormulaImportTest, OtherSheetsAreShapesOfThePageUnlessTheyAreTheParent) {
   const std::string sibling = "Shape" + std::to_string(group->GetID() + 1) + ".Width";
   EXPECT_EQ(Imported("Sheet.6!Width"), sibling);
