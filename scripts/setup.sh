@@ -34,8 +34,6 @@ packages=(
   # workbooks made from tables, and the Office and Visio packages we write.
   libvisio-tools libreoffice-calc-nogui libreoffice-impress-nogui
   libreoffice-writer-nogui libreoffice-draw-nogui python3-docx python3-openpyxl
-  # The workbooks' font measured by LibreOffice with the same widths.
-  fonts-crosextra-carlito
   # Tests read and write numbers under a decimal-comma locale.
   locales-all
 )

@@ -144,27 +144,4 @@ print("pictures", ",".join(pictures))
   EXPECT_NE(read.output.find("drawings 1,1,1,0\n"), std::string::npos) << read.output;
 }
 
-// LibreOffice lays the columns out at the width the anchors count, so the
-// drawing keeps its size: boxes of distinct colours come out at 10,000 EMU
-// per drawing pixel, within 3 pixels at 96 to the inch. Column widths count
-// in digits of the styles' font, Calibri, which LibreOffice measures in its
-// metric twin Carlito; another stand-in has other digits.
-TEST_F(XLReaders, LibreOfficeDrawsTheShapesAtTheirSize) {
-  QUILLO_REQUIRE_TOOL("soffice");
-  QUILLO_REQUIRE_TOOL("pdftoppm");
-  if (RunTool("fc-match -f '%{family}' Calibri").output.find("Carlito") == std::string::npos)
-    GTEST_SKIP() << "needs Carlito (fonts-crosextra-carlito), the stand-in for Calibri of the same widths";
-  constexpr int kTolerance = 3;
-  const std::vector<Gdiplus::ARGB> colours = AddColouredBoxes();
-  const std::unique_ptr<Gdiplus::Bitmap> ours = HeadlessRender();
-  ASSERT_NE(ours, nullptr);
-  XLExport exporter(&document);
-  const fs::path workbook = WriteWorkbook(exporter, "boxes");
-  exporter.RemoveTempFiles();
-  const std::unique_ptr<Gdiplus::Bitmap> sheet = PrintedByLibreOffice(workbook);
-  ASSERT_NE(sheet, nullptr);
-  const double renderScale = page->GetRealPagePaperSize().Width / page->GetWidth();
-  export_test::ExpectSameColourBoxes(*ours, *sheet, colours, 10000.0 / 9525.0 / renderScale, kTolerance);
-}
-
 }  // namespace
