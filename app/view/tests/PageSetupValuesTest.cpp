@@ -187,8 +187,10 @@ TEST_F(PageSetupValuesTest, A4LandscapeIsOneStepBackToTheSavedDocument) {
 }
 
 // Turning an A4 landscape page to portrait gives A4 portrait, with or
-// without a drawing that reaches beyond the narrower page.
+// without a drawing that reaches beyond the narrower page, also in a
+// document that grows its pages to take in the drawing.
 TEST_F(PageSetupValuesTest, PortraitTurnsAnA4LandscapePageUpright) {
+  document.GetDocConfig().AutoPageSize = true;
   for (const bool withDrawing : {false, true}) {
     SCOPED_TRACE(withDrawing ? "with a drawing" : "empty");
     page->SetPreDefinedPaper(kPaperA4);
