@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/LinkZoom.h"
@@ -161,12 +162,19 @@ TEST_F(HyperlinkTest, AnExistingFileOrFolderOpensByItsFullPath) {
   }
 }
 
+// A desktop without its opener is told what is missing, not the bare
+// system error.
 TEST_F(HyperlinkTest, AnOpenerThatCannotStartIsTold) {
+  CLanguageLibrary texts;
+  ASSERT_TRUE(texts.Load(CLanguageLibrary::PathOf(L"en")));
+  CLanguageLibrary::SetResourceSource(&texts);
   {
     const ScopedPath nowhere("/nonexistent-quillo-folder");
     Follow(Link(L"https://example.org", L"", L"", DGHyperLink::kWeb));
   }
-  EXPECT_EQ(answers.messages.size(), 1u);
+  CLanguageLibrary::SetResourceSource(nullptr);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_TRUE(answers.messages[0].Contains("xdg-utils")) << answers.messages[0].utf8_string();
 }
 
 // Each leaves the first page active, nothing selected and no undo step;
