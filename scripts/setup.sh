@@ -25,6 +25,8 @@ packages=(
   # with (GTK pulls it in too; the tests rely on it by name).
   adwaita-icon-theme
   unzip zip
+  # The desktop's opener of web addresses, exported files and mail.
+  xdg-utils
   # Update check, downloads and FTP upload.
   libcurl4-openssl-dev
   # Tests check the installed file types, multi-page TIFF files and uploads

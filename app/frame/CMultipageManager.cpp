@@ -11,7 +11,6 @@
 #include "app/view/ruler/DGRuler.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
-#include "model/undo/ChangeActivePageAction.h"
 
 CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxFrame* childFrame)
     : wxPanel(parent, wxID_ANY) {
@@ -50,9 +49,10 @@ void CMultipageManager::OnTabsContextMenu(wxContextMenuEvent& event) {
   m_pTabs->PopupMenu(&menu);
 }
 
-// A page change is a step of its own, so undo goes back to the page before.
+// Turning to another page is no edit: undo after it undoes the last edit,
+// which shows that edit's page again.
 void CMultipageManager::OnClickTab(int index) {
   DGDocument* document = m_pView->GetEditorDoc();
   if (index < 0 || !document || index == document->GetActivePageIndex()) return;
-  document->GetActionManager().DoAction(new ChangeActivePageAction(document, index));
+  document->SetActivePageIndex(index);
 }

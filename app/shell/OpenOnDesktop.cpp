@@ -13,7 +13,10 @@
 void OpenOnDesktop(const std::string& target) {
   std::error_code error;
   if (Platform::OpenWithDesktop(target, error)) return;
-  ShowMessage(
-      FormatResString(ResourceIds::kOpenFailed, {Platform::Utf8ToWide(target), Platform::Utf8ToWide(error.message())}),
-      wxOK | wxICON_WARNING);
+  // Without the desktop's opener the system would only say "No such file
+  // or directory", as if the target were missing: name what is missing.
+  const std::wstring reason = error == std::errc::no_such_file_or_directory
+                                  ? LoadResString(ResourceIds::kNoDesktopOpener)
+                                  : Platform::Utf8ToWide(error.message());
+  ShowMessage(FormatResString(ResourceIds::kOpenFailed, {Platform::Utf8ToWide(target), reason}), wxOK | wxICON_WARNING);
 }

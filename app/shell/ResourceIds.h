@@ -11,6 +11,7 @@ constexpr unsigned kOpenFilter = 8262;          // the file dialog's filters whe
 constexpr unsigned kOpenTitle = 61440;          // the file dialog's title when opening
 constexpr unsigned kSaveAsTitle = 61441;        // the file dialog's title when saving
 constexpr unsigned kOpenFailed = 61697;         // "%1" cannot be opened, "%2" the reason
+constexpr unsigned kNoDesktopOpener = 67791;    // the reason when the desktop's opener is missing
 constexpr unsigned kSaveFailed = 61698;         // "%1" cannot be saved
 constexpr unsigned kSaveFailedBecause = 61769;  // "%1" cannot be saved, "%2" the system's reason
 constexpr unsigned kAskToSave = 61699;          // whether to save "%1" before it closes

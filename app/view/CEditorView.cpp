@@ -143,6 +143,8 @@ void CEditorView::SetPageTabCtrl(CPageTabCtrl* tabs) {
       tabs->GetScrollBar()->Bind(type, &CEditorView::OnHScroll, this);
 }
 
+bool CEditorView::IsUnplaced(const DGPage& page) { return page.GetScrollPoint() == kUnplaced; }
+
 void CEditorView::OnInitialUpdate(Display display) {
   if (!m_pEditorDoc) return;
   FillCursorTable();
@@ -156,7 +158,8 @@ void CEditorView::OnInitialUpdate(Display display) {
   DGPage* page = GetActivePage();
   m_nSizeCount = 1;
   if (!page) return;
-  m_bFitWhileSettling = display == Display::kWholeUnplacedPage && page->GetScrollPoint() == kUnplaced;
+  m_bFitUnplacedPages = display == Display::kWholeUnplacedPage;
+  m_bFitWhileSettling = m_bFitUnplacedPages && IsUnplaced(*page);
   SetActivePageLabel(m_pEditorDoc->GetActivePageIndex());
   m_host.SetScrollSizes(page->GetPageTotalSize(), {kPageStep, kPageStep}, {kLineStep, kLineStep});
   PlaceSettlingPage();

@@ -123,6 +123,8 @@ class CEditorView : public wxWindow, public DGView {
   // The page stays where it is shown now through the size messages still to
   // come after the first display.
   void EndSettling() { m_nSizeCount = kSettlingSizes + 1; }
+  // A page that was never shown: no scroll place of its own yet.
+  static bool IsUnplaced(const DGPage& page);
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
@@ -882,7 +884,6 @@ class CEditorView : public wxWindow, public DGView {
   // The page's zoom becomes factor, the view follows.
   void ApplyZoom(float factor);
   // Files the step that undoes a zoom of the page, before it zooms.
-  void RecordZoom(DGPage& page);
 
   // --- hyperlinks and shape actions (CEditorViewLinks.cpp) ---
   void BindLinkCommands();
@@ -908,7 +909,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateInsertHyperlink(wxUpdateUIEvent& event);
   // Activates the link's page (as an undo step when asked), zooms as the
   // link says, centres the page and then the linked shape, and selects it.
-  void ShowLinkTarget(const DGHyperLink& link, bool undoable);
+  void ShowLinkTarget(const DGHyperLink& link);
   // Applies the link's zoom to the page; false when there is nothing to
   // fit, which leaves the view as it is.
   bool ZoomForLink(DGPage& page, const LinkZoom& zoom);
@@ -1277,6 +1278,8 @@ class CEditorView : public wxWindow, public DGView {
   int m_nLastJumpMode = 7;
   // Those size messages fit the page into the window as well.
   bool m_bFitWhileSettling = false;
+  // An opened document shows each page whole when it is first shown.
+  bool m_bFitUnplacedPages = false;
   // The picture commands write one field and hand the whole format on.
   ImageFormat m_pictureFormat;
   // The ID of the shape the last page menu offered to release; 0 for none.

@@ -34,7 +34,6 @@
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
-#include "model/undo/ChangeActivePageAction.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
@@ -160,7 +159,7 @@ void CEditorView::DoHyperlink(DGItem* item, int row, int /*taskId*/) {
   if (address.starts_with("http")) return OpenOnDesktop(address);
   if (address.starts_with("www")) return OpenOnDesktop("http://" + address);
   if (IsDocumentAddress(link.Address)) return FollowDocumentLink(link);
-  if (link.Address.empty()) return ShowLinkTarget(link, true);
+  if (link.Address.empty()) return ShowLinkTarget(link);
   if (link.Type == DGHyperLink::kFile) {
     if (const std::optional<std::wstring> file = LocateLinkedFile(link.Address, true))
       OpenOnDesktop(Platform::WideToUtf8(*file));
@@ -187,19 +186,16 @@ void CEditorView::FollowDocumentLink(const DGHyperLink& link) {
   if (!file || !app) return;
   auto* document = dynamic_cast<DGDocument*>(app->OpenDocumentFile(*file));
   if (auto* view = document ? dynamic_cast<CEditorView*>(document->GetDGView()) : nullptr)
-    view->ShowLinkTarget(link, false);
+    view->ShowLinkTarget(link);
 }
 
-void CEditorView::ShowLinkTarget(const DGHyperLink& link, bool undoable) {
+void CEditorView::ShowLinkTarget(const DGHyperLink& link) {
   DGDocument* document = m_pEditorDoc;
   DGPage* page = document && !link.SubAddress.empty()
                      ? document->GetPageByName(HyperlinkDialogValues::LinkedPageName(link.SubAddress))
                      : nullptr;
   if (!page) return;
-  if (undoable)
-    document->GetActionManager().DoAction(new ChangeActivePageAction(document, document->GetPageIndex(page)));
-  else
-    document->SetActivePage(page);
+  document->SetActivePage(page);
   // A document just opened for the link shows the link's target, not its
   // page fitted into the window.
   EndSettling();

@@ -12,7 +12,6 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/undo/ActionManager.h"
-#include "model/undo/PageZoomAction.h"
 #include "platform/core/MouseKeys.h"
 #include "platform/core/Numbers.h"
 
@@ -60,6 +59,14 @@ void CEditorView::FitPage() {
 void CEditorView::RefreshPageInfo(unsigned reason) {
   DGPage* page = GetActivePage();
   if (!page) return;
+  // A page turned to for the first time, as the later pages of a drawing
+  // just opened, shows whole like the first one: fitted again while the
+  // scroll bars settle around it.
+  if (reason == kRefreshPageSize && m_bFitUnplacedPages && IsUnplaced(*page)) {
+    m_nSizeCount = 1;
+    m_bFitWhileSettling = true;
+    PlaceSettlingPage();
+  }
   const Gdiplus::Size total = page->GetPageTotalSize();
   UpdatePageInfo();
   UpdateZoomControls();
@@ -139,18 +146,8 @@ void CEditorView::ScrollWheelVertically(int delta) {
   ScrollAxis(wxVERTICAL, GetScrollPosition().Y + lines * kLineStep);
 }
 
-void CEditorView::RecordZoom(DGPage& page) {
-  DGDocument* document = GetEditorDoc();
-  if (!document) return;
-  ActionManager& actions = document->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(new PageZoomAction(document, &page));
-}
-
 void CEditorView::ApplyZoom(float factor) {
-  DGPage* page = GetActivePage();
-  RecordZoom(*page);
-  page->Zoom(factor);
+  GetActivePage()->Zoom(factor);
   RefreshPageInfo(kRefreshZoom);
 }
 

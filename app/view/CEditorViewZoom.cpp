@@ -1,8 +1,7 @@
 // The zoom commands of the drawing view (the zoom dialog among them),
 // zooming to a rectangle or an item, jumping to a shape and the page's
-// measuring unit. Every zoom command
-// files its undo step before it knows whether it changes anything, so the
-// undo list shows each command the user gave.
+// measuring unit. Zooming is no edit: it files no undo step, so undo after
+// a zoom undoes the last edit.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -56,7 +55,6 @@ void CEditorView::BindZoomCommands() {
 void CEditorView::OnZoom(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
   if (!page) return;
-  RecordZoom(*page);
   EndTextEditing();
   const CRect client = DGView::GetClientRect();
   const float scale = ::GetDPI().GetDevScale();

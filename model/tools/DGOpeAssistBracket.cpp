@@ -33,12 +33,14 @@ std::vector<DGItem*> DGOpeAssist::s_vecChangeShapes;
 namespace {
 
 // The display name of each kind of operation, a text of the language
-// library.
+// library. Every kind a user can start has one, so that the undo list
+// never shows a step without a name.
 unsigned NameID(DGMessage_Type type) {
   switch (static_cast<int>(type)) {
     case 1:
       return 297;
     case 2:
+    case 12:
       return 342;
     case 3:
       return 331;
@@ -50,8 +52,16 @@ unsigned NameID(DGMessage_Type type) {
       return 332;
     case 8:
       return 333;
+    case 13:
+      return 8780;
     case 16:
       return 335;
+    case 26:
+      return 8397;
+    case 27:
+      return 8506;
+    case 28:
+      return 8505;
     case 21:
       return 4115;
     case 50:
@@ -66,6 +76,8 @@ unsigned NameID(DGMessage_Type type) {
       return 8358;
     case 55:
       return 8354;
+    case 56:
+      return 2189;
     default:
       return 0;
   }

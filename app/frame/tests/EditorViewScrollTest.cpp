@@ -51,19 +51,13 @@ TEST(EditorViewScrollTest, CtrlWheelZoomsByTheSteps) {
   EXPECT_EQ(Zoom(*shown.view), 0.1f) << "a delta below 6 does not zoom";
 }
 
-TEST(EditorViewScrollTest, ZoomsAreUndoneOneByOneToTheirPlace) {
+// Zooming with the wheel is no edit: the undo list stays as it was.
+TEST(EditorViewScrollTest, WheelZoomsFileNoUndoStep) {
   ShownPackage shown;
-  const Gdiplus::Point place = shown.view->GetScrollPosition();
   Wheel(*shown.view, kNotch, true);
   Wheel(*shown.view, kNotch, true);
-  ActionManager& actions = shown.document.GetActionManager();
-  actions.Undo(1);
-  EXPECT_EQ(Zoom(*shown.view), 1.25f);
-  actions.Undo(1);
-  EXPECT_EQ(Zoom(*shown.view), 1.0f);
-  EXPECT_EQ(shown.view->GetActivePage()->GetScrollPoint(), place);
-  actions.Redo(1);
-  EXPECT_EQ(Zoom(*shown.view), 1.25f);
+  EXPECT_EQ(Zoom(*shown.view), 1.5f);
+  EXPECT_EQ(shown.document.GetActionManager().GetUndoDepth(), 0);
 }
 
 TEST(EditorViewScrollTest, ZoomedPageShowsAsTheModelDrawsIt) {

@@ -47,17 +47,14 @@ TEST(MultipageManagerTest, ClickingATabShowsItsPage) {
   EXPECT_TRUE(SamePixels(QuilloGuiTest::CaptureWindow(*shown.view), *shown.DrawHeadless(), kTolerance));
 }
 
-TEST(MultipageManagerTest, UndoAfterATabClickGoesBackToThePageBefore) {
+// Turning to another page is no edit: undo after a tab click has nothing
+// to undo, and the page stays.
+TEST(MultipageManagerTest, ATabClickFilesNoUndoStep) {
   ShownPackage shown(2);
   CPageTabCtrl& tabs = *shown.manager->GetTabCtrl();
   ClickTab(tabs, tabs.GetTabRect(1).GetPosition() + wxPoint(3, 3));
-  ActionManager& actions = shown.document.GetActionManager();
-  actions.Undo(1);
-  EXPECT_EQ(shown.document.GetActivePageIndex(), 0);
-  EXPECT_EQ(tabs.GetActiveTab(), 0);
-  actions.Redo(1);
   EXPECT_EQ(shown.document.GetActivePageIndex(), 1);
-  EXPECT_EQ(tabs.GetActiveTab(), 1);
+  EXPECT_EQ(shown.document.GetActionManager().GetUndoDepth(), 0);
 }
 
 TEST(MultipageManagerTest, ClicksBesideTheTabsOrOnTheActiveOneChangeNothing) {

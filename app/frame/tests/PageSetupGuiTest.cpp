@@ -8,10 +8,12 @@
 
 #include <wx/choice.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "app/frame/tests/ShownPackage.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "app/view/pagesetup/CPageSize.h"
@@ -26,26 +28,42 @@ using frame_test::SamePixels;
 
 constexpr int kPageSetupTolerance = 2;
 
-// Works the paper page as a user would: the paper chosen in the list, the
-// landscape radio clicked, then OK.
+// Works the paper page as a user would: the paper chosen in the list and
+// an orientation radio clicked, or a custom width typed, then OK. A message
+// box the sheet shows is read and closed.
 class PaperPageUser : public wxModalDialogHook {
  public:
   PaperPageUser() { Register(); }
   ~PaperPageUser() override { Unregister(); }
   int paper = kPaperA4;
+  int orientation = CPageSize::kLandscape;
+  std::wstring customWidth;
   int opened = 0;
+  bool confirmed = false;
+  std::vector<std::wstring> messages;
 
  protected:
   int Enter(wxDialog* dialog) override {
+    if (auto* message = dynamic_cast<wxMessageDialog*>(dialog)) {
+      messages.push_back(message->GetMessage().ToStdWstring());
+      return wxID_OK;
+    }
     auto* sheet = dynamic_cast<CPageSetupDlg*>(dialog);
     if (!sheet) return wxID_CANCEL;
     ++opened;
-    auto* list = static_cast<wxChoice*>(sheet->FindWindow(CPageSize::kPaperList));
-    list->SetSelection(paper);
-    Send(*sheet, wxEVT_CHOICE, CPageSize::kPaperList, paper);
-    static_cast<wxRadioButton*>(sheet->FindWindow(CPageSize::kLandscape))->SetValue(true);
-    Send(*sheet, wxEVT_RADIOBUTTON, CPageSize::kLandscape, 1);
-    return sheet->Confirm() ? wxID_OK : wxID_CANCEL;
+    if (customWidth.empty()) {
+      auto* list = static_cast<wxChoice*>(sheet->FindWindow(CPageSize::kPaperList));
+      list->SetSelection(paper);
+      Send(*sheet, wxEVT_CHOICE, CPageSize::kPaperList, paper);
+      static_cast<wxRadioButton*>(sheet->FindWindow(orientation))->SetValue(true);
+      Send(*sheet, wxEVT_RADIOBUTTON, orientation, 1);
+    } else {
+      static_cast<wxRadioButton*>(sheet->FindWindow(CPageSize::kCustomSize))->SetValue(true);
+      Send(*sheet, wxEVT_RADIOBUTTON, CPageSize::kCustomSize, 1);
+      static_cast<wxTextCtrl*>(sheet->FindWindow(CPageSize::kWidthEdit))->SetValue(customWidth);
+    }
+    confirmed = sheet->Confirm();
+    return confirmed ? wxID_OK : wxID_CANCEL;
   }
   void Exit(wxDialog*) override {}
 
@@ -102,6 +120,51 @@ TEST(PageSetupGuiTest, A4LandscapeShowsAsSavedAndOneUndoRestoresTheDocument) {
   shown.view->ProcessWindowEvent(undo);
   EXPECT_LT(page->GetWidth(), page->GetHeight());
   EXPECT_TRUE(SavedBytes(shown, "undone.dgx") == before) << "undo gives back the saved document";
+}
+
+// Portrait chosen for an A4 landscape page gives an upright A4 page, and
+// the sheet shows it so when opened again.
+TEST(PageSetupGuiTest, PortraitTurnsAnA4LandscapePageUpright) {
+  frame_test::ShownPackage shown(1);
+  ASSERT_TRUE(shown.loaded);
+  DGPage* page = shown.view->GetActivePage();
+  page->SetPreDefinedPaper(kPaperA4);
+  page->SetPageUnit(DGUnit_MM, true);
+  page->SetPortrait(false);
+  shown.Settle();
+  PaperPageUser user;
+  user.orientation = CPageSize::kPortrait;
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kPageSetup);
+  shown.view->ProcessWindowEvent(command);
+  ASSERT_EQ(user.opened, 1);
+  EXPECT_EQ(page->GetPreDefinedPaper(), kPaperA4);
+  EXPECT_FLOAT_EQ(page->GetWidth(), 210 * 4);
+  EXPECT_FLOAT_EQ(page->GetHeight(), 297 * 4);
+}
+
+// A custom width beyond the largest side is refused with the bounds named,
+// and the page keeps its size.
+TEST(PageSetupGuiTest, AWidthBeyondTheBoundsIsRefusedWithAMessage) {
+  // The message names the bounds in the program's own words.
+  struct EnglishTexts {
+    EnglishTexts() { CLanguageLibrary::SetResourceSource(&texts); }
+    ~EnglishTexts() { CLanguageLibrary::SetResourceSource(nullptr); }
+    CLanguageLibrary texts;
+  } english;
+  ASSERT_TRUE(english.texts.Load(CLanguageLibrary::PathOf(L"en")));
+  frame_test::ShownPackage shown(1);
+  ASSERT_TRUE(shown.loaded);
+  DGPage* page = shown.view->GetActivePage();
+  const float width = page->GetWidth();
+  PaperPageUser user;
+  user.customWidth = L"99999999999";
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kPageSetup);
+  shown.view->ProcessWindowEvent(command);
+  ASSERT_EQ(user.opened, 1);
+  EXPECT_FALSE(user.confirmed) << "the sheet stays open";
+  ASSERT_EQ(user.messages.size(), 1u);
+  EXPECT_NE(user.messages[0].find(L"20000"), std::wstring::npos) << wxString(user.messages[0]).utf8_string();
+  EXPECT_FLOAT_EQ(page->GetWidth(), width);
 }
 
 // Applies the ruler and grid page with a new subdivision count, then

@@ -1,6 +1,7 @@
 // A newly opened document shows its whole active page in the drawing view,
 // fitted into the window with a margin and centred, once the window has
-// settled to its size; a new document keeps 100 %.
+// settled to its size, and so does each other page when first turned to;
+// a new document keeps 100 %.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ class OpenedPageTest : public EditorAppFixture {
  protected:
   // The active page's zoom fits it into the view's client area with 20
   // pixels to spare on its tighter axis, and it shows whole and centred
-  // there (the model draws it at that zoom rounded to its ruler's ticks).
+  // there, drawn at exactly that zoom.
   static ::testing::AssertionResult ShowsWholePage() {
     QuilloGuiTest::PumpEvents(std::chrono::milliseconds(200));
     const CEditorView& view = *ActiveView();
@@ -32,14 +33,13 @@ class OpenedPageTest : public EditorAppFixture {
     view.PageToClient(shown);
     const float spareX = static_cast<float>(client.Width()) - shown.Width;
     const float spareY = static_cast<float>(client.Height()) - shown.Height;
-    // The ruler's ticks may draw the page up to the zoom's 1 % larger than
-    // the fit, which the 20 pixels to spare then give up.
-    const float rounding = 0.01f * std::max(shown.Width, shown.Height);
-    if (std::abs(fit - 1) > 0.01f || std::min(spareX, spareY) < 20 - rounding || std::abs(shown.X - spareX / 2) > 2 ||
+    // Whole pixels round the page's corners by up to one pixel; the
+    // scrolled extent's 5 extra pixels move the centre by up to 3.
+    if (std::abs(fit - 1) > 0.01f || std::min(spareX, spareY) < 19 || std::abs(shown.X - spareX / 2) > 3 ||
         std::abs(shown.Y - spareY / 2) > 3)
       return ::testing::AssertionFailure()
              << "at " << page.GetUserZoomFactor() * 100 << " % the page shows at " << shown.X << ", " << shown.Y << " "
-             << shown.Width << " x " << shown.Height << " in " << client.Width() << " x " << client.Height();
+             << shown.Width << " x " << shown.Height << " in " << client.Width() << " x " << client.Height() << " scroll " << view.GetScrollPosition().X << "," << view.GetScrollPosition().Y << " page scroll " << page.GetScrollPoint().X << " zero " << page.GetTopLeftPt().X;
     return ::testing::AssertionSuccess();
   }
 };
@@ -47,6 +47,16 @@ class OpenedPageTest : public EditorAppFixture {
 TEST_F(OpenedPageTest, AFileFromTheCommandLineShowsItsWholeActivePage) {
   ASSERT_TRUE(Start({WritePackage("drawing.dgdx").wstring()}));
   EXPECT_TRUE(ShowsWholePage());
+}
+
+TEST_F(OpenedPageTest, EveryPageShowsWholeWhenFirstTurnedTo) {
+  ASSERT_TRUE(Start({WritePackage("pages.dgdx", {L"Page-1", L"Page-2", L"Page-3"}).wstring()}));
+  ASSERT_TRUE(ShowsWholePage());
+  for (int page = 2; page <= 3; ++page) {
+    RunCommand(CommandIds::kNextPage);
+    ASSERT_EQ(ActiveView()->GetEditorDoc()->GetActivePageIndex(), page - 1);
+    EXPECT_TRUE(ShowsWholePage()) << "page " << page;
+  }
 }
 
 TEST_F(OpenedPageTest, AFileOpenedInTheRunningProgramShowsItsWholeActivePage) {

@@ -34,6 +34,7 @@ constexpr unsigned kPaperUnitText = 65505;
 constexpr unsigned kPortraitText = 65507;
 constexpr unsigned kLandscapeText = 65508;
 constexpr unsigned kNotANumber = 65529;
+constexpr unsigned kSideOutOfRange = 67790;
 
 // The mode radios by mode, and the controls of the custom size.
 constexpr std::array<int, 4> kModeRadios = {CPageSize::kPrinterPaper, CPageSize::kPredefinedPaper,
@@ -172,6 +173,17 @@ bool CPageSize::ApplyStep() {
     wxMessageBox(LoadResString(kNotANumber), m_sheet.GetTitle(), wxOK | wxICON_EXCLAMATION, this);
     (width ? m_height : m_width)->SetFocus();
     return false;
+  }
+  // A side beyond the bounds is refused with them named, never cut to
+  // them unseen.
+  for (const auto& [side, edit] : {std::pair{*width, m_width}, std::pair{*height, m_height}}) {
+    if (m_values.mode == PaperPageValues::kCustomSize && !PaperPageValues::IsSideInBounds(side)) {
+      wxMessageBox(FormatResString(kSideOutOfRange, {TypedNumbers::FloatText(PaperPageValues::kSmallestSide),
+                                                     TypedNumbers::FloatText(PaperPageValues::kLargestSide)}),
+                   m_sheet.GetTitle(), wxOK | wxICON_EXCLAMATION, this);
+      edit->SetFocus();
+      return false;
+    }
   }
   m_values.width = *width;
   m_values.height = *height;

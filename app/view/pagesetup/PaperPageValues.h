@@ -45,6 +45,7 @@ struct PaperPageValues {
   void ChoosePaper(int row);
   // The sides within the bounds, as OK reads them back.
   void ClampSides();
+  static bool IsSideInBounds(float side) { return side >= kSmallestSide && side <= kLargestSide; }
   // Modes 0 to 2 on the page and the print set-up's orientation, the page's
   // steps and its cells following its size, the view told and centred.
   // Mode 3 is the view's own step and changes nothing here.

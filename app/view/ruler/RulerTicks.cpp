@@ -52,14 +52,17 @@ StepRange VisibleSteps(double from, int sign, double major, double limit, int vi
   return {static_cast<long long>(kMin), static_cast<long long>(kMax)};
 }
 
+// Each tick is placed from the exact step and rounded on its own, so the
+// ticks stay on the page's lengths however many steps lie before them.
 void AddSteps(RulerLayout& layout, const RulerScale& scale, double origin, int sign, const StepRange& steps) {
-  const long long major = scale.MajorPixels();
+  const double major = scale.MajorPixels();
   for (long long k = steps.first; k <= steps.last; ++k) {
-    layout.labels.push_back({static_cast<float>(origin + double(sign) * double(k * major)),
-                             LabelText(double(sign) * double(k) * scale.labelStep)});
+    const double step = double(k) * major;
+    layout.labels.push_back(
+        {static_cast<float>(origin + double(sign) * step), LabelText(double(sign) * double(k) * scale.labelStep)});
     for (int i = 0; i < scale.divisions; ++i) {
-      const long long t = i * major / scale.divisions + k * major;
-      layout.ticks.push_back({RoundHalfAway(origin + double(sign) * double(t)), KindOf(i, scale.divisions)});
+      const double t = step + double(i) * scale.minorPixels;
+      layout.ticks.push_back({RoundHalfAway(origin + double(sign) * t), KindOf(i, scale.divisions)});
     }
   }
 }
@@ -72,13 +75,13 @@ RulerScale RulerScaleOf(int unit, float zoom) {
   zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
   if (!HasRulerStep(unit)) unit = DGUnit_MM;
   scale.divisions = IsImperial(unit) ? 8 : 10;
-  GetUnitSpaceInZoom(unit, zoom, scale.minorPixels, scale.labelStep);
-  // Whole-pixel ticks vanish at small zooms: a coarser step keeps the
-  // numbers true to the page.
+  GetExactUnitSpaceInZoom(unit, zoom, scale.minorPixels, scale.labelStep);
+  // Ticks closer than a pixel would merge: a coarser step keeps the numbers
+  // readable and true to the page.
   const double unitPixels = double(GetPixelValue(1, unit)) * zoom;
   for (int n = 0; scale.minorPixels < 1 && n < kMaxStretches; ++n) {
     scale.labelStep *= 10;
-    scale.minorPixels = RoundHalfAway(scale.labelStep * unitPixels / scale.divisions);
+    scale.minorPixels = scale.labelStep * unitPixels / scale.divisions;
   }
   if (scale.minorPixels < 1) scale.minorPixels = 0;
   return scale;

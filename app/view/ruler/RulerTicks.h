@@ -7,14 +7,14 @@
 #include <vector>
 
 struct RulerScale {
-  // Length of the smallest division in pixels; 0 draws no ticks.
-  int minorPixels = 0;
+  // Length of the smallest division in pixels, unrounded; 0 draws no ticks.
+  double minorPixels = 0;
   // Divisions between two numbered ticks.
   int divisions = 10;
   // The unit's value from one numbered tick to the next.
   float labelStep = 0;
 
-  int MajorPixels() const { return minorPixels * divisions; }
+  double MajorPixels() const { return minorPixels * divisions; }
 };
 
 // The scale of a unit at a zoom (1.0 = 100 %). Units without a ruler step of

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/LinkZoom.h"
@@ -73,7 +74,8 @@ class HyperlinkTest : public ShownViewFixture {
   MessageAnswers answers;
 };
 
-TEST_F(HyperlinkTest, ALinkToAShapeOnAnotherPageShowsItSelectedAtTheLinksZoomAndUndoReturns) {
+// Following a link is no edit: it files no undo step.
+TEST_F(HyperlinkTest, ALinkToAShapeOnAnotherPageShowsItSelectedAtTheLinksZoom) {
   Follow(Link(L"", TargetAddress(), L"200%", DGHyperLink::kInDocument));
 
   EXPECT_EQ(document.GetActivePage(), second);
@@ -85,16 +87,12 @@ TEST_F(HyperlinkTest, ALinkToAShapeOnAnotherPageShowsItSelectedAtTheLinksZoomAnd
   EXPECT_NEAR(centre.X, client.Width() / 2.f, 1);
   EXPECT_NEAR(centre.Y, client.Height() / 2.f, 1);
 
-  document.GetActionManager().Undo(1);
-  EXPECT_EQ(document.GetActivePage(), first);
-  document.GetActionManager().Redo(1);
-  EXPECT_EQ(document.GetActivePage(), second);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 0);
   EXPECT_TRUE(answers.messages.empty());
 }
 
 // The fits leave 40 pixels of the client area free, counted at the
-// screen's scale as the view's own fit counts them; the page then draws at
-// that zoom rounded to its ruler's ticks.
+// screen's scale as the view's own fit counts them.
 TEST_F(HyperlinkTest, TheFitsZoomThePageOrItsDrawingIntoTheView) {
   const CRect client = view->DGView::GetClientRect();
   const float width = static_cast<float>(client.Width()) - 40;
@@ -164,12 +162,19 @@ TEST_F(HyperlinkTest, AnExistingFileOrFolderOpensByItsFullPath) {
   }
 }
 
+// A desktop without its opener is told what is missing, not the bare
+// system error.
 TEST_F(HyperlinkTest, AnOpenerThatCannotStartIsTold) {
+  CLanguageLibrary texts;
+  ASSERT_TRUE(texts.Load(CLanguageLibrary::PathOf(L"en")));
+  CLanguageLibrary::SetResourceSource(&texts);
   {
     const ScopedPath nowhere("/nonexistent-quillo-folder");
     Follow(Link(L"https://example.org", L"", L"", DGHyperLink::kWeb));
   }
-  EXPECT_EQ(answers.messages.size(), 1u);
+  CLanguageLibrary::SetResourceSource(nullptr);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_TRUE(answers.messages[0].Contains("xdg-utils")) << answers.messages[0].utf8_string();
 }
 
 // Each leaves the first page active, nothing selected and no undo step;

@@ -14,6 +14,8 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
+#include "model/geometry/DGRect.h"
+#include "model/document/page/DGLayer.h"
 #include "model/testing/HeadlessView.h"
 #include "model/undo/PageChangeAction.h"
 #include "platform/core/DefaultPrinter.h"
@@ -182,6 +184,33 @@ TEST_F(PageSetupValuesTest, A4LandscapeIsOneStepBackToTheSavedDocument) {
   EXPECT_FLOAT_EQ(page->GetWidth(), 297 * 4);
   EXPECT_FLOAT_EQ(page->GetHeight(), 210 * 4);
   EXPECT_FALSE(document.GetPrintInfo().m_portrait);
+}
+
+// Turning an A4 landscape page to portrait gives A4 portrait, with or
+// without a drawing that reaches beyond the narrower page, also in a
+// document that grows its pages to take in the drawing.
+TEST_F(PageSetupValuesTest, PortraitTurnsAnA4LandscapePageUpright) {
+  document.GetDocConfig().AutoPageSize = true;
+  for (const bool withDrawing : {false, true}) {
+    SCOPED_TRACE(withDrawing ? "with a drawing" : "empty");
+    page->SetPreDefinedPaper(kPaperA4);
+    page->SetPageUnit(DGUnit_MM, true);
+    page->SetPortrait(false);
+    if (withDrawing) {
+      auto* box = new DGRect;
+      page->GetActiveLayer()->AppendChild(box, true);
+      box->SetRectSize({900, 100}, {1100, 300});
+    }
+    PaperPageValues values = PaperPageValues::Shown(*page, Config());
+    ASSERT_EQ(values.mode, PaperPageValues::kPredefinedPaper);
+    ASSERT_TRUE(values.landscape);
+    values.ChoosePortrait();
+    values.Apply(document, *page, view);
+    EXPECT_EQ(page->GetPreDefinedPaper(), kPaperA4);
+    EXPECT_FLOAT_EQ(page->GetWidth(), 210 * 4);
+    EXPECT_FLOAT_EQ(page->GetHeight(), 297 * 4);
+    EXPECT_TRUE(document.GetPrintInfo().m_portrait);
+  }
 }
 
 TEST_F(PageSetupValuesTest, TheCustomSizeAndThePrinterPaperApply) {

@@ -118,7 +118,7 @@ TEST_F(RulerGuiTest, RulersFollowZoomAndScrolling) {
     const auto same =
         std::find_if(before.begin(), before.end(), [&](const RulerLabel& b) { return b.text == label.text; });
     if (same != before.end()) {
-      EXPECT_FLOAT_EQ(label.position, same->position - (now.X - scrolled.X)) << label.position;
+      EXPECT_NEAR(label.position, same->position - static_cast<float>(now.X - scrolled.X), 1e-3) << label.position;
     }
   }
   ExpectTicksOnScreen();

@@ -99,6 +99,24 @@ TEST_P(RulerTickTable, PlacesNumbersAndTicksFromThePageOrigin) {
 INSTANTIATE_TEST_SUITE_P(Rulers, RulerTickTable, ::testing::ValuesIn(kTickCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// The page draws at exactly its zoom, so the ruler's numbers must stand at
+// the page's lengths at that zoom, also where a tick is no whole number of
+// pixels: 100 mm are 400 drawing pixels at 100 %.
+TEST(RulerTicks, NumbersStandAtThePagesLengthsAtEveryZoom) {
+  for (const float zoom : {0.9f, 0.8f, 0.63f, 0.6f, 1.3f, 2.2f}) {
+    const RulerScale scale = RulerScaleOf(DGUnit_MM, zoom);
+    const RulerLayout layout = LayoutRuler(scale, 10, 0, 4000, 2000);
+    const auto hundred = std::find_if(layout.labels.begin(), layout.labels.end(),
+                                      [](const RulerLabel& label) { return label.text == L"100"; });
+    ASSERT_NE(hundred, layout.labels.end()) << zoom;
+    EXPECT_NEAR(hundred->position, 10 + 400 * zoom, 0.01) << zoom;
+    const bool tickThere = std::any_of(layout.ticks.begin(), layout.ticks.end(), [&](const RulerTick& tick) {
+      return tick.kind == RulerTick::kMajor && tick.position == RoundHalfAway(10 + 400.0 * zoom);
+    });
+    EXPECT_TRUE(tickThere) << zoom;
+  }
+}
+
 TEST(RulerTicks, ScrollingMovesEveryTickByTheScroll) {
   const RulerScale scale = RulerScaleOf(DGUnit_MM, 1.0f);
   const RulerLayout still = LayoutRuler(scale, 0, 0, 5000, 400);

@@ -1,6 +1,6 @@
 // The drawing view's zoom commands on a document shown in a frame: fit
-// page, fit width, 100 % and the slider steps, each filed as an undo step
-// before it runs; zooming to a rectangle or an item centres it; jumping
+// page, fit width, 100 % and the slider steps, none of them an undo step,
+// each drawing the page at the zoom it shows; zooming to a rectangle or an item centres it; jumping
 // to a shape selects it on its page; the page unit is a page-change step,
 // fitting the page to its drawing one step of the set-up and the shapes.
 #include <gtest/gtest.h>
@@ -61,11 +61,67 @@ TEST_F(ZoomCommandsTest, FitPageFitWidthAndActualSize) {
   EXPECT_NEAR(Zoom(), (client.Width() - 10.f) / (page->GetWidth() * scale), 1e-4);
   Run(CommandIds::kZoom100);
   EXPECT_EQ(Zoom(), 1);
-  EXPECT_EQ(Actions().GetUndoDepth(), 3);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0) << "zooming is no edit";
+}
+
+// Whole page shows every edge of the page inside the window, for pages
+// wider and taller than the window.
+TEST_F(ZoomCommandsTest, WholePageShowsEveryEdgeOfThePage) {
+  const CRect client = view->DGView::GetClientRect();
+  for (const Gdiplus::SizeF size : {Gdiplus::SizeF(210, 297), Gdiplus::SizeF(297, 210), Gdiplus::SizeF(100, 2000),
+                                    Gdiplus::SizeF(3000, 150)}) {
+    SCOPED_TRACE(testing::Message() << size.Width << " x " << size.Height);
+    ASSERT_TRUE(page->SetCustomPageSize(size.Width, size.Height));
+    Run(CommandIds::kZoomFitPage);
+    const Gdiplus::PointF topLeft = Shown({0, 0});
+    const Gdiplus::PointF bottomRight = Shown({page->GetWidth(), page->GetHeight()});
+    EXPECT_GE(topLeft.X, 0);
+    EXPECT_GE(topLeft.Y, 0);
+    EXPECT_LE(bottomRight.X, client.Width());
+    EXPECT_LE(bottomRight.Y, client.Height());
+  }
+}
+
+// A page turned to for the first time shows whole, as the first page did
+// when the document opened.
+TEST_F(ZoomCommandsTest, APageTurnedToForTheFirstTimeShowsWhole) {
+  view->OnInitialUpdate(CEditorView::Display::kWholeUnplacedPage);
+  view->EndSettling();
+  ASSERT_TRUE(CEditorView::IsUnplaced(*second));
+  document.SetActivePage(second);
+  const CRect client = view->DGView::GetClientRect();
+  EXPECT_FALSE(CEditorView::IsUnplaced(*second));
+  const Gdiplus::PointF topLeft = Shown({0, 0});
+  const Gdiplus::PointF bottomRight = Shown({second->GetWidth(), second->GetHeight()});
+  EXPECT_GE(topLeft.Y, 0);
+  EXPECT_LE(bottomRight.Y, client.Height());
+  EXPECT_GE(topLeft.X, 0);
+  EXPECT_LE(bottomRight.X, client.Width());
+}
+
+// Undo after zooming undoes the edit before it and leaves the zoom alone.
+TEST_F(ZoomCommandsTest, UndoAfterAZoomUndoesTheEditBeforeIt) {
   Run(CommandIds::kZoom100);
-  EXPECT_EQ(Actions().GetUndoDepth(), 4) << "100 % at 100 % still files its step";
-  Actions().Undo(2);
-  EXPECT_NEAR(Zoom(), (client.Width() - 10.f) / (page->GetWidth() * scale), 1e-4);
+  Run(CommandIds::kPageUnitFirst + 4);
+  Run(CommandIds::kZoomIn);
+  Run(CommandIds::kZoomIn);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  Actions().Undo(1);
+  EXPECT_EQ(page->GetPageUnit(), 10001);
+  EXPECT_EQ(Percent(), 160);
+}
+
+// Every step of the slider draws the page at the percentage it shows: a
+// hundred drawing pixels of the page lie that many screen pixels apart.
+TEST_F(ZoomCommandsTest, EverySliderStepDrawsAtTheZoomItShows) {
+  const float scale = ::GetDPI().GetDevScale();
+  for (int position = 1; position <= ZoomScale::kSliderPositions; ++position) {
+    const int percent = *ZoomScale::SliderPercent(position);
+    view->OnZoomSlider(position);
+    ASSERT_EQ(Percent(), percent);
+    const float shown = Shown({1100, 0}).X - Shown({100, 0}).X;
+    EXPECT_NEAR(shown, 10.0f * static_cast<float>(percent) * scale, 1.0f) << percent << " %";
+  }
 }
 
 TEST_F(ZoomCommandsTest, SliderStepsFollowTheScale) {
@@ -243,7 +299,7 @@ TEST_F(ZoomCommandsTest, TheZoomDialogKeepsTheZoomForUnusableTextAndOnCancel) {
   Run(CommandIds::kZoomDialog);
   EXPECT_FLOAT_EQ(user.shownZoom, 2);
   EXPECT_FLOAT_EQ(Zoom(), 0.5f);
-  EXPECT_EQ(Actions().GetUndoDepth(), 5);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
 }
 
 }  // namespace

@@ -548,6 +548,8 @@ class DGPage : public DGItem {
   float m_minGridSpace = 0;
   float m_minRulerSpace = 0;
   std::shared_ptr<Gdiplus::Bitmap> m_gridTile;
+  // The length in drawing pixels that the tile's whole-pixel picture stands for.
+  float m_gridTileSide = 0;
 
   // Draws a grid tile of that side in pixels (DGPageGridTile.cpp).
   void MakeGridTile(float side);

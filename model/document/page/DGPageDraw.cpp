@@ -191,7 +191,11 @@ void DGPage::DrawGrid(Graphics& g, unsigned flags) {
   const float scale = (flags & DrawFlags::kNoZoom) ? 1.0f : GetDZFactor();
   const RectF area = InflateRectbyPageMargin(RectF(0, 0, GetWidth() * scale, GetHeight() * scale), scale);
   if (!HasArea(area.Width, area.Height)) return;
-  const Gdiplus::TextureBrush tile(m_gridTile.get());
+  // The tile's picture has whole pixels; stretched to the exact side, the
+  // grid lines stay on the page's lengths across the whole page.
+  Gdiplus::TextureBrush tile(m_gridTile.get());
+  const auto pixels = static_cast<float>(m_gridTile->GetWidth());
+  if (pixels > 0 && m_gridTileSide != pixels) tile.ScaleTransform(m_gridTileSide / pixels, m_gridTileSide / pixels);
   g.FillRectangle(&tile, area);
   const Gdiplus::Pen outline(Color(m_gridColor), 1);
   g.DrawRectangle(&outline, area);

@@ -69,4 +69,5 @@ void DGPage::MakeGridTile(float side) {
     }
   }
   m_gridTile = std::move(tile);
+  m_gridTileSide = side;
 }

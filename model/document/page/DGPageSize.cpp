@@ -345,18 +345,18 @@ RectF DGPage::GetOutline2(unsigned flags) {
 
 float DGPage::CalGridRealPixelSpace() {
   if (!m_document) return 0;
-  int tick = 0;
+  double tick = 0;
   float step = 1;
-  GetUnitSpaceInZoom(GetPageUnit(), GetDZFactor(), tick, step);
+  GetExactUnitSpaceInZoom(GetPageUnit(), GetDZFactor(), tick, step);
   const float tile = m_gridSpace * static_cast<float>(tick) * GridTicks(GetPageUnit());
   MakeGridTile(tile);
   return tile / static_cast<float>(std::max(m_gridSubdivisions, 1));
 }
 
 float DGPage::CalRulerRealPixelSpace() const {
-  int tick = 0;
+  double tick = 0;
   float step = 1;
-  GetUnitSpaceInZoom(GetPageUnit(), GetDZFactor(), tick, step);
+  GetExactUnitSpaceInZoom(GetPageUnit(), GetDZFactor(), tick, step);
   return static_cast<float>(tick);
 }
 

@@ -121,11 +121,12 @@ void DGPage::OnSetAttribute(int name, const char* value, unsigned flags) {
     // An unusable zoom ("0", text) reads as 1: the page's sizes are divided
     // by it after the build.
     SetZoom(number);
-    m_userZoom = m_zoom;
   } else if (!old && name == DocName::kZoom) {
     SetZoom(number);
   } else if (!old && name == DocName::kZoomUI) {
-    if (PageMath::IsUsable(number)) m_userZoom = number;
+    // Files of earlier versions drew at a zoom rounded to the rulers' ticks
+    // and kept the one the user chose here: the page now draws at that one.
+    if (PageMath::IsUsable(number)) SetZoom(number);
   } else if ((old && name == OldName::kPaperIndex) || (!old && name == DocName::kPrePaper)) {
     ReadPaperIndex(SectionXml::ToInt(value), old, flags);
   } else if (old && name == OldName::kOrient) {

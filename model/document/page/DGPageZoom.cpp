@@ -87,6 +87,7 @@ void DGPage::PlaceLayerShapes() {
 
 void DGPage::SetZoom(float factor) {
   m_zoom = IsUsable(factor) ? std::clamp(factor, kMinZoom, kMaxZoom) : 1.0f;
+  m_userZoom = m_zoom;
   UpdateSpacings();
 }
 
@@ -97,14 +98,11 @@ void DGPage::Zoom(float factor) {
   if (!view || std::isnan(factor)) return;
   const CRect client = view->GetClientRect();
   const PointF centre = view->ClientToPage({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
+  // The page draws at exactly the zoom the user sees; rulers and grid lay
+  // their ticks out from the same exact scale.
   factor = std::clamp(factor, kMinZoom, kMaxZoom);
-  const float atFactor = PaperPixels(factor).Width;
-  const float atOne = PaperPixels(1).Width;
   m_userZoom = factor;
-  // The paper widths rest on whole-pixel ruler ticks; where they give no
-  // usable ratio the asked-for factor stands, so nothing divides by zero.
-  const float ratio = atFactor / atOne;
-  m_zoom = IsUsable(ratio) ? ratio : factor;
+  m_zoom = factor;
   UpdateSpacings();
   const float d = GetDZFactor();
   m_scrollPoint = {RoundHalfAway(m_pageZero.X + centre.X * d - client.Width() / 2.0),

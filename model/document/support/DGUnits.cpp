@@ -108,17 +108,15 @@ std::wstring GetUnitName(int unit) {
   return name ? UTF8ToWCS(name) : std::wstring();
 }
 
-void GetUnitSpaceInZoom(int unit, float zoom, int& tickPixels, float& step) {
+bool GetExactUnitSpaceInZoom(int unit, float zoom, double& tickPixels, float& step) {
   if (IsMetric(unit)) {
-    const float base = BaseStep(kMetricSteps, zoom, kMetricFinest);
-    step = base;
-    tickPixels = RoundHalfAway(double(zoom) * kPixelsPerMm * base / 10);
+    step = BaseStep(kMetricSteps, zoom, kMetricFinest);
+    tickPixels = double(zoom) * kPixelsPerMm * step / 10;
   } else if (IsImperial(unit)) {
-    const float base = BaseStep(kImperialSteps, zoom, kImperialBeyond);
-    step = base;
-    tickPixels = RoundHalfAway(double(zoom) * kPixelsPerInch * base * 0.125);
+    step = BaseStep(kImperialSteps, zoom, kImperialBeyond);
+    tickPixels = double(zoom) * kPixelsPerInch * step * 0.125;
   } else {
-    return;
+    return false;
   }
   // The second stage re-expresses the step in the unit itself.
   const double perMm = double(zoom) * kPixelsPerMm;
@@ -126,29 +124,35 @@ void GetUnitSpaceInZoom(int unit, float zoom, int& tickPixels, float& step) {
   switch (unit) {
     case DGUnit_CM:
       step = step * 0.1f;
-      tickPixels = RoundHalfAway(step * perMm);
+      tickPixels = step * perMm;
       break;
     case DGUnit_M:
       step = step * 0.001f;
-      tickPixels = RoundHalfAway(step * perMm * 100);
+      tickPixels = step * perMm * 100;
       break;
     case DGUnit_MI:
       step = step * 0.000001f;
-      tickPixels = RoundHalfAway(step * perMm * 160900);
+      tickPixels = step * perMm * 160900;
       break;
     case DGUnit_KM:
       step = step * 0.000001f;
-      tickPixels = RoundHalfAway(step * perMm * 100000);
+      tickPixels = step * perMm * 100000;
       break;
     case DGUnit_YD:
       step = step * 0.03f;
-      tickPixels = RoundHalfAway(step * perInch * 4);
+      tickPixels = step * perInch * 4;
       break;
     case DGUnit_FT:
       step = step * 0.01f;
-      tickPixels = RoundHalfAway(step * perInch * 12);
+      tickPixels = step * perInch * 12;
       break;
     default:
       break;
   }
+  return true;
+}
+
+void GetUnitSpaceInZoom(int unit, float zoom, int& tickPixels, float& step) {
+  double exact = 0;
+  if (GetExactUnitSpaceInZoom(unit, zoom, exact, step)) tickPixels = RoundHalfAway(exact);
 }

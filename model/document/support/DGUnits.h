@@ -48,3 +48,7 @@ std::wstring GetUnitName(int unit);
 // count 8 ticks to a step for inches and 10 otherwise. Units other than the
 // lengths mm to in leave both outputs untouched.
 void GetUnitSpaceInZoom(int unit, float zoom, int& tickPixels, float& step);
+// The same spacing with the tick length unrounded, so that ticks and grid
+// lines laid out from it stay true to the page at any zoom; false (and both
+// outputs untouched) for units other than the lengths.
+bool GetExactUnitSpaceInZoom(int unit, float zoom, double& tickPixels, float& step);

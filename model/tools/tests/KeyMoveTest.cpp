@@ -5,6 +5,9 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/tools/DGMulSel.h"
+#include "model/undo/Action.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/StepNames.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
 using Gdiplus::PointF;
@@ -38,6 +41,18 @@ TEST_F(KeyMoveTest, NudgesOfOneAndThreeUnitsAreOneStepEach) {
     EXPECT_FLOAT_EQ(after.X - before.X, nudge.dx);
     EXPECT_FLOAT_EQ(after.Y - before.Y, nudge.dy);
   }
+}
+
+// The undo list names a nudge as a move, never "Unknow".
+TEST_F(KeyMoveTest, ANudgeIsNamedAsAMove) {
+  StepNames::SetSource([](unsigned id) { return id == 342 ? std::wstring(L"Move") : std::wstring(); });
+  DGRect& box = Box(100, 100);
+  view.tool.SelectObject(&box);
+  view.tool.KeyMoveShape(kKeyRight, 1, 0);
+  StepNames::SetSource(nullptr);
+  const Action* step = document.GetActionManager().GetLastUndoAction();
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->GetText(), L"Move");
 }
 
 TEST_F(KeyMoveTest, ANudgedSelectionOfSeveralShapesIsOneStep) {

@@ -11,14 +11,12 @@
 
 #include "model/testing/EditedPage.h"
 #include "model/undo/AddPageAction.h"
-#include "model/undo/ChangeActivePageAction.h"
 #include "model/undo/DocAction.h"
 #include "model/undo/DocConfigAction.h"
 #include "model/undo/PageChangeAction.h"
 #include "model/undo/PageFitAction.h"
 #include "model/undo/PageOritationAction.h"
 #include "model/undo/PageRenameAction.h"
-#include "model/undo/PageZoomAction.h"
 #include "model/undo/RemovePageAction.h"
 #include "model/undo/ReorderPageAction.h"
 #include "platform/testing/TestFolder.h"
@@ -99,8 +97,6 @@ const PageEdit kPageEdits[] = {
      [](PageActionTest& t, DGDocument& d, DGPage&) {
        t.Do(new ReorderPageAction(&d, {2, 0, 1}, 0));
      }},
-    {"switch to another page", 0,
-     [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new ChangeActivePageAction(&d, 2)); }},
     {"rename a page", 0,
      [](PageActionTest& t, DGDocument& d, DGPage& p) {
        t.Record(new PageRenameAction(&d, &p));
@@ -110,11 +106,6 @@ const PageEdit kPageEdits[] = {
      [](PageActionTest& t, DGDocument& d, DGPage& p) {
        t.Record(new PageOritationAction(&d, &p));
        p.SetPortrait(p.GetHeight() < p.GetWidth());
-     }},
-    {"zoom a page", 0,
-     [](PageActionTest& t, DGDocument& d, DGPage& p) {
-       t.Record(new PageZoomAction(&d, &p));
-       p.Zoom(2.5f);
      }},
     {"set a custom page size and margins", 0,
      [](PageActionTest& t, DGDocument& d, DGPage& p) {
@@ -256,23 +247,6 @@ TEST_F(PageActionTest, AReorderWhosePagesWentAwayFailsAndKeepsEveryPage) {
   Manager().Undo(1);
   EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
   EXPECT_EQ(PageIDs(), ids);
-}
-
-TEST_F(PageActionTest, ZoomUndoneKeepsTheRecordedPlaceAndShowsItsPage) {
-  page->SetScrollPoint({37, 41});
-  Record(new PageZoomAction(&document, page));
-  page->Zoom(3);
-  const Gdiplus::Point zoomedPlace = page->GetScrollPoint();
-  document.SetActivePageIndex(2);
-  Manager().Undo(1);
-  EXPECT_EQ(document.GetActivePage(), page);
-  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 1);
-  EXPECT_EQ(page->GetScrollPoint().X, 37);
-  EXPECT_EQ(page->GetScrollPoint().Y, 41);
-  Manager().Redo(1);
-  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 3);
-  EXPECT_EQ(page->GetScrollPoint().X, zoomedPlace.X);
-  EXPECT_EQ(page->GetScrollPoint().Y, zoomedPlace.Y);
 }
 
 TEST_F(PageActionTest, SetUpUndoneKeepsTheZoomInForce) {
