@@ -140,8 +140,6 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void SetRibbonKeyTips();
   RibbonKeyTipMode& GetKeyTips() { return *m_keyTips; }
 
-  // Where the language library's menus come from (RibbonMenuSource).
-  void SetRibbonMenuSource(RibbonMenuSource source) { m_menuSource = std::move(source); }
   // The places the categories left in their panels for our own elements:
   // colour buttons, boxes, the table picker, galleries and labels.
   // Those of the categories built so far: a category's panels are built
@@ -477,7 +475,6 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   std::map<wxRibbonPage*, const RibbonCategorySpec*> m_unbuiltCategories;
   std::map<const wxRibbonPage*, const RibbonCategorySpec*> m_categorySpecs;
   std::unique_ptr<RibbonKeyTipMode> m_keyTips;
-  RibbonMenuSource m_menuSource;
   struct ContextPage {
     int contextId;
     wxRibbonPage* page;
