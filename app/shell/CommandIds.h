@@ -369,8 +369,10 @@ constexpr int kEditPasteHere = 32977;
 // The font colour and text highlight colour buttons.
 constexpr int kFontColorButton = 32789;
 constexpr int kHighlightColorButton = 32798;
-// The page colour button: the event integer is the picked colour.
+// The page colour button: the event integer is the picked colour; and its
+// palette's entry of the colour dialog.
 constexpr int kPageColorButton = 32953;
+constexpr int kMorePageColors = 32968;
 
 // The report form of the view's document, and its grid's toolbar: the
 // print preview, grouping by the first column, the grid exported as a text

@@ -1017,6 +1017,8 @@ class CEditorView : public wxWindow, public DGView {
   // integer (0x00BBGGRR), to the selection as one undo step; the page
   // colour to the active page.
   void OnColorButton(wxCommandEvent& event);
+  // The page colour chosen in the colour dialog, as one undo step.
+  void OnMorePageColors(wxCommandEvent& event);
 
   // --- text commands (CEditorViewTextFormat.cpp) ---
   void BindTextFormatCommands();
