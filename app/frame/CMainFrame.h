@@ -381,6 +381,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Tells the user when a deletion could not be written; false when
   // nothing was deleted.
   bool ReportThemeDeletion(ThemeLists::Deletion deletion);
+  // Tells the user when a theme list could not be written, so that its
+  // change lasts only for this run; answers whether it was written.
+  static bool ReportThemeListSaved(bool saved);
   // Draws the galleries of the command anew wherever the ribbon has them.
   void RefillGalleries(int commandId);
   // A drawing view asks for the mind-map themes: the list its gallery

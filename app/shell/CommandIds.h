@@ -409,6 +409,8 @@ constexpr int kRedrawLibraryIcons = 34001;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;
+// The theme list written where the user's settings live.
+constexpr int kSaveThemes = 415;
 
 // The shape-sheet window's context menu: values or formulas shown,
 // sections inserted and deleted, rows inserted (before or after the

@@ -998,6 +998,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnVectorText(wxCommandEvent& event);
   void OnDefineTheme(wxCommandEvent& event);
   void OnCreateThemeEffects(wxCommandEvent& event);
+  // The program's theme list written for the next start.
+  void OnSaveThemes(wxCommandEvent& event);
   void OnFormatSheetCommand(wxCommandEvent& event);
   // A shown sheet follows the active item.
   void ReloadFormatShapeDialog();
