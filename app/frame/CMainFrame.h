@@ -140,8 +140,6 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void SetRibbonKeyTips();
   RibbonKeyTipMode& GetKeyTips() { return *m_keyTips; }
 
-  // Where the language library's menus come from (RibbonMenuSource).
-  void SetRibbonMenuSource(RibbonMenuSource source) { m_menuSource = std::move(source); }
   // The places the categories left in their panels for our own elements:
   // colour buttons, boxes, the table picker, galleries and labels.
   // Those of the categories built so far: a category's panels are built
@@ -383,6 +381,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Tells the user when a deletion could not be written; false when
   // nothing was deleted.
   bool ReportThemeDeletion(ThemeLists::Deletion deletion);
+  // Tells the user when a theme list could not be written, so that its
+  // change lasts only for this run; answers whether it was written.
+  static bool ReportThemeListSaved(bool saved);
   // Draws the galleries of the command anew wherever the ribbon has them.
   void RefillGalleries(int commandId);
   // A drawing view asks for the mind-map themes: the list its gallery
@@ -477,7 +478,6 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   std::map<wxRibbonPage*, const RibbonCategorySpec*> m_unbuiltCategories;
   std::map<const wxRibbonPage*, const RibbonCategorySpec*> m_categorySpecs;
   std::unique_ptr<RibbonKeyTipMode> m_keyTips;
-  RibbonMenuSource m_menuSource;
   struct ContextPage {
     int contextId;
     wxRibbonPage* page;

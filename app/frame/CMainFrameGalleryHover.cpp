@@ -126,6 +126,12 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
     case CommandIds::kPresetShadowGallery:
       ApplyGalleryPresetShadow(*view, index, true);
       break;
+    case CommandIds::kShadowColorButton:
+      ApplyGalleryShadowColor(index, *view, true);
+      break;
+    case CommandIds::kNoFill:
+      ApplyGalleryNoFill(*view, true, index < 0);
+      break;
     case CommandIds::kFillColorButton:
       ApplyGalleryFillColor(index, *view, true, true);
       if (index >= 0) status = ColorStatus(index);

@@ -234,6 +234,6 @@ bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
   if (found == m_ribbonLayout.menus.end()) return false;
   const RibbonButtonMenu& source = found->second;
   AppendRibbonItems(menu, source.items, *this);
-  if (source.resource && m_menuSource) m_menuSource(source.resource, menu);
+  if (source.resource) AppendResourceMenu(menu, source.resource, source.popup, *this);
   return menu.GetMenuItemCount() > 0;
 }

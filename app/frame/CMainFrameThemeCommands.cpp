@@ -3,7 +3,8 @@
 // own theme), the colour-set gallery's item i for position i of the colour
 // sets, and a gallery's chosen item is the one clicked last. Only the
 // user's own entries are deleted: a predefined one would come back with
-// the next start.
+// the next start. A new or changed entry that cannot be written stays in
+// its list for this run, and the user is told that it will not come back.
 #include <wx/ribbon/bar.h>
 
 #include "app/frame/CCreateThemeClrDlg.h"
@@ -17,6 +18,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/events/MindMapThemeQuery.h"
+#include "app/view/events/SaveThemesEvent.h"
 #include "app/view/events/ThemePartDefinedEvent.h"
 #include "model/render/Theme.h"
 #include "model/render/gallery/MindMapThemeStrip.h"
@@ -32,6 +34,8 @@ void CMainFrame::BindThemeCommands() {
   Bind(EVT_FONT_SET_DEFINED, &CMainFrame::OnFontSetDefined, this);
   Bind(EVT_EFFECT_SET_DEFINED, &CMainFrame::OnEffectSetDefined, this);
   Bind(EVT_THEME_DEFINED, &CMainFrame::OnThemeDefined, this);
+  Bind(EVT_SAVE_THEMES,
+       [this](wxCommandEvent& event) { event.SetInt(ReportThemeListSaved(m_themeLists.SaveThemeSets())); });
 }
 
 void CMainFrame::RefillGalleries(int commandId) {
@@ -47,25 +51,24 @@ void CMainFrame::OnMindMapThemeQuery(MindMapThemeQuery& query) {
     query.pictures = StripCells(gallery::CreateMindMapThemeGalleryImage(themes), gallery::kMindMapThemeCellWidth);
 }
 
-// A set that cannot be saved stays in the list for this run.
 void CMainFrame::OnFontSetDefined(FontSetDefinedEvent& event) {
   ThemeText fontSet = event.GetPart();
   if (!m_themeLists.GetFontSets().AddTxtTheme(fontSet)) return;
-  m_themeLists.SaveThemeFontSets();
+  ReportThemeListSaved(m_themeLists.SaveThemeFontSets());
   RefillGalleries(CommandIds::kThemeFontGallery);
 }
 
 void CMainFrame::OnEffectSetDefined(EffectSetDefinedEvent& event) {
   ThemeEffect effectSet = event.GetPart();
   if (!m_themeLists.GetEffectSets().AddEffTheme(effectSet)) return;
-  m_themeLists.SaveThemeEffectSets();
+  ReportThemeListSaved(m_themeLists.SaveThemeEffectSets());
   RefillGalleries(CommandIds::kThemeEffectGallery);
 }
 
 void CMainFrame::OnThemeDefined(ThemeDefinedEvent& event) {
   Theme theme = event.GetPart();
   if (!m_themeLists.GetThemes().AddTheme(theme)) return;
-  m_themeLists.SaveThemeSets();
+  ReportThemeListSaved(m_themeLists.SaveThemeSets());
   RefillGalleries(CommandIds::kThemeGallery);
 }
 
@@ -78,10 +81,14 @@ void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {
 // A list that could not be written anywhere would bring the entry back at
 // the next start: the user is told.
 bool CMainFrame::ReportThemeDeletion(ThemeLists::Deletion deletion) {
-  constexpr unsigned kThemeListNotSaved = 65206;
-  if (deletion == ThemeLists::Deletion::kNotSaved)
-    ShowMessage(LoadResString(kThemeListNotSaved), wxOK | wxICON_WARNING);
+  if (deletion == ThemeLists::Deletion::kNotSaved) ReportThemeListSaved(false);
   return deletion != ThemeLists::Deletion::kRefused;
+}
+
+bool CMainFrame::ReportThemeListSaved(bool saved) {
+  constexpr unsigned kThemeListNotSaved = 65206;
+  if (!saved) ShowMessage(LoadResString(kThemeListNotSaved), wxOK | wxICON_WARNING);
+  return saved;
 }
 
 void CMainFrame::OnUpdateDeleteUserTheme(wxUpdateUIEvent& event) {
@@ -115,8 +122,6 @@ void CMainFrame::RunColorSetDialog(ThemeColor& set, int mode) {
   CCreateThemeClrDlg dialog(this, set, kind);
   if (dialog.ShowModal() != wxID_OK) return;
   ThemeColorSetEdit::Apply(m_themeLists.GetColorSets(), set, kind, dialog.GetColors(), dialog.GetSetName());
-  // A set that could not be written stays in the list for this run.
-  const bool saved = m_themeLists.SaveThemeColorSets();
-  (void)saved;
+  ReportThemeListSaved(m_themeLists.SaveThemeColorSets());
   RefillGalleries(CommandIds::kThemeColorGallery);
 }

@@ -9,11 +9,9 @@ wxUpdateUIEvent StateOf(wxWindow& window, int command) {
   return update;
 }
 
-}  // namespace
-
-wxMenuItem* AppendCommandItem(wxMenu& menu, int command, const wxString& text, wxWindow& window, wxItemKind kind) {
+wxMenuItem* AppendItemOfState(wxMenu& menu, int command, const wxString& text, wxWindow& window, wxItemKind kind,
+                              const wxUpdateUIEvent& state) {
   wxMenuItem* item = menu.Append(wxID_ANY, text, wxString(), kind);
-  const wxUpdateUIEvent state = StateOf(window, command);
   item->Enable(!state.GetSetEnabled() || state.GetEnabled());
   if (item->IsCheckable()) item->Check(state.GetSetChecked() && state.GetChecked());
   menu.Bind(
@@ -25,4 +23,15 @@ wxMenuItem* AppendCommandItem(wxMenu& menu, int command, const wxString& text, w
       },
       item->GetId());
   return item;
+}
+
+}  // namespace
+
+wxMenuItem* AppendCommandItem(wxMenu& menu, int command, const wxString& text, wxWindow& window, wxItemKind kind) {
+  return AppendItemOfState(menu, command, text, window, kind, StateOf(window, command));
+}
+
+wxMenuItem* AppendCommandItemAsState(wxMenu& menu, int command, const wxString& text, wxWindow& window) {
+  const wxUpdateUIEvent state = StateOf(window, command);
+  return AppendItemOfState(menu, command, text, window, state.GetSetChecked() ? wxITEM_CHECK : wxITEM_NORMAL, state);
 }

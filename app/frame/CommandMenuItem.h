@@ -9,3 +9,6 @@
 
 wxMenuItem* AppendCommandItem(wxMenu& menu, int command, const wxString& text, wxWindow& window,
                               wxItemKind kind = wxITEM_NORMAL);
+// The same as a check item when the window's update handler checks or
+// unchecks the command, as a plain item otherwise.
+wxMenuItem* AppendCommandItemAsState(wxMenu& menu, int command, const wxString& text, wxWindow& window);

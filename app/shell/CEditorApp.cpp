@@ -6,6 +6,7 @@
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSplashScreenEx.h"
+#include "app/frame/ribbon/RibbonCategories.h"
 #include "app/shell/CConfigFile.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CDocumentFrameView.h"
@@ -168,7 +169,25 @@ bool CEditorApp::LoadLanguage() {
   }
   m_language = std::move(library);
   CLanguageLibrary::SetResourceSource(m_language.get());
+  return HasEveryRibbonMenu();
+}
+
+// A ribbon button whose menu the library lacks opens nothing. The strict
+// build refuses to start with such a library, so that a missing menu
+// shows the first time the program runs; other builds go on without it.
+bool CEditorApp::HasEveryRibbonMenu() {
+#ifdef QUILLO_ASSERTIONS
+  const std::vector<RibbonMenuPlace> missing = MissingRibbonMenus();
+  if (missing.empty()) return true;
+  std::wstring list;
+  for (const RibbonMenuPlace& place : missing)
+    list += L"\n" + std::to_wstring(place.resource) + L" (" + std::to_wstring(place.popup) + L") of command " +
+            std::to_wstring(place.commandId);
+  ShowMessage(L"The language library lacks menus of the ribbon:" + list, wxOK);
+  return false;
+#else
   return true;
+#endif
 }
 
 void CEditorApp::ReadAppearance() {

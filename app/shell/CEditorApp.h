@@ -87,6 +87,7 @@ class CEditorApp : public wxApp {
 
  private:
   bool LoadLanguage();
+  static bool HasEveryRibbonMenu();
   void BindCommands();
   void ReadAppearance();
   void WriteAppearance();

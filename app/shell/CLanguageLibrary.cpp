@@ -115,6 +115,17 @@ const MenuResource* LoadResMenu(unsigned id) {
   return library ? library->GetMenu(id) : nullptr;
 }
 
+const MenuResource* LoadResMenuPopup(unsigned id, size_t popup) {
+  const MenuResource* menu = LoadResMenu(id);
+  if (!menu) return nullptr;
+  for (const MenuResource& entry : menu->entries) {
+    if (entry.kind != MenuResource::Kind::kPopup) continue;
+    if (popup == 0) return &entry;
+    --popup;
+  }
+  return nullptr;
+}
+
 std::filesystem::path ResImageStripPath(unsigned id) {
   const CLanguageLibrary* library = ResourceSource();
   return library ? library->ImageStripPath(id) : std::filesystem::path();

@@ -48,6 +48,9 @@ std::wstring LoadResString(unsigned id);
 // The menu of the id from the resource source; null while none is set or
 // it has no such menu.
 const MenuResource* LoadResMenu(unsigned id);
+// The sub-menu at that place among the sub-menus of the menu of the id;
+// null when there is no such menu or sub-menu.
+const MenuResource* LoadResMenuPopup(unsigned id, size_t popup);
 // The same with "%1", "%2", ... replaced by the arguments in order.
 // The image strip file of the id in the resource source; empty while none is set.
 std::filesystem::path ResImageStripPath(unsigned id);

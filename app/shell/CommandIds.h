@@ -369,8 +369,10 @@ constexpr int kEditPasteHere = 32977;
 // The font colour and text highlight colour buttons.
 constexpr int kFontColorButton = 32789;
 constexpr int kHighlightColorButton = 32798;
-// The page colour button: the event integer is the picked colour.
+// The page colour button: the event integer is the picked colour; and its
+// palette's entry of the colour dialog.
 constexpr int kPageColorButton = 32953;
+constexpr int kMorePageColors = 32968;
 
 // The report form of the view's document, and its grid's toolbar: the
 // print preview, grouping by the first column, the grid exported as a text
@@ -407,6 +409,8 @@ constexpr int kRedrawLibraryIcons = 34001;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;
+// The theme list written where the user's settings live.
+constexpr int kSaveThemes = 415;
 
 // The shape-sheet window's context menu: values or formulas shown,
 // sections inserted and deleted, rows inserted (before or after the

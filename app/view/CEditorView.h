@@ -999,6 +999,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnVectorText(wxCommandEvent& event);
   void OnDefineTheme(wxCommandEvent& event);
   void OnCreateThemeEffects(wxCommandEvent& event);
+  // The program's theme list written for the next start.
+  void OnSaveThemes(wxCommandEvent& event);
   void OnFormatSheetCommand(wxCommandEvent& event);
   // A shown sheet follows the active item.
   void ReloadFormatShapeDialog();
@@ -1018,6 +1020,8 @@ class CEditorView : public wxWindow, public DGView {
   // integer (0x00BBGGRR), to the selection as one undo step; the page
   // colour to the active page.
   void OnColorButton(wxCommandEvent& event);
+  // The page colour chosen in the colour dialog, as one undo step.
+  void OnMorePageColors(wxCommandEvent& event);
 
   // --- text commands (CEditorViewTextFormat.cpp) ---
   void BindTextFormatCommands();

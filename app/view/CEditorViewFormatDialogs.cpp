@@ -1,7 +1,7 @@
 // The commands of the format dialogs: the Format Shape sheet opened on one
 // of its pages, and following the active item while it is shown; the size
 // and position dialog of the active item; the vector text dialog; the
-// theme definition sheet. The main
+// theme definition sheet and the saving of the theme list. The main
 // window keeps one sheet for the whole run: the first opening makes it,
 // later ones turn its page and load the selection again.
 #include <utility>
@@ -13,8 +13,10 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
+#include "app/view/events/SaveThemesEvent.h"
 #include "app/view/events/ThemePartDefinedEvent.h"
 #include "model/render/Theme.h"
 
@@ -28,6 +30,7 @@ constexpr unsigned kDefineThemeCaption = 1256;
 // mode on the fill page.
 constexpr int kDefaultFormatFirstPage = 5;
 constexpr int kEffectsFirstPage = 0;
+constexpr unsigned kThemesSaved = 2304;
 
 // The commands and the page each opens.
 constexpr std::pair<int, int> kSheetCommands[] = {{CommandIds::kFormatGradientFill, CFormatShapeDlg::kFillPage},
@@ -59,6 +62,7 @@ void CEditorView::BindFormatSheetCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnVectorText, this, kVectorText);
   Bind(wxEVT_MENU, &CEditorView::OnDefineTheme, this, kDefineTheme);
   Bind(wxEVT_MENU, &CEditorView::OnCreateThemeEffects, this, kCreateThemeEffects);
+  Bind(wxEVT_MENU, &CEditorView::OnSaveThemes, this, kSaveThemes);
 }
 
 void CEditorView::OnGeometryDialog(wxCommandEvent&) {
@@ -97,6 +101,15 @@ void CEditorView::OnCreateThemeEffects(wxCommandEvent&) {
   if (sheet.ShowModal() != wxID_OK) return;
   EffectSetDefinedEvent event(sheet.GetDefinition().GetEffectSet());
   TellTopLevelWindow(event);
+}
+
+// The main window writes its list and tells a failure itself.
+void CEditorView::OnSaveThemes(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  wxCommandEvent save(EVT_SAVE_THEMES);
+  save.SetInt(-1);
+  TellTopLevelWindow(save);
+  if (save.GetInt() == 1) ShowMessage(LoadResString(kThemesSaved), wxOK | wxICON_INFORMATION);
 }
 
 void CEditorView::OnFormatSheetCommand(wxCommandEvent& event) {

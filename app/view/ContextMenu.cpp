@@ -8,26 +8,9 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/MenuResource.h"
 
-namespace {
-
-// The sub-menu at that place among the library menu's sub-menus; null when
-// there is none.
-const MenuResource* PopupOf(unsigned resourceId, size_t popup) {
-  const MenuResource* menu = LoadResMenu(resourceId);
-  if (!menu) return nullptr;
-  for (const MenuResource& entry : menu->entries) {
-    if (entry.kind != MenuResource::Kind::kPopup) continue;
-    if (popup == 0) return &entry;
-    --popup;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 ContextMenu::ContextMenu(unsigned resourceId, size_t popup, std::vector<int> checkable)
     : m_checkable(std::move(checkable)) {
-  if (const MenuResource* entries = PopupOf(resourceId, popup)) Fill(m_menu, *entries);
+  if (const MenuResource* entries = LoadResMenuPopup(resourceId, popup)) Fill(m_menu, *entries);
 }
 
 void ContextMenu::Fill(wxMenu& menu, const MenuResource& popup) {
@@ -61,7 +44,7 @@ void ContextMenu::InsertAtTop(const std::vector<Entry>& entries) {
   size_t at = 0;
   for (const Entry& entry : entries) {
     if (entry.submenu) {
-      const MenuResource* popup = PopupOf(entry.submenu, 0);
+      const MenuResource* popup = LoadResMenuPopup(entry.submenu, 0);
       if (!popup) continue;
       auto* sub = new wxMenu;
       Fill(*sub, *popup);

@@ -40,6 +40,7 @@ constexpr unsigned kArrows = 109;
 constexpr unsigned kLineColor = 111;
 constexpr unsigned kLinePaint = 110;
 constexpr unsigned kFillColor = 201;
+constexpr unsigned kShadowColor = 12;
 // The text fields a quick style sets.
 constexpr unsigned kQuickStyleTextMask = 0xFFFFFF04;
 
@@ -257,6 +258,24 @@ void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview) {
        0, [&](DGItem& active) { return previewed.m_effect.GetOutline(active); }});
 }
 
+void ApplyGalleryShadowColor(long colorRef, CEditorView& view, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  Run(view, colorRef == kEndColorPreview, preview,
+      {kPreviewShadowColor, kMarkShape,
+       [&](DGItem& active) {
+         EffectFormat& shadow = previewed.m_effect;
+         shadow.Assign(active.GetFormat().m_effect);
+         DGColor picked = PickedColor(colorRef, view, Paint(), true);
+         picked.SetAlpha(shadow.GetColor().GetAlpha());
+         shadow.SetColor(picked);
+       },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, kShadowColor, StepNames::Load(kShadowChangeName)));
+         active.SetEffectFormat(previewed.m_effect, kShadowColor);
+       },
+       0, [&](DGItem& active) { return active.GetFormat().m_effect.GetOutline(active); }});
+}
+
 void ApplyGalleryFillGradient(CEditorView& view, int entry, bool preview) {
   RunFillEntry(view, preview, [&](Paint& fill) {
     const auto gradient = gallery::GradientGalleryPaint(fill, DocumentScheme(view), entry);
@@ -271,6 +290,13 @@ void ApplyGalleryHatch(CEditorView& view, int style, bool preview) {
 
 void ApplyGalleryTexture(CEditorView& view, int entry, bool preview) {
   RunFillEntry(view, preview, [entry](Paint& fill) { return TakeGalleryTexture(fill, entry); });
+}
+
+void ApplyGalleryNoFill(CEditorView& view, bool preview, bool end) {
+  RunFillEntry(view, preview, [end](Paint& fill) {
+    fill.SetNone();
+    return !end;
+  });
 }
 
 void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview) {
@@ -339,6 +365,12 @@ bool ShowPreviewedFormat(unsigned mode, const ShapeFormat& previewed, ShapeForma
     case kPreviewPresetShadow:
       format.m_effect.Assign(previewed.m_effect);
       return true;
+    case kPreviewShadowColor: {
+      DGColor colour = previewed.m_effect.GetColor();
+      colour.SetAlpha(format.m_effect.GetColor().GetAlpha());
+      format.m_effect.SetColor(colour);
+      return true;
+    }
     default:
       return false;
   }

@@ -20,6 +20,7 @@ inline constexpr unsigned kPreviewLineGradient = 8;
 inline constexpr unsigned kPreviewArrows = 9;
 inline constexpr unsigned kPreviewFill = 10;
 inline constexpr unsigned kPreviewPresetShadow = 11;
+inline constexpr unsigned kPreviewShadowColor = 12;
 inline constexpr unsigned kPreviewFillColor = 22;
 inline constexpr unsigned kPreviewLineColor = 24;
 
@@ -58,6 +59,9 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview);
 void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview);
 void ApplyGalleryArrows(CEditorView& view, int entry, bool preview);
 void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview);
+// The shadow colour button: the colour, as a reference to the theme's
+// colour it matches, with the opacity of the item's own shadow.
+void ApplyGalleryShadowColor(long colorRef, CEditorView& view, bool preview);
 
 // The fill galleries' entries, made from the selection's fill: the gradient
 // variants of the fill (gallery::GradientGalleryPaint), hatch styles in its
@@ -68,6 +72,9 @@ void ApplyGalleryFillGradient(CEditorView& view, int entry, bool preview);
 void ApplyGalleryHatch(CEditorView& view, int style, bool preview);
 void ApplyGalleryTexture(CEditorView& view, int entry, bool preview);
 void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview);
+// No fill at all, the fill galleries' other entry; `end` ends their
+// preview instead.
+void ApplyGalleryNoFill(CEditorView& view, bool preview, bool end = false);
 
 // The page colour button: the hovered colour is drawn as the active page's
 // background, the page untouched; without preview the page takes it as one

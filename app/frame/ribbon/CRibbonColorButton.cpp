@@ -16,6 +16,29 @@ void CRibbonColorButton::BeforeOpen() {
   ProcessWindowEvent(beforeShow);
 }
 
+// The sub-item goes out once the click has left the palette, which
+// closing it destroys.
+void CRibbonColorButton::AddPaletteEntries(wxWindow& popup, wxSizer& sizer) {
+  AddRibbonSubItemButtons(
+      popup, sizer, *this, m_subItems,
+      [this](size_t item) {
+        CallAfter([this, item] {
+          ClosePalette();
+          RunRibbonSubItem(*this, m_subItems[item]);
+        });
+      },
+      [this](int command, bool entered) { TellSubItemHighlighted(command, entered); });
+}
+
+void CRibbonColorButton::TellSubItemHighlighted(int command, bool highlighted) {
+  if (!highlighted && command != m_highlightedSubItem) return;
+  m_highlightedSubItem = highlighted ? command : 0;
+  wxCommandEvent highlight(EVT_RIBBON_HIGHLIGHT_ITEM, command);
+  highlight.SetEventObject(this);
+  highlight.SetInt(highlighted ? 0 : -1);
+  ProcessWindowEvent(highlight);
+}
+
 void CRibbonColorButton::TellPicked(const wxColour& colour) {
   wxCommandEvent command(wxEVT_MENU, GetCommandId());
   command.SetEventObject(this);
@@ -23,8 +46,10 @@ void CRibbonColorButton::TellPicked(const wxColour& colour) {
   ProcessWindowEvent(command);
 }
 
-// Leaving is told once, not for every move outside the colours.
+// Leaving is told once, not for every move outside the colours. A closing
+// palette ends a sub-item's highlight too.
 void CRibbonColorButton::TellHighlighted(const wxColour* colour) {
+  if (!colour && m_highlightedSubItem) TellSubItemHighlighted(m_highlightedSubItem, false);
   if (!colour && !m_highlighted) return;
   m_highlighted = colour != nullptr;
   wxCommandEvent highlight(EVT_RIBBON_HIGHLIGHT_ITEM, GetCommandId());

@@ -1,6 +1,5 @@
 #include "app/frame/ribbon/CRibbonListButton.h"
 
-#include <wx/button.h>
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/popupwin.h>
@@ -9,7 +8,6 @@
 #include <wx/sizer.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonEvents.h"
@@ -138,7 +136,7 @@ void CRibbonListButton::DrawItem(wxDC& dc, const wxRect& rect, size_t item, bool
                wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
 }
 
-void CRibbonListButton::OpenDropDown() {
+void CRibbonListButton::OpenDropDownUnder(wxWindow& anchor) {
   CloseDropDown();
   wxCommandEvent beforeShow(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, GetCommandId());
   beforeShow.SetEventObject(this);
@@ -148,48 +146,19 @@ void CRibbonListButton::OpenDropDown() {
   m_dropDown = new GalleryDropDown(m_popup, *this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_dropDown);
-  AddSubItemButtons(*m_popup, *sizer);
+  AddRibbonSubItemButtons(*m_popup, *sizer, *this, m_subItems, [this](size_t item) { RunSubItem(item); });
   m_popup->SetSizerAndFit(sizer);
-  m_popup->Position(ClientToScreen(wxPoint(0, 0)), wxSize(0, GetSize().y));
+  m_popup->Position(anchor.ClientToScreen(wxPoint(0, 0)), wxSize(0, anchor.GetSize().y));
   m_popup->Popup();
 }
 
-// A sub-item's command goes out once the click has left the button, which
-// closing the drop-down destroys.
-void CRibbonListButton::AddSubItemButtons(wxWindow& popup, wxSizer& sizer) {
-  for (const SubItem& subItem : m_subItems) {
-    auto* button =
-        new wxButton(&popup, wxID_ANY, subItem.text, wxDefaultPosition, wxDefaultSize, wxBU_LEFT | wxBORDER_NONE);
-    wxUpdateUIEvent state(subItem.command);
-    state.SetEventObject(this);
-    ProcessWindowEvent(state);
-    button->Enable(!state.GetSetEnabled() || state.GetEnabled());
-    m_subItemButtons.push_back(button);
-    const int command = subItem.command;
-    button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunSubItem(command); });
-    sizer.Add(button, 0, wxEXPAND);
-  }
-  if (!m_subItems.empty()) popup.Bind(wxEVT_CHAR_HOOK, &CRibbonListButton::OnDropDownKey, this);
-}
-
-void CRibbonListButton::RunSubItem(int command) {
-  CallAfter([this, command] {
+// The sub-item goes out once the click has left the button, which closing
+// the drop-down destroys.
+void CRibbonListButton::RunSubItem(size_t item) {
+  CallAfter([this, item] {
     CloseDropDown();
-    wxCommandEvent run(wxEVT_MENU, command);
-    run.SetEventObject(this);
-    ProcessWindowEvent(run);
+    RunRibbonSubItem(*this, m_subItems[item]);
   });
-}
-
-// A key tip runs only an enabled button, as a click would.
-void CRibbonListButton::OnDropDownKey(wxKeyEvent& event) {
-  const int typed = wxTolower(static_cast<int>(event.GetUnicodeKey()));
-  for (size_t i = 0; i < m_subItems.size() && i < m_subItemButtons.size(); ++i) {
-    const char key = m_subItems[i].key;
-    if (key && typed == std::tolower(static_cast<unsigned char>(key)) && m_subItemButtons[i]->IsEnabled())
-      return RunSubItem(m_subItems[i].command);
-  }
-  event.Skip();
 }
 
 void CRibbonListButton::CloseDropDown() {
@@ -198,5 +167,4 @@ void CRibbonListButton::CloseDropDown() {
   m_popup->Destroy();
   m_popup = nullptr;
   m_dropDown = nullptr;
-  m_subItemButtons.clear();
 }

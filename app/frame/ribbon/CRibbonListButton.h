@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/RibbonSubItems.h"
 #include "app/frame/ribbon/WithKeptAttributes.h"
 #include "model/render/gallery/GalleryStrip.h"
 
@@ -26,14 +27,8 @@ class CRibbonListButton : public WithKeptAttributes<wxRibbonGallery>, public Rib
     size_t first;
     size_t count;
   };
-  // A button the drop-down shows under the entries, which runs its command
-  // and is enabled as the command's update handler says; its key tip, a
-  // letter typed while the drop-down is open, runs it too ('\0' for none).
-  struct SubItem {
-    int command;
-    wxString text;
-    char key = '\0';
-  };
+  // A button the drop-down shows under the entries (RibbonSubItems.h).
+  using SubItem = RibbonSubItem;
 
   CRibbonListButton(wxWindow* parent, int commandId, bool listLook = false);
   ~CRibbonListButton() override;
@@ -78,8 +73,10 @@ class CRibbonListButton : public WithKeptAttributes<wxRibbonGallery>, public Rib
   virtual void DrawItem(wxDC& dc, const wxRect& rect, size_t item, bool highlighted) const;
 
   // Asks the frame to refresh the strip, measures the captions and shows
-  // every item under the gallery.
-  void OpenDropDown();
+  // every item under the gallery, or under another window (a gallery
+  // offered in another drop-down opens where that one was).
+  void OpenDropDown() { OpenDropDownUnder(*this); }
+  void OpenDropDownUnder(wxWindow& anchor);
   GalleryDropDown* GetDropDown() const { return m_dropDown; }
   void CloseDropDown();
 
@@ -94,18 +91,13 @@ class CRibbonListButton : public WithKeptAttributes<wxRibbonGallery>, public Rib
  private:
   void Rebuild();
   void MeasureCaptions();
-  // The sub-items' buttons under the drop-down's entries.
-  void AddSubItemButtons(wxWindow& popup, wxSizer& sizer);
-  // Runs the sub-item's command once the event that chose it is done.
-  void RunSubItem(int command);
-  void OnDropDownKey(wxKeyEvent& event);
+  // Runs the sub-item once the event that chose it is done.
+  void RunSubItem(size_t item);
 
   std::vector<wxBitmap> m_images;
   std::vector<std::wstring> m_captions;
   std::vector<Group> m_groups;
   std::vector<SubItem> m_subItems;
-  // The sub-items' buttons of the open drop-down, in their order.
-  std::vector<wxWindow*> m_subItemButtons;
   wxSize m_imageSize;
   int m_horizontalMargin = 2;
   int m_verticalMargin = 2;

@@ -63,7 +63,7 @@ void ColorPaletteButton::FillThemeColorPalette(const RibbonColorLists& lists) {
 // groups last set. A pick or the further colours close the palette, so
 // they wait until the click that made them has left the palette's event
 // handling.
-void ColorPaletteButton::OpenPalette() {
+void ColorPaletteButton::OpenPaletteUnder(wxWindow& anchor) {
   ClosePalette();
   BeforeOpen();
   m_popup = new wxPopupTransientWindow(this, wxBORDER_SIMPLE);
@@ -74,8 +74,9 @@ void ColorPaletteButton::OpenPalette() {
       [this](const wxColour* colour) { TellHighlighted(colour); }, std::move(further));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_grid);
+  AddPaletteEntries(*m_popup, *sizer);
   m_popup->SetSizerAndFit(sizer);
-  m_popup->Position(ClientToScreen(wxPoint(0, 0)), wxSize(0, GetSize().y));
+  m_popup->Position(anchor.ClientToScreen(wxPoint(0, 0)), wxSize(0, anchor.GetSize().y));
   m_popup->Popup();
 }
 

@@ -15,6 +15,7 @@
 #include "app/frame/ribbon/ColorPaletteGrid.h"
 
 class wxPopupTransientWindow;
+class wxSizer;
 
 class ColorPaletteButton : public wxButton {
  public:
@@ -37,19 +38,23 @@ class ColorPaletteButton : public wxButton {
     m_offersFurther = true;
   }
 
-  // Shows the palette under the button.
-  void OpenPalette();
+  // Shows the palette under the button, or under another window (a
+  // palette offered in another drop-down opens where that one was).
+  void OpenPalette() { OpenPaletteUnder(*this); }
+  void OpenPaletteUnder(wxWindow& anchor);
   // The palette while it is open, else null.
   ColorPaletteGrid* GetPalette() const { return m_grid; }
+  void ClosePalette();
 
  protected:
   // Before each opening, when the groups can still be set.
   virtual void BeforeOpen() {}
+  // Adds what the palette shows under its colours to the popup's sizer.
+  virtual void AddPaletteEntries(wxWindow& /*popup*/, wxSizer& /*sizer*/) {}
   virtual void TellPicked(const wxColour& colour);
   // The colour under the pointer; null once it leaves the colours or the
   // palette closes.
   virtual void TellHighlighted(const wxColour* /*colour*/) {}
-  void ClosePalette();
 
  private:
   void Pick(const wxColour& colour);

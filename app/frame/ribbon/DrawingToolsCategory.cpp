@@ -1,22 +1,37 @@
 // The contextual tab of selected shapes: styles, fill and line, shadow,
 // arrangement, protection and shape data.
 #include "app/frame/ribbon/RibbonCategories.h"
+#include "app/frame/ribbon/ShapeStyleItems.h"
 
 namespace {
 
 using enum RibbonElementKind;
 
+constexpr RibbonElement kDrawingToolsLineColorItems[] = {
+    Button(30740, 2043, 2, kNoImage),
+    Button(30738, 2082, 36, kNoImage),
+    OwnGallery(30736, 2071, 20, kNoImage, kLineGradientItems),
+    Button(30739, 1269, 21, kNoImage),
+};
+
 constexpr RibbonElement kDrawingToolsStyles[] = {
-    Own(kGallery, 30160, 0, 0, 4),      Own(kGallery, 8476, 2088, 18), Own(kColourButton, 30130, 2068, 1),
-    Own(kColourButton, 30735, 2233, 3), Own(kGallery, 30742, 2083, 4), Own(kGallery, 30744, 2085, 5),
-    Own(kGallery, 30746, 2086, 6),
+    Own(kGallery, 30160, 0, 0, 4),
+    OwnGallery(8476, 2088, 18, kNoImage, kThemeColorItems),
+    OwnColourButton(30130, 2068, 1, kNoImage, kFillColorItems),
+    OwnColourButton(30735, 2233, 3, kNoImage, kDrawingToolsLineColorItems),
+    OwnGallery(30742, 2083, 4, kNoImage, kLineWeightItems),
+    OwnGallery(30744, 2085, 5, kNoImage, kLineDashItems),
+    OwnGallery(30746, 2086, 6, kNoImage, kArrowItems),
 };
 
 // The shadow's offset steps, one button per direction.
 constexpr RibbonElement kDrawingToolsShadow[] = {
-    Own(kGallery, 30125, 2243, 23, 0), Separator(),
-    Button(30121, 0, 31, kNoImage),    Button(30120, 0, 30, kNoImage),
-    Button(30122, 0, 34, kNoImage),    Button(30124, 0, 33, kNoImage),
+    OwnGallery(30125, 2243, 23, 0, kShadowItems),
+    Separator(),
+    Button(30121, 0, 31, kNoImage),
+    Button(30120, 0, 30, kNoImage),
+    Button(30122, 0, 34, kNoImage),
+    Button(30124, 0, 33, kNoImage),
     Button(30123, 0, 32, kNoImage),
 };
 

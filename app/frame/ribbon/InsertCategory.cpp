@@ -11,11 +11,13 @@ constexpr RibbonElement kInsertPages[] = {Split(30833, 8402, 0, 0, 0)};
 
 constexpr RibbonElement kInsertTables[] = {Own(kTablePicker, 30843, 2114, 3, 3)};
 
+constexpr RibbonElement kSymbolItems[] = {Button(2385, 2384, kNoImage, kNoImage)};
+
 constexpr RibbonElement kInsertIllustrations[] = {
-    Split(33996, 2116, 2, 2, 440),
+    WithMenuPopup(Split(33996, 2116, 2, 2, 440), 1),
     Button(30838, 2070, 4, 4),
     Button(4210, 2120, 17, 17),
-    Own(kGallery, 30842, 2121, 20, 20),
+    OwnGallery(30842, 2121, 20, 20, kSymbolItems),
 };
 
 constexpr RibbonElement kInsertObjects[] = {

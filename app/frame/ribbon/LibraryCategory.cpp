@@ -1,16 +1,15 @@
 // The permanent tab of the shape libraries and the free drawing tools.
-#include "app/frame/ribbon/PointerToolItems.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 
 namespace {
 
 constexpr RibbonElement kLibraryLibraries[] = {
-    Button(30320, 2178, 1, 1), Button(30321, 4454, 24, 24), Split(30322, 2179, 18, 18, 440),
+    Button(30320, 2178, 1, 1), Button(30321, 4454, 24, 24), WithMenuPopup(Split(30322, 2179, 18, 18, 440), 1),
     Button(30324, 2180, 0, 0), Button(30325, 2181, 3, 3),
 };
 
 constexpr RibbonElement kLibraryDrawingTools[] = {
-    Split(30251, 2045, 23, 23, kPointerToolItems),
+    Split(30251, 2045, 23, 23, 488),
     Button(30802, 2184, 5, 5),
     Button(30801, 2183, 4, 4),
     Separator(),

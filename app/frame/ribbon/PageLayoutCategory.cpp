@@ -1,5 +1,6 @@
 // The permanent tab of the page's set-up, themes and background.
 #include "app/frame/ribbon/RibbonCategories.h"
+#include "app/frame/ribbon/ShapeStyleItems.h"
 
 namespace {
 
@@ -11,9 +12,16 @@ constexpr RibbonElement kPageLayoutPageSetup[] = {
     DropDown(8915, 8914, kNoImage, 12, 817),
 };
 
+constexpr RibbonElement kThemeItems[] = {Button(415, 2141, 7, kNoImage)};
+constexpr RibbonElement kFontSetItems[] = {Button(8477, 2144, kNoImage, kNoImage)};
+constexpr RibbonElement kEffectSetItems[] = {Button(8481, 65960, kNoImage, kNoImage)};
+
 constexpr RibbonElement kPageLayoutThemes[] = {
-    Own(kGallery, 414, 2140, 16, 0), Own(kGallery, 8476, 2088, 0),     Own(kGallery, 32851, 2143, 1),
-    Own(kGallery, 32852, 2145, 2),   Button(1257, 1256, kNoImage, 10),
+    OwnGallery(414, 2140, 16, 0, kThemeItems),
+    OwnGallery(8476, 2088, 0, kNoImage, kThemeColorItems),
+    OwnGallery(32851, 2143, 1, kNoImage, kFontSetItems),
+    OwnGallery(32852, 2145, 2, kNoImage, kEffectSetItems),
+    Button(1257, 1256, kNoImage, 10),
 };
 
 constexpr RibbonElement kWatermarkButtons[] = {
@@ -21,9 +29,11 @@ constexpr RibbonElement kWatermarkButtons[] = {
     Button(30852, 2148, kNoImage, kNoImage),
 };
 
+constexpr RibbonElement kPageColorItems[] = {Button(32968, 195, 6, kNoImage)};
+
 constexpr RibbonElement kPageLayoutBackground[] = {
     OwnGallery(30850, 2147, 10, 5, kWatermarkButtons),
-    Own(kColourButton, 32953, 2150, 11, 6),
+    OwnColourButton(32953, 2150, 11, 6, kPageColorItems),
 };
 
 constexpr RibbonElement kPageLayoutProofing[] = {Split(4467, 4468, kNoImage, 9, 689)};

@@ -68,7 +68,7 @@ void AddButton(wxRibbonButtonBar& bar, const RibbonElement& element, const Ribbo
   bar.AddButton(element.id, Caption(element.label), images.large, images.small, wxNullBitmap, wxNullBitmap,
                 ButtonKindOf(element.kind));
   if (element.kind == Kind::kDropDown || element.kind == Kind::kSplit)
-    layout.menus[element.id] = {element.menu, element.items};
+    layout.menus[element.id] = {element.menu, element.items, static_cast<size_t>(element.menuPopup)};
 }
 
 // Panels the collapse order names shrink as the window narrows; the others

@@ -3,6 +3,7 @@
 // one wxRibbonPanel per panel, its buttons in wxRibbonButtonBars, and for
 // each element wxRibbon lacks an empty place in the panel's sizer that our
 // own control takes.
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct RibbonOwnPlace {
 struct RibbonButtonMenu {
   unsigned resource = 0;
   RibbonItems items;
+  // The resource's sub-menu that the button opens.
+  size_t popup = 0;
 };
 
 // What the built categories leave to the frame.

@@ -3,6 +3,7 @@
 // ones in tab order, then the contextual ones with their context ids.
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "app/frame/ribbon/RibbonTables.h"
 
@@ -27,3 +28,15 @@ const RibbonCategorySpec& ChartToolsCategory();
 // gives it (panels' elements, not their drop-downs' items); none for a
 // command no table places.
 std::optional<RibbonElement> FindRibbonElementSpec(int commandId);
+
+// A menu resource's sub-menu that an element of the tables opens.
+struct RibbonMenuPlace {
+  unsigned resource;
+  size_t popup;
+  int commandId;
+};
+// Every place, in table order: the drop-downs, split buttons and panel
+// launchers with a menu of the language library.
+std::vector<RibbonMenuPlace> RibbonMenuPlaces();
+// The places whose sub-menu the resource source lacks or holds empty.
+std::vector<RibbonMenuPlace> MissingRibbonMenus();

@@ -13,6 +13,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/GalleryFillPaints.h"
+#include "model/document/support/DGPreDefinedPaper.h"
 #include "model/render/Theme.h"
 #include "model/render/ThemeColors.h"
 #include "model/render/ThemeEffects.h"
@@ -47,6 +48,10 @@ constexpr unsigned kCustomSetsTitle = 2314;
 constexpr unsigned kBuiltInSetsTitle = 2089;
 // The effect sets' tiles per row of the drop-down.
 constexpr int kEffectSetsPerRow = 4;
+// The paper gallery offers the table's first papers under their names.
+constexpr int kPaperGalleryEntries = 30;
+constexpr unsigned kPaperStrip = 479;
+constexpr int kPaperCellWidth = 40;
 
 // The gradient galleries' groups: the paint as it is, then two runs of
 // thirteen variations.
@@ -158,10 +163,12 @@ struct StripGallery {
   int itemWidth;
   bool listLook;
   std::span<const StripGroup> groups;
-  // The first group's captions; empty ones for none.
+  // The first group's captions, then those of the language library's
+  // strings; empty ones for none.
   std::span<const wchar_t* const> captions = {};
   // Tiles per row of the drop-down; 0 leaves the gallery's own.
   int itemsPerRow = 0;
+  std::span<const unsigned> captionStrings = {};
 };
 
 constexpr StripGroup kLineWeightItems[] = {{0, 423, 9}};
@@ -172,6 +179,15 @@ constexpr StripGroup kArrowItems[] = {{0, 425, 19}};
 constexpr StripGroup kTextPositionItems[] = {{2274, 395, 9}};
 constexpr StripGroup kBulletItems[] = {{2260, 189, 12}};
 constexpr StripGroup kPresetShadowItems[] = {{294, 473, 1}, {2244, 474, 9}, {2245, 475, 9}, {2246, 476, 5}};
+// The eight angles, then the two flips.
+constexpr StripGroup kRotateItems[] = {{0, 246, 10}};
+constexpr const wchar_t* kRotateCaptions[] = {L"-180", L"-135", L"-90", L"-45", L"0", L"45", L"90", L"135"};
+constexpr unsigned kFlipCaptions[] = {2054, 2055};
+constexpr StripGroup kAlignItems[] = {{0, 244, 6}};
+constexpr unsigned kAlignCaptions[] = {2059, 2060, 2061, 2062, 2063, 2064};
+constexpr StripGroup kDistributeItems[] = {{0, 245, 8}};
+constexpr StripGroup kOrientationItems[] = {{0, 472, 2}};
+constexpr unsigned kOrientationCaptions[] = {2133, 2134};
 
 constexpr StripGallery kStripGalleries[] = {
     {CommandIds::kLineWeightGallery, 96, true, kLineWeightItems, kLineWeightCaptions},
@@ -180,6 +196,10 @@ constexpr StripGallery kStripGalleries[] = {
     {CommandIds::kPresetShadowGallery, 40, false, kPresetShadowItems},
     {CommandIds::kTextPositionGallery, 40, false, kTextPositionItems, {}, 3},
     {CommandIds::kBulletGallery, 76, false, kBulletItems, {}, 4},
+    {CommandIds::kRotateGallery, 40, false, kRotateItems, kRotateCaptions, 4, kFlipCaptions},
+    {CommandIds::kAlignGallery, 40, false, kAlignItems, {}, 3, kAlignCaptions},
+    {CommandIds::kDistributeGallery, 40, false, kDistributeItems, {}, 4},
+    {CommandIds::kOrientationGallery, 40, true, kOrientationItems, {}, 0, kOrientationCaptions},
 };
 
 const StripGallery* StripGalleryOf(int commandId) {
@@ -191,13 +211,23 @@ const StripGallery* StripGalleryOf(int commandId) {
 void FillFromStrips(CRibbonListButton& gallery, const StripGallery& items) {
   gallery.SetListLook(items.listLook);
   if (items.itemsPerRow > 0) gallery.SetItemsPerRow(items.itemsPerRow);
+  std::vector<std::wstring> firstCaptions(items.captions.begin(), items.captions.end());
+  for (const unsigned id : items.captionStrings) firstCaptions.push_back(LoadResString(id));
   for (const StripGroup& group : items.groups) {
     std::vector<std::wstring> captions(group.count);
     if (&group == &items.groups.front())
-      std::copy_n(items.captions.begin(), std::min(items.captions.size(), group.count), captions.begin());
+      std::copy_n(firstCaptions.begin(), std::min(firstCaptions.size(), group.count), captions.begin());
     gallery.LoadItems(group.title ? LoadResString(group.title) : std::wstring(), captions,
                       RibbonStripCells(group.strip, items.itemWidth, group.count));
   }
+}
+
+// The first papers of the model's table, by name, in table order.
+void FillPapers(CRibbonListButton& gallery) {
+  std::vector<std::wstring> names;
+  for (int paper = 0; paper < kPaperGalleryEntries; ++paper) names.push_back(PreDefinedPaper[paper].m_wsName);
+  gallery.SetListLook(true);
+  gallery.LoadItems(L"", names, RibbonStripCells(kPaperStrip, kPaperCellWidth, names.size()));
 }
 
 bool HasRenderedStrip(int commandId) {
@@ -249,7 +279,7 @@ void FillMindMapThemes(CRibbonListButton& gallery, const mmThemes* themes) {
 // main frame fills in before its drop-down opens.
 bool HasGalleryItems(int commandId) {
   return HasRenderedStrip(commandId) || StripGalleryOf(commandId) || IsChartGallery(commandId) ||
-         commandId == CommandIds::kInsertTopicSymbol;
+         commandId == CommandIds::kInsertTopicSymbol || commandId == CommandIds::kPaperGallery;
 }
 
 bool DrawsGalleryCaptions(int commandId) {
@@ -282,6 +312,9 @@ void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& s
       break;
     case CommandIds::kWatermarkGallery:
       FillWatermarks(gallery);
+      break;
+    case CommandIds::kPaperGallery:
+      FillPapers(gallery);
       break;
     case CommandIds::kFillGradientGallery:
       FillGradients(gallery, sources.selectedFill, sources.documentTheme);

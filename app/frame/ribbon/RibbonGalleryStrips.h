@@ -3,7 +3,8 @@
 // themes and their colour, font and effect sets, the quick styles of the
 // document's theme, the mind-map themes, the symbols, the watermarks, the gradients, hatches
 // and textures of the colour buttons) and image strips of the language library (line weights,
-// dashes, arrow heads and preset shadows). A gallery is filled when it is
+// dashes, arrow heads, preset shadows, rotations, alignments, spacings and
+// orientations, and the papers under the model's paper names). A gallery is filled when it is
 // placed and again before its drop-down opens, so that it shows the active
 // document's theme and the frame's theme list as they are then.
 class CRibbonListButton;

@@ -5,6 +5,7 @@
 #include "app/frame/CommandMenuItem.h"
 #include "app/frame/ribbon/RibbonKeyTips.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/MenuResource.h"
 
 wxString RibbonItemText(unsigned label, int id) {
   const wxString text = label ? wxString(LoadResString(label)) : wxString();
@@ -15,6 +16,25 @@ namespace {
 
 wxString EntryText(const RibbonElement& item) {
   return MenuTextWithKeyTip(RibbonItemText(item.label, item.id).ToStdWstring(), ElementKeys(item).keys);
+}
+
+void AppendMenuEntries(wxMenu& menu, const MenuResource& popup, wxWindow& window) {
+  for (const MenuResource& entry : popup.entries) {
+    switch (entry.kind) {
+      case MenuResource::Kind::kCommand:
+        AppendCommandItemAsState(menu, entry.id, entry.text, window);
+        break;
+      case MenuResource::Kind::kSeparator:
+        menu.AppendSeparator();
+        break;
+      case MenuResource::Kind::kPopup: {
+        auto* submenu = new wxMenu;
+        AppendMenuEntries(*submenu, entry, window);
+        menu.AppendSubMenu(submenu, entry.text);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -35,4 +55,11 @@ void AppendRibbonItems(wxMenu& menu, RibbonItems items, wxWindow& window) {
                         item.kind == RibbonElementKind::kToggle ? wxITEM_CHECK : wxITEM_NORMAL);
     }
   }
+}
+
+bool AppendResourceMenu(wxMenu& menu, unsigned resource, size_t popup, wxWindow& window) {
+  const MenuResource* entries = LoadResMenuPopup(resource, popup);
+  if (!entries) return false;
+  AppendMenuEntries(menu, *entries, window);
+  return true;
 }

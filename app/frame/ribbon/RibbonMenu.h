@@ -1,19 +1,15 @@
 #pragma once
 // The menus the ribbon's buttons open: the items a category's table gives
-// (sub-menus for items with items of their own), or a menu resource of the
-// language library through the menu source.
+// (sub-menus for items with items of their own), or a menu of the language
+// library.
 #include <wx/string.h>
 
-#include <functional>
+#include <cstddef>
 
 #include "app/frame/ribbon/RibbonTables.h"
 
 class wxMenu;
 class wxWindow;
-
-// Fills the menu with the resource's items; false when the library has no
-// such menu. Without a source no resource menu opens.
-using RibbonMenuSource = std::function<bool(unsigned resource, wxMenu& menu)>;
 
 // The items run their commands over the window (CommandMenuItem); toggle
 // items are check items, and an item's one-letter key tip is its mnemonic
@@ -23,3 +19,8 @@ using RibbonMenuSource = std::function<bool(unsigned resource, wxMenu& menu)>;
 void AppendRibbonItems(wxMenu& menu, RibbonItems items, wxWindow& window);
 // The text of a menu item: the label's string, else the id as a number.
 wxString RibbonItemText(unsigned label, int id);
+// Appends the entries of sub-menu `popup` of the language library's menu
+// `resource`, each running its command over the window, a check item
+// where the command's update handler checks it; false when the library
+// has no such menu.
+bool AppendResourceMenu(wxMenu& menu, unsigned resource, size_t popup, wxWindow& window);

@@ -1,9 +1,11 @@
 #include "app/frame/ribbon/RibbonOwnElements.h"
 
+#include <wx/ribbon/control.h>
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/textentry.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +48,20 @@ wxWindow* MakeTablePicker(wxWindow& parent, const RibbonElement& element) {
   return picker;
 }
 
+std::function<void(wxWindow&)> NestedOpener(wxWindow& parent, const RibbonElement& item);
+
+// A drop-down's sub-items: buttons run their commands; a gallery or colour
+// button among them opens a drop-down of its own.
+std::vector<RibbonSubItem> SubItemsOf(wxWindow& parent, RibbonItems items) {
+  std::vector<RibbonSubItem> subItems;
+  for (const RibbonElement& item : items) {
+    const std::string keys = ElementKeys(item).keys;
+    subItems.push_back({item.id, MenuTextWithKeyTip(RibbonItemText(item.label, item.id).ToStdWstring(), keys),
+                        keys.size() == 1 ? keys.front() : '\0', NestedOpener(parent, item)});
+  }
+  return subItems;
+}
+
 // The palette starts from the fixed theme colours; the frame gives it the
 // document's before it opens.
 wxWindow* MakeColorButton(wxWindow& parent, const RibbonElement& element) {
@@ -53,19 +69,32 @@ wxWindow* MakeColorButton(wxWindow& parent, const RibbonElement& element) {
   RibbonColorLists lists;
   lists.InitColorLists();
   button->FillThemeColorPalette(lists);
+  button->SetSubItems(SubItemsOf(parent, element.items));
   return button;
 }
 
 wxWindow* MakeGallery(wxWindow& parent, const RibbonElement& element) {
   auto* gallery = new CRibbonListButtonEx(&parent, element.id, !DrawsGalleryCaptions(element.id));
-  std::vector<CRibbonListButton::SubItem> subItems;
-  for (const RibbonElement& item : element.items) {
-    const std::string keys = ElementKeys(item).keys;
-    subItems.push_back({item.id, MenuTextWithKeyTip(RibbonItemText(item.label, item.id).ToStdWstring(), keys),
-                        keys.size() == 1 ? keys.front() : '\0'});
-  }
-  gallery->SetSubItems(std::move(subItems));
+  gallery->SetSubItems(SubItemsOf(parent, element.items));
   return gallery;
+}
+
+// A gallery or colour button offered in a drop-down is made hidden beside
+// the ribbon, in the window that holds it, so that no panel lays it out
+// and its events still reach the frame; it opens where the drop-down that
+// offered it stood.
+std::function<void(wxWindow&)> NestedOpener(wxWindow& parent, const RibbonElement& item) {
+  if (item.kind != Kind::kGallery && item.kind != Kind::kColourButton) return {};
+  wxWindow* nested = MakeRibbonOwnElement(*wxGetTopLevelParent(&parent), item);
+  if (!nested) return {};
+  nested->Hide();
+  auto* control = dynamic_cast<wxRibbonControl*>(nested);
+  if (const auto* ribbon = dynamic_cast<const wxRibbonControl*>(&parent); control && ribbon)
+    control->SetArtProvider(ribbon->GetArtProvider());
+  return [nested](wxWindow& anchor) {
+    if (auto* colors = dynamic_cast<CRibbonColorButton*>(nested)) return colors->OpenPaletteUnder(anchor);
+    if (auto* gallery = dynamic_cast<CRibbonListButton*>(nested)) gallery->OpenDropDownUnder(anchor);
+  };
 }
 
 }  // namespace

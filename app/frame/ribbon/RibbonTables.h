@@ -45,6 +45,8 @@ struct RibbonElement {
   // (RibbonKeyTips.h); empty for none.
   const char* keys = "";
   const char* menuKeys = "";
+  // Which of the menu resource's sub-menus the drop-down shows.
+  int menuPopup = 0;
 };
 
 struct RibbonPanelSpec {
@@ -104,11 +106,22 @@ constexpr RibbonElement WithKeys(RibbonElement element, const char* keys, const 
   element.menuKeys = menuKeys;
   return element;
 }
+// The element whose drop-down shows another sub-menu of its menu resource
+// than the first.
+constexpr RibbonElement WithMenuPopup(RibbonElement element, int popup) {
+  element.menuPopup = popup;
+  return element;
+}
 constexpr RibbonElement Own(RibbonElementKind kind, int id, unsigned label, int small = kNoImage,
                             int large = kNoImage) {
   return {kind, id, label, small, large};
 }
-// A gallery with the buttons its drop-down shows under its entries.
+// A gallery with the buttons its drop-down shows under its entries: its
+// sub-items, which may be galleries and colour buttons of their own.
 constexpr RibbonElement OwnGallery(int id, unsigned label, int small, int large, RibbonItems subItems) {
   return {RibbonElementKind::kGallery, id, label, small, large, 0, subItems};
+}
+// A colour button with the sub-items its palette shows under the colours.
+constexpr RibbonElement OwnColourButton(int id, unsigned label, int small, int large, RibbonItems subItems) {
+  return {RibbonElementKind::kColourButton, id, label, small, large, 0, subItems};
 }

@@ -25,7 +25,8 @@ constexpr RibbonElement kTableAlignment[] = {
     Button(31059, 0, 17, kNoImage), DropDown(31072, 4478, 19, 9, 598), Split(31110, 4477, kNoImage, 8, 304),
 };
 
-constexpr RibbonElement kTableSymbols[] = {Own(kGallery, 30842, 2382, kNoImage, 10)};
+constexpr RibbonElement kTableSymbolItems[] = {Button(2385, 2384, kNoImage, kNoImage)};
+constexpr RibbonElement kTableSymbols[] = {OwnGallery(30842, 2382, kNoImage, 10, kTableSymbolItems)};
 constexpr RibbonElement kTableFunctions[] = {Split(33110, 4514, kNoImage, 11, 4515)};
 
 constexpr RibbonPanelSpec kTablePanels[] = {

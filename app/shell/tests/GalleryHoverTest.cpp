@@ -4,7 +4,9 @@
 // document, leaving the entries ends the preview and empties the status
 // text, a clicked theme is one undo step, and a gallery without previews
 // changes nothing. The colour, font and effect sets do the same, and the
-// chosen user theme can be deleted for good while a predefined one stays.
+// chosen user theme can be deleted for good while a predefined one stays;
+// the shadow colour and no fill preview too, and the theme list is saved
+// on the user's word.
 #include <gtest/gtest.h>
 
 #include <wx/event.h>
@@ -12,22 +14,30 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonEvents.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFormats.h"
 #include "app/view/events/ThemePartDefinedEvent.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/TempFileManager.h"
+#include "model/geometry/DGRect.h"
 #include "model/render/DGWatermark.h"
 #include "model/render/ThemeTexts.h"
+#include "model/render/format/Paint.h"
 #include "model/render/gallery/HatchStrip.h"
 #include "model/testing/SavedXml.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
@@ -251,3 +261,47 @@ TEST_F(GalleryHoverTest, ADefinedEffectSetAndThemeGoToTheFrontAndAreSaved) {
 }
 
 }  // namespace
+
+// The colour buttons' further entries preview too: a shadow colour under
+// the pointer in the shadow's palette, and "No Fill" under the fill
+// button's colours; leaving ends the preview and neither files a step.
+TEST_F(GalleryHoverTest, TheShadowColourAndNoFillArePreviewedWithoutAStep) {
+  DGPage& page = *ActiveView()->GetActivePage();
+  auto* box = static_cast<DGRect*>(page.CreateObject("Rectangle", true));
+  page.GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({100, 100}, {220, 180});
+  box->GetFillFormat().SetSolidColor(DGColor(255, 0, 128, 0));
+  ActiveView()->GetToolSet()->GetActiveTool()->SelectObject(box);
+  ASSERT_EQ(ActiveView()->GetActiveObj(), box);
+  const int steps = Document().GetActionManager().GetUndoDepth();
+  const auto highlight = [](int id, int colourOrEntry) {
+    wxCommandEvent event(EVT_RIBBON_HIGHLIGHT_ITEM, id);
+    event.SetInt(colourOrEntry);
+    CMainFrame::Get()->ProcessWindowEvent(event);
+  };
+  highlight(CommandIds::kShadowColorButton, 0x0000FF);
+  EXPECT_EQ(ActiveView()->GetPreFormat(), kPreviewShadowColor);
+  const DGColor shadow = ActiveView()->GetPreviewShapeFormat().m_effect.GetColor();
+  EXPECT_EQ(std::make_tuple(shadow.GetR(), shadow.GetG(), shadow.GetB()), std::make_tuple(0xFF, 0, 0));
+  highlight(CommandIds::kShadowColorButton, -1);
+  EXPECT_EQ(ActiveView()->GetPreFormat(), 0u);
+
+  highlight(CommandIds::kNoFill, 0);
+  EXPECT_EQ(ActiveView()->GetPreFormat(), kPreviewFill);
+  EXPECT_EQ(ActiveView()->GetPreviewShapeFormat().m_fill.GetType(), Paint::ePaintNone);
+  EXPECT_NE(box->GetFormat().m_fill.GetType(), Paint::ePaintNone) << "only previewed";
+  highlight(CommandIds::kNoFill, -1);
+  EXPECT_EQ(ActiveView()->GetPreFormat(), 0u);
+  EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), steps);
+}
+
+// The theme gallery's "Save Current Theme" writes the theme list for the
+// next start and says so.
+TEST_F(GalleryHoverTest, SavingTheThemesWritesTheListAndSaysSo) {
+  answers.messageAnswer = wxID_OK;
+  RunCommand(CommandIds::kSaveThemes);
+  Themes saved;
+  ASSERT_TRUE(saved.Parse(TempFileManager::GetUserConfigDirName() + L"Themes.xml"));
+  EXPECT_EQ(saved[0].GetName(), CMainFrame::Get()->GetThemes()[0].GetName());
+  EXPECT_EQ(answers.messages, std::vector<std::wstring>{L"The themes were saved."});
+}

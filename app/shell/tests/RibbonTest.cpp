@@ -45,6 +45,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/DGUnits.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/render/DGWatermark.h"
@@ -62,25 +63,6 @@
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
-
-// Chooses the item of that id in the next menu that opens.
-class MenuChoice : public wxEventFilter {
- public:
-  explicit MenuChoice(int id) : m_id(id) { wxEvtHandler::AddFilter(this); }
-  ~MenuChoice() override { wxEvtHandler::RemoveFilter(this); }
-  int FilterEvent(wxEvent& event) override {
-    if (event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
-    ++opened;
-    wxMenu& menu = *static_cast<wxMenuEvent&>(event).GetMenu();
-    if (menu.FindItem(m_id)) menu.SendEvent(m_id);
-    wxUIActionSimulator().Char(WXK_ESCAPE);
-    return Event_Skip;
-  }
-  int opened = 0;
-
- private:
-  int m_id;
-};
 
 // The commands (id and integer) sent while it lives, wherever they go.
 class SentCommands : public wxEventFilter {
@@ -210,18 +192,15 @@ TEST_F(RibbonTest, ButtonsOfEachKindRunTheirCommands) {
   EXPECT_NE(grid, gridShown) << "a toggle button";
   EXPECT_EQ(State(CommandIds::kViewGrid).GetChecked(), grid) << "its update handler checks it";
 
-  // The drop-down opens its menu from the language library.
-  Frame().SetRibbonMenuSource([](unsigned resource, wxMenu& menu) {
-    if (resource != 554) return false;
-    menu.AppendRadioItem(CommandIds::kPageUnitFirst + 2, "Inches");
-    return true;
-  });
+  // The drop-down opens its menu from the language library, the page's
+  // unit checked.
   const int unit = Page().GetPageUnit();
-  MenuChoice choice(CommandIds::kPageUnitFirst + 2);
+  OpenedMenus menus;
+  menus.run = Page().GetPageUnit() == DGUnit_IN ? "Millimeters" : "Inches";
   Press(CommandIds::kPageUnitFirst, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
-  EXPECT_EQ(choice.opened, 1);
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.checked.size(), 1u) << "the unit the page has";
   EXPECT_NE(Page().GetPageUnit(), unit) << "a drop-down button's menu item";
-  Frame().SetRibbonMenuSource(nullptr);
 }
 
 // The Home tab's text toggles run the view's text commands on the

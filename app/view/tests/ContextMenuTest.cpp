@@ -320,7 +320,10 @@ TEST_F(ContextMenuTest, AGanttChartsMenuPicksTheTaskUnderThePointerOrServesTheSe
   };
   RightClick(inRow(1), "");
   ASSERT_EQ(menus.items.size(), 1u);
-  EXPECT_EQ(Texts(menus.items[0]), (Names{L"Cut", L"Copy", L"Paste", L"Delete"})) << "the task menu";
+  EXPECT_EQ(Texts(menus.items[0]),
+            (Names{L"Cut", L"Copy", L"Paste", L"Delete", L"", L"Hyperlink...", L"Add Front Comment",
+                   L"Add Back Comment", L"", L"Import Tasks and Select Them..."}))
+      << "the task menu, with the task's link and comments";
   EXPECT_TRUE(chart.Tasks[1]->IsSelected()) << "the chart and the task under the pointer are selected";
   EXPECT_FALSE(chart.Tasks[0]->IsSelected());
 

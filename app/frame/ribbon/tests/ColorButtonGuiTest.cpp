@@ -1,9 +1,16 @@
 // A ribbon colour button: its palette shows the theme's colours, their
 // tints and shades and the standard colours, and a picked colour becomes
-// the button's and reaches the frame as the button's command.
+// the button's and reaches the frame as the button's command. Its
+// sub-items stand under the colours: one runs its command, another opens
+// its own drop-down where the palette was, and the one under the pointer
+// is told until it leaves or the palette closes.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/sizer.h>
+
+#include <string>
+#include <vector>
 
 #include "RibbonGuiSupport.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
@@ -126,6 +133,48 @@ TEST_F(ColorButtonGuiTest, AButtonWhoseCommandIsNoWindowIdSendsItsCommand) {
   ribbon_test::SendMouse(palette, wxEVT_LEFT_UP, palette.BoxRect(2, 2).GetPosition() + wxPoint(8, 8));
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !sent.empty(); }));
   EXPECT_EQ(sent[0], kFontColor);
+}
+
+wxButton* SubItemButton(const ColorPaletteGrid& palette, const wxString& caption) {
+  for (wxWindow* child : palette.GetParent()->GetChildren())
+    if (auto* shown = dynamic_cast<wxButton*>(child); shown && shown->GetLabelText().StartsWith(caption)) return shown;
+  return nullptr;
+}
+
+TEST_F(ColorButtonGuiTest, SubItemsRunTheirCommandOrOpenTheirOwnDropDownAndAreToldWhileHovered) {
+  constexpr int kNoFill = CommandIds::kNoFill;
+  std::vector<int> ran;
+  frame->Bind(
+      wxEVT_MENU, [&ran](wxCommandEvent& event) { ran.push_back(event.GetId()); }, kNoFill);
+  wxWindow* openedUnder = nullptr;
+  button->SetSubItems({{kNoFill, "No Fill"},
+                       {CommandIds::kFillGradientGallery, "Gradient", '\0',
+                        [&openedUnder](wxWindow& anchor) { openedUnder = &anchor; }}});
+  ColorPaletteGrid* palette = &OpenPalette();
+  wxButton* noFill = SubItemButton(*palette, "No Fill");
+  ASSERT_NE(noFill, nullptr);
+  ASSERT_NE(SubItemButton(*palette, "Gradient"), nullptr);
+  EXPECT_NE(SubItemButton(*palette, "Gradient")->GetLabelText(), "Gradient") << "it shows that it opens more";
+
+  ribbon_test::SendMouse(*noFill, wxEVT_ENTER_WINDOW, wxPoint(2, 2));
+  ASSERT_EQ(highlights.size(), 1u);
+  EXPECT_EQ(highlights[0].GetId(), kNoFill);
+  EXPECT_EQ(highlights[0].GetInt(), 0);
+  button->ClosePalette();
+  ASSERT_EQ(highlights.size(), 2u) << "closing ends it";
+  EXPECT_EQ(highlights[1].GetInt(), -1);
+
+  palette = &OpenPalette();
+  QuilloGuiTest::PressButton(*SubItemButton(*palette, "No Fill"));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !ran.empty(); }));
+  EXPECT_EQ(button->GetPalette(), nullptr) << "the palette closed";
+  EXPECT_TRUE(commands.empty()) << "no colour was picked";
+
+  palette = &OpenPalette();
+  QuilloGuiTest::PressButton(*SubItemButton(*palette, "Gradient"));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return openedUnder != nullptr; }));
+  EXPECT_EQ(openedUnder, button) << "where the palette was";
+  EXPECT_EQ(ran.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "app/view/events/SaveThemesEvent.h"
+
+wxDEFINE_EVENT(EVT_SAVE_THEMES, wxCommandEvent);
