@@ -140,6 +140,7 @@ void CEditorView::OnEditorTimer(unsigned id) {
 }
 
 void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
+  PlacePendingEditor();
   TextRichEdit* editor = ShownEditor();
   // Delete deletes the selection. The key is the view's own rather than
   // the main window's, which would take it from every text field.
@@ -158,6 +159,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     return;
   }
   if (event.GetKeyCode() == WXK_TAB && EditedTable() && TabInTable(event.ShiftDown())) return;
+  if (EditedTable() && IsArrowKey(event.GetKeyCode()) && ArrowInTable(event.GetKeyCode(), event.ShiftDown())) return;
   const unsigned key = EditorKeyOf(event.GetKeyCode());
   // Characters, Backspace among them, follow as character events.
   if (key == 0 || key == VK_BACK) event.Skip();
@@ -172,6 +174,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
 }
 
 void CEditorView::OnViewKeyUp(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_SHIFT) m_tableAnchor = nullptr;
   if (TextRichEdit* editor = ShownEditor())
     editor->OnKeyUp(EditorKeyOf(event.GetKeyCode()));
   else
@@ -180,6 +183,9 @@ void CEditorView::OnViewKeyUp(wxKeyEvent& event) {
 }
 
 void CEditorView::OnViewChar(wxKeyEvent& event) {
+  // Keys typed faster than the view paints belong to the editing the
+  // first of them opened: the editor is placed before it takes them.
+  PlacePendingEditor();
   const wxChar unicode = event.GetUnicodeKey();
   const unsigned ch = unicode != WXK_NONE ? static_cast<unsigned>(unicode) : static_cast<unsigned>(event.GetKeyCode());
   // Control letters are commands of the editor, not text.
