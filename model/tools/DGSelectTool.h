@@ -170,6 +170,12 @@ class DGSelectTool : public DGTool {
   // The release of a move: a copy with Ctrl, a docking, a chart join or
   // the plain move; then the moved item is kept in sight.
   void CommitRelease(DGItem& item, unsigned keys);
+  // A mind-map topic dragged while the maps lay themselves out docks to
+  // the topic under the pointer (DGSelectToolTopicDrop.cpp); the drop is
+  // one undo step, false when it could not be made.
+  bool IsDockingTopic(const DGItem& item) const;
+  void SearchTopicDocking(DGItem& topic);
+  bool CommitTopicDrop(DGItem& topic);
   void KeepInView();
   // The feedback of the drags (DGSelectToolFeedback.cpp).
   void DrawHandleDrag(Gdiplus::Graphics& g);

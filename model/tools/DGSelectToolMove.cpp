@@ -58,6 +58,7 @@ void DGSelectTool::CommitRelease(DGItem& item, unsigned keys) {
     CommitCopy();
     return;
   }
+  if (IsDockingTopic(item) && GetToolSet()->GetDockData().target && CommitTopicDrop(item)) return;
   const int kind = ShapeKinds::Of(item);
   if (ShapeKinds::DocksInside(kind) && GetToolSet()->GetDockData().target) {
     CommitDock(item);
@@ -108,6 +109,10 @@ bool DGSelectTool::CommitChartMove(DGItem& item) {
 }
 
 void DGSelectTool::SearchDocking(DGItem& item) {
+  if (IsDockingTopic(item)) {
+    SearchTopicDocking(item);
+    return;
+  }
   const int kind = ShapeKinds::Of(item);
   if (!ShapeKinds::DocksInside(kind)) return;
   PointF at = GetNowPoint();

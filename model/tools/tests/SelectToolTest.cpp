@@ -1,6 +1,7 @@
 // The pointer tool's gestures on a page in a headless view: what a click
 // selects, what a drag changes, and that each drag is one undo step that
 // restores what the page saves.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -10,6 +11,8 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/tests/ConnectorFixture.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/layout/mmManager.h"
+#include "model/layout/tests/MindMapPage.h"
 #include "model/render/format/Paint.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/GeometryPredicates.h"
@@ -520,6 +523,44 @@ TEST_F(SelectToolTest, AShapeMovedPastTheWindowsEdgeIsKeptInSight) {
   const float overflow = box.GetOutline().GetRight() - visible.GetRight();
   EXPECT_EQ(page->GetScrollPoint().X, start.X + static_cast<int>(overflow * s + 25));
   EXPECT_EQ(page->GetScrollPoint().Y, start.Y);
+}
+
+// A main topic dragged onto another main topic goes under it with its
+// connector, as one step that undo and redo take back and forth whole.
+TEST_F(SelectToolTest, ATopicDroppedOnAnotherTopicGoesUnderIt) {
+  DGLayer& layer = *page->GetActiveLayer();
+  DGRect& central = Shape(400, 300, 80, 40);
+  DGRect& first = Shape(600, 200, 60, 30);
+  DGRect& second = Shape(600, 400, 60, 30);
+  central.GetMiscSheet().SetShapeType(mm_test::kCentral);
+  // One column of main topics right of the central topic.
+  central.GetMiscSheet().Layout = mmLytTreeRight;
+  for (DGRect* main : {&first, &second}) {
+    main->GetMiscSheet().SetShapeType(mm_test::kMain);
+    mm_test::JoinTopics(layer, central, *main);
+  }
+  mmManager::ReLayoutMindMap(&central, false);
+  for (DGRect* topic : {&central, &first, &second}) layer.PlaceShapeIntoBSP(topic);
+  const auto centreOf = [](DGItem& item) {
+    const Gdiplus::RectF r = item.GetOutline();
+    return PointF(r.X + r.Width / 2, r.Y + r.Height / 2);
+  };
+  const unsigned long firstID = first.GetID();
+  const unsigned long secondID = second.GetID();
+  // Beside a leaf topic of a map laid out to the right lies its zone.
+  const Gdiplus::RectF target = first.GetOutline();
+  const PointF beside(target.GetRight() + 30, target.Y + target.Height / 2);
+  ASSERT_TRUE(RoundTrip("topic drop", [&] { Drag(centreOf(second), beside); }));
+  Manager().Redo(1);
+  DGItem* parent = Item(firstID);
+  DGItem* moved = Item(secondID);
+  ASSERT_NE(parent, nullptr);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->GetMiscSheet().SuperLevel, static_cast<int>(firstID));
+  const std::vector<int>& under = parent->GetMiscSheet().SubLevel;
+  EXPECT_NE(std::find(under.begin(), under.end(), static_cast<int>(secondID)), under.end());
+  const std::vector<int>& centralSubs = central.GetMiscSheet().SubLevel;
+  EXPECT_EQ(std::find(centralSubs.begin(), centralSubs.end(), static_cast<int>(secondID)), centralSubs.end());
 }
 
 // What the window shows while a tool's drag lasts, the page's top left at
