@@ -101,6 +101,12 @@ TEST_F(FormatActionTest, EachFormatChangeIsUndoneAndRedoneWhole) {
   TextFormat bold;
   bold.m_font.lfWeight = 700;
   const ImageFormat bright = Adjusted(40, 0, -1, 255);
+  auto* chart = static_cast<DGChart*>(page->CreateObject("Chart", true));
+  page->GetActiveLayer()->AppendChild(chart, true);
+  chart->InitChart(100, 400, 300, 200);
+  chart_test::AddSeries(*chart, eChartColumn, {1, 2}, L"A");
+  chart_test::AddSeries(*chart, eChartColumn, {3, 4}, L"B");
+  chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
   const Edit edits[] = {
       {"line weight", [&] { return new ShapeFormatAction(boxes, line, 101, L"Line"); },
        [&] {
@@ -110,6 +116,8 @@ TEST_F(FormatActionTest, EachFormatChangeIsUndoneAndRedoneWhole) {
        [&] {
          for (DGItem* item : boxes) item->SetFormat(fill, FormatCodes::kFill);
        }},
+      {"fill of a chart series", [&] { return new ShapeFormatAction({chart}, fill, FormatCodes::kFill, L"Fill"); },
+       [&] { chart->SetFormat(fill, FormatCodes::kFill); }},
       {"quick style", [&] { return new QuickFormatAction(boxes, fill, red, FormatCodes::kWhole, L"Quick"); },
        [&] {
          for (DGItem* item : boxes) {
