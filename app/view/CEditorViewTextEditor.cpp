@@ -143,8 +143,9 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
   PlacePendingEditor();
   TextRichEdit* editor = ShownEditor();
   // Delete deletes the selection. The key is the view's own rather than
-  // the main window's, which would take it from every text field.
-  if (!editor && event.GetKeyCode() == WXK_DELETE && event.GetModifiers() == wxMOD_NONE) {
+  // the main window's, which would take it from every text field. A drag
+  // in progress keeps its shapes.
+  if (!editor && event.GetKeyCode() == WXK_DELETE && event.GetModifiers() == wxMOD_NONE && !IsToolBusy()) {
     wxCommandEvent command(wxEVT_MENU, CommandIds::kEditDelete);
     command.SetEventObject(this);
     ProcessWindowEventLocally(command);

@@ -139,6 +139,9 @@ TEST_F(EditCommandsTest, UndoInTheMiddleOfADragTakesBackTheDrag) {
     view->ProcessWindowEvent(mouse);
   }
   ASSERT_TRUE(tools.GetActiveTool()->IsToolOperating()) << "the drag runs";
+  Key(WXK_DELETE);
+  EXPECT_TRUE(OnPage(boxes[0])) << "the Delete key leaves a dragged shape alone";
+  ASSERT_TRUE(tools.GetActiveTool()->IsToolOperating());
   Run(CommandIds::kEditUndo);
   EXPECT_FALSE(tools.GetActiveTool()->IsToolOperating());
   EXPECT_TRUE(page->ToString() == before) << "the drag taken back";
