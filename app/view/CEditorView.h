@@ -39,6 +39,7 @@ class DGLayer;
 class DGMulSel;
 class DGSelectTool;
 class DGTable;
+class DGTableCell;
 class Folioprint;
 class DGText;
 class MindMapThemeQuery;
@@ -558,6 +559,14 @@ class CEditorView : public wxWindow, public DGView {
   bool DeleteUnlockedMembers(DGMulSel& selection, bool cut);
   // Tells the user that locked items were not deleted.
   void ShowLockMessage();
+  // Ends a drag of the active tool (cancels a drag from a library) before
+  // a command changes the page.
+  void EndToolDrag();
+  // Clears the texts of the table's selected cells as one step.
+  void ClearSelectedCells(DGTable& table);
+  // With the text-block tool, deletes the selected block of the selected
+  // item as one step; false when the tool has no block selected.
+  bool DeleteSelectedTextBlock();
   // --- the branch commands (CEditorViewBranches.cpp) ---
   // Collapse, expand, drill and end drill on the active shape of a
   // diagram, each as one undo step; disabled where it changes nothing.
@@ -850,6 +859,14 @@ class CEditorView : public wxWindow, public DGView {
   // with its text selected; Tab in the last cell adds a row first, as one
   // undo step. False without a table or a cell to start from.
   bool TabInTable(bool backward);
+  // An arrow key on the selected table: without Shift the editing moves
+  // to the neighbouring cell once the caret stands at the edge it points
+  // to (at once while no cell is edited); with Shift the cell selection
+  // grows or shrinks about its anchor. False when the key is left to the
+  // editor, or to the nudge while no cell is edited.
+  bool ArrowInTable(int code, bool shift);
+  bool MoveToNeighbourCell(DGTable& table, int code);
+  bool ExtendCellSelection(DGTable& table, int code);
   // The shown editor stays over the edited block at the page's zoom.
   void FollowEditedText();
   // The editor over the page: its box, text, selection, caret and marks.
@@ -1293,6 +1310,9 @@ class CEditorView : public wxWindow, public DGView {
   Gdiplus::Point m_lastRightClick;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
+  // The cell Shift+arrow extends the selection from, kept while Shift is
+  // held.
+  DGTableCell* m_tableAnchor = nullptr;
   // The user's zoom and the scroll point before editing zoomed the page.
   struct ViewBeforeEditing {
     float zoom;

@@ -17,6 +17,8 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/shapesheet/SheetUndoStep.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGConnectAnchorTool.h"
@@ -35,6 +37,13 @@ namespace {
 constexpr unsigned kCutName = 1215;
 constexpr unsigned kPasteName = 543;
 constexpr unsigned kLockedMessage = 8398;
+// The steps of clearing table cells and of deleting a text block.
+constexpr unsigned kClearCellsName = 8774;
+constexpr unsigned kDeleteTextBlockName = 349;
+// The step kind that records a table whole.
+constexpr int kTableStep = 78;
+// Every part of an item's outline.
+constexpr unsigned kWholeOutline = 11;
 
 bool LockedAgainstDeletion(const DGItem& item) { return item.IsLockFlag(DGProtectionSheetU::kLockDelete); }
 
@@ -64,6 +73,7 @@ void CEditorView::BindEditCommands() {
 // the chart settings the step brought back.
 void CEditorView::OnEditUndo(wxCommandEvent& event) {
   if (!m_pEditorDoc) return;
+  EndToolDrag();
   m_pEditorDoc->GetActionManager().Undo(event.GetInt() > 0 ? event.GetInt() : 1);
   m_toolSet.UpdateFloatings();
   ReloadPreviewTextFormat();
@@ -72,6 +82,7 @@ void CEditorView::OnEditUndo(wxCommandEvent& event) {
 
 void CEditorView::OnEditRedo(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
+  EndToolDrag();
   m_pEditorDoc->GetActionManager().Redo(1);
   m_toolSet.UpdateFloatings();
   ReloadPreviewTextFormat();
@@ -83,11 +94,13 @@ void CEditorView::OnEditCopy(wxCommandEvent&) {
     edited->Copy();
     return;
   }
+  EndToolDrag();
   CopySelection();
 }
 
 void CEditorView::OnEditCut(wxCommandEvent&) {
   if (EditText(kCutName, TextEditAction::kRemoval, &DGText::Cut)) return;
+  EndToolDrag();
   CopySelection();
   DGItem* item = m_pEditorDoc ? GetActiveObj() : nullptr;
   if (!item) return;
@@ -104,6 +117,7 @@ void CEditorView::OnEditCut(wxCommandEvent&) {
 
 void CEditorView::OnEditPaste(wxCommandEvent&) {
   if (EditText(kPasteName, TextEditAction::kInsertion, &DGText::Paste) || !m_pEditorDoc) return;
+  EndToolDrag();
   const wxBusyCursor wait;
   m_pEditorDoc->GetClipbdManager().Paste(this, 0);
 }
@@ -125,14 +139,17 @@ void CEditorView::OnEditPasteSpecial(wxCommandEvent&) {
 // being edited takes the paste at its caret.
 void CEditorView::OnEditPasteHere(wxCommandEvent& event) {
   if (GetEditingText()) return OnEditPaste(event);
-  if (!m_pEditorDoc || IsToolBusy()) return;
+  if (!m_pEditorDoc) return;
+  EndToolDrag();
   const wxBusyCursor wait;
   m_pEditorDoc->GetClipbdManager().PasteAt(this, ClientToPage(m_lastRightClick));
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
 }
 
 void CEditorView::OnEditDuplicate(wxCommandEvent&) {
-  if (!m_pEditorDoc || !GetActiveObj()) return;
+  if (!m_pEditorDoc) return;
+  EndToolDrag();
+  if (!GetActiveObj()) return;
   EndTextEditing();
   const wxBusyCursor wait;
   m_pEditorDoc->GetClipbdManager().Copy(this);
@@ -141,11 +158,14 @@ void CEditorView::OnEditDuplicate(wxCommandEvent&) {
 
 void CEditorView::OnEditDelete(wxCommandEvent&) {
   if (EditText(TextEditAction::kDeleteName, TextEditAction::kRemoval, &DGText::Delete)) return;
+  if (!m_pEditorDoc) return;
+  EndToolDrag();
   // With the connection-point tool a selected point goes, not its shape.
   if (auto* anchors = dynamic_cast<DGConnectAnchorTool*>(m_toolSet.GetActiveTool());
       anchors && anchors->DeleteSelConPoint())
     return;
-  DGItem* item = m_pEditorDoc ? GetActiveObj() : nullptr;
+  if (DeleteSelectedTextBlock()) return;
+  DGItem* item = GetActiveObj();
   if (!item) return;
   if (LockedAgainstDeletion(*item)) {
     ShowLockMessage();
@@ -154,10 +174,11 @@ void CEditorView::OnEditDelete(wxCommandEvent&) {
   bool kept = false;
   if (DGMulSel* selection = item->ObjToMultiSel()) {
     kept = DeleteUnlockedMembers(*selection, false);
-  } else if (const DGTable* table = item->ObjToTable()) {
-    // Selected or edited cells are what the user works on, not the table;
-    // the table stays.
-    if (table->GetSelectedCellNum() > 0) return;
+  } else if (DGTable* table = item->ObjToTable()) {
+    // Selected or edited cells are what the user works on, not the table:
+    // the table stays, the selected cells lose their texts.
+    if (table->IsEditing()) return;
+    if (table->GetSelectedCellNum() > 0) return ClearSelectedCells(*table);
     DGOpeAssist::DeleteShape(item, false);
   } else {
     // A group left empty goes with its last member.
@@ -210,4 +231,39 @@ bool CEditorView::DeleteUnlockedMembers(DGMulSel& selection, bool cut) {
 
 void CEditorView::ShowLockMessage() {
   wxMessageBox(StepNames::Load(kLockedMessage), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+}
+
+// A command that arrives in the middle of a drag (a key or a menu while
+// the button is held) first ends the drag where the pointer stands: the
+// drag's own step is filed, and the command works on what it left.
+void CEditorView::EndToolDrag() {
+  if (CancelViewDrag()) return;
+  DGTool* tool = m_toolSet.GetActiveTool();
+  if (!tool || !tool->IsToolOperating()) return;
+  tool->LButtonUp(tool->GetNowPoint(), 0);
+  if (HasCapture()) ReleaseMouse();
+}
+
+void CEditorView::ClearSelectedCells(DGTable& table) {
+  DGOpeAssist::AddAction(&table, kTableStep, StepNames::Load(kClearCellsName));
+  table.DeleteCellText();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  ViewInvalidateShapes(table.GetOutline2(kWholeOutline), true, true, false);
+}
+
+bool CEditorView::DeleteSelectedTextBlock() {
+  DGTool* tool = m_toolSet.GetActiveTool();
+  DGText* block = m_toolSet.GetActiveText();
+  if (!tool || tool->GetToolsType() != eToolTextBlock || !block) return false;
+  DGItem* owner = block->GetParent();
+  // A block of another item than the selected one is left alone.
+  if (!owner || owner != GetActiveObj()) return true;
+  const Gdiplus::RectF area = owner->GetOutline2(kWholeOutline);
+  sheet_step::Open(*owner, kDeleteTextBlockName);
+  tool->SelectText(nullptr);
+  sheet_step::Close(owner->GetTextSheet().DeleteText(block));
+  ViewEventsProc(kEventShapeEdited, -1);
+  tool->SelectObject(owner);
+  ViewInvalidateShapes(area, true, true, false);
+  return true;
 }

@@ -1,7 +1,7 @@
 // The keys of the drawing view while no text is edited: the arrows nudge
 // the selection, Tab walks through the cells of a selected table or else
-// the items of the active layer, and while the tool drags only Ctrl
-// reaches it. Page coordinates are drawing pixels, so a nudge is the same
+// the items of the active layer, Enter saves what a crop frame shows, and
+// while the tool drags only Ctrl reaches it. Page coordinates are drawing pixels, so a nudge is the same
 // at every zoom.
 #include <wx/event.h>
 
@@ -21,8 +21,6 @@ constexpr float kNudgeStep = 1.0f;
 constexpr float kShiftNudgeStep = 3.0f;
 // The page with the tool's overlay.
 constexpr unsigned kSelectionRepaint = 2;
-
-bool IsArrow(int code) { return code == WXK_LEFT || code == WXK_RIGHT || code == WXK_UP || code == WXK_DOWN; }
 
 // The item of the layer after the object, the first one after the last
 // item or without an object of the layer.
@@ -51,8 +49,14 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
     if (!TabInTable(event.ShiftDown())) SelectNextItem();
     return;
   }
+  // Enter keeps what the crop frame shows as a picture file.
+  if ((code == WXK_RETURN || code == WXK_NUMPAD_ENTER) && ActiveClipFrame()) {
+    ClipView();
+    return;
+  }
   if (ScrollOrTurnForKey(event)) return;
-  if (IsArrow(code)) {
+  if (IsArrowKey(code) && ArrowInTable(code, event.ShiftDown())) return;
+  if (IsArrowKey(code)) {
     NudgeSelection(EditorKeyOf(code), event.ShiftDown() ? kShiftNudgeStep : kNudgeStep);
     return;
   }

@@ -140,10 +140,12 @@ void CEditorView::OnEditorTimer(unsigned id) {
 }
 
 void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
+  PlacePendingEditor();
   TextRichEdit* editor = ShownEditor();
   // Delete deletes the selection. The key is the view's own rather than
-  // the main window's, which would take it from every text field.
-  if (!editor && event.GetKeyCode() == WXK_DELETE && event.GetModifiers() == wxMOD_NONE) {
+  // the main window's, which would take it from every text field. A drag
+  // in progress keeps its shapes.
+  if (!editor && event.GetKeyCode() == WXK_DELETE && event.GetModifiers() == wxMOD_NONE && !IsToolBusy()) {
     wxCommandEvent command(wxEVT_MENU, CommandIds::kEditDelete);
     command.SetEventObject(this);
     ProcessWindowEventLocally(command);
@@ -158,6 +160,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     return;
   }
   if (event.GetKeyCode() == WXK_TAB && EditedTable() && TabInTable(event.ShiftDown())) return;
+  if (EditedTable() && IsArrowKey(event.GetKeyCode()) && ArrowInTable(event.GetKeyCode(), event.ShiftDown())) return;
   const unsigned key = EditorKeyOf(event.GetKeyCode());
   // Characters, Backspace among them, follow as character events.
   if (key == 0 || key == VK_BACK) event.Skip();
@@ -172,6 +175,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
 }
 
 void CEditorView::OnViewKeyUp(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_SHIFT) m_tableAnchor = nullptr;
   if (TextRichEdit* editor = ShownEditor())
     editor->OnKeyUp(EditorKeyOf(event.GetKeyCode()));
   else
@@ -180,6 +184,9 @@ void CEditorView::OnViewKeyUp(wxKeyEvent& event) {
 }
 
 void CEditorView::OnViewChar(wxKeyEvent& event) {
+  // Keys typed faster than the view paints belong to the editing the
+  // first of them opened: the editor is placed before it takes them.
+  PlacePendingEditor();
   const wxChar unicode = event.GetUnicodeKey();
   const unsigned ch = unicode != WXK_NONE ? static_cast<unsigned>(unicode) : static_cast<unsigned>(event.GetKeyCode());
   // Control letters are commands of the editor, not text.

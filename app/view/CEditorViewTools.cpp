@@ -11,6 +11,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CSelectTypeDlg.h"
 #include "app/view/events/HelpTopicEvent.h"
+#include "app/view/ruler/DGRuler.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/settings/Config.h"
@@ -210,12 +211,12 @@ void CEditorView::OnUpdateSnapToggle(wxUpdateUIEvent& event) {
   event.Check((GetGlobalConfig().SnapFlags & kSnapToggleBits) != 0);
 }
 
-// The rulers come with the frame's ruler panes; until then the setting,
-// which the document keeps, is all that changes.
+// The document keeps the setting; the frame's ruler panes show it.
 void CEditorView::OnViewRuler(wxCommandEvent& /*event*/) {
   if (!m_pEditorDoc) return;
   bool& shown = m_pEditorDoc->GetDocConfig().ShowRuler;
   shown = !shown;
+  if (m_pRulers) m_pRulers->ShowRulers(shown);
 }
 
 void CEditorView::OnViewPageBreaks(wxCommandEvent& /*event*/) {

@@ -30,3 +30,7 @@ unsigned EditorKeyOf(int code) {
       return 0;
   }
 }
+
+bool IsArrowKey(int wxKeyCode) {
+  return wxKeyCode == WXK_LEFT || wxKeyCode == WXK_RIGHT || wxKeyCode == WXK_UP || wxKeyCode == WXK_DOWN;
+}

@@ -6,6 +6,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
@@ -59,7 +60,9 @@ void DGView::OnChar(unsigned ch, unsigned repeat, unsigned flags) {
   // A session of a block that is not the active text goes on undisturbed.
   if (ch == kEscape || ch == kTab || DGText::RichEdit().GetParentView() == this) return;
   DGItem* item = GetActiveObj();
-  DGTool* tool = item ? GetToolSet()->GetActiveTool() : nullptr;
+  // A shape whose text is locked keeps it: no key opens it.
+  if (!item || item->IsLockFlag(DGProtectionSheetU::kLockTextEdit)) return;
+  DGTool* tool = GetToolSet()->GetActiveTool();
   if (!tool) return;
   DGText* active = GetActiveText();
   DGText* block = active && active->GetParent() == item ? active : item->GetTextSheet().GetAt(0);

@@ -158,6 +158,12 @@ void DGText::EndEdit() {
   m_charCx = largest.Width;
   m_charCy = largest.Height;
   RebuildRichEditData();
+  // An emptied block measures as one never typed into, not as the
+  // editor's line: leaving it unchanged leaves its place unchanged.
+  if (m_rtf.empty()) {
+    GetCacheRichEditRect();
+    UpdateOutline();
+  }
   m_textField.ForEachDependent([](FValue* reader) {
     if (reader->GetFormulaU8().find("ISEMPTY") != std::string::npos) EvaluateCell(*reader);
   });

@@ -143,6 +143,17 @@ void DGClipTool::LButtonDblClk(PointF /*point*/, unsigned /*keys*/) {
   SetToolOperating(false);
 }
 
+void DGClipTool::Draw(Gdiplus::Graphics& g) {
+  if (!GetActivePage()) return;
+  DGItem* frame = ClipFrame();
+  if (frame) frame->Draw(g, 0);
+  if (GetOperateState() == kOperateRubberBand) {
+    XDrawRect(&g, GetPressPoint(), GetNowPoint());
+    return;
+  }
+  DGSelectTool::Draw(g);
+}
+
 void DGClipTool::OnTimer(unsigned id) {
   if (id != kTimerClipBlink) return;
   auto* frame = static_cast<DGClipObj*>(ClipFrame());

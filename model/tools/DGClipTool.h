@@ -21,6 +21,9 @@ class DGClipTool : public DGSelectTool {
   void LButtonUp(Gdiplus::PointF point, unsigned keys) override;
   void LButtonDblClk(Gdiplus::PointF point, unsigned keys) override;
   void OnTimer(unsigned id) override;
+  // The frame, with its veil over the rest of the page, under the pointer
+  // tool's overlay; a frame being drawn shows only the dashed rectangle.
+  void Draw(Gdiplus::Graphics& g) override;
   // The pointer tool's timers would start text editing on the frame.
   void SetTimer(bool /*start*/) override {}
 

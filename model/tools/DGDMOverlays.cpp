@@ -119,10 +119,7 @@ void DGDMPencilTool::Draw(Gdiplus::Graphics& g) {
   DrawIntelliLines(g);
 }
 
-void DGFreeLineTool::Draw(Gdiplus::Graphics& g) {
-  DGRectTool::Draw(g);
-  if (GetOperateState() == kOperateRubberBand) DrawStroke(g, m_stroke, GetViewScale());
-}
+void DGFreeLineTool::DrawRubberBand(Gdiplus::Graphics& g) { DrawStroke(g, m_stroke, GetViewScale()); }
 
 // The path built so far and the piece to the mouse in green, its vertices
 // as small squares, and the levers being dragged.

@@ -12,3 +12,9 @@ DGItem* DGEllipseTool::CreateBox(DGPage& page, PointF from, PointF to) {
   if (ellipse) ellipse->SetEllipseSize(from, to);
   return ellipse;
 }
+
+void DGEllipseTool::DrawRubberBand(Gdiplus::Graphics& g) {
+  XDrawAsideLine(&g);
+  XDrawEllipse(&g, GetPressPoint(), GetNowPoint());
+  XDrawLittleCoord(&g, GetNowPoint(), clrMouseDot);
+}

@@ -9,4 +9,5 @@ class DGEllipseTool : public DGRectTool {
 
  protected:
   DGItem* CreateBox(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to) override;
+  void DrawRubberBand(Gdiplus::Graphics& g) override;
 };

@@ -12,12 +12,13 @@ class DGFreeLineTool : public DGRectTool {
 
   void LButtonUp(Gdiplus::PointF point, unsigned keys) override;
   void DisableHandleCpts() override;
-  void Draw(Gdiplus::Graphics& g) override;
   const StrokeFitter& GetStroke() const { return m_stroke; }
 
  protected:
   void ProcessMouseMove(Gdiplus::PointF point, unsigned keys) override;
   bool StartsDrawing(DGOperate_State pressState) const override;
+  // The stroke drawn so far and its fitted curve.
+  void DrawRubberBand(Gdiplus::Graphics& g) override;
 
  private:
   StrokeFitter m_stroke;

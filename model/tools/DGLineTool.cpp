@@ -46,3 +46,13 @@ void DGLineTool::StyleDrawnItem(DGItem& item) {
   if (GetToolSubType() == kSubRelationship)
     item.SetLineFormat(mmTopicBuild::RelationshipLine(kRelationshipMarkerSize), FormatCodes::kLine);
 }
+
+void DGLineTool::DrawRubberBand(Gdiplus::Graphics& g) {
+  if (GetToolSubType() == kLineToolStraight) {
+    XDrawAsideLine(&g);
+    XDrawLine(&g, GetPressPoint(), GetNowPoint());
+  } else {
+    XDrawCurve(&g, GetPressPoint(), GetNowPoint());
+  }
+  XDrawGlueMarker(&g);
+}

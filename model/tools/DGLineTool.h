@@ -21,4 +21,7 @@ class DGLineTool : public DGRectTool {
   DGItem* CreateBox(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to) override;
   bool DrawsLine() const override { return true; }
   void StyleDrawnItem(DGItem& item) override;
+  // The straight line or the curve the drag would make, and where its end
+  // would glue.
+  void DrawRubberBand(Gdiplus::Graphics& g) override;
 };

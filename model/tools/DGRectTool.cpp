@@ -113,3 +113,9 @@ void DGRectTool::AddDrawnItem(DGItem& item) {
   SelectObject(&item);
   ToolInvalidateClient(DGView::kRepaintOverlay, true);
 }
+
+void DGRectTool::DrawRubberBand(Gdiplus::Graphics& g) {
+  XDrawAsideLine(&g);
+  XDrawRect(&g, GetPressPoint(), GetNowPoint());
+  XDrawLittleCoord(&g, GetNowPoint(), clrMouseDot);
+}

@@ -18,6 +18,9 @@ class DGRectTool : public DGSelectTool {
   DGRectTool(DGToolSet* toolSet, DGTool_Type type);
 
   void ProcessMouseMove(Gdiplus::PointF point, unsigned keys) override;
+  // The figure the drag would make, dashed, with the aside line it may
+  // follow and the marker at the pointer.
+  void DrawRubberBand(Gdiplus::Graphics& g) override;
   // Whether a drag from the press state draws rather than selects or moves.
   virtual bool StartsDrawing(DGOperate_State pressState) const;
   // Whether a drag between the two points is large enough to make an item:

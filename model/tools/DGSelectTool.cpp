@@ -403,18 +403,3 @@ DGCursor_Style DGSelectTool::GetCursorStyle(PointF point, unsigned keys) {
   if (top->ExistEventClick()) return kCursorClick;
   return kCursorMove;
 }
-
-void DGSelectTool::Draw(Gdiplus::Graphics& g) {
-  DrawSelectionAndHandles(g);
-  const DGPage* page = GetActivePage();
-  if (!page) return;
-  const float scale = page->GetDZFactor();
-  if (GetOperateState() == kOperateRubberBand) XDrawReversibleFrame(&g, GetPressPoint(), GetNowPoint(), scale);
-  if (const std::vector<PointF> outline = HandleDragOutline(); !outline.empty()) XDrawLines(&g, outline);
-  if (const std::vector<PointF> border = TableBorderLine(); !border.empty()) XDrawLines(&g, border);
-  if ((GetOperateState() == kOperateMoving || IsDragging()) && !m_moveData.IsEmptyArea())
-    XDrawReversibleFrame(&g, PointF(m_moveData.X, m_moveData.Y), PointF(m_moveData.GetRight(), m_moveData.GetBottom()),
-                         scale);
-  if (const DGToolSet* tools = GetToolSet(); tools && tools->IsDirectorsShow())
-    tools->DrawFloatButton(g, GetOperateState());
-}

@@ -113,6 +113,10 @@ class DGSelectTool : public DGTool {
   // Whether the hit code is one of the eight resize handles.
   static bool IsResizeHit(unsigned hit);
 
+  // The feedback of drawing a new item, or of the rubber band that
+  // selects what it covers.
+  virtual void DrawRubberBand(Gdiplus::Graphics& g);
+
   // The drag step of the operate state, for every accepted move.
   virtual void ProcessMouseMove(Gdiplus::PointF point, unsigned keys);
   // A handle drag, routed by the hit code.
@@ -163,6 +167,23 @@ class DGSelectTool : public DGTool {
   Gdiplus::SizeF GetAccumulatedSize() const { return {m_referenceValue, m_upperLimit}; }
 
  private:
+  // The release of a move: a copy with Ctrl, a docking, a chart join or
+  // the plain move; then the moved item is kept in sight.
+  void CommitRelease(DGItem& item, unsigned keys);
+  // A mind-map topic dragged while the maps lay themselves out docks to
+  // the topic under the pointer (DGSelectToolTopicDrop.cpp); the drop is
+  // one undo step, false when it could not be made.
+  bool IsDockingTopic(const DGItem& item) const;
+  void SearchTopicDocking(DGItem& topic);
+  bool CommitTopicDrop(DGItem& topic);
+  void KeepInView();
+  // The feedback of the drags (DGSelectToolFeedback.cpp).
+  void DrawHandleDrag(Gdiplus::Graphics& g);
+  void DrawLineEndDrag(Gdiplus::Graphics& g, DGItem& item, bool begin);
+  void DrawMoveFeedback(Gdiplus::Graphics& g);
+  void DrawDockTarget(Gdiplus::Graphics& g);
+  void DrawGluedRoutes(Gdiplus::Graphics& g);
+  std::vector<DGItem*> MovedItems() const;
   // The moves of the pin and of a line end.
   void ProcessPinMove(Gdiplus::PointF point, unsigned keys);
   void ProcessLineEnd(Gdiplus::PointF point, unsigned keys);

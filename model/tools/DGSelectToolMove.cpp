@@ -3,6 +3,7 @@
 // or, with Ctrl, pastes a copy at the offset and leaves the items in place.
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
+#include "model/core/DGObjectType.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
@@ -22,6 +23,8 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr int kEventSelectionEdited = 2;
+// What a move that left the window scrolls beyond the moved item.
+constexpr float kKeepInViewMargin = 25;
 
 PointF CentreOf(const RectF& rect) { return {rect.X + rect.Width / 2, rect.Y + rect.Height / 2}; }
 
@@ -44,19 +47,52 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
     ToolInvalidateClient(DGView::kRepaintOverlay, true);
     return true;
   }
-  const DGText* text = GetToolSet()->GetActiveText();
-  if ((keys & kToolKeyControl) != 0 && !text && item->GetObjectType() != eObjClip) {
-    CommitCopy();
-    return true;
-  }
-  const int kind = ShapeKinds::Of(*item);
-  if (ShapeKinds::DocksInside(kind) && GetToolSet()->GetDockData().target) {
-    CommitDock(*item);
-    return true;
-  }
-  if (ShapeKinds::IsOrgChartShape(*item) && CommitChartMove(*item)) return true;
-  CommitMove(keys);
+  CommitRelease(*item, keys);
+  KeepInView();
   return true;
+}
+
+void DGSelectTool::CommitRelease(DGItem& item, unsigned keys) {
+  const DGText* text = GetToolSet()->GetActiveText();
+  if ((keys & kToolKeyControl) != 0 && !text && item.GetObjectType() != eObjClip) {
+    CommitCopy();
+    return;
+  }
+  if (IsDockingTopic(item) && GetToolSet()->GetDockData().target && CommitTopicDrop(item)) return;
+  const int kind = ShapeKinds::Of(item);
+  if (ShapeKinds::DocksInside(kind) && GetToolSet()->GetDockData().target) {
+    CommitDock(item);
+    return;
+  }
+  if (ShapeKinds::IsOrgChartShape(item) && CommitChartMove(item)) return;
+  CommitMove(keys);
+}
+
+// A moved item that ends partly outside the window scrolls the page by
+// what lies outside and a margin, so that it stays in sight.
+void DGSelectTool::KeepInView() {
+  DGItem* item = GetActiveObj();
+  DGView* view = GetView();
+  DGPage* page = GetActivePage();
+  if (!item || !view || !page || item->GetObjectType() == eObjGuideLine) return;
+  const CRect client = view->GetClientRect();
+  const RectF visible = view->ClientToPage(&client);
+  const RectF outline = item->GetOutline();
+  // The scroll point counts pixels.
+  const float s = page->GetDZFactor();
+  const auto shift = [s](float low, float high, float first, float last) {
+    if (high > last) return static_cast<int>((high - last) * s + kKeepInViewMargin);
+    if (low < first) return static_cast<int>((low - first) * s - kKeepInViewMargin);
+    return 0;
+  };
+  const int dx = shift(outline.X, outline.GetRight(), visible.X, visible.GetRight());
+  const int dy = shift(outline.Y, outline.GetBottom(), visible.Y, visible.GetBottom());
+  if (dx == 0 && dy == 0) return;
+  // From where the window shows the page now: the page's own record of
+  // it may not have been written yet.
+  const Gdiplus::Point scroll = view->GetScrollPosition();
+  page->SetScrollPoint({scroll.X + dx, scroll.Y + dy});
+  view->RefreshPageInfo(0);
 }
 
 bool DGSelectTool::CommitChartMove(DGItem& item) {
@@ -73,6 +109,10 @@ bool DGSelectTool::CommitChartMove(DGItem& item) {
 }
 
 void DGSelectTool::SearchDocking(DGItem& item) {
+  if (IsDockingTopic(item)) {
+    SearchTopicDocking(item);
+    return;
+  }
   const int kind = ShapeKinds::Of(item);
   if (!ShapeKinds::DocksInside(kind)) return;
   PointF at = GetNowPoint();

@@ -371,6 +371,17 @@ class DGTool {
   void XDrawLines(Gdiplus::Graphics* g, const std::vector<Gdiplus::PointF>& points);
   void XDrawBezier(Gdiplus::Graphics* g, const std::vector<Gdiplus::PointF>& points);
   void XDrawBezier(Gdiplus::Graphics* g, Gdiplus::PointF* points, int count);
+  // The tool set's aside line while it is shown.
+  void XDrawAsideLine(Gdiplus::Graphics* g);
+  // Where the dragged point glues: the dock box of a whole shape, the
+  // anchor box of a point, else of a guide's alignment point met, else the
+  // small marker at the pointer.
+  void XDrawGlueMarker(Gdiplus::Graphics* g);
+  // The page guides the snapping of a move met: the aligned position and,
+  // for equal spacing, the neighbours' edges, across the whole page.
+  void XDrawSnapGuides(Gdiplus::Graphics* g);
+  // A dashed route, curved or of straight legs.
+  void XDrawRoute(Gdiplus::Graphics* g, const std::vector<Gdiplus::PointF>& route, bool curved);
 
  private:
   DGText* GetSelectedText() const;

@@ -8,7 +8,9 @@
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
+#include "model/tools/DGSnapData.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
 
@@ -23,10 +25,24 @@ namespace {
 constexpr float kFlatFrame = 1.1920929e-7f;
 constexpr float kCurveBow = 80;
 constexpr Gdiplus::ARGB kDockBox = 0xFFFF0000;
+// Alignment guides and the aside line.
+constexpr Gdiplus::ARGB kGuideBlue = 0xFF1E90FF;
+// Snap flags of the guides drawn: aligned to a neighbour, and equally
+// spaced between neighbours (the position and three edges).
+constexpr int kGuideAlignedX = 0x2;
+constexpr int kGuideAlignedY = 0x20;
+constexpr int kGuideSpacedX = 0x100;
+constexpr int kGuideSpacedY = 0x200;
 
 void SetFeedbackDash(Pen& pen) {
   constexpr float kDash[] = {4, 4};
   pen.SetDashPattern(kDash, 2);
+}
+
+Pen GuidePen() {
+  Pen pen(Color(kGuideBlue), 1);
+  pen.SetDashStyle(Gdiplus::DashStyleDash);
+  return pen;
 }
 
 // The dashed pen of previews.
@@ -182,4 +198,52 @@ void DGTool::XDrawBezier(Gdiplus::Graphics* g, PointF* points, int count) {
   const float s = GetViewScale();
   for (int i = 0; i < count; ++i) points[i] = DevicePoint(points[i], s);
   DrawBezierChain(*g, points, count);
+}
+
+void DGTool::XDrawAsideLine(Gdiplus::Graphics* g) {
+  const DGToolSet::AsideLine& aside = m_toolSet->GetAsideLine();
+  if (!g || !GetActivePage() || !aside.shown) return;
+  const float s = GetViewScale();
+  const Pen pen = GuidePen();
+  g->DrawLine(&pen, DevicePoint(aside.start, s), DevicePoint(aside.end, s));
+}
+
+void DGTool::XDrawGlueMarker(Gdiplus::Graphics* g) {
+  if (!g || !GetActivePage()) return;
+  const DGSnapData& snap = m_toolSet->GetSnapData();
+  const DGConnectTo& target = snap.targets[1];
+  if (target.m_nPart == DGConnectTo::kPartWholeShape) {
+    XDrawDockShapeBox(g, target);
+  } else if (target.m_nPart != DGConnectTo::kPartNone) {
+    XDrawAnchorRect(g, target.m_pt);
+  } else if (snap.guides[0].toPart != 0 || snap.guides[1].toPart != 0) {
+    XDrawAnchorRect(g, snap.guides[0].toPart != 0 ? snap.guides[0].toPt : snap.guides[1].toPt);
+  } else {
+    XDrawLittleCoord(g, GetNowPoint(), clrMouseDot);
+  }
+}
+
+void DGTool::XDrawSnapGuides(Gdiplus::Graphics* g) {
+  DGPage* page = GetActivePage();
+  if (!g || !page) return;
+  const DGSnapData& snap = m_toolSet->GetSnapData();
+  const float s = GetViewScale();
+  const float width = page->GetWidth() * s;
+  const float height = page->GetHeight() * s;
+  const Pen pen = GuidePen();
+  const auto across = [&](float x) { g->DrawLine(&pen, x * s, 0.f, x * s, height); };
+  const auto down = [&](float y) { g->DrawLine(&pen, 0.f, y * s, width, y * s); };
+  if ((snap.xFlags & (kGuideAlignedX | kGuideSpacedX)) != 0) across(snap.mark.X);
+  if ((snap.yFlags & (kGuideAlignedY | kGuideSpacedY)) != 0) down(snap.mark.Y);
+  if ((snap.xFlags & kGuideSpacedX) != 0)
+    for (float x : snap.xValues) across(x);
+  if ((snap.yFlags & kGuideSpacedY) != 0)
+    for (float y : snap.yValues) down(y);
+}
+
+void DGTool::XDrawRoute(Gdiplus::Graphics* g, const std::vector<PointF>& route, bool curved) {
+  if (curved)
+    XDrawBezier(g, route);
+  else
+    XDrawLines(g, route);
 }

@@ -3,6 +3,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/ItemStepHelpers.h"
 #include "model/undo/StepNames.h"
 
@@ -23,9 +24,14 @@ bool ChangeActiveLayerAction::UnExecute() {
   DGPage* page = ItemSteps::FindPage(GetDocument(), m_pageID);
   if (!page || m_layerIndex < 0 || m_layerIndex >= page->GetLayerNums()) return false;
   const int previous = page->GetActiveLayerIndex();
-  if (DGLayer* layer = page->GetLayerByIndex(m_layerIndex)) page->SetActiveLayer(layer);
+  DGLayer* layer = page->GetLayerByIndex(m_layerIndex);
+  if (layer) page->SetActiveLayer(layer);
   DGView* view = GetView();
-  if (view && view->GetToolSet()) view->ViewInvalidateClient(kLayerRepaintLevel, false, false);
+  // The tool set keeps the layer its tools add to and select in.
+  if (DGToolSet* tools = view ? view->GetToolSet() : nullptr) {
+    tools->NotifyLayerChanged(page->GetActiveLayer());
+    view->ViewInvalidateClient(kLayerRepaintLevel, false, false);
+  }
   m_layerIndex = previous;
   GetDocument()->SetModified(true);
   return true;

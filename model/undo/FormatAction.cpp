@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/chart/DGChart.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -24,6 +25,10 @@ void FormatAction::AddItem(DGItem& item) {
 }
 
 void FormatAction::GetSelInfo(DGItem& item) {
+  if (const DGChart* chart = item.ObjToChart()) {
+    m_chartSels.push_back({static_cast<int>(chart->GetID()), chart->SelSubItemType(), chart->SelSeriesIndex(),
+                           chart->SelDataPointIndex()});
+  }
   if (const DGTable* table = item.ObjToTable()) {
     TableSelInfo info;
     info.tableID = static_cast<int>(table->GetID());
@@ -37,6 +42,15 @@ void FormatAction::GetSelInfo(DGItem& item) {
       if (gantt->Tasks[row]->IsSelected()) info.tasks.push_back(static_cast<int>(row));
     m_ganttSels.push_back(std::move(info));
   }
+}
+
+bool FormatAction::SetChartSel(DGChart& chart) {
+  const auto record = std::find_if(m_chartSels.begin(), m_chartSels.end(), [&](const ChartSelInfo& info) {
+    return info.chartID == static_cast<int>(chart.GetID());
+  });
+  if (record == m_chartSels.end()) return false;
+  chart.SelectSubItem(record->kind, record->series, record->point);
+  return true;
 }
 
 bool FormatAction::SetTableSel(DGTable& table) {
@@ -77,6 +91,7 @@ bool FormatAction::RunPass(bool redo) {
     found.push_back(item);
     ItemSteps::UniteOutline(dirty, item);
     if (RestoresSelection()) {
+      if (DGChart* chart = item->ObjToChart()) SetChartSel(*chart);
       if (DGTable* table = item->ObjToTable()) SetTableSel(*table);
       if (DGGantt* gantt = item->ObjToGantt()) SetGanttSel(*gantt);
     }

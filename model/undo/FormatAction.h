@@ -1,8 +1,9 @@
 #pragma once
 // The base of the steps that change the format of items: it keeps the
 // page, the items by ID, the format code and the sub-selections of the
-// tables and Gantt charts (and later charts) among them, so that undo and
-// redo act on the cells that were selected when the change was made.
+// charts, tables and Gantt charts among them, so that undo and redo act on
+// the chart part, cells or tasks that were selected when the change was
+// made.
 //
 // The creator builds the step before the change (the step copies the
 // formats it will restore), files it with EmptyRedoStack and AddUndoAction
@@ -17,6 +18,7 @@
 #include "model/undo/Action.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
+class DGChart;
 class DGItem;
 class DGPage;
 class DGGantt;
@@ -63,6 +65,10 @@ class FormatAction : public Action {
   void AddItemID(const DGItem& item);
   void AddItem(DGItem& item);
   void GetSelInfo(DGItem& item);
+  // The chart's recorded part is picked again, for the redo too: the saved
+  // formats are that part's, and a redo on another part would change a
+  // part the undo cannot give back. False without a record.
+  bool SetChartSel(DGChart& chart);
   // The table's recorded selection comes back; false without a record.
   bool SetTableSel(DGTable& table);
   // The chart's recorded task selection comes back; false without a record.
@@ -86,8 +92,6 @@ class FormatAction : public Action {
   unsigned long m_pageID = 0;
   std::vector<unsigned long> m_itemIDs;
   unsigned m_code;
-  // Charts record their sub-selections here once that kind of item
-  // exists; the lists are part of the step's record.
   std::vector<ChartSelInfo> m_chartSels;
   std::vector<TableSelInfo> m_tableSels;
   std::vector<GanttSelInfo> m_ganttSels;

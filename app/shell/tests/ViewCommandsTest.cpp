@@ -16,6 +16,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ruler/DGRuler.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -159,6 +160,12 @@ TEST_F(ViewCommandsTest, RibbonButtonsSwitchToolsAndDisplayAndShowTheirState) {
   const bool ruler = display.ShowRuler;
   click(CommandIds::kViewRuler);
   EXPECT_EQ(display.ShowRuler, !ruler);
+  const DGRuler& rulers = *ActiveView()->GetRulers();
+  EXPECT_EQ(rulers.AreRulersShown(), !ruler) << "the rulers follow the setting";
+  EXPECT_EQ(ActiveView()->GetPosition() == wxPoint(0, 0), ruler) << "the drawing takes the rulers' room";
+  click(CommandIds::kViewRuler);
+  EXPECT_EQ(rulers.AreRulersShown(), ruler);
+  EXPECT_EQ(ActiveView()->GetPosition() == wxPoint(0, 0), !ruler);
 }
 
 // The report form the view opens lays its grid out as the program's

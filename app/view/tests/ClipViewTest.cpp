@@ -88,6 +88,16 @@ TEST_F(ClipViewTest, TheChosenTypeNamesAFileWithoutExtension) {
   EXPECT_EQ(answers.messages, 0);
 }
 
+TEST_F(ClipViewTest, EnterOnTheFrameKeepsWhatItShows) {
+  DGClipObj crop({90, 90}, {210, 160}, page);
+  tool->SelectObject(&crop);
+  answers.filter = 4;
+  answers.path = (folder.Path() / "entered").string();
+  Key(WXK_RETURN);
+  EXPECT_EQ(TestFolder::Read(folder.Path() / "entered.png").substr(0, 4), "\x89PNG");
+  EXPECT_EQ(answers.messages, 0);
+}
+
 TEST_F(ClipViewTest, AnAreaTooLargeIsRefused) {
   page->SetCustomPageSize(6000, 1000);
   DGClipObj crop({0, 0}, {5500, 500}, page);

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shell/CommandIds.h"
@@ -26,6 +27,8 @@
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+#include "model/tools/DGToolTypes.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
@@ -87,6 +90,65 @@ TEST_F(EditCommandsTest, WhileABlockIsEditedTheCommandsWorkOnItsText) {
   Run(CommandIds::kEditRedo);
   EXPECT_EQ(editor.GetWindowText(), L"Box 0");
   EXPECT_TRUE(answers.messages.empty());
+}
+
+// With the text-block tool, Delete takes the selected block from its
+// shape as one step; the shape stays.
+TEST_F(EditCommandsTest, DeleteWithTheTextBlockToolDeletesTheBlock) {
+  DGToolSet& tools = *view->GetToolSet();
+  tools.SetActiveTool(eToolTextBlock);
+  DGTool& blocks = *tools.GetActiveTool();
+  DGText* text = boxes[1]->GetTextSheet().GetAt(0);
+  blocks.SelectObject(boxes[1]);
+  blocks.SelectText(text);
+  const std::string before = page->ToString();
+  Run(CommandIds::kEditDelete);
+  EXPECT_TRUE(OnPage(boxes[1]));
+  EXPECT_EQ(boxes[1]->GetTextSheet().GetCount(), 0);
+  EXPECT_EQ(tools.GetActiveObj(), boxes[1]) << "the shape stays selected";
+  EXPECT_EQ(tools.GetActiveText(), nullptr);
+  const unsigned long id = boxes[1]->GetID();
+  Run(CommandIds::kEditUndo);
+  // The undo brings the shape back as another object of the same ID.
+  DGObject* restored = page->GetObjectByID(id);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_EQ(restored->ObjToItem()->GetTextSheet().GetCount(), 1);
+  EXPECT_TRUE(page->ToString() == before);
+  tools.SetActiveTool(eToolSelect);
+}
+
+// A command given while the pointer drags a shape first ends the drag:
+// undo then takes back the drag, not the step before it.
+TEST_F(EditCommandsTest, UndoInTheMiddleOfADragTakesBackTheDrag) {
+  DGToolSet& tools = *view->GetToolSet();
+  tools.SetActiveTool(eToolSelect);
+  tools.GetActiveTool()->SelectObject(boxes[2]);
+  Run(CommandIds::kEditDelete);
+  ASSERT_FALSE(OnPage(boxes[2]));
+  const std::string before = page->ToString();
+  Gdiplus::RectF box = boxes[0]->GetOutline();
+  view->PageToClient(box);
+  tools.GetActiveTool()->SelectObject(boxes[0]);
+  const wxPoint from(static_cast<int>(box.X + box.Width / 2), static_cast<int>(box.Y + box.Height / 2));
+  for (const auto& [type, at] : {std::pair{wxEVT_LEFT_DOWN, from}, std::pair{wxEVT_MOTION, from + wxPoint(10, 5)},
+                                 std::pair{wxEVT_MOTION, from + wxPoint(60, 30)}}) {
+    wxMouseEvent mouse(type);
+    mouse.SetPosition(at);
+    mouse.SetLeftDown(true);
+    mouse.SetEventObject(view);
+    view->ProcessWindowEvent(mouse);
+  }
+  ASSERT_TRUE(tools.GetActiveTool()->IsToolOperating()) << "the drag runs";
+  Key(WXK_DELETE);
+  EXPECT_TRUE(OnPage(boxes[0])) << "the Delete key leaves a dragged shape alone";
+  ASSERT_TRUE(tools.GetActiveTool()->IsToolOperating());
+  Run(CommandIds::kEditUndo);
+  EXPECT_FALSE(tools.GetActiveTool()->IsToolOperating());
+  EXPECT_TRUE(page->ToString() == before) << "the drag taken back";
+  EXPECT_FALSE(OnPage(boxes[2])) << "the deletion before it stays";
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 1);
+  Run(CommandIds::kEditRedo);
+  EXPECT_FALSE(page->ToString() == before) << "the drag's own step is redone";
 }
 
 TEST_F(EditCommandsTest, DeleteAndCutKeepWhatIsLockedAndSaySoOnce) {

@@ -20,6 +20,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProperty.h"
 #include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/gantt/tests/GanttChartSupport.h"
 #include "model/geometry/DGRect.h"
@@ -141,6 +142,33 @@ TEST_F(EditorViewTextEditingTest, ACharacterOnASelectedShapeStartsEditingIt) {
   // The typing is one step of the document's undo list.
   document.GetActionManager().Undo(1);
   EXPECT_EQ(Editor().GetWindowText(), L"Hi");
+}
+
+TEST_F(EditorViewTextEditingTest, KeysOnAShapeWhoseTextIsLockedLeaveItsText) {
+  box->SetLockFlag(DGProtectionSheetU::kLockTextEdit);
+  tool->SelectObject(box);
+  Type(L"xy");
+  QuilloGuiTest::PumpEvents();
+  Type(L"z");
+  EXPECT_FALSE(text->IsEditing());
+  EXPECT_EQ(view->ShownEditor(), nullptr);
+  EXPECT_EQ(text->GetPlainText(), L"Hi");
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 0);
+}
+
+// Key repeat and input methods deliver many characters before the view
+// paints again: every one of them reaches the text the first one opened.
+TEST_F(EditorViewTextEditingTest, ABurstOfCharactersBeforeThePaintKeepsEveryOne) {
+  tool->SelectObject(box);
+  std::wstring burst;
+  for (int i = 0; i < 50; ++i) burst += static_cast<wchar_t>(L'a' + i % 26);
+  Type(burst);
+  ASSERT_TRUE(text->IsEditing());
+  EXPECT_EQ(Editor().GetWindowText(), burst);
+  Key(WXK_BACK, WXK_BACK);
+  EXPECT_EQ(Editor().GetWindowText(), burst.substr(0, burst.size() - 1));
+  Key(WXK_ESCAPE);
+  EXPECT_EQ(text->GetPlainText(), burst.substr(0, burst.size() - 1));
 }
 
 TEST_F(EditorViewTextEditingTest, ClicksPlaceTheCaretOrEndTheEditing) {

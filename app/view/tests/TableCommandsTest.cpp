@@ -165,6 +165,69 @@ TEST_F(TableCommandsTest, TabCarriesTheEditFromCellToCell) {
   EXPECT_TRUE(Saved() == before);
 }
 
+// The arrows carry the edit to the neighbouring cell once the caret stands
+// at the edge they point to, the caret then at the end of a cell before
+// and at the start of one after.
+TEST_F(TableCommandsTest, ArrowsCarryTheEditToTheNeighbouringCell) {
+  tool->SelectObject(Table());
+  Table()->StartEditCell(Table()->GetCellAt(0));
+  TextRichEdit& editor = Table()->GetEditor();
+  const auto edited = [this] { return Table()->GetCellIndex(Table()->GetEditingCell()); };
+  const auto caret = [&editor] {
+    long start = 0, end = 0;
+    editor.GetSel(start, end);
+    return start == end ? end : -1;
+  };
+  editor.SetSel(0, 0);
+  Key(WXK_RIGHT);
+  EXPECT_EQ(edited(), 0) << "the caret moves inside the text";
+  EXPECT_EQ(caret(), 1);
+  editor.SetSel(4, 4);
+  Key(WXK_RIGHT);
+  EXPECT_EQ(edited(), 1);
+  EXPECT_EQ(caret(), 0);
+  Key(WXK_DOWN);
+  EXPECT_EQ(edited(), 4);
+  Key(WXK_LEFT);
+  EXPECT_EQ(edited(), 3);
+  Key(WXK_UP);
+  EXPECT_EQ(edited(), 0);
+  EXPECT_EQ(caret(), 4) << "at the end of the cell's text";
+  Key(WXK_UP);
+  EXPECT_EQ(edited(), 0) << "no cell above: the editor keeps the key";
+  Table()->EndEditCell();
+  EXPECT_EQ(Table()->GetCellAt(0)->GetPlainText(), L"12.5");
+}
+
+// Shift+arrow extends the cell selection from the cell it began at, and
+// Delete clears the selected cells' texts as one step, keeping the table.
+TEST_F(TableCommandsTest, ShiftArrowsExtendTheSelectionWhichDeleteClears) {
+  Table()->GetCellAt(4)->SetCellRtf(L"{\\rtf1\\ansi 8\\par}");
+  Select({0});
+  const std::string before = Saved();
+  Key(WXK_RIGHT, WXK_NONE, wxMOD_SHIFT);
+  Key(WXK_DOWN, WXK_NONE, wxMOD_SHIFT);
+  std::vector<DGTableCell*> selected;
+  Table()->GetSelectedCells(selected, true);
+  std::vector<int> indexes;
+  for (const DGTableCell* cell : selected) indexes.push_back(Table()->GetCellIndex(cell));
+  EXPECT_EQ(indexes, (std::vector<int>{0, 1, 3, 4}));
+  Key(WXK_LEFT, WXK_NONE, wxMOD_SHIFT);
+  EXPECT_EQ(Table()->GetSelectedCellNum(), 2) << "back towards the anchor";
+  Key(WXK_RIGHT, WXK_NONE, wxMOD_SHIFT);
+  Key(WXK_SHIFT);
+  const int depth = Actions().GetUndoDepth();
+  Key(WXK_DELETE);
+  ASSERT_NE(Table(), nullptr) << "the table stays";
+  EXPECT_EQ(Actions().GetUndoDepth(), depth + 1);
+  Table()->EndEditCell();
+  EXPECT_EQ(Table()->GetCellAt(0)->GetPlainText(), L"");
+  EXPECT_EQ(Table()->GetCellAt(4)->GetPlainText(), L"");
+  tool->SelectObject(nullptr);
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == before);
+}
+
 // A run of typing and a run of backspaces in a cell are a step each, which
 // undo and redo exchange in the cell being edited.
 TEST_F(TableCommandsTest, TypingInACellIsUndoneAndRedone) {

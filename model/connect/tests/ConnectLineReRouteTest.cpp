@@ -15,7 +15,10 @@
 #include "model/core/XmlFlags.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/page/DGConnect.h"
+#include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/testing/GeometryPredicates.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 #include "platform/testing/TestFolder.h"
@@ -104,6 +107,89 @@ TEST_F(ConnectLineReRouteTest, EditsOfAGluedShapeReRouteItsConnectorAndAreUndone
     EXPECT_TRUE(PointNear(after.back(), rerouted.GetEndPt(true))) << c.name;
     EXPECT_TRUE(Orthogonal(after)) << c.name;
     EXPECT_TRUE(rerouted.IsConnected(DGConnectTo::kPartEnd)) << c.name;
+  }
+}
+
+// The step kind of a connector change the view files.
+constexpr int kConnectorChange = 74;
+
+// What places a connector's label: its pins, size and outline, its
+// handle, and the route it sits on.
+std::vector<float> LabelPlace(DGConnectLine& connector) {
+  std::vector<float> values;
+  for (DGText* label : connector.GetTextSheet()) {
+    const Gdiplus::RectF outline = label->GetOutline();
+    values.insert(values.end(), {label->GetDGParentPin().X.ResultFloat(), label->GetDGParentPin().Y.ResultFloat(),
+                                 label->GetDGLocalPin().X.ResultFloat(), label->GetDGLocalPin().Y.ResultFloat(),
+                                 label->GetDGWidth().ResultFloat(), label->GetDGHeight().ResultFloat(), outline.X,
+                                 outline.Y, outline.Width, outline.Height});
+  }
+  for (const DGControl* handle : connector.GetControlSheet())
+    values.insert(values.end(), {handle->Position.X.ResultFloat(), handle->Position.Y.ResultFloat()});
+  std::vector<PointF> route;
+  connector.GetConLinePoints(route, true);
+  for (PointF p : route) values.insert(values.end(), {p.X, p.Y});
+  return values;
+}
+
+// The saved page rounds what the undo must not: undo and redo bring the
+// label back exactly where the edit found and left it, whether a glued
+// shape's move re-routed the connector or the route was reset.
+TEST_F(ConnectLineReRouteTest, UndoAndRedoOfAReRouteGiveTheLabelItsExactPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(DGRect& to, DGConnectLine& connector)> edit;
+  };
+  const Case cases[] = {
+      {"glued shape moved",
+       [this](DGRect& to, DGConnectLine&) { Operation(to, eMsgMove, [&] { to.Move(61.321f, 143.77f, false); })(); }},
+      {"route point dragged",
+       [this](DGRect&, DGConnectLine& connector) {
+         Operation(connector, eMsgConnectorEdit, [&] {
+           std::vector<PointF> route = Route(connector);
+           route[2].Y += 31.358f;
+           route[3].Y += 31.358f;
+           connector.SetConLinePoints(route, true, false);
+           connector.SetConFixedCode(DGConnectLine::kRouteFixed);
+         })();
+       }},
+      {"route reset",
+       [](DGRect&, DGConnectLine& connector) {
+         DGOpeAssist::AddAction(&connector, kConnectorChange, L"Reset");
+         connector.SetConFixedCode(DGConnectLine::kRouteAutomatic);
+         connector.ReRoute();
+       }},
+  };
+  float top = 0;
+  for (const Case& c : cases) {
+    DGRect& from = PointedBox(0.37f, top);
+    DGRect& to = PointedBox(300.29f, top + 37.3f);
+    top += 1000;
+    DGConnectLine& connector = Joined(from, to);
+    // A detour shaped by hand, off the whole units.
+    const PointF begin = connector.GetBeginPt(true);
+    const PointF end = connector.GetEndPt(true);
+    std::vector<PointF> shaped{begin,
+                               {begin.X + 20, begin.Y},
+                               {begin.X + 20, begin.Y + 213.642f},
+                               {end.X - 20, begin.Y + 213.642f},
+                               {end.X - 20, end.Y},
+                               end};
+    connector.SetConLinePoints(shaped, false, false);
+    connector.SetConFixedCode(DGConnectLine::kRouteFixed);
+    DGText* label = connector.GetTextSheet().GetAt(0);
+    ASSERT_NE(label, nullptr);
+    label->CreateTextFromPlainText(L"label");
+    label->EvaluateFormula();
+    const unsigned long id = connector.GetID();
+    const std::vector<float> before = LabelPlace(connector);
+    c.edit(to, connector);
+    const std::vector<float> after = LabelPlace(*Item(id)->ObjToConnectLine());
+    ASSERT_NE(after, before) << c.name;
+    Manager().Undo(1);
+    EXPECT_EQ(LabelPlace(*Item(id)->ObjToConnectLine()), before) << c.name;
+    Manager().Redo(1);
+    EXPECT_EQ(LabelPlace(*Item(id)->ObjToConnectLine()), after) << c.name;
   }
 }
 

@@ -1,6 +1,7 @@
 // The pointer tool's gestures on a page in a headless view: what a click
 // selects, what a drag changes, and that each drag is one undo step that
 // restores what the page saves.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -10,13 +11,20 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/tests/ConnectorFixture.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/layout/mmManager.h"
+#include "model/layout/tests/MindMapPage.h"
 #include "model/render/format/Paint.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/testing/ParsedXml.h"
+#include "model/tools/DGClipTool.h"
+#include "model/tools/DGEllipseTool.h"
+#include "model/tools/DGLineTool.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGRectTool.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/RepeatCount.h"
 
 using Gdiplus::PointF;
@@ -493,6 +501,150 @@ TEST_F(SelectToolTableTest, TheCursorTellsWhatAPressWouldDo) {
   for (const Case& c : cases) EXPECT_EQ(tool->GetCursorStyle(c.at, 0), c.style) << c.at.X << ", " << c.at.Y;
   tool->SelectObject(nullptr);
   EXPECT_EQ(tool->GetCursorStyle(PointF(349, 300), 0), 45u) << "a table not selected";
+}
+
+// A shape moved partly out of the window scrolls the page by what lies
+// outside and 25 pixels more; one moved within it scrolls nothing.
+TEST_F(SelectToolTest, AShapeMovedPastTheWindowsEdgeIsKeptInSight) {
+  // The window shows the page from its top left corner.
+  const PointF origin = page->GetTopLeftPt();
+  pointer.clipboardHost.scroll = Gdiplus::Point(static_cast<int>(origin.X), static_cast<int>(origin.Y));
+  const Gdiplus::Point start = pointer.GetScrollPosition();
+  DGRect& box = Shape(100, 100, 40, 30);
+  const CRect client = pointer.GetClientRect();
+  const Gdiplus::RectF visible = pointer.ClientToPage(&client);
+  Drag(PointF(120, 115), PointF(160, 135));
+  EXPECT_EQ(pointer.GetScrollPosition(), start) << "still inside";
+  // The box's right side ends 50 page units past the visible right edge.
+  const float dx = visible.GetRight() + 50 - box.GetOutline().GetRight();
+  Drag(PointF(160, 135), PointF(160 + dx, 135));
+  ASSERT_NEAR(box.GetOutline().GetRight(), visible.GetRight() + 50, 1);
+  const float s = page->GetDZFactor();
+  const float overflow = box.GetOutline().GetRight() - visible.GetRight();
+  EXPECT_EQ(page->GetScrollPoint().X, start.X + static_cast<int>(overflow * s + 25));
+  EXPECT_EQ(page->GetScrollPoint().Y, start.Y);
+}
+
+// A main topic dragged onto another main topic goes under it with its
+// connector, as one step that undo and redo take back and forth whole.
+TEST_F(SelectToolTest, ATopicDroppedOnAnotherTopicGoesUnderIt) {
+  DGLayer& layer = *page->GetActiveLayer();
+  DGRect& central = Shape(400, 300, 80, 40);
+  DGRect& first = Shape(600, 200, 60, 30);
+  DGRect& second = Shape(600, 400, 60, 30);
+  central.GetMiscSheet().SetShapeType(mm_test::kCentral);
+  // One column of main topics right of the central topic.
+  central.GetMiscSheet().Layout = mmLytTreeRight;
+  for (DGRect* main : {&first, &second}) {
+    main->GetMiscSheet().SetShapeType(mm_test::kMain);
+    mm_test::JoinTopics(layer, central, *main);
+  }
+  mmManager::ReLayoutMindMap(&central, false);
+  for (DGRect* topic : {&central, &first, &second}) layer.PlaceShapeIntoBSP(topic);
+  const auto centreOf = [](DGItem& item) {
+    const Gdiplus::RectF r = item.GetOutline();
+    return PointF(r.X + r.Width / 2, r.Y + r.Height / 2);
+  };
+  const unsigned long firstID = first.GetID();
+  const unsigned long secondID = second.GetID();
+  // Beside a leaf topic of a map laid out to the right lies its zone.
+  const Gdiplus::RectF target = first.GetOutline();
+  const PointF beside(target.GetRight() + 30, target.Y + target.Height / 2);
+  ASSERT_TRUE(RoundTrip("topic drop", [&] { Drag(centreOf(second), beside); }));
+  Manager().Redo(1);
+  DGItem* parent = Item(firstID);
+  DGItem* moved = Item(secondID);
+  ASSERT_NE(parent, nullptr);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->GetMiscSheet().SuperLevel, static_cast<int>(firstID));
+  const std::vector<int>& under = parent->GetMiscSheet().SubLevel;
+  EXPECT_NE(std::find(under.begin(), under.end(), static_cast<int>(secondID)), under.end());
+  const std::vector<int>& centralSubs = central.GetMiscSheet().SubLevel;
+  EXPECT_EQ(std::find(centralSubs.begin(), centralSubs.end(), static_cast<int>(secondID)), centralSubs.end());
+}
+
+// What the window shows while a tool's drag lasts, the page's top left at
+// the client's.
+class DragPreviewTest : public SelectToolTest {
+ protected:
+  DragPreviewTest() {
+    const PointF origin = page->GetTopLeftPt();
+    pointer.clipboardHost.scroll = Gdiplus::Point(static_cast<int>(origin.X), static_cast<int>(origin.Y));
+    pointer.tools.InstallTool(std::make_unique<DGEllipseTool>(&pointer.tools));
+    pointer.tools.InstallTool(std::make_unique<DGLineTool>(&pointer.tools));
+    pointer.tools.InstallTool(std::make_unique<DGClipTool>(&pointer.tools));
+  }
+  DGTool& Activate(DGTool_Type type) {
+    pointer.tools.SetActiveTool(type);
+    EXPECT_EQ(pointer.tools.GetActiveTool()->GetToolsType(), type);
+    return *pointer.tools.GetActiveTool();
+  }
+  // A press and moves from one page point to another, held before the
+  // release.
+  static void HoldDrag(DGTool& drawing, PointF from, PointF to) {
+    drawing.LButtonDown(from, kButton);
+    for (int step = 1; step <= 4; ++step) {
+      const float t = static_cast<float>(step) / 4;
+      drawing.MouseMove({from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t}, kButton);
+    }
+  }
+  void Paint() {
+    shown = std::make_unique<Gdiplus::Bitmap>(800, 600, Gdiplus::PixelFormat32bppARGB);
+    Gdiplus::Graphics g(shown.get());
+    pointer.ViewInvalidateClient(DGView::kRepaintPage, false, false);
+    pointer.OnDraw(g);
+  }
+  Gdiplus::ARGB At(PointF point, int dx = 0, int dy = 0) const {
+    pointer.PageToClient(point);
+    Gdiplus::Color color;
+    shown->GetPixel(static_cast<int>(std::lround(point.X)) + dx, static_cast<int>(std::lround(point.Y)) + dy, &color);
+    return color.GetValue();
+  }
+  // Dark pixels, the previews' dashed pen, within two pixels of the point.
+  int InkAround(PointF point) const {
+    int ink = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy) ink += (At(point, dx, dy) & 0xFFFFFFu) < 0x404040u ? 1 : 0;
+    return ink;
+  }
+
+  std::unique_ptr<Gdiplus::Bitmap> shown;
+};
+
+// The drawing tools preview their own figure while the drag lasts: the
+// ellipse touches the middle of the box's sides and not its corners, the
+// line runs from corner to corner.
+TEST_F(DragPreviewTest, TheEllipseAndLineToolsPreviewTheirOwnFigure) {
+  const PointF from(200, 200);
+  const PointF to(400, 300);
+  HoldDrag(Activate(eToolEllipse), from, to);
+  Paint();
+  EXPECT_GT(InkAround({200, 250}) + InkAround({400, 250}), 0) << "the ellipse's sides";
+  EXPECT_EQ(InkAround({400, 200}) + InkAround({200, 300}), 0) << "no box";
+  EXPECT_EQ(InkAround({300, 250}), 0);
+  pointer.tools.GetActiveTool()->LButtonUp(to, 0);
+
+  DGTool& lines = Activate(eToolLine);
+  lines.SetToolSubType(kLineToolStraight);
+  HoldDrag(lines, {200, 400}, {400, 500});
+  Paint();
+  EXPECT_GT(InkAround({300, 450}) + InkAround({250, 425}), 0) << "the line";
+  EXPECT_EQ(InkAround({400, 400}) + InkAround({200, 500}), 0) << "no box";
+  pointer.tools.GetActiveTool()->LButtonUp({400, 500}, 0);
+}
+
+// The crop frame shows its dashed outline and veils the page around it.
+TEST_F(DragPreviewTest, TheCropFrameVeilsThePageAroundIt) {
+  Paint();
+  const Gdiplus::ARGB bare = At({100, 100});
+  DGTool& crop = Activate(eToolClip);
+  HoldDrag(crop, {200, 200}, {400, 300});
+  crop.LButtonUp({400, 300}, 0);
+  ASSERT_NE(crop.GetActiveObj(), nullptr) << "the drag made a frame";
+  Paint();
+  EXPECT_NE(At({100, 100}), bare) << "veiled outside";
+  EXPECT_EQ(At({300, 250}), bare) << "clear inside";
+  Activate(eToolSelect);
 }
 
 }  // namespace

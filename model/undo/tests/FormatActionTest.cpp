@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/chart/DGChart.h"
+#include "model/chart/DGSeriesCollection.h"
+#include "model/chart/tests/ChartTestSupport.h"
 #include "model/core/FormatCodes.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGGroup.h"
@@ -98,6 +101,12 @@ TEST_F(FormatActionTest, EachFormatChangeIsUndoneAndRedoneWhole) {
   TextFormat bold;
   bold.m_font.lfWeight = 700;
   const ImageFormat bright = Adjusted(40, 0, -1, 255);
+  auto* chart = static_cast<DGChart*>(page->CreateObject("Chart", true));
+  page->GetActiveLayer()->AppendChild(chart, true);
+  chart->InitChart(100, 400, 300, 200);
+  chart_test::AddSeries(*chart, eChartColumn, {1, 2}, L"A");
+  chart_test::AddSeries(*chart, eChartColumn, {3, 4}, L"B");
+  chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
   const Edit edits[] = {
       {"line weight", [&] { return new ShapeFormatAction(boxes, line, 101, L"Line"); },
        [&] {
@@ -107,6 +116,8 @@ TEST_F(FormatActionTest, EachFormatChangeIsUndoneAndRedoneWhole) {
        [&] {
          for (DGItem* item : boxes) item->SetFormat(fill, FormatCodes::kFill);
        }},
+      {"fill of a chart series", [&] { return new ShapeFormatAction({chart}, fill, FormatCodes::kFill, L"Fill"); },
+       [&] { chart->SetFormat(fill, FormatCodes::kFill); }},
       {"quick style", [&] { return new QuickFormatAction(boxes, fill, red, FormatCodes::kWhole, L"Quick"); },
        [&] {
          for (DGItem* item : boxes) {
@@ -211,6 +222,43 @@ TEST_F(FormatActionTest, UndoAndRedoActOnTheTableCellsSelectedForTheChange) {
   cells[0]->SetSelected(false);
   Manager().Redo(1);
   EXPECT_TRUE(cells[0]->IsSelected()) << "the redo too";
+}
+
+// Fill series A, pick series B, undo: A gets its fill back and B keeps
+// its own; the chart shows A picked, and the redo fills A again whatever
+// is picked then.
+TEST_F(FormatActionTest, UndoAndRedoActOnTheChartPartPickedForTheChange) {
+  auto* chart = static_cast<DGChart*>(page->CreateObject("Chart", true));
+  page->GetActiveLayer()->AppendChild(chart, true);
+  chart->InitChart(100, 80, 600, 420);
+  DGSeries& a = chart_test::AddSeries(*chart, eChartColumn, {1, 2}, L"A");
+  DGSeries& b = chart_test::AddSeries(*chart, eChartColumn, {3, 4}, L"B");
+  a.SetFillStyle(Filled(0xFF00FF00).m_fill);
+  b.SetFillStyle(Filled(0xFF0000FF).m_fill);
+  const auto fillOf = [](const DGSeries& series) { return series.m_fill.GetColorAt(0).ToColor().GetValue(); };
+  chart->SelectSubItem(DGChart::kSubSeries, 0, -1);
+  const ShapeFormat red = Filled(0xFFFF0000);
+  const std::string before = Snapshot();
+  Manager().AddUndoAction(new ShapeFormatAction({chart}, red, FormatCodes::kFill, L"Fill"));
+  chart->SetFormat(red, FormatCodes::kFill);
+  ASSERT_EQ(fillOf(a), 0xFFFF0000u);
+  chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
+
+  Manager().Undo(1);
+  EXPECT_EQ(fillOf(a), 0xFF00FF00u) << "the series filled then";
+  EXPECT_EQ(fillOf(b), 0xFF0000FFu) << "the series picked now";
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(chart->SelSeriesIndex(), 0) << "the part of the change is picked again";
+
+  chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
+  Manager().Redo(1);
+  EXPECT_EQ(fillOf(a), 0xFFFF0000u);
+  EXPECT_EQ(fillOf(b), 0xFF0000FFu);
+  EXPECT_EQ(chart->SelSeriesIndex(), 0);
+  chart->SelectSubItem(DGChart::kSubNone, -1, -1);
+  Manager().Undo(1);
+  EXPECT_EQ(fillOf(a), 0xFF00FF00u);
+  EXPECT_EQ(fillOf(b), 0xFF0000FFu);
 }
 
 TEST_F(FormatActionTest, StepsWithoutItemsOrPagesFail) {

@@ -240,6 +240,20 @@ std::string EditName(const ::testing::TestParamInfo<StepEdit>& edit) { return Id
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditRoundTrip, ::testing::ValuesIn(kStepEdits), EditName);
 
+// The tools add to and select in the tool set's layer: the switch and its
+// undo and redo each tell the tool set.
+TEST_F(PageSteps, TheToolSetFollowsEveryLayerSwitch) {
+  view.tools.NotifyPageChanged(page);
+  DGLayer* first = page->GetActiveLayer();
+  DGLayer& second = AddLayer();
+  Manager().DoAction(new ChangeActiveLayerAction(&document, page->GetLayerIndex(&second)));
+  EXPECT_EQ(view.tools.GetActiveLayer(), &second);
+  Manager().Undo(1);
+  EXPECT_EQ(view.tools.GetActiveLayer(), first);
+  Manager().Redo(1);
+  EXPECT_EQ(view.tools.GetActiveLayer(), &second);
+}
+
 TEST_F(PageSteps, ALayerSwitchWhoseLayerWentAwayIsDropped) {
   AddLayer();
   DGLayer& last = AddLayer();

@@ -196,6 +196,27 @@ TEST_F(TextEditActionTest, EveryUndoAndRedoMarksTheDocumentChanged) {
   EXPECT_EQ(Steps().GetUndoDepth(), 2) << "no pass failed";
 }
 
+// Typing into the empty block of a new shape and undoing it, then redoing
+// it, leaves the page as it saves exactly as before and after.
+TEST_F(TextEditActionTest, UndoOfTypingGivesAnEmptyBlockItsSizeBack) {
+  auto* box = new DGRect;
+  page->GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 100}, {300, 140});
+  DGText* empty = box->GetTextSheet().GetAt(0);
+  const std::string before = page->ToString();
+  Edit(empty);
+  Type(L"Some words");
+  empty->EndEdit();
+  const std::string after = page->ToString();
+  ASSERT_NE(after, before);
+  Steps().Undo(1);
+  empty->EndEdit();
+  EXPECT_EQ(page->ToString(), before);
+  Steps().Redo(1);
+  empty->EndEdit();
+  EXPECT_EQ(page->ToString(), after);
+}
+
 TEST_F(TextEditActionTest, AStepWithoutToolOrBlockChangesNothing) {
   Edit(text);
   Type(L"abc");

@@ -1,0 +1,111 @@
+// A mind-map topic dragged onto another topic: while the drag lasts the
+// topic under the pointer that would take it is found, and the release
+// puts the dragged topic, with its branch, under that topic as one undo
+// step. Its hierarchy connector (a new one when it had none) joins it to
+// the new parent, it takes the level of its new place, and the maps it
+// left and joined are laid out again.
+#include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/RectHelpers.h"
+#include "model/geometry/DGFlexibleLine.h"
+#include "model/layout/DGLayout.h"
+#include "model/layout/mmManager.h"
+#include "model/layout/mmTopicBuild.h"
+#include "model/tools/DGDockData.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGSelectTool.h"
+#include "model/tools/DGToolSet.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/UndoBpShape.h"
+
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr int kMainTopicKind = 16;
+// The language-library name of the step.
+constexpr unsigned kTopicDropName = 342;
+constexpr int kEventTopicDropped = 2;
+// Every part of an item's outline.
+constexpr unsigned kWholeOutline = 11;
+
+bool IsEmptyRect(const RectF& rect) {
+  constexpr float kEmpty = 1.1920929e-7f;
+  return rect.Width <= kEmpty || rect.Height <= kEmpty;
+}
+
+void JoinArea(RectF& area, const RectF& more) {
+  if (!IsEmptyRect(more)) MergeRect(area, more);
+}
+
+}  // namespace
+
+bool DGSelectTool::IsDockingTopic(const DGItem& item) const {
+  const int kind = ShapeKinds::Of(item);
+  const DGDocument* document = GetDGDocument();
+  return (kind == kMainTopicKind || kind == ShapeKinds::kSubTopic) && document &&
+         document->GetDocConfig().mmAutoLayout && !item.IsDriller();
+}
+
+void DGSelectTool::SearchTopicDocking(DGItem& topic) {
+  DGDockData& dock = GetToolSet()->GetDockData();
+  // The dragged branch takes no part in the search.
+  topic.AddLvSelFlag(DGItem::kSelPassedOver, false, false);
+  int sibling = -1;
+  int layout = 0;
+  dock.target = mmManager::mmCalcDisplayPos(GetActivePage(), GetNowPoint(), dock.marker, sibling, layout);
+  topic.RemoveLvSelFlag(DGItem::kSelPassedOver, false);
+  if (dock.target == &topic) dock.target = nullptr;
+  dock.reference = sibling;
+  dock.kind = DGDockData::kKindTopicOrBar;
+}
+
+bool DGSelectTool::CommitTopicDrop(DGItem& topic) {
+  DGPage* page = GetActivePage();
+  DGDocument* document = page ? page->GetDocument() : nullptr;
+  DGDockData& dock = GetToolSet()->GetDockData();
+  DGItem* target = dock.target;
+  dock.target = nullptr;
+  if (!document || !target) return false;
+  DGItem* oldParent = DGItem::LookUpShape(*page, topic.GetMiscSheet().SuperLevel);
+  auto* connector = dynamic_cast<DGFlexibleLine*>(oldParent ? topic.GetConnectorBtwSuper(oldParent) : nullptr);
+  DGItem* formerTop = topic.GetTopLvShape();
+  RectF dirty = topic.GetOutline2(kWholeOutline);
+  DGOpeAssist::PreUndoAction2(page, kTopicDropName);
+  if (!DGOpeAssist::UndoActReady()) return false;
+  DGItemChangeAction& step = *DGOpeAssist::s_pUndoAction;
+  if (target->IsToggler()) JoinArea(dirty, DGLayout::StopToggleIn(target));
+  step.AddChangedItem(target, DGItem::kUndoHierarchy);
+  step.AddBackupItem(&topic, UndoBpShape::kReplaced);
+  if (oldParent) {
+    step.AddChangedItem(oldParent, DGItem::kUndoHierarchy);
+    oldParent->RemoveSubShape(static_cast<int>(topic.GetID()));
+  }
+  if (connector) {
+    JoinArea(dirty, connector->GetOutline());
+    step.AddBackupItem(connector, UndoBpShape::kReplaced);
+    oldParent->RemoveSubShape(static_cast<int>(connector->GetID()));
+  } else {
+    connector = mmTopicBuild::AddConnector(*document, *page, page->GetMMTheme(), *target);
+    if (!connector) {
+      DGOpeAssist::ClearUndoAction();
+      return false;
+    }
+    step.AddAddedItem(connector);
+  }
+  const int kind = ShapeKinds::Of(*target) == ShapeKinds::kCentralTopic ? kMainTopicKind : ShapeKinds::kSubTopic;
+  mmManager::ConvertTopic(document, &topic, kind, target, dock.reference, false);
+  const bool last = dock.reference <= 0 || dock.reference == static_cast<int>(target->GetID());
+  mmTopicBuild::JoinUnder(*page, *target, topic, *connector, last ? -1 : dock.reference);
+  DGItem* newTop = target->GetTopLvShape();
+  JoinArea(dirty, mmManager::ReLayoutMindMap(newTop, false));
+  if (formerTop && formerTop != newTop && formerTop != &topic)
+    JoinArea(dirty, mmManager::ReLayoutMindMap(formerTop, false));
+  JoinArea(dirty, topic.GetOutline2(kWholeOutline));
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->NotifyViewEventsProc(kEventTopicDropped);
+  FinishDrag(dirty);
+  return true;
+}
