@@ -235,5 +235,6 @@ bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
   const RibbonButtonMenu& source = found->second;
   AppendRibbonItems(menu, source.items, *this);
   if (source.resource && m_menuSource) m_menuSource(source.resource, menu);
+  AppendLibraryMenu(source.resource, menu);
   return menu.GetMenuItemCount() > 0;
 }
