@@ -426,6 +426,8 @@ constexpr int kLibraryMenuFirst = 7000;
 constexpr int kLibraryMenuLast = 7999;
 // Insert's template button: the backstage view; its menu lists libraries.
 constexpr int kInsertTemplate = 33996;
+// The program's end, asking to save each modified document first.
+constexpr int kAppExit = 57665;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;

@@ -28,8 +28,6 @@ constexpr unsigned kPrintLabel = 2020;
 constexpr unsigned kImportLabel = 30190;
 constexpr unsigned kOptionsLabel = 2276;
 constexpr unsigned kExitLabel = 2036;
-// The application's exit command.
-constexpr int kAppExitCommand = 57665;
 
 }  // namespace
 
@@ -73,7 +71,7 @@ CBackStageView::CBackStageView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   AddCommandEntry(*list, CommandIds::kHomeDownloadPage, BackStageStrings::kHomeDownloadPage);
   AddCommandEntry(*list, CommandIds::kHomeNewsPage, BackStageStrings::kHomeNewsPage);
   AddSeparator(*list);
-  AddCommandEntry(*list, kAppExitCommand, kExitLabel);
+  AddCommandEntry(*list, CommandIds::kAppExit, kExitLabel);
   m_entries->SetSizer(list);
 
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);

@@ -2,13 +2,17 @@
 // New page with the shipped templates; a template chosen with the mouse and
 // Create give a document of that kind whose window shows what its saved
 // page draws; Import closes the view before the import command runs; the
-// Print page's orientation and paper reach the document's print set-up.
+// Print page's orientation and paper reach the document's print set-up;
+// Exit ends the program, asking to save first.
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/ribbon/bar.h>
+#include <wx/uiaction.h>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/tests/ShownPackage.h"
@@ -55,6 +59,14 @@ class BackStageTest : public EditorAppFixture {
     QuilloGuiTest::PumpEvents();
   }
   static void Press(wxButton& button) { QuilloGuiTest::PressButton(button); }
+  // A click with the mouse in the middle of the window.
+  static void ClickOn(wxWindow& window) {
+    wxUIActionSimulator simulator;
+    ASSERT_TRUE(simulator.MouseMove(window.GetScreenRect().GetPosition() + window.GetSize() / 2));
+    QuilloGuiTest::PumpEvents();
+    ASSERT_TRUE(simulator.MouseClick());
+    QuilloGuiTest::PumpEvents();
+  }
   static void Choose(wxChoice& choice, int entry) {
     choice.SetSelection(entry);
     wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
@@ -387,6 +399,23 @@ TEST_F(BackStageTest, UnitButtonsChooseWhatNewDocumentsRead) {
     EXPECT_EQ(config.PaperSizeIndex, c.paper) << c.button;
     EXPECT_EQ(config.PrintPaperSizeIndex, c.paper) << c.button;
   }
+}
+
+TEST_F(BackStageTest, ExitAsksToSaveAModifiedDrawingAndEndsTheProgram) {
+  ASSERT_TRUE(Start());
+  ActiveDocument()->Modify(true);
+  CMainFrame::Get()->ShowBackStage(true);
+  answers.messageAnswer = wxID_CANCEL;
+  ClickOn(*BackStage().GetEntry(CommandIds::kAppExit));
+  ASSERT_EQ(answers.messages.size(), 1u);
+  ASSERT_NE(CMainFrame::Get(), nullptr) << "a cancel keeps the program";
+  EXPECT_TRUE(ActiveDocument()->IsModified());
+
+  answers.messageAnswer = wxID_NO;
+  CMainFrame::Get()->ShowBackStage(true);
+  ClickOn(*BackStage().GetEntry(CommandIds::kAppExit));
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(2)));
+  EXPECT_EQ(answers.messages.size(), 2u);
 }
 
 }  // namespace
