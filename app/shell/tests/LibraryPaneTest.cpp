@@ -14,6 +14,8 @@
 #include <wx/dirdlg.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -887,6 +889,36 @@ TEST_F(LibraryPaneTest, AFolderOfPicturesBecomesALibraryNamedAfterTheFolder) {
   StartDrag(simulator, *list, 2);
   ReleaseAt(simulator, ScreenOfPageCentre());
   EXPECT_EQ(Layer().GetChildrenCount(), before + 1) << "a picture symbol goes onto the page";
+}
+
+TEST_F(LibraryPaneTest, TheTemplateAndOpenLibraryButtonsMenusOpenListedLibraries) {
+  WriteLibrary("Basic", {"Box"});
+  WriteLibrary("Flow", {"Decision"});
+  WriteLibraryList({"Basic", "Flow"});
+  OpenDrawing();
+  OpenedMenus menus;
+  const auto dropDown = [](int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, id, bar);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
+    QuilloGuiTest::PumpEvents();
+  };
+  menus.run = "Flow";
+  dropDown(CommandIds::kInsertTemplate);
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  EXPECT_EQ(Pane().GetList(0)->Library().name, "Flow");
+  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  menus.run = "Basic";
+  dropDown(CommandIds::kRibbonOpenLibrary);
+  EXPECT_EQ(Pane().GetTabCount(), 2);
+  ASSERT_EQ(menus.items.size(), 2u);
+  EXPECT_EQ(menus.items[1].back(), L"Shapes") << "the libraries by category";
+
+  // The template button itself opens the backstage view's templates.
+  RunCommand(CommandIds::kInsertTemplate);
+  EXPECT_TRUE(CMainFrame::Get()->IsBackStageShown());
 }
 
 }  // namespace
