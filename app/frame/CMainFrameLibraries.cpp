@@ -41,6 +41,16 @@ void CMainFrame::BindLibraryCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnLibraryMenu, this, CommandIds::kLibraryMenuFirst, CommandIds::kLibraryMenuLast);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLibraryMenu, this, CommandIds::kLibraryMenuFirst,
        CommandIds::kLibraryMenuLast);
+  // The pane's own commands, when a menu sends them.
+  for (const int id : {CommandIds::kNewLibrary, CommandIds::kLibraryFromFolder, CommandIds::kOpenLibrary,
+                       CommandIds::kSaveLibraryAs, CommandIds::kLibraryMenuButton})
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& event) {
+          ShowLibraryPane();
+          m_libPane->RunToolCommand(event.GetId());
+        },
+        id);
   // The template button opens the backstage view, whose New page offers
   // the templates; its menu opens libraries.
   Bind(

@@ -88,6 +88,9 @@ class CLibPane : public wxPanel {
   bool CloseActiveLibrary();
   // The button of the pane's row for the command; null for none.
   wxButton* GetToolButton(int command) const;
+  // Runs one of the row's commands, also when a menu sends it; false for
+  // any other command.
+  bool RunToolCommand(int command);
 
   int GetTabCount() const;
   int GetActiveTab() const;
@@ -136,7 +139,6 @@ class CLibPane : public wxPanel {
 
  private:
   void AddToolButtons(wxSizer& row);
-  void RunToolCommand(int command);
   // The tab whose library file is the listed library's; -1 for none.
   int TabOfListedLibrary(const LibraryListEntry& entry) const;
   void RefreshTabs();

@@ -69,24 +69,25 @@ wxButton* CLibPane::GetToolButton(int command) const {
   return nullptr;
 }
 
-void CLibPane::RunToolCommand(int command) {
+bool CLibPane::RunToolCommand(int command) {
   switch (command) {
     case CommandIds::kLibraryMenuButton:
-      return ShowLibraryMenu();
+      ShowLibraryMenu();
+      return true;
     case CommandIds::kNewLibrary:
       NewLibrary();
-      return;
+      return true;
     case CommandIds::kLibraryFromFolder:
       CreateLibraryFromFolderDialog();
-      return;
+      return true;
     case CommandIds::kOpenLibrary:
       OpenLibraryFromDialog();
-      return;
+      return true;
     case CommandIds::kSaveLibraryAs:
       SaveActiveLibraryAs();
-      return;
+      return true;
     default:
-      return;
+      return false;
   }
 }
 

@@ -852,6 +852,8 @@ TEST_F(LibraryPaneTest, TheLibraryTabsButtonsMakeSaveAndCloseLibrariesAndNeedOne
   RunCommand(CommandIds::kRibbonOpenLibrary);
   ASSERT_EQ(Pane().GetTabCount(), 1);
   EXPECT_EQ(Pane().GetList(0)->Library().path, saved.wstring());
+  RunCommand(CommandIds::kNewLibrary);
+  EXPECT_EQ(Pane().GetTabCount(), 2) << "the pane's own command, sent by a menu";
 }
 
 TEST_F(LibraryPaneTest, AFolderOfPicturesBecomesALibraryNamedAfterTheFolder) {
