@@ -83,7 +83,7 @@ constexpr unsigned kProjectNotSaved = 62405;
 // reason).
 constexpr unsigned kLibraryFileFilter = 62353;
 constexpr unsigned kLibrarySaveFailed = 62356;
-constexpr unsigned kLibraryAskSave = 62357;
+constexpr unsigned kLibraryAskClose = 62357;
 constexpr unsigned kSymbolFileFilter = 62358;
 constexpr unsigned kSymbolExportFailed = 62359;
 constexpr unsigned kSymbolDialogTitle = 62360;

@@ -215,7 +215,7 @@ bool CLibPane::CloseLibraryTab(int tab) {
   if (!list) return false;
   if ((list->IsEditing() || list->IsModified()) &&
       ShowMessage(
-          FormatResString(ResourceIds::kLibraryAskSave, {wxString::FromUTF8(list->Library().name).ToStdWstring()}),
+          FormatResString(ResourceIds::kLibraryAskClose, {wxString::FromUTF8(list->Library().name).ToStdWstring()}),
           wxYES_NO | wxICON_QUESTION) != wxYES)
     return false;
   if (list == m_searchTab) m_searchTab = nullptr;

@@ -824,7 +824,10 @@ TEST_F(LibraryPaneTest, ANewLibraryIsAMarkedTabWhoseCrossClosesItAfterAsking) {
 
   answers.messageAnswer = wxID_NO;
   ClickAt(simulator, onFirst(15));
-  EXPECT_EQ(answers.messages.size(), 1u) << "a library with changes asks";
+  ASSERT_EQ(answers.messages.size(), 1u) << "a library with changes asks";
+  // Yes closes without saving: the question says so.
+  EXPECT_EQ(answers.messages[0],
+            L"The library \"New Library\" has changes that are not saved. Close it and lose them?");
   EXPECT_EQ(Pane().GetTabCount(), 2);
   answers.messageAnswer = wxID_YES;
   ClickAt(simulator, onFirst(15));
