@@ -156,6 +156,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   BindTimers();
   BindUpdateCheck();
   BindFrameCommands();
+  BindLibraryCommands();
   BindGalleryPreviews();
   BindThemeCommands();
   BindChartLayouts();

@@ -272,6 +272,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // through FindLibraryFile.
   void OnLibraryShape(LibraryShapeQuery& query);
   void OnLibrarySymbol(LibrarySymbolQuery& query);
+  // Appends the library menu to the menu of a button whose menu resource
+  // lists libraries (Insert's template button, the Library tab's open
+  // button); false for any other resource.
+  bool AppendLibraryMenu(unsigned resource, wxMenu& menu) const;
   // The theme parts the galleries show, by position.
   ThemeLists& GetThemeLists() { return m_themeLists; }
   Themes& GetThemes() { return m_themeLists.GetThemes(); }
@@ -430,6 +434,16 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void AppendRecentTextColors(CRibbonColorButton& button) const;
   // The active document's quick styles lose their lines.
   void OnNoQuickStyleLine(wxCommandEvent& event);
+
+  // --- library commands (CMainFrameLibraries.cpp) ---
+  // The Library tab's buttons, the library menu's entries and Insert's
+  // template button.
+  void BindLibraryCommands();
+  void OnLibraryTabCommand(wxCommandEvent& event);
+  void OnUpdateLibraryTabCommand(wxUpdateUIEvent& event);
+  void OnLibraryMenu(wxCommandEvent& event);
+  void OnUpdateLibraryMenu(wxUpdateUIEvent& event);
+  void ShowLibraryPane();
 
   // --- commands (CMainFrameCommands.cpp) ---
   void BindFrameCommands();

@@ -117,6 +117,10 @@ void CMainFrame::BindFrameCommands() {
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSwitchLayer, this, id);
   }
   Bind(wxEVT_MENU, &CMainFrame::OnFormatShapeLauncher, this, CommandIds::kFormatShapeLauncher);
+  // The program ends as when its window is closed: each modified document
+  // asks to be saved first, and a cancel keeps the program running.
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, CommandIds::kAppExit);
 }
 
 void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {

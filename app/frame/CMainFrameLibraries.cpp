@@ -1,8 +1,10 @@
 // The main frame's library services: libraries opened into the library
-// pane, as documents name them or as the model asks for a symbol.
+// pane, as documents name them, as the model asks for a symbol, or as the
+// user asks from the Library tab and the library menus.
 #include "app/frame/CMainFrame.h"
 
 #include <wx/image.h>
+#include <wx/menu.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/view/events/LibraryShapeQuery.h"
 #include "app/view/events/LibrarySymbolQuery.h"
@@ -25,16 +28,85 @@ namespace {
 constexpr size_t kLibraryTopicsShown = 80;
 constexpr int kLibraryTopicCell = 48;
 constexpr unsigned kLibraryTopicsTitle = 2117;
+// The menu resource of the buttons that open listed libraries.
+constexpr unsigned kLibraryMenuResource = 440;
 
 }  // namespace
 
+void CMainFrame::BindLibraryCommands() {
+  Bind(wxEVT_MENU, &CMainFrame::OnLibraryTabCommand, this, CommandIds::kRibbonNewLibrary,
+       CommandIds::kRibbonCloseLibrary);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLibraryTabCommand, this, CommandIds::kRibbonNewLibrary,
+       CommandIds::kRibbonCloseLibrary);
+  Bind(wxEVT_MENU, &CMainFrame::OnLibraryMenu, this, CommandIds::kLibraryMenuFirst, CommandIds::kLibraryMenuLast);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateLibraryMenu, this, CommandIds::kLibraryMenuFirst,
+       CommandIds::kLibraryMenuLast);
+  // The pane's own commands, when a menu sends them.
+  for (const int id : {CommandIds::kNewLibrary, CommandIds::kLibraryFromFolder, CommandIds::kOpenLibrary,
+                       CommandIds::kSaveLibraryAs, CommandIds::kLibraryMenuButton})
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& event) {
+          ShowLibraryPane();
+          m_libPane->RunToolCommand(event.GetId());
+        },
+        id);
+  // The template button opens the backstage view, whose New page offers
+  // the templates; its menu opens libraries.
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { ShowBackStage(true); }, CommandIds::kInsertTemplate);
+}
+
+void CMainFrame::ShowLibraryPane() {
+  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneNames::kLibrary);
+  if (pane.IsShown()) return;
+  pane.Show();
+  m_paneManager.Update();
+}
+
+void CMainFrame::OnLibraryTabCommand(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case CommandIds::kRibbonNewLibrary:
+      m_libPane->NewLibrary();
+      break;
+    case CommandIds::kRibbonLibraryFromFolder:
+      if (!m_libPane->CreateLibraryFromFolderDialog()) return;
+      break;
+    case CommandIds::kRibbonOpenLibrary:
+      if (!m_libPane->OpenLibraryFromDialog()) return;
+      break;
+    case CommandIds::kRibbonSaveLibraryAs:
+      m_libPane->SaveActiveLibraryAs();
+      return;
+    case CommandIds::kRibbonCloseLibrary:
+      m_libPane->CloseActiveLibrary();
+      return;
+    default:
+      return;
+  }
+  ShowLibraryPane();
+}
+
+void CMainFrame::OnUpdateLibraryTabCommand(wxUpdateUIEvent& event) {
+  if (event.GetId() >= CommandIds::kRibbonLibraryNothing) event.Enable(m_libPane->GetTabCount() > 0);
+}
+
+void CMainFrame::OnLibraryMenu(wxCommandEvent& event) {
+  ShowLibraryPane();
+  m_libPane->OnLibraryMenu(event.GetId());
+}
+
+void CMainFrame::OnUpdateLibraryMenu(wxUpdateUIEvent& event) { event.Check(m_libPane->IsLibraryOpen(event.GetId())); }
+
+bool CMainFrame::AppendLibraryMenu(unsigned resource, wxMenu& menu) const {
+  if (resource != kLibraryMenuResource) return false;
+  m_libPane->BuildLibraryMenu(menu);
+  return true;
+}
+
 CSymbolListCtrl* CMainFrame::LoadLibraryFile(const std::wstring& path) {
   CSymbolListCtrl* list = m_libPane->LoadLibraryFile(path);
-  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneNames::kLibrary);
-  if (list && !pane.IsShown()) {
-    pane.Show();
-    m_paneManager.Update();
-  }
+  if (list) ShowLibraryPane();
   return list;
 }
 

@@ -2,13 +2,18 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
+
+#include <algorithm>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMultipageManager.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/RecentFileList.h"
 #include "app/shell/ResourceIds.h"
+#include "model/document/settings/Config.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDGDocManager, wxDocManager);
 
@@ -18,6 +23,9 @@ namespace {
 // it reads, from the language table.
 constexpr char kSaveFilter[] = "Quillo Diagram Files (*.dgdx)|*.dgdx|Quillo XML Files (*.dgx)|*.dgx";
 constexpr char kDefaultExtension[] = "dgdx";
+// The settings allow up to this many recent files; the history keeps one
+// at least.
+constexpr int kMostRecentFiles = 32;
 
 CEditorView* ActiveEditorView() {
   const CMainFrame* frame = CMainFrame::Get();
@@ -29,7 +37,10 @@ CEditorView* ActiveEditorView() {
 
 // Save As (57604) is the drawing view's export as, whose dialog offers the
 // document's own formats beside the exports; it reaches the active view.
-CDGDocManager::CDGDocManager() {
+// The history is made once the manager is whole, so that it is the
+// program's own.
+CDGDocManager::CDGDocManager() : wxDocManager(0, false) {
+  Initialize();
   // New and Open are the application's commands (CEditorApp).
   Bind(wxEVT_MENU, &wxDocManager::OnFileClose, this, CommandIds::kFileClose);
   Bind(wxEVT_MENU, &wxDocManager::OnFileSave, this, CommandIds::kFileSave);
@@ -60,10 +71,42 @@ bool CDGDocManager::DoPromptFileName(wxString& fileName, unsigned titleId, bool 
   return true;
 }
 
+wxFileHistory* CDGDocManager::OnCreateFileHistory() {
+  return new wxFileHistory(static_cast<size_t>(std::clamp(GetGlobalConfig().RecentFiles, 1, kMostRecentFiles)));
+}
+
+std::vector<std::wstring> CDGDocManager::GetRecentFiles() const {
+  std::vector<std::wstring> files;
+  if (const wxFileHistory* history = GetFileHistory())
+    for (size_t i = 0; i < history->GetCount(); ++i) files.push_back(history->GetHistoryFile(i).ToStdWstring());
+  return files;
+}
+
+void CDGDocManager::SetPinned(const std::wstring& path, bool pinned) {
+  const auto found = std::find(m_pinnedFiles.begin(), m_pinnedFiles.end(), path);
+  if (pinned && found == m_pinnedFiles.end()) m_pinnedFiles.push_back(path);
+  if (!pinned && found != m_pinnedFiles.end()) m_pinnedFiles.erase(found);
+}
+
+void CDGDocManager::LoadRecentFiles(const CRegistryFile& registry) {
+  const std::vector<std::wstring> files = RecentFileList::Read(registry, RecentFileList::kFilePrefix);
+  // Added oldest first, the most recent file ends up first.
+  for (auto file = files.rbegin(); file != files.rend(); ++file) AddFileToHistory(*file);
+  m_pinnedFiles = RecentFileList::Read(registry, RecentFileList::kPinnedPrefix);
+}
+
+void CDGDocManager::SaveRecentFiles(CRegistryFile& registry) const {
+  RecentFileList::Write(registry, RecentFileList::kFilePrefix, GetRecentFiles());
+  RecentFileList::Write(registry, RecentFileList::kPinnedPrefix, m_pinnedFiles);
+}
+
 wxDocument* CDGDocManager::CreateDocument(const wxString& path, long flags) {
   m_viewBeforeOpen = ActiveEditorView();
   wxDocument* document = wxDocManager::CreateDocument(path, flags);
   m_viewBeforeOpen = nullptr;
+  // Whatever form the file had, it can be opened again from the recent
+  // list.
+  if (document && !(flags & wxDOC_NEW) && !path.empty()) AddFileToHistory(path);
   // The new document's window is what the user wants to see, however the
   // document came (a key, a command, a file dropped on the program).
   if (CMainFrame* frame = CMainFrame::Get(); frame && document) frame->ShowBackStage(false);

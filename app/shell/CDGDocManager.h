@@ -3,18 +3,33 @@
 // file dialog, which offers every form the program opens when opening and
 // the two document forms when saving, and with every file
 // handed to the one document class, which decides by the extension whether
-// and how it can read it.
+// and how it can read it. Every document opened from a file joins the file
+// history (as long as the settings' recent-file count), which is kept
+// between runs together with the files the user pinned.
 #include <wx/docview.h>
 
 #include <string>
+#include <vector>
 
 #include "app/shell/CommandIds.h"
 
 class CEditorView;
+class CRegistryFile;
 
 class CDGDocManager : public wxDocManager {
  public:
   CDGDocManager();
+
+  // The history as long as the settings' recent-file count says.
+  wxFileHistory* OnCreateFileHistory() override;
+  // The file history, most recent first.
+  std::vector<std::wstring> GetRecentFiles() const;
+  // The files the user pinned to the recent list, in the order pinned.
+  const std::vector<std::wstring>& GetPinnedFiles() const { return m_pinnedFiles; }
+  void SetPinned(const std::wstring& path, bool pinned);
+  // The history and the pinned files from the registry, and back.
+  void LoadRecentFiles(const CRegistryFile& registry);
+  void SaveRecentFiles(CRegistryFile& registry) const;
 
   // Notes the drawing view that is active before the new document's
   // window comes, for the time the document is made and read; the
@@ -42,5 +57,6 @@ class CDGDocManager : public wxDocManager {
 
  private:
   CEditorView* m_viewBeforeOpen = nullptr;
+  std::vector<std::wstring> m_pinnedFiles;
   wxDECLARE_DYNAMIC_CLASS(CDGDocManager);
 };

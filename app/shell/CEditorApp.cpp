@@ -108,6 +108,7 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   m_docManager = std::make_unique<CDGDocManager>();
   new wxDocTemplate(m_docManager.get(), "Quillo Diagram", "*.dgdx;*.dgx", "", "dgdx", "Quillo Document", "Quillo View",
                     CLASSINFO(CEditorDoc), CLASSINFO(CDocumentFrameView));
+  m_docManager->LoadRecentFiles(m_registry);
 
   auto* frame = new CMainFrame;
   // The frame is the program's window from the start, not the splash that
@@ -135,6 +136,7 @@ int CEditorApp::ExitInstance() {
   CLanguageLibrary::SetResourceSource(nullptr);
   m_language.reset();
   WriteAppearance();
+  if (m_docManager) m_docManager->SaveRecentFiles(m_registry);
   m_registry.Save(CRegistryFile::DefaultPath());
   m_docManager.reset();
   // Attachments handed to the mail program were kept for it until now.

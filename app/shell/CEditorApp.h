@@ -53,6 +53,8 @@ class CEditorApp : public wxApp {
   // Opens the file as a document; null, with a message naming the file and
   // the reason, when it cannot be opened.
   wxDocument* OpenDocumentFile(const std::wstring& path);
+  // The document manager; null before start-up and after the end.
+  CDGDocManager* GetDocManager() const { return m_docManager.get(); }
 
   // Writes the module's version (CFileVersionInfo, "0.0.0.0" without one)
   // under its name, section "VersionInfo", into "VersionInfo.txt" beside the

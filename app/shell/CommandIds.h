@@ -406,6 +406,30 @@ constexpr int kShapeDataReport = 4318;
 // The library pane's maintenance: the active library's icons drawn anew
 // from its shapes.
 constexpr int kRedrawLibraryIcons = 34001;
+// The library pane's own commands, sent by its toolbar: a new empty
+// library, a library made from a folder of pictures, a library file
+// opened, the active library saved under a name, and the button that drops
+// the pane's library menu down.
+constexpr int kNewLibrary = 33999;
+constexpr int kLibraryFromFolder = 4456;
+constexpr int kOpenLibrary = 33400;
+constexpr int kSaveLibraryAs = 8263;
+constexpr int kLibraryMenuButton = 4074;
+// The Library tab's buttons for the same commands; closing the active
+// library is the tab's own. 30323 does nothing.
+constexpr int kRibbonNewLibrary = 30320;
+constexpr int kRibbonLibraryFromFolder = 30321;
+constexpr int kRibbonOpenLibrary = 30322;
+constexpr int kRibbonLibraryNothing = 30323;
+constexpr int kRibbonSaveLibraryAs = 30324;
+constexpr int kRibbonCloseLibrary = 30325;
+// The entries of the library menu, one per listed library.
+constexpr int kLibraryMenuFirst = 7000;
+constexpr int kLibraryMenuLast = 7999;
+// Insert's template button: the backstage view; its menu lists libraries.
+constexpr int kInsertTemplate = 33996;
+// The program's end, asking to save each modified document first.
+constexpr int kAppExit = 57665;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;

@@ -84,7 +84,7 @@ constexpr unsigned kProjectNotSaved = 62405;
 // reason).
 constexpr unsigned kLibraryFileFilter = 62353;
 constexpr unsigned kLibrarySaveFailed = 62356;
-constexpr unsigned kLibraryAskSave = 62357;
+constexpr unsigned kLibraryAskClose = 62357;
 constexpr unsigned kSymbolFileFilter = 62358;
 constexpr unsigned kSymbolExportFailed = 62359;
 constexpr unsigned kSymbolDialogTitle = 62360;
@@ -94,6 +94,7 @@ constexpr unsigned kLibrarySearchHint = 62363;
 constexpr unsigned kLibraryPaneTitle = 62364;
 constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
+constexpr unsigned kNewLibraryName = 1220;
 // The question before a library's first change, and the symbol dialog's title when adding, its symbol file
 // and picture fields with their browse buttons and their file filters.
 constexpr unsigned kLibraryAskChange = 4027;

@@ -13,6 +13,7 @@ constexpr int kFlowchartShape = 2;
 // A shape anchored inside a mind-map topic.
 constexpr int kShapeInTopic = 12;
 constexpr int kCentralTopic = 15;
+constexpr int kMainTopic = 16;
 constexpr int kSubTopic = 17;
 constexpr int kLastMindMapKind = 23;
 constexpr int kOrgChartShape = 20;
@@ -24,6 +25,9 @@ constexpr int kTimelineInterval = 27;
 constexpr int kWallOpening = 36;
 // A floor-plan wall: a line whose ends join other walls.
 constexpr int kWall = 35;
+// A floor-plan dimension: its "Prec" shape data shows lengths with the
+// page's precision.
+constexpr int kFloorPlanDimension = 38;
 
 inline int Of(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
 
@@ -44,6 +48,9 @@ inline bool IsMindMapOrOrgKind(const DGItem& item) {
   const int kind = Of(item);
   return kind >= kCentralTopic && kind <= kLastMindMapKind;
 }
+
+// A main topic or a sub-topic: a topic that docks under another.
+inline bool IsDockingTopic(int kind) { return kind == kMainTopic || kind == kSubTopic; }
 
 // A topic of a mind map: the central topic, a main topic or a sub-topic.
 inline bool IsMindMapTopic(const DGItem& item) {

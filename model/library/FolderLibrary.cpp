@@ -117,10 +117,15 @@ bool IsMetafileName(const std::filesystem::path& file) {
 
 }  // namespace
 
-SymbolLibrary LibraryFromFolder(DGPage& page, const std::wstring& folder) {
+std::string FolderLibraryName(const std::wstring& folder) {
   std::filesystem::path folderPath(Platform::WideToUtf8(folder));
   if (!folderPath.has_filename()) folderPath = folderPath.parent_path();
-  SymbolLibrary library{folderPath.filename().string(), folderPath.filename().string(), L"", {}, {}};
+  return folderPath.filename().string();
+}
+
+SymbolLibrary LibraryFromFolder(DGPage& page, const std::wstring& folder) {
+  const std::string name = FolderLibraryName(folder);
+  SymbolLibrary library{name, name, L"", {}, {}};
   for (const std::filesystem::path& file : FilesByName(folder)) {
     if (!IsImageGDIPLUSValid(Platform::Utf8ToWide(file.string()))) continue;
     const bool metafile = IsMetafileName(file);

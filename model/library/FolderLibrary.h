@@ -10,6 +10,9 @@
 
 class DGPage;
 
+// The folder's last component, which names its library ("Flags" for
+// "/pictures/Flags" and "/pictures/Flags/").
+std::string FolderLibraryName(const std::wstring& folder);
 // The library, named after the folder's last component, with its symbols
 // in the order of the files' names; the items are made on the page (not
 // added to it) and dropped again. Files that are no pictures are left out;

@@ -23,4 +23,9 @@ struct DGDockData {
   // topic's own ID put it last.
   int reference = 0;
   int kind = 0;
+  // For a mind-map topic dropped from a library: the docking topic's
+  // sub-list sibling after which it enters (-1: at the end) and the
+  // docking topic's layout code.
+  int sibling = -1;
+  int layout = 0;
 };

@@ -259,6 +259,16 @@ class DGSelectTool : public DGTool {
   // with nothing done, when no such button takes it.
   bool CommitChartMove(DGItem& item);
   void CommitGeneral(DGItem& item, DGPage& page);
+  // The drops of mind-map topics, walls and dimension shapes
+  // (DGSelectToolKindDrop.cpp).
+  // One preview step's placing of the item at the (snapped) point and its
+  // docking search; false when the point is not taken.
+  bool PlaceDropPreview(DGItem& item, Gdiplus::PointF& point, unsigned keys);
+  void CommitCentralTopic(DGItem& item, DGPage& page);
+  void CommitTopicDock(DGItem& item, DGPage& page);
+  void CommitLooseTopic(DGItem& item, DGPage& page);
+  void CommitWall(DGItem& item, DGPage& page);
+  void TakePagePrecision(DGItem& item, DGPage& page);
   void RepaintAfterDrop(DGPage& page, bool background);
   // The table branch of the gesture (DGSelectToolTable.cpp).
   DGTable* GetSelectedTable() const;

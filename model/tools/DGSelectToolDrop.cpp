@@ -98,10 +98,9 @@ void DGSelectTool::DragMouseMove(PointF point, unsigned keys) {
     tools->GetHoverHit(point);
   }
   PointF snapped = point;
-  if (item && CalcMoveObject(snapped, item, keys)) {
+  if (item && PlaceDropPreview(*item, snapped, keys)) {
     const PointF now = GetNowPoint();
     m_moveOffset = now - GetPressPoint();
-    SearchDocking(*item);
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
     ToolInvalidateExclude(true);
   }
@@ -149,9 +148,11 @@ void DGSelectTool::DragButtonUp(PointF point, unsigned /*keys*/) {
   DGPage* page = GetActivePage();
   if (item && GetOperateState() == kOperateDropPrepared && page && GetActiveLayer() && GetDGDocument()) {
     item->RemoveSelFlag(kSelBranchMark, false);
+    // A refused central topic is gone after its commit.
+    const bool background = ShapeKinds::Of(*item) == kBackgroundKind;
     CommitDrop(*item);
     UpdateOperatingCpts(false);
-    RepaintAfterDrop(*page, ShapeKinds::Of(*item) == kBackgroundKind);
+    RepaintAfterDrop(*page, background);
   }
   // A guide the drop did not put on the page is the tool's to free, unless
   // the view took it back to cancel the drag.
@@ -162,17 +163,33 @@ void DGSelectTool::DragButtonUp(PointF point, unsigned /*keys*/) {
 
 void DGSelectTool::CommitDrop(DGItem& item) {
   DGPage& page = *GetActivePage();
-  if (ShapeKinds::Of(item) == kBackgroundKind) {
+  const int kind = ShapeKinds::Of(item);
+  if (kind == kBackgroundKind) {
     CommitBackground(item, page);
     return;
   }
+  if (kind == ShapeKinds::kCentralTopic) {
+    CommitCentralTopic(item, page);
+    return;
+  }
   DGToolSet& tools = *GetToolSet();
-  if (ShapeKinds::DocksInside(ShapeKinds::Of(item)) && tools.GetDockData().target) {
+  if (ShapeKinds::DocksInside(kind) && tools.GetDockData().target) {
     CommitDockedDrop(item, page);
     tools.GetDockData().target = nullptr;
     return;
   }
-  if (ShapeKinds::Of(item) == ShapeKinds::kFlowchartShape && CommitArrowDrop(item, page)) return;
+  if (ShapeKinds::IsDockingTopic(kind)) {
+    if (tools.GetDockData().target)
+      CommitTopicDock(item, page);
+    else
+      CommitLooseTopic(item, page);
+    return;
+  }
+  if (kind == ShapeKinds::kWall && item.IsConnector()) {
+    CommitWall(item, page);
+    return;
+  }
+  if (kind == ShapeKinds::kFlowchartShape && CommitArrowDrop(item, page)) return;
   if (ShapeKinds::IsOrgChartShape(item) && CommitChartDrop(item, page)) return;
   CommitGeneral(item, page);
 }
@@ -293,6 +310,7 @@ void DGSelectTool::CommitGeneral(DGItem& item, DGPage& page) {
   PostMoveAction();
   DGOpeAssist::AddUndoAction();
   SelectObject(&item);
+  if (ShapeKinds::Of(item) == ShapeKinds::kFloorPlanDimension) TakePagePrecision(item, page);
 }
 
 void DGSelectTool::RepaintAfterDrop(DGPage& page, bool background) {

@@ -31,6 +31,7 @@ inline constexpr unsigned kPaper = 66216;
 inline constexpr unsigned kPrinterSetup = 66217;
 inline constexpr unsigned kPrintButton = 66218;
 inline constexpr unsigned kBack = 66220;
+inline constexpr unsigned kPinRecent = 66230;
 inline constexpr unsigned kPdfOfPictures = 67350;
 inline constexpr unsigned kOfficeDocuments = 67351;
 inline constexpr unsigned kOfficeExportOptions = 67352;

@@ -10,6 +10,7 @@
 #include "app/panes/backstage/CBackStagePageImport.h"
 #include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/CBackStagePagePrint.h"
+#include "app/panes/backstage/CBackStagePageRecent.h"
 #include "app/panes/backstage/CBackStagePageShare.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -28,8 +29,6 @@ constexpr unsigned kPrintLabel = 2020;
 constexpr unsigned kImportLabel = 30190;
 constexpr unsigned kOptionsLabel = 2276;
 constexpr unsigned kExitLabel = 2036;
-// The application's exit command.
-constexpr int kAppExitCommand = 57665;
 
 }  // namespace
 
@@ -47,8 +46,8 @@ CBackStageView::CBackStageView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_pages->AddPage(m_importPage, wxEmptyString);
   m_sharePage = new CBackStagePageShare(m_pages);
   m_pages->AddPage(m_sharePage, wxEmptyString);
-  // The recent page's slot.
-  m_pages->AddPage(new wxPanel(m_pages), wxEmptyString);
+  m_recentPage = new CBackStagePageRecent(m_pages);
+  m_pages->AddPage(m_recentPage, wxEmptyString);
 
   auto* list = new wxBoxSizer(wxVERTICAL);
   auto* back = new wxButton(m_entries, wxID_BACKWARD, LoadResString(BackStageStrings::kBack), wxDefaultPosition,
@@ -73,7 +72,7 @@ CBackStageView::CBackStageView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   AddCommandEntry(*list, CommandIds::kHomeDownloadPage, BackStageStrings::kHomeDownloadPage);
   AddCommandEntry(*list, CommandIds::kHomeNewsPage, BackStageStrings::kHomeNewsPage);
   AddSeparator(*list);
-  AddCommandEntry(*list, kAppExitCommand, kExitLabel);
+  AddCommandEntry(*list, CommandIds::kAppExit, kExitLabel);
   m_entries->SetSizer(list);
 
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -109,6 +108,7 @@ void CBackStageView::ShowPage(Page page) {
   m_shown = page;
   m_pages->ChangeSelection(static_cast<size_t>(page));
   if (page == Page::kPrint) m_printPage->OnInitPage();
+  if (page == Page::kRecent) m_recentPage->Refill();
   for (const Entry& entry : m_entryList) {
     if (!entry.page) continue;
     entry.button->SetBackgroundColour(entry.page == page ? kEntryListColour.ChangeLightness(130) : kEntryListColour);

@@ -3,8 +3,8 @@
 // client area of the main frame with the entry list on the left and the
 // page area on the right. Command entries (save, open, close, options,
 // exit ...) close the view and run their command; view entries show their
-// page: New, Print, Import, Share (the export and send buttons) and the
-// recent page, whose slot stays empty.
+// page: New, Print, Import, Share (the export and send buttons) and
+// Recent (the recent drawings).
 #include <wx/panel.h>
 
 #include <optional>
@@ -13,6 +13,7 @@
 class CBackStagePageImport;
 class CBackStagePageNew;
 class CBackStagePagePrint;
+class CBackStagePageRecent;
 class CBackStagePageShare;
 class wxButton;
 class wxSimplebook;
@@ -29,6 +30,7 @@ class CBackStageView : public wxPanel {
   CBackStagePagePrint* GetPrintPage() const { return m_printPage; }
   CBackStagePageImport* GetImportPage() const { return m_importPage; }
   CBackStagePageShare* GetSharePage() const { return m_sharePage; }
+  CBackStagePageRecent* GetRecentPage() const { return m_recentPage; }
   wxWindow* GetPageWindow(Page page) const;
   // The entry button of a command or page; null when there is none.
   wxButton* GetEntry(int commandId) const;
@@ -52,6 +54,7 @@ class CBackStageView : public wxPanel {
   CBackStagePagePrint* m_printPage = nullptr;
   CBackStagePageImport* m_importPage = nullptr;
   CBackStagePageShare* m_sharePage = nullptr;
+  CBackStagePageRecent* m_recentPage = nullptr;
   std::vector<Entry> m_entryList;
   Page m_shown = Page::kNew;
 };

@@ -29,13 +29,14 @@ constexpr unsigned kTabMenu = 443;
 // The help page shown while a library is renamed.
 constexpr char kRenameHelpTopic[] = "renamelibrary.htm";
 
-std::wstring LibraryListPath() { return GetApplicationCategory() + L"/library/library_pluvo.xml"; }
-
 std::wstring Wide(const std::string& text) { return wxString::FromUTF8(text).ToStdWstring(); }
 
 }  // namespace
 
-CLibPane::CLibPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+CLibPane::CLibPane(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY), m_catalogue(LibraryList::MapOf(LibraryList::Read(GetLibraryXMLFilePath()))) {
+  auto* tools = new wxBoxSizer(wxHORIZONTAL);
+  AddToolButtons(*tools);
   m_search =
       new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxTE_PROCESS_ENTER);
   m_search->SetHint(LoadResString(ResourceIds::kLibrarySearchHint));
@@ -44,8 +45,10 @@ CLibPane::CLibPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_tabStrip->SetSelectListener([this](int tab) { SetActiveTab(tab); });
   m_tabStrip->SetMenuListener([this](int tab, wxPoint at) { ShowTabMenu(tab, at); });
   m_tabStrip->SetRenameListener([this](int tab, const wxString& name) { RenameLibraryTab(tab, name); });
+  m_tabStrip->SetCloseListener([this](int tab) { CloseLibraryTab(tab); });
   m_book = new wxSimplebook(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(tools, 0, wxALL, 2);
   column->Add(m_search, 0, wxEXPAND | wxALL, 2);
   column->Add(m_tabStrip, 0, wxEXPAND);
   column->Add(m_book, 1, wxEXPAND);
@@ -210,9 +213,10 @@ bool CLibPane::SaveLibraryAs(int tab) {
 bool CLibPane::CloseLibraryTab(int tab) {
   CSymbolListCtrl* list = GetList(tab);
   if (!list) return false;
-  if (list->IsEditing() && ShowMessage(FormatResString(ResourceIds::kLibraryAskSave,
-                                                       {wxString::FromUTF8(list->Library().name).ToStdWstring()}),
-                                       wxYES_NO | wxICON_QUESTION) != wxYES)
+  if ((list->IsEditing() || list->IsModified()) &&
+      ShowMessage(
+          FormatResString(ResourceIds::kLibraryAskClose, {wxString::FromUTF8(list->Library().name).ToStdWstring()}),
+          wxYES_NO | wxICON_QUESTION) != wxYES)
     return false;
   if (list == m_searchTab) m_searchTab = nullptr;
   m_book->DeletePage(static_cast<size_t>(tab));
@@ -245,7 +249,7 @@ CSymbolListCtrl* CLibPane::Search(const std::string& text) {
   m_search->ChangeValue(wxString::FromUTF8(text));
   auto result = std::make_unique<SymbolLibrary>();
   result->name = wxString(LoadResString(ResourceIds::kLibrarySearchResults)).utf8_string();
-  if (!LibrarySearch::Run(text, LibraryList::MapOf(LibraryList::Read(LibraryListPath())), *result) ||
+  if (!LibrarySearch::Run(text, LibraryList::MapOf(LibraryList::Read(GetLibraryXMLFilePath())), *result) ||
       result->symbols.empty())
     return nullptr;
   if (m_searchTab) {

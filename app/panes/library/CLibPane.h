@@ -1,24 +1,34 @@
 #pragma once
-// The library pane: a search box over every listed library, the column of
-// open libraries' tabs and, below it, the active library's symbol list.
-// Libraries open from files (also when a document names them), a search's
-// matches open as a tab of their own, and the tab menu moves a tab, saves
-// a library under a name, renames it in place, switches its edit mode and
-// closes tabs.
+// The library pane: a row of buttons (the library menu, a new library, a
+// library from a folder of pictures, a library file opened, the active
+// library saved under a name), a search box over every listed library, the
+// column of open libraries' tabs and, below it, the active library's symbol
+// list. Libraries open from files (also when a document names them) and
+// from the library menu, which lists the program's library list by
+// category; a search's matches open as a tab of their own, and the tab
+// menu moves a tab, saves a library under a name, renames it in place,
+// switches its edit mode and closes tabs.
 #include <wx/panel.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "model/library/LibraryList.h"
 #include "model/library/LibrarySearch.h"
 
 class CEditorView;
 class CLibraryTabStrip;
 class CSymbolListCtrl;
 class DGPage;
+class wxButton;
 class wxComboBox;
+class wxMenu;
 class wxSimplebook;
+class wxSizer;
 struct SymbolLibrary;
 
 class CLibPane : public wxPanel {
@@ -48,6 +58,40 @@ class CLibPane : public wxPanel {
   // without it the symbol menu's replace commands do nothing.
   void SetActiveViewSource(std::function<CEditorView*()> source) { m_activeView = std::move(source); }
 
+  // The library menu: the library list (read afresh) appended to the menu,
+  // one sub-menu per category with an entry per library.
+  void BuildLibraryMenu(wxMenu& menu) const;
+  // Whether the library of the menu entry is open as a tab; false for an
+  // entry the list read at start does not know.
+  bool IsLibraryOpen(int commandId) const;
+  // The menu entry of an open library closes it; of another library opens
+  // it as the active tab. Null when nothing opened.
+  CSymbolListCtrl* OnLibraryMenu(int commandId);
+  // Drops the library menu down below its button.
+  void ShowLibraryMenu();
+
+  // A new empty library, its tab active and marked as holding changes.
+  CSymbolListCtrl* NewLibrary();
+  // Asks for a library file and opens it; null when cancelled or when
+  // nothing opened.
+  CSymbolListCtrl* OpenLibraryFromDialog();
+  // Asks for a folder of pictures and makes a library of them.
+  CSymbolListCtrl* CreateLibraryFromFolderDialog();
+  // A new library named after the folder, its tab active and marked, with
+  // a symbol per picture or metafile in it, made on the active drawing
+  // view's page; without a drawing view the tab stays empty.
+  CSymbolListCtrl* CreateLibraryFromFolder(const std::wstring& folder);
+  // Asks for a file and saves the active library there; false without an
+  // active library, when cancelled or when it could not be written.
+  bool SaveActiveLibraryAs();
+  // Closes the active library, asking first while it holds changes.
+  bool CloseActiveLibrary();
+  // The button of the pane's row for the command; null for none.
+  wxButton* GetToolButton(int command) const;
+  // Runs one of the row's commands, also when a menu sends it; false for
+  // any other command.
+  bool RunToolCommand(int command);
+
   int GetTabCount() const;
   int GetActiveTab() const;
   void SetActiveTab(int tab);
@@ -58,8 +102,8 @@ class CLibPane : public wxPanel {
   // Runs a command of the tab menu on the tab; false when the tab or the
   // command is unknown or the command did not complete.
   bool RunTabCommand(int tab, int command);
-  // Closes the tab, asking first while it is in edit mode; false when it
-  // stays.
+  // Closes the tab, asking first while it is in edit mode or holds changes;
+  // false when it stays.
   bool CloseLibraryTab(int tab);
   // Moves the tab to the place `to`, keeping the active library active;
   // false when either is outside the tabs.
@@ -94,6 +138,9 @@ class CLibPane : public wxPanel {
   bool GetSymbolData(int index, std::string& xml, std::string& name) const;
 
  private:
+  void AddToolButtons(wxSizer& row);
+  // The tab whose library file is the listed library's; -1 for none.
+  int TabOfListedLibrary(const LibraryListEntry& entry) const;
   void RefreshTabs();
   void ShowTabMenu(int tab, wxPoint at);
   void OnSearchEnter(wxCommandEvent& event);
@@ -102,6 +149,10 @@ class CLibPane : public wxPanel {
   void SetEditMode(int tab, bool editing);
 
   std::function<CEditorView*()> m_activeView;
+  // The listed libraries by their menu command, as the list was at start.
+  std::map<int, LibraryListEntry> m_catalogue;
+  // The row's buttons with their commands.
+  std::vector<std::pair<int, wxButton*>> m_toolButtons;
   wxComboBox* m_search = nullptr;
   CLibraryTabStrip* m_tabStrip = nullptr;
   wxSimplebook* m_book = nullptr;

@@ -1,5 +1,6 @@
 #include "app/panes/library/CLibraryTabStrip.h"
 
+#include <wx/control.h>
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
@@ -10,6 +11,18 @@ namespace {
 
 constexpr int kTabPadding = 6;
 constexpr int kMarkerSize = 8;
+constexpr int kMarkerLeft = 4;
+constexpr int kLabelLeft = 21;
+// The cross is drawn between these distances from the row's right end and
+// from its top and bottom; a click closes between the other two.
+constexpr int kCrossOuter = 20;
+constexpr int kCrossInner = 14;
+constexpr int kCrossTop = 7;
+constexpr int kCrossBottom = 9;
+constexpr int kCrossClickOuter = 26;
+constexpr int kCrossClickInner = 8;
+const wxColour kCrossColour(196, 196, 196);
+const wxColour kHoveredCrossColour(156, 156, 156);
 
 }  // namespace
 
@@ -17,7 +30,11 @@ CLibraryTabStrip::CLibraryTabStrip(wxWindow* parent) : wxWindow(parent, wxID_ANY
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CLibraryTabStrip::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CLibraryTabStrip::OnLeftDown, this);
+  // A second click soon after the first counts as a click of its own.
+  Bind(wxEVT_LEFT_DCLICK, &CLibraryTabStrip::OnLeftDown, this);
   Bind(wxEVT_RIGHT_UP, &CLibraryTabStrip::OnRightUp, this);
+  Bind(wxEVT_MOTION, &CLibraryTabStrip::OnMotion, this);
+  Bind(wxEVT_LEAVE_WINDOW, &CLibraryTabStrip::OnLeave, this);
 }
 
 void CLibraryTabStrip::SetTabs(std::vector<Tab> tabs, int active) {
@@ -35,6 +52,11 @@ void CLibraryTabStrip::SetTabs(std::vector<Tab> tabs, int active) {
 int CLibraryTabStrip::RowHeight() const { return GetCharHeight() + 2 * kTabPadding; }
 
 wxRect CLibraryTabStrip::TabRect(int tab) const { return {0, tab * RowHeight(), GetClientSize().x, RowHeight()}; }
+
+wxRect CLibraryTabStrip::CloseCrossRect(int tab) const {
+  const wxRect row = TabRect(tab);
+  return {row.GetRight() + 1 - kCrossClickOuter + 1, row.y, kCrossClickOuter - kCrossClickInner - 1, row.height};
+}
 
 bool CLibraryTabStrip::IsMarked(int tab) const {
   return tab >= 0 && tab < static_cast<int>(m_tabs.size()) && m_tabs[static_cast<size_t>(tab)].marked;
@@ -57,19 +79,49 @@ void CLibraryTabStrip::OnPaint(wxPaintEvent& /*event*/) {
     dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
     dc.SetBrush(wxBrush(wxSystemSettings::GetColour(active ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_BTNFACE)));
     dc.DrawRectangle(row);
-    dc.SetTextForeground(active ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT) : text);
-    dc.DrawText(m_tabs[tab].name, row.x + kTabPadding, row.y + kTabPadding);
-    const wxRect marker(row.GetRight() - kTabPadding - kMarkerSize, row.y + (row.height - kMarkerSize) / 2, kMarkerSize,
-                        kMarkerSize);
-    dc.SetPen(wxPen(text));
-    dc.SetBrush(m_tabs[tab].marked ? wxBrush(text) : *wxTRANSPARENT_BRUSH);
+    const wxColour label = active ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT) : text;
+    const wxRect marker(row.x + kMarkerLeft, row.y + (row.height - kMarkerSize) / 2, kMarkerSize, kMarkerSize);
+    dc.SetPen(wxPen(label));
+    dc.SetBrush(m_tabs[tab].marked ? wxBrush(label) : *wxTRANSPARENT_BRUSH);
     dc.DrawEllipse(marker);
+    dc.SetTextForeground(label);
+    const wxRect labelArea(row.x + kLabelLeft, row.y, row.width - kLabelLeft - kCrossClickOuter, row.height);
+    dc.DrawLabel(wxControl::Ellipsize(m_tabs[tab].name, dc, wxELLIPSIZE_END, labelArea.width), labelArea,
+                 wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    DrawCloseCross(dc, tab);
   }
+}
+
+void CLibraryTabStrip::DrawCloseCross(wxDC& dc, int tab) const {
+  const wxRect row = TabRect(tab);
+  const int right = row.GetRight() + 1;
+  const int bottom = row.GetBottom() + 1;
+  dc.SetPen(wxPen(tab == m_hovered ? kHoveredCrossColour : kCrossColour, 2));
+  dc.DrawLine(right - kCrossOuter, row.y + kCrossTop, right - kCrossInner, bottom - kCrossBottom);
+  dc.DrawLine(right - kCrossInner, row.y + kCrossTop, right - kCrossOuter, bottom - kCrossBottom);
 }
 
 void CLibraryTabStrip::OnLeftDown(wxMouseEvent& event) {
   const int tab = TabAt(event.GetPosition());
-  if (tab >= 0 && m_onSelect) m_onSelect(tab);
+  if (tab < 0) return;
+  if (CloseCrossRect(tab).Contains(event.GetPosition())) {
+    if (m_onClose) m_onClose(tab);
+    return;
+  }
+  if (m_onSelect) m_onSelect(tab);
+}
+
+void CLibraryTabStrip::OnMotion(wxMouseEvent& event) {
+  const int tab = TabAt(event.GetPosition());
+  if (tab == m_hovered) return;
+  m_hovered = tab;
+  Refresh();
+}
+
+void CLibraryTabStrip::OnLeave(wxMouseEvent& /*event*/) {
+  if (m_hovered < 0) return;
+  m_hovered = -1;
+  Refresh();
 }
 
 void CLibraryTabStrip::OnRightUp(wxMouseEvent& event) {

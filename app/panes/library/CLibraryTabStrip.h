@@ -1,9 +1,10 @@
 #pragma once
 // The column of library tabs above the active library's symbol list: one
-// row per open library with its name and a marker, filled while the
-// library's tab is in edit mode (it may hold unsaved changes), hollow
-// otherwise. A click makes a tab active; a right click asks the owner for
-// the tab's menu. A tab's name can be edited in place.
+// row per open library with a marker, filled while the library may hold
+// unsaved changes (edit mode or changes made), hollow otherwise, its name
+// and a close cross at its right end. A click makes a tab active, a click
+// on the cross asks the owner to close the tab; a right click asks the
+// owner for the tab's menu. A tab's name can be edited in place.
 #include <wx/window.h>
 
 #include <functional>
@@ -26,10 +27,13 @@ class CLibraryTabStrip : public wxWindow {
   // The tab at the client point; -1 for none.
   int TabAt(wxPoint client) const;
   wxRect TabRect(int tab) const;
+  // Where a click closes the tab: a strip near the row's right end.
+  wxRect CloseCrossRect(int tab) const;
   // Whether the tab shows the filled marker.
   bool IsMarked(int tab) const;
 
   void SetSelectListener(std::function<void(int)> listener) { m_onSelect = std::move(listener); }
+  void SetCloseListener(std::function<void(int)> listener) { m_onClose = std::move(listener); }
   void SetMenuListener(std::function<void(int, wxPoint)> listener) { m_onMenu = std::move(listener); }
   // Told the tab and its new name when an in-place rename is confirmed.
   void SetRenameListener(std::function<void(int, const wxString&)> listener) { m_onRename = std::move(listener); }
@@ -44,6 +48,9 @@ class CLibraryTabStrip : public wxWindow {
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnRightUp(wxMouseEvent& event);
+  void OnMotion(wxMouseEvent& event);
+  void OnLeave(wxMouseEvent& event);
+  void DrawCloseCross(wxDC& dc, int tab) const;
   int RowHeight() const;
   void EndRename(bool confirmed);
   void UnbindRenameField(wxTextCtrl& field);
@@ -53,7 +60,10 @@ class CLibraryTabStrip : public wxWindow {
 
   std::vector<Tab> m_tabs;
   int m_active = -1;
+  // The tab under the pointer, whose cross is drawn darker; -1 for none.
+  int m_hovered = -1;
   std::function<void(int)> m_onSelect;
+  std::function<void(int)> m_onClose;
   std::function<void(int, wxPoint)> m_onMenu;
   std::function<void(int, const wxString&)> m_onRename;
   wxTextCtrl* m_renameField = nullptr;

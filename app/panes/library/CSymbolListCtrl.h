@@ -54,6 +54,9 @@ class CSymbolListCtrl : public wxVListBox {
   bool ShowSymbolTip(int index);
   const CRibbonTooltipCtrl* GetSymbolTip() const { return m_tip; }
   bool IsModified() const { return m_modified; }
+  // Marks the library as holding changes that are not saved, or clears the
+  // mark.
+  void SetModified(bool modified);
   // Edit mode: the library may hold changes. The symbol menu's first
   // change asks for it; closing a library in edit mode asks first.
   bool IsEditing() const { return m_editing; }
@@ -119,7 +122,6 @@ class CSymbolListCtrl : public wxVListBox {
   // The replace commands on the active drawing view; false without a view
   // or when nothing was replaced.
   bool ReplaceShapesBySymbol(int index, bool wholeLayer, bool fromMenuButton) const;
-  void SetModified(bool modified);
   bool IsSymbol(int index) const { return index >= 0 && index < static_cast<int>(m_library->symbols.size()); }
 
   void OnLeftDown(wxMouseEvent& event);

@@ -2,25 +2,33 @@
 // New page with the shipped templates; a template chosen with the mouse and
 // Create give a document of that kind whose window shows what its saved
 // page draws; Import closes the view before the import command runs; the
-// Print page's orientation and paper reach the document's print set-up.
+// Print page's orientation and paper reach the document's print set-up;
+// the Recent page lists the opened drawings, the pinned ones first, and
+// opens one with a click; Exit ends the program, asking to save first.
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/ribbon/bar.h>
+#include <wx/tglbtn.h>
+#include <wx/uiaction.h>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/tests/ShownPackage.h"
 #include "app/panes/backstage/CBackStagePageImport.h"
 #include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/CBackStagePagePrint.h"
+#include "app/panes/backstage/CBackStagePageRecent.h"
 #include "app/panes/backstage/CBackStageView.h"
 #include "app/panes/backstage/CDGChooseTypeListCtrl.h"
 #include "app/panes/backstage/CDGListBox.h"
 #include "app/panes/backstage/CDGSearchEdit.h"
 #include "app/panes/backstage/TemplateCatalogue.h"
 #include "app/panes/library/CLibPane.h"
+#include "app/shell/CDGDocManager.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
@@ -55,6 +63,19 @@ class BackStageTest : public EditorAppFixture {
     QuilloGuiTest::PumpEvents();
   }
   static void Press(wxButton& button) { QuilloGuiTest::PressButton(button); }
+  // A click with the mouse in the middle of the window.
+  static void ClickOn(wxWindow& window) {
+    wxUIActionSimulator simulator;
+    ASSERT_TRUE(simulator.MouseMove(window.GetScreenRect().GetPosition() + window.GetSize() / 2));
+    QuilloGuiTest::PumpEvents();
+    ASSERT_TRUE(simulator.MouseClick());
+    QuilloGuiTest::PumpEvents();
+  }
+  static std::vector<std::wstring> RecentPaths() {
+    std::vector<std::wstring> paths;
+    for (const RecentFileRow& row : BackStage().GetRecentPage()->GetRows()) paths.push_back(row.path);
+    return paths;
+  }
   static void Choose(wxChoice& choice, int entry) {
     choice.SetSelection(entry);
     wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
@@ -387,6 +408,62 @@ TEST_F(BackStageTest, UnitButtonsChooseWhatNewDocumentsRead) {
     EXPECT_EQ(config.PaperSizeIndex, c.paper) << c.button;
     EXPECT_EQ(config.PrintPaperSizeIndex, c.paper) << c.button;
   }
+}
+
+TEST_F(BackStageTest, TheRecentPageListsOpenedDrawingsAndOpensOneWithAClick) {
+  const std::wstring first = WritePackage("first.dgdx").wstring();
+  const std::wstring second = WritePackage("second.dgdx").wstring();
+  const std::wstring gone = WritePackage("gone.dgdx").wstring();
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = *CMainFrame::Get();
+  for (const std::wstring& path : {gone, first, second}) {
+    answers.filePath = path;
+    RunCommand(CommandIds::kFileOpen);
+  }
+  ASSERT_EQ(DocumentWindows(), 4u) << "File > Open opened each";
+  wxDocManager::GetDocumentManager()->CloseDocuments(true);
+  std::filesystem::remove(gone);
+
+  frame.ShowBackStage(true);
+  ClickOn(*BackStage().GetEntry(CBackStageView::Page::kRecent));
+  ASSERT_EQ(BackStage().GetShownPage(), CBackStageView::Page::kRecent);
+  EXPECT_EQ(RecentPaths(), (std::vector<std::wstring>{second, first, gone})) << "most recent first";
+  CBackStagePageRecent& page = *BackStage().GetRecentPage();
+  EXPECT_FALSE(page.GetRowButton(2)->IsEnabled()) << "a drawing no longer on disk cannot be opened";
+
+  ClickOn(*page.GetPinButton(1));
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(RecentPaths(), (std::vector<std::wstring>{first, second, gone})) << "a pinned drawing comes first";
+  EXPECT_TRUE(page.GetRows()[0].pinned);
+
+  ClickOn(*page.GetRowButton(1));
+  EXPECT_FALSE(frame.IsBackStageShown());
+  ASSERT_NE(ActiveDocument(), nullptr);
+  EXPECT_EQ(ActiveDocument()->GetFilename().ToStdWstring(), second);
+
+  // The lists outlive the program.
+  Stop();
+  ASSERT_TRUE(StartPlain());
+  const CDGDocManager& manager = *App().GetDocManager();
+  EXPECT_EQ(manager.GetRecentFiles(), (std::vector<std::wstring>{second, first, gone}));
+  EXPECT_EQ(manager.GetPinnedFiles(), std::vector<std::wstring>{first});
+}
+
+TEST_F(BackStageTest, ExitAsksToSaveAModifiedDrawingAndEndsTheProgram) {
+  ASSERT_TRUE(Start());
+  ActiveDocument()->Modify(true);
+  CMainFrame::Get()->ShowBackStage(true);
+  answers.messageAnswer = wxID_CANCEL;
+  ClickOn(*BackStage().GetEntry(CommandIds::kAppExit));
+  ASSERT_EQ(answers.messages.size(), 1u);
+  ASSERT_NE(CMainFrame::Get(), nullptr) << "a cancel keeps the program";
+  EXPECT_TRUE(ActiveDocument()->IsModified());
+
+  answers.messageAnswer = wxID_NO;
+  CMainFrame::Get()->ShowBackStage(true);
+  ClickOn(*BackStage().GetEntry(CommandIds::kAppExit));
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(2)));
+  EXPECT_EQ(answers.messages.size(), 2u);
 }
 
 }  // namespace

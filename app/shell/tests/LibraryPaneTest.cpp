@@ -3,11 +3,19 @@
 // on the page (dragged, it drops as the pointer tool drops shapes and glues
 // to what it meets; released back over the pane it places nothing), a
 // search shows its matches as a tab, and a library saved from the tab menu
-// keeps its edit mode when the file cannot be written.
+// keeps its edit mode when the file cannot be written. The pane's buttons
+// and the Library tab make, open, save and close libraries; its menu
+// button lists the library list by category and toggles a listed library;
+// a tab's cross closes it.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
 #include <wx/button.h>
+#include <wx/dirdlg.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -144,6 +152,33 @@ class LibraryPaneTest : public EditorAppFixture {
     ASSERT_TRUE(simulator.MouseDown());
     QuilloGuiTest::PumpEvents();
     MoveTo(simulator, start + wxPoint(20, 0));
+  }
+  static void ClickAt(wxUIActionSimulator& simulator, wxPoint screen) {
+    MoveTo(simulator, screen);
+    ASSERT_TRUE(simulator.MouseClick());
+    QuilloGuiTest::PumpEvents();
+  }
+  static void ClickButton(wxUIActionSimulator& simulator, int command) {
+    wxWindow* button = Pane().GetToolButton(command);
+    ASSERT_NE(button, nullptr) << command;
+    ClickAt(simulator, button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+  }
+  // Shows the pane as the View tab's pane button does.
+  static void ShowPane() {
+    if (!CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown())
+      RunCommand(CommandIds::kLibraryPane);
+    QuilloGuiTest::PumpEvents();
+  }
+  // The library list of the test's program: one category of the named
+  // libraries under the program's library folder, a separator between the
+  // first and the others.
+  void WriteLibraryList(const std::vector<std::string>& names) const {
+    std::string list = "<Libraries><Category name=\"Shapes\">";
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (i == 1) list += "<Library name=\"SEPARATOR\"/>";
+      list += "<Library name=\"" + names[i] + "\" path=\"\\library\\" + names[i] + ".dgt\"/>";
+    }
+    folder.Write("program/library/library_pluvo.xml", list + "</Category></Libraries>");
   }
   static void ReleaseAt(wxUIActionSimulator& simulator, wxPoint screen) {
     MoveTo(simulator, screen);
@@ -722,6 +757,173 @@ TEST_F(LibraryPaneTest, TheButtonAtASymbolsRightEdgeOpensItsMenu) {
   EXPECT_EQ(menus.items[0].size(), 10u) << "the menu of a symbol, not of the empty area";
   EXPECT_EQ(list->Library().symbols[1].name, "Box") << "the menu's command ran on the symbol";
   EXPECT_FALSE(PendingLibraryShape::Program().IsArmedForClick()) << "a press on the button arms no symbol";
+}
+
+TEST_F(LibraryPaneTest, ThePanesMenuButtonListsTheLibrariesByCategoryAndItsEntryOpensOrClosesOne) {
+  WriteLibrary("Basic", {"Box"});
+  WriteLibrary("Flow", {"Decision", "Terminal"});
+  WriteLibraryList({"Basic", "Flow"});
+  OpenDrawing();
+  ShowPane();
+  wxMenu menu;
+  Pane().BuildLibraryMenu(menu);
+  ASSERT_EQ(menu.GetMenuItemCount(), 1u);
+  EXPECT_EQ(menu.FindItemByPosition(0)->GetItemLabelText(), "Shapes");
+  const wxMenu& shapes = *menu.FindItemByPosition(0)->GetSubMenu();
+  ASSERT_EQ(shapes.GetMenuItemCount(), 3u);
+  EXPECT_EQ(shapes.FindItemByPosition(0)->GetId(), CommandIds::kLibraryMenuFirst);
+  EXPECT_TRUE(shapes.FindItemByPosition(1)->IsSeparator());
+  EXPECT_EQ(shapes.FindItemByPosition(2)->GetId(), CommandIds::kLibraryMenuFirst + 1) << "separators take no id";
+
+  wxUIActionSimulator simulator;
+  OpenedMenus menus;
+  menus.run = "Flow";
+  ClickButton(simulator, CommandIds::kLibraryMenuButton);
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], std::vector<std::wstring>{L"Shapes"});
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  EXPECT_EQ(Pane().GetList(0)->Library().symbols.size(), 2u);
+  EXPECT_TRUE(Pane().IsLibraryOpen(CommandIds::kLibraryMenuFirst + 1));
+  EXPECT_FALSE(Pane().IsLibraryOpen(CommandIds::kLibraryMenuFirst));
+  wxMenu checked;
+  Pane().BuildLibraryMenu(checked);
+  checked.UpdateUI(&Pane());
+  EXPECT_TRUE(checked.IsChecked(CommandIds::kLibraryMenuFirst + 1)) << "an open library's entry is checked";
+  EXPECT_FALSE(checked.IsChecked(CommandIds::kLibraryMenuFirst));
+
+  // The shape goes from the opened library onto the page.
+  const int before = Layer().GetChildrenCount();
+  StartDrag(simulator, *Pane().GetList(0), 1);
+  ReleaseAt(simulator, ScreenOfPageCentre());
+  EXPECT_EQ(Layer().GetChildrenCount(), before + 1);
+
+  ClickButton(simulator, CommandIds::kLibraryMenuButton);
+  EXPECT_EQ(Pane().GetTabCount(), 0) << "the entry of an open library closes it";
+}
+
+TEST_F(LibraryPaneTest, ANewLibraryIsAMarkedTabWhoseCrossClosesItAfterAsking) {
+  OpenDrawing();
+  ShowPane();
+  wxUIActionSimulator simulator;
+  ClickButton(simulator, CommandIds::kNewLibrary);
+  ClickButton(simulator, CommandIds::kNewLibrary);
+  ASSERT_EQ(Pane().GetTabCount(), 2);
+  EXPECT_EQ(Pane().GetList(1)->Library().name, "New Library");
+  EXPECT_EQ(Pane().GetActiveTab(), 1);
+  EXPECT_TRUE(Pane().GetTabStrip().IsMarked(0));
+  EXPECT_TRUE(Pane().GetTabStrip().IsMarked(1)) << "both hold changes not saved";
+
+  const CLibraryTabStrip& strip = Pane().GetTabStrip();
+  const wxRect first = strip.TabRect(0);
+  const auto onFirst = [&](int fromRight) {
+    return strip.ClientToScreen(wxPoint(first.GetRight() + 1 - fromRight, first.y + first.height / 2));
+  };
+  ClickAt(simulator, onFirst(5));
+  EXPECT_EQ(Pane().GetActiveTab(), 0) << "near the edge a click only activates";
+  EXPECT_TRUE(answers.messages.empty());
+
+  answers.messageAnswer = wxID_NO;
+  ClickAt(simulator, onFirst(15));
+  ASSERT_EQ(answers.messages.size(), 1u) << "a library with changes asks";
+  // Yes closes without saving: the question says so.
+  EXPECT_EQ(answers.messages[0],
+            L"The library \"New Library\" has changes that are not saved. Close it and lose them?");
+  EXPECT_EQ(Pane().GetTabCount(), 2);
+  answers.messageAnswer = wxID_YES;
+  ClickAt(simulator, onFirst(15));
+  EXPECT_EQ(Pane().GetTabCount(), 1);
+}
+
+TEST_F(LibraryPaneTest, TheLibraryTabsButtonsMakeSaveAndCloseLibrariesAndNeedOneOpen) {
+  OpenDrawing();
+  const auto enabled = [](int id) { return RunPaneTool(*CMainFrame::Get(), id); };
+  EXPECT_FALSE(enabled(CommandIds::kRibbonCloseLibrary));
+  EXPECT_FALSE(enabled(CommandIds::kRibbonSaveLibraryAs));
+  RunCommand(CommandIds::kRibbonNewLibrary);
+  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+
+  const auto saved = folder.Path() / "saved.dgt";
+  answers.filePath = saved.wstring();
+  EXPECT_TRUE(enabled(CommandIds::kRibbonSaveLibraryAs));
+  EXPECT_TRUE(std::filesystem::exists(saved));
+  EXPECT_FALSE(Pane().GetTabStrip().IsMarked(0)) << "saved";
+  EXPECT_TRUE(enabled(CommandIds::kRibbonCloseLibrary));
+  EXPECT_EQ(Pane().GetTabCount(), 0) << "a saved library closes without asking";
+  EXPECT_TRUE(answers.messages.empty());
+
+  RunCommand(CommandIds::kRibbonOpenLibrary);
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  EXPECT_EQ(Pane().GetList(0)->Library().path, saved.wstring());
+  RunCommand(CommandIds::kNewLibrary);
+  EXPECT_EQ(Pane().GetTabCount(), 2) << "the pane's own command, sent by a menu";
+}
+
+TEST_F(LibraryPaneTest, AFolderOfPicturesBecomesALibraryNamedAfterTheFolder) {
+  OpenDrawing();
+  ShowPane();
+  const auto flags = folder.Path() / "Flags";
+  std::filesystem::create_directories(flags);
+  for (const char* name : {"red", "green", "blue"}) {
+    wxImage picture(40, 30);
+    picture.SetRGB(wxRect(0, 0, 40, 30), 200, 40, 40);
+    ASSERT_TRUE(picture.SaveFile((flags / (std::string(name) + ".png")).string(), wxBITMAP_TYPE_PNG));
+  }
+  folder.Write("Flags/notes.txt", "not a picture");
+  // The desktop's folder chooser cannot be answered from a test: the
+  // button is seen to ask, and the folder is then given as chosen.
+  ChosenDialogs chosen;
+  bool asked = false;
+  chosen.answer = [&asked](wxDialog& dialog) {
+    asked = asked || dynamic_cast<wxDirDialog*>(&dialog) != nullptr;
+    return static_cast<int>(wxID_CANCEL);
+  };
+  wxUIActionSimulator simulator;
+  ClickButton(simulator, CommandIds::kLibraryFromFolder);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(Pane().GetTabCount(), 0) << "cancelled";
+
+  CSymbolListCtrl* list = Pane().CreateLibraryFromFolder(flags.wstring());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Library().name, "Flags");
+  std::vector<std::string> names;
+  for (const SymbolRecord& symbol : list->Library().symbols) names.push_back(symbol.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"blue", "green", "red"}));
+  EXPECT_TRUE(Pane().GetTabStrip().IsMarked(0));
+  const int before = Layer().GetChildrenCount();
+  StartDrag(simulator, *list, 2);
+  ReleaseAt(simulator, ScreenOfPageCentre());
+  EXPECT_EQ(Layer().GetChildrenCount(), before + 1) << "a picture symbol goes onto the page";
+}
+
+TEST_F(LibraryPaneTest, TheTemplateAndOpenLibraryButtonsMenusOpenListedLibraries) {
+  WriteLibrary("Basic", {"Box"});
+  WriteLibrary("Flow", {"Decision"});
+  WriteLibraryList({"Basic", "Flow"});
+  OpenDrawing();
+  OpenedMenus menus;
+  const auto dropDown = [](int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, id, bar);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
+    QuilloGuiTest::PumpEvents();
+  };
+  menus.run = "Flow";
+  dropDown(CommandIds::kInsertTemplate);
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  EXPECT_EQ(Pane().GetList(0)->Library().name, "Flow");
+  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  menus.run = "Basic";
+  dropDown(CommandIds::kRibbonOpenLibrary);
+  EXPECT_EQ(Pane().GetTabCount(), 2);
+  ASSERT_EQ(menus.items.size(), 2u);
+  EXPECT_EQ(menus.items[1].back(), L"Shapes") << "the libraries by category";
+
+  // The template button itself opens the backstage view's templates.
+  RunCommand(CommandIds::kInsertTemplate);
+  EXPECT_TRUE(CMainFrame::Get()->IsBackStageShown());
 }
 
 }  // namespace

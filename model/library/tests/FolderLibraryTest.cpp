@@ -62,4 +62,10 @@ TEST_F(FolderLibraryTest, AFolderWithoutPicturesMakesAnEmptyLibraryNamedAfterIt)
   EXPECT_TRUE(library.symbols.empty());
 }
 
+TEST(FolderLibraryName, IsTheFoldersLastComponentWithOrWithoutATrailingSlash) {
+  for (const wchar_t* folder : {L"/pictures/Flags", L"/pictures/Flags/", L"Flags"})
+    EXPECT_EQ(FolderLibraryName(folder), "Flags") << folder;
+  EXPECT_EQ(FolderLibraryName(L"/pictures/Fl\u00e4gs"), "Fl\xC3\xA4gs") << "UTF-8";
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // library shape dragged in or placed by a click lands under the pointer,
 // snapped unless Shift is held, glued where it meets a free line end, as
 // one undo step; a cancelled drag leaves the page as it was; a guide pulled
-// out of a ruler lands on the page able to move only across it.
+// out of a ruler lands on the page able to move only across it. Mind-map
+// topics dock under the topic they are let go on (a second central topic
+// replaces the first), and dimension shapes take the page's precision.
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,7 @@
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/geometry/DGLine.h"
 #include "model/layout/OrgChartCommands.h"
+#include "model/layout/mmManager.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/tools/SnapSettings.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
@@ -53,6 +56,20 @@ class LibraryDropTest : public SelectToolTest {
     line->SetLineSize(begin, end);
     page->GetActiveLayer()->PlaceShapeIntoBSP(line);
     return *line;
+  }
+  // A topic of the kind at the box, laid out balanced.
+  DGRect& Topic(int kind, float x, float y) {
+    DGRect& topic = Shape(x, y, 100, 40);
+    topic.GetMiscSheet().SetShapeType(kind);
+    topic.GetMiscSheet().Layout = mmLytBalanced;
+    return topic;
+  }
+  std::vector<DGItem*> CentralTopics() {
+    std::vector<DGItem*> found;
+    for (DGObject* child = page->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kCentralTopic)
+        found.push_back(item);
+    return found;
   }
   void ShowGrid() {
     GetGlobalConfig().SnapFlags = SnapSettings::kGrid;
@@ -332,5 +349,86 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ChartDropTest,
                          testing::Values(ChartDrop{"Below", eFloatAddBelow, true},
                                          ChartDrop{"Beside", eFloatAddBeside, false}),
                          [](const testing::TestParamInfo<ChartDrop>& table) { return std::string(table.param.name); });
+
+TEST_F(LibraryDropTest, TopicsLetGoOnATopicDockUnderItWithTheKindTheirLevelAsks) {
+  struct Case {
+    const char* name;
+    int parentKind;
+    int droppedKind;
+    int dockedKind;
+  };
+  const Case cases[] = {
+      {"a main topic under the central topic stays a main topic", ShapeKinds::kCentralTopic, ShapeKinds::kMainTopic,
+       ShapeKinds::kMainTopic},
+      {"a sub-topic under the central topic becomes a main topic", ShapeKinds::kCentralTopic, ShapeKinds::kSubTopic,
+       ShapeKinds::kMainTopic},
+      {"a main topic under a main topic becomes a sub-topic", ShapeKinds::kMainTopic, ShapeKinds::kMainTopic,
+       ShapeKinds::kSubTopic},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const float y = 300 + 400 * static_cast<float>(i);
+    DGRect& parent = Topic(c.parentKind, 400, y);
+    const PointF from(100, y);
+    EXPECT_TRUE(RoundTrip(c.name, [&] {
+      DGRect& dropped = EnterWithShape(from);
+      dropped.GetMiscSheet().SetShapeType(c.droppedKind);
+      // The library's topics carry their level in this cell.
+      dropped.GetUserSheet().AutoAddVariant()->Name = "mmTopic";
+      DragTo(from, PointF(460, y + 20));
+      EXPECT_EQ(dropped.GetMiscSheet().SuperLevel, static_cast<int>(parent.GetID()));
+      EXPECT_EQ(ShapeKinds::Of(dropped), c.dockedKind);
+      std::vector<DGItem*> subs;
+      parent.GetmmSubShapes(subs, false, false, false);
+      EXPECT_EQ(subs, std::vector<DGItem*>{&dropped});
+      EXPECT_EQ(tool->GetActiveObj(), &dropped);
+    }));
+    EXPECT_EQ(pointer.tools.GetDockData().target, nullptr);
+  }
+}
+
+TEST_F(LibraryDropTest, ATopicLetGoAwayFromEveryTopicStaysWhereItIsLetGo) {
+  Topic(ShapeKinds::kCentralTopic, 400, 300);
+  const PointF from(100, 700);
+  const PointF to(160, 820);
+  EXPECT_TRUE(RoundTrip("loose topic", [&] {
+    DGRect& dropped = EnterWithShape(from);
+    dropped.GetMiscSheet().SetShapeType(ShapeKinds::kMainTopic);
+    DragTo(from, to);
+    EXPECT_TRUE(PointNear(dropped.GetGlobalPin(), to));
+    EXPECT_EQ(dropped.GetMiscSheet().SuperLevel, 0);
+    EXPECT_EQ(tool->GetActiveObj(), &dropped);
+  }));
+}
+
+TEST_F(LibraryDropTest, ACentralTopicGoesToThePageCentreAndASecondOneReplacesTheFirst) {
+  const PointF from(100, 100);
+  DGRect& first = EnterWithShape(from);
+  first.GetMiscSheet().SetShapeType(ShapeKinds::kCentralTopic);
+  DragTo(from, PointF(180, 160));
+  EXPECT_TRUE(PointNear(first.GetGlobalPin(), PointF(page->GetWidth() / 2, page->GetHeight() / 2)));
+  EXPECT_EQ(tool->GetActiveObj(), &first);
+  const int depth = Manager().GetUndoDepth();
+
+  DGRect& second = EnterWithShape(from);
+  second.GetMiscSheet().SetShapeType(ShapeKinds::kCentralTopic);
+  DragTo(from, PointF(200, 600));
+  EXPECT_EQ(CentralTopics().size(), 1u) << "a map has one central topic";
+  EXPECT_EQ(Manager().GetUndoDepth(), depth + 1) << "the replacement is one step";
+  EXPECT_EQ(tool->GetActiveObj(), nullptr);
+}
+
+TEST_F(LibraryDropTest, ADroppedDimensionShowsLengthsWithThePagesPrecision) {
+  page->SetHpPrecision("0.00");
+  const PointF from(100, 100);
+  DGRect& dimension = EnterWithShape(from);
+  dimension.GetMiscSheet().SetShapeType(ShapeKinds::kFloorPlanDimension);
+  DGProperty* precision = dimension.GetPropertySheet().AutoAddProperty();
+  precision->Name = "Prec";
+  precision->Value.SetResultStringU8("0");
+  DragTo(from, PointF(200, 200));
+  EXPECT_EQ(precision->Value.ResultStringU8(), "0.00");
+}
 
 }  // namespace

@@ -1,0 +1,191 @@
+// The library pane's own commands: the row of buttons above the search
+// box, the library menu built from the program's library list, and the
+// commands that make, open, save and close libraries, which the Library
+// tab of the ribbon sends as well.
+#include <wx/bmpbuttn.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include "app/panes/library/CLibPane.h"
+#include "app/panes/library/CSymbolListCtrl.h"
+#include "app/shell/ArtIcon.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
+#include "app/view/CEditorView.h"
+#include "model/document/support/LocalizeUtil.h"
+#include "model/document/support/ProductStrings.h"
+#include "model/library/FolderLibrary.h"
+#include "model/library/LibraryPaths.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/Utf.h"
+
+namespace {
+
+// The row's buttons: the command, its picture and its tooltip.
+struct PaneTool {
+  int command;
+  const char* art;
+  unsigned tooltip;
+};
+constexpr unsigned kNewLibraryTip = 2178;
+constexpr unsigned kOpenLibraryTip = 2179;
+constexpr unsigned kSaveLibraryAsTip = 2180;
+constexpr unsigned kLibraryFromFolderTip = 4454;
+const PaneTool kPaneTools[] = {
+    {CommandIds::kLibraryMenuButton, wxART_GO_DOWN, ResourceIds::kLibraryPaneTitle},
+    {CommandIds::kNewLibrary, wxART_NEW, kNewLibraryTip},
+    {CommandIds::kLibraryFromFolder, wxART_FOLDER, kLibraryFromFolderTip},
+    {CommandIds::kOpenLibrary, wxART_FILE_OPEN, kOpenLibraryTip},
+    {CommandIds::kSaveLibraryAs, wxART_FILE_SAVE_AS, kSaveLibraryAsTip},
+};
+const wxSize kToolIcon(16, 16);
+
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+  return Platform::EqualsIgnoringAsciiCase(Platform::WideToUtf8(ResolveLibraryPath(a)),
+                                           Platform::WideToUtf8(ResolveLibraryPath(b)));
+}
+
+}  // namespace
+
+void CLibPane::AddToolButtons(wxSizer& row) {
+  for (const PaneTool& tool : kPaneTools) {
+    // Window ids stop below the commands' numbers: the button keeps its
+    // command apart.
+    auto* button = new wxBitmapButton(this, wxID_ANY, ArtIcon(tool.art, wxART_TOOLBAR, kToolIcon));
+    button->SetToolTip(LoadResString(tool.tooltip));
+    button->Bind(wxEVT_BUTTON, [this, command = tool.command](wxCommandEvent&) { RunToolCommand(command); });
+    row.Add(button, 0, wxRIGHT, 2);
+    m_toolButtons.emplace_back(tool.command, button);
+  }
+}
+
+wxButton* CLibPane::GetToolButton(int command) const {
+  for (const auto& [buttonCommand, button] : m_toolButtons)
+    if (buttonCommand == command) return button;
+  return nullptr;
+}
+
+bool CLibPane::RunToolCommand(int command) {
+  switch (command) {
+    case CommandIds::kLibraryMenuButton:
+      ShowLibraryMenu();
+      return true;
+    case CommandIds::kNewLibrary:
+      NewLibrary();
+      return true;
+    case CommandIds::kLibraryFromFolder:
+      CreateLibraryFromFolderDialog();
+      return true;
+    case CommandIds::kOpenLibrary:
+      OpenLibraryFromDialog();
+      return true;
+    case CommandIds::kSaveLibraryAs:
+      SaveActiveLibraryAs();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CLibPane::BuildLibraryMenu(wxMenu& menu) const {
+  for (const LibraryListGroup& group : LibraryList::Read(GetLibraryXMLFilePath())) {
+    auto* libraries = new wxMenu;
+    for (const LibraryListEntry& entry : group.entries) {
+      if (entry.IsSeparator())
+        libraries->AppendSeparator();
+      else if (entry.commandId != 0)
+        libraries->AppendCheckItem(entry.commandId, LocalizeUtil::GetLocalLibName(entry.name));
+    }
+    menu.AppendSubMenu(libraries, LocalizeUtil::GetLocalTemplatesName(group.name));
+  }
+}
+
+int CLibPane::TabOfListedLibrary(const LibraryListEntry& entry) const {
+  for (int tab = 0; tab < GetTabCount(); ++tab) {
+    const CSymbolListCtrl* list = GetList(tab);
+    if (list != m_searchTab && !list->Library().path.empty() &&
+        SamePath(list->Library().path, Platform::Utf8ToWide(entry.path)))
+      return tab;
+  }
+  return -1;
+}
+
+bool CLibPane::IsLibraryOpen(int commandId) const {
+  const auto found = m_catalogue.find(commandId);
+  return found != m_catalogue.end() && TabOfListedLibrary(found->second) >= 0;
+}
+
+CSymbolListCtrl* CLibPane::OnLibraryMenu(int commandId) {
+  const auto found = m_catalogue.find(commandId);
+  if (found == m_catalogue.end()) return nullptr;
+  const LibraryListEntry& entry = found->second;
+  if (const int open = TabOfListedLibrary(entry); open >= 0) {
+    CloseLibraryTab(open);
+    return nullptr;
+  }
+  wxBusyCursor busy;
+  return LoadLibraryFile(ResolveLibraryPath(entry.path), Platform::Utf8ToWide(entry.download),
+                         LocalizeUtil::GetLocalLibName(entry.name));
+}
+
+void CLibPane::ShowLibraryMenu() {
+  wxMenu menu;
+  BuildLibraryMenu(menu);
+  wxWindow* button = GetToolButton(CommandIds::kLibraryMenuButton);
+  if (menu.GetMenuItemCount() == 0 || !button) return;
+  // The entries' checks and commands go through the pane to the frame.
+  PopupMenu(&menu, button->GetPosition() + wxPoint(0, button->GetSize().y));
+}
+
+CSymbolListCtrl* CLibPane::NewLibrary() {
+  auto library = std::make_unique<SymbolLibrary>();
+  library->name = wxString(LoadResString(ResourceIds::kNewLibraryName)).utf8_string();
+  library->nameU = library->name;
+  CSymbolListCtrl* list = AddLibraryTab(std::move(library));
+  list->SetModified(true);
+  return list;
+}
+
+CSymbolListCtrl* CLibPane::OpenLibraryFromDialog() {
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kLibraryFileFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return nullptr;
+  wxBusyCursor busy;
+  return LoadLibraryFile(dialog.GetPath().ToStdWstring());
+}
+
+CSymbolListCtrl* CLibPane::CreateLibraryFromFolderDialog() {
+  wxDirDialog dialog(this, LoadResString(kLibraryFromFolderTip), wxEmptyString,
+                     wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return nullptr;
+  return CreateLibraryFromFolder(dialog.GetPath().ToStdWstring());
+}
+
+CSymbolListCtrl* CLibPane::CreateLibraryFromFolder(const std::wstring& folder) {
+  wxBusyCursor busy;
+  CEditorView* view = m_activeView ? m_activeView() : nullptr;
+  DGPage* page = view ? view->GetActivePage() : nullptr;
+  auto library = std::make_unique<SymbolLibrary>();
+  if (page) {
+    *library = LibraryFromFolder(*page, folder);
+  } else {
+    // Without a drawing the symbols' items cannot be made; the tab named
+    // after the folder still comes, to be filled by hand.
+    library->name = FolderLibraryName(folder);
+    library->nameU = library->name;
+  }
+  CSymbolListCtrl* list = AddLibraryTab(std::move(library));
+  list->SetModified(true);
+  return list;
+}
+
+bool CLibPane::SaveActiveLibraryAs() {
+  const CSymbolListCtrl* list = GetList(GetActiveTab());
+  return list && list != m_searchTab && SaveLibraryAs(GetActiveTab());
+}
+
+bool CLibPane::CloseActiveLibrary() { return CloseLibraryTab(GetActiveTab()); }
