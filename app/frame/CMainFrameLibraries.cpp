@@ -30,6 +30,9 @@ constexpr int kLibraryTopicCell = 48;
 constexpr unsigned kLibraryTopicsTitle = 2117;
 // The menu resource of the buttons that open listed libraries.
 constexpr unsigned kLibraryMenuResource = 440;
+// The resource's sub-menu that lists the libraries; the others are the
+// Library tab's commands and the kinds of new drawing.
+constexpr size_t kLibraryListPopup = 1;
 
 }  // namespace
 
@@ -98,8 +101,8 @@ void CMainFrame::OnLibraryMenu(wxCommandEvent& event) {
 
 void CMainFrame::OnUpdateLibraryMenu(wxUpdateUIEvent& event) { event.Check(m_libPane->IsLibraryOpen(event.GetId())); }
 
-bool CMainFrame::AppendLibraryMenu(unsigned resource, wxMenu& menu) const {
-  if (resource != kLibraryMenuResource) return false;
+bool CMainFrame::AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu) const {
+  if (resource != kLibraryMenuResource || popup != kLibraryListPopup) return false;
   m_libPane->BuildLibraryMenu(menu);
   return true;
 }

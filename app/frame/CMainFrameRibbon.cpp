@@ -235,6 +235,6 @@ bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
   const RibbonButtonMenu& source = found->second;
   AppendRibbonItems(menu, source.items, *this);
   if (source.resource) AppendResourceMenu(menu, source.resource, source.popup, *this);
-  AppendLibraryMenu(source.resource, menu);
+  AppendLibraryMenu(source.resource, source.popup, menu);
   return menu.GetMenuItemCount() > 0;
 }
