@@ -147,6 +147,9 @@ bool CEditorDoc::OnNewDocument() {
   ClearShapeDataPane();
   TemplateCategoryRules::ApplyTo(g_strTemplateCategory, GetDocConfig());
   SetModified(false);
+  // The drawing view was made before the page: it starts on it now, with
+  // its tab and the pointer tool, at the zoom a new page opens with.
+  if (auto* view = dynamic_cast<CEditorView*>(GetDGView())) view->OnInitialUpdate();
   return true;
 }
 

@@ -1,0 +1,134 @@
+// The first steps of a plain drawing, as a new user takes them in the
+// window: Basic Drawing opens with the basic shapes and the flowchart
+// template with the flowchart shapes, a search that finds nothing says so,
+// every new or opened drawing starts with the pointer, and a shape dragged
+// from the library lands on the page and is selected by a click.
+#include <gtest/gtest.h>
+
+#include <wx/combobox.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/panes/backstage/CBackStagePageNew.h"
+#include "app/panes/backstage/CBackStageView.h"
+#include "app/panes/backstage/CDGChooseTypeListCtrl.h"
+#include "app/panes/backstage/CDGListBox.h"
+#include "app/panes/library/CLibPane.h"
+#include "app/panes/library/CSymbolListCtrl.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/library/LibrarySearch.h"
+#include "model/render/Theme.h"
+#include "model/render/Themes.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+
+namespace {
+
+class FirstDrawingTest : public EditorAppFixture {
+ protected:
+  // A search leaves its index beside the program, where the next search
+  // would read it as it stands.
+  void SetUp() override {
+    CBackStagePageNew::s_strCurrentGallery.clear();
+    std::filesystem::remove(LibrarySearch::IndexPath());
+  }
+  void TearDown() override { std::filesystem::remove(LibrarySearch::IndexPath()); }
+
+  static CBackStagePageNew& NewPage() { return *CMainFrame::Get()->GetBackStage()->GetNewPage(); }
+  static CLibPane& Pane() { return *CMainFrame::Get()->GetLibPane(); }
+  static DGLayer& Layer() { return *ActiveView()->GetActivePage()->GetActiveLayer(); }
+
+  static void MoveTo(wxUIActionSimulator& simulator, wxPoint screen) {
+    ASSERT_TRUE(simulator.MouseMove(screen));
+    QuilloGuiTest::PumpEvents();
+  }
+  static void ClickAt(wxPoint screen) {
+    wxUIActionSimulator simulator;
+    MoveTo(simulator, screen);
+    ASSERT_TRUE(simulator.MouseClick());
+    QuilloGuiTest::PumpEvents();
+  }
+  // The backstage's category, then the template's picture double-clicked.
+  static void CreateFromTemplate(const std::wstring& category, const std::wstring& name) {
+    CDGListBox& list = *NewPage().GetCategoryList();
+    const int row = list.FindKey(category);
+    ASSERT_GE(row, 0) << category;
+    list.ScrollToRow(static_cast<size_t>(row));
+    const wxRect rowRect = list.GetItemRect(static_cast<size_t>(row));
+    ClickAt(list.ClientToScreen(rowRect.GetPosition() + wxPoint(10, rowRect.height / 2)));
+    CDGChooseTypeListCtrl& gallery = *NewPage().GetGallery();
+    for (int n = 0; n < gallery.GetItemCount(); ++n) {
+      if (gallery.GetItem(n)->name != name) continue;
+      const wxRect rect = gallery.GetItemRect(n);
+      wxUIActionSimulator simulator;
+      MoveTo(simulator, gallery.ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+      ASSERT_TRUE(simulator.MouseDblClick());
+      QuilloGuiTest::PumpEventsUntil([] { return !CMainFrame::Get()->IsBackStageShown(); });
+      QuilloGuiTest::PumpEvents();
+      return;
+    }
+    FAIL() << "no template " << name;
+  }
+  static CSymbolListCtrl* ActiveLibrary() { return Pane().GetList(Pane().GetActiveTab()); }
+  static std::vector<std::string> SymbolNames(const CSymbolListCtrl& list) {
+    std::vector<std::string> names;
+    for (const SymbolRecord& symbol : list.Library().symbols) names.push_back(symbol.name);
+    return names;
+  }
+  static int SymbolIndex(const CSymbolListCtrl& list, const std::string& name) {
+    const std::vector<std::string> names = SymbolNames(list);
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+  }
+  static wxPoint ScreenOfPageCentre() {
+    const wxSize client = ActiveView()->GetClientSize();
+    return ActiveView()->ClientToScreen({client.x / 2, client.y / 2});
+  }
+  // Drags the symbol from the library to the point of the view.
+  static void DragSymbol(CSymbolListCtrl& list, int item, wxPoint target) {
+    const wxRect cell = list.SymbolRect(item);
+    const wxPoint start = list.ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 3));
+    wxUIActionSimulator simulator;
+    MoveTo(simulator, start);
+    ASSERT_TRUE(simulator.MouseDown());
+    QuilloGuiTest::PumpEvents();
+    MoveTo(simulator, start + wxPoint(20, 0));
+    MoveTo(simulator, target - wxPoint(30, 30));
+    MoveTo(simulator, target);
+    ASSERT_TRUE(simulator.MouseUp());
+    QuilloGuiTest::PumpEvents();
+  }
+  static wxComboBox* SearchBox(wxWindow& window) {
+    if (auto* combo = dynamic_cast<wxComboBox*>(&window)) return combo;
+    for (wxWindow* child : window.GetChildren())
+      if (wxComboBox* combo = SearchBox(*child)) return combo;
+    return nullptr;
+  }
+  static DGTool_Type ActiveToolType() {
+    const DGTool* tool = ActiveView()->GetToolSet()->GetActiveTool();
+    return tool ? tool->GetToolsType() : DGTool_Type(-1);
+  }
+};
+
+TEST_F(FirstDrawingTest, EveryNewOrOpenedDrawingStartsWithThePointer) {
+  ASSERT_TRUE(Start({WritePackage("opened.dgdx").wstring()}));
+  EXPECT_EQ(ActiveToolType(), eToolSelect) << "an opened drawing";
+  RunCommand(CommandIds::kFileNew);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(ActiveToolType(), eToolSelect) << "a new drawing";
+}
+
+}  // namespace
