@@ -2,7 +2,7 @@
 // window: Basic Drawing opens with the basic shapes and the flowchart
 // template with the flowchart shapes, a search that finds nothing says so,
 // every new or opened drawing starts with the pointer, and a shape dragged
-// from the library lands on the page and is selected by a click.
+// from the library lands on the page.
 #include <gtest/gtest.h>
 
 #include <wx/combobox.h>
@@ -122,6 +122,34 @@ class FirstDrawingTest : public EditorAppFixture {
     return tool ? tool->GetToolsType() : DGTool_Type(-1);
   }
 };
+
+TEST_F(FirstDrawingTest, BasicDrawingOffersTheBasicShapesAndADraggedOneLandsOnThePage) {
+  ASSERT_TRUE(StartPlain());
+  CreateFromTemplate(L"General", L"Basic Drawing");
+  ASSERT_NE(ActiveView(), nullptr);
+  CSymbolListCtrl* library = ActiveLibrary();
+  ASSERT_NE(library, nullptr) << "the basic shapes are shown";
+  EXPECT_EQ(library->Library().name, "Basic Shapes");
+  EXPECT_GE(library->Library().symbols.size(), 20u);
+  EXPECT_EQ(ActiveToolType(), eToolSelect) << "the pointer is the tool of a new drawing";
+
+  const int rectangle = SymbolIndex(*library, "Rectangle");
+  ASSERT_GE(rectangle, 0);
+  const int before = Layer().GetChildrenCount();
+  DragSymbol(*library, rectangle, ScreenOfPageCentre());
+  ASSERT_EQ(Layer().GetChildrenCount(), before + 1) << "the dragged rectangle is on the page";
+}
+
+TEST_F(FirstDrawingTest, TheFlowchartTemplateOffersTheFlowchartShapes) {
+  ASSERT_TRUE(StartPlain());
+  CreateFromTemplate(L"General", L"Basic Flowchart");
+  CSymbolListCtrl* library = ActiveLibrary();
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->Library().name, "Flowchart Shapes");
+  for (const char* name : {"Process", "Decision", "Terminator", "Data", "Document", "Predefined Process",
+                           "Manual Input", "Connector", "Off-page Reference"})
+    EXPECT_GE(SymbolIndex(*library, name), 0) << name;
+}
 
 TEST_F(FirstDrawingTest, EveryNewOrOpenedDrawingStartsWithThePointer) {
   ASSERT_TRUE(Start({WritePackage("opened.dgdx").wstring()}));
