@@ -93,6 +93,7 @@ constexpr unsigned kLibrarySearchHint = 62363;
 constexpr unsigned kLibraryPaneTitle = 62364;
 constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
+constexpr unsigned kLibrarySearchNoMatch = 62367;
 // The question before a library's first change, and the symbol dialog's title when adding, its symbol file
 // and picture fields with their browse buttons and their file filters.
 constexpr unsigned kLibraryAskChange = 4027;

@@ -159,4 +159,29 @@ TEST_F(FirstDrawingTest, EveryNewOrOpenedDrawingStartsWithThePointer) {
   EXPECT_EQ(ActiveToolType(), eToolSelect) << "a new drawing";
 }
 
+TEST_F(FirstDrawingTest, ASearchFindsTheShippedShapesAndSaysWhenNothingMatches) {
+  ASSERT_TRUE(StartPlain());
+  CreateFromTemplate(L"General", L"Basic Drawing");
+  wxComboBox* box = SearchBox(Pane());
+  ASSERT_NE(box, nullptr);
+  const auto search = [box](const char* text) {
+    box->ChangeValue("");
+    ClickAt(box->ClientToScreen({10, box->GetClientSize().y / 2}));
+    ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([box] { return box->HasFocus(); }));
+    wxUIActionSimulator simulator;
+    ASSERT_TRUE(simulator.Text(text));
+    ASSERT_TRUE(simulator.Char(WXK_RETURN));
+    QuilloGuiTest::PumpEvents();
+  };
+  search("rectangle");
+  CSymbolListCtrl* found = ActiveLibrary();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(SymbolNames(*found), (std::vector<std::string>{"Rectangle", "Rounded Rectangle"}));
+  EXPECT_TRUE(answers.messages.empty());
+
+  search("zeppelin");
+  ASSERT_EQ(answers.messages.size(), 1u) << "a search without a match says so";
+  EXPECT_NE(answers.messages[0].find(L"zeppelin"), std::wstring::npos) << answers.messages[0];
+}
+
 }  // namespace
