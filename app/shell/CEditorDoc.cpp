@@ -120,6 +120,11 @@ class DetachedView {
 
 }  // namespace
 
+CEditorDoc::CEditorDoc() {
+  if (CMainFrame* frame = CMainFrame::Get())
+    if (const Theme* theme = frame->GetThemes().GetDefaultTheme(-1)) GetTheme() = *theme;
+}
+
 CEditorDoc::~CEditorDoc() { TempFileManager::DeleteAllTmpFiles(); }
 
 // A shown shape-sheet pane would show cells of a document that is going.

@@ -1,8 +1,9 @@
 // The first steps of a plain drawing, as a new user takes them in the
 // window: Basic Drawing opens with the basic shapes and the flowchart
 // template with the flowchart shapes, a search that finds nothing says so,
-// every new or opened drawing starts with the pointer, and a shape dragged
-// from the library lands on the page.
+// every new or opened drawing starts with the pointer, and a new drawing
+// has the default theme, whose fill its shapes take, dragged from the
+// library or drawn, so that a click inside selects them.
 #include <gtest/gtest.h>
 
 #include <wx/combobox.h>
@@ -182,6 +183,50 @@ TEST_F(FirstDrawingTest, ASearchFindsTheShippedShapesAndSaysWhenNothingMatches) 
   search("zeppelin");
   ASSERT_EQ(answers.messages.size(), 1u) << "a search without a match says so";
   EXPECT_NE(answers.messages[0].find(L"zeppelin"), std::wstring::npos) << answers.messages[0];
+}
+
+TEST_F(FirstDrawingTest, ANewDrawingHasTheDefaultThemeAndItsShapesTheThemesFill) {
+  ASSERT_TRUE(StartPlain());
+  CreateFromTemplate(L"General", L"Basic Drawing");
+  const Theme* shipped = CMainFrame::Get()->GetThemes().GetDefaultTheme(-1);
+  ASSERT_NE(shipped, nullptr);
+  const Theme& theme = ActiveDocument()->GetTheme();
+  EXPECT_EQ(theme.GetName(), shipped->GetName());
+  const std::array<Gdiplus::Color, 12> palette = theme.GetThemeColor().GetColors();
+  const auto ofTheTheme = [&palette](Gdiplus::Color colour) {
+    return colour.GetValue() != 0xFF000000u &&
+           std::any_of(palette.begin(), palette.end(),
+                       [colour](Gdiplus::Color entry) { return entry.GetValue() == colour.GetValue(); });
+  };
+
+  // A shape from the library.
+  CSymbolListCtrl* library = ActiveLibrary();
+  ASSERT_NE(library, nullptr);
+  int before = Layer().GetChildrenCount();
+  DragSymbol(*library, SymbolIndex(*library, "Rectangle"), ScreenOfPageCentre());
+  ASSERT_EQ(Layer().GetChildrenCount(), before + 1);
+  EXPECT_TRUE(ofTheTheme(Layer().GetChildAt(before)->ObjToItem()->GetFillFormat().GetColorAt(0)));
+  // Filled, it is selected by a click inside; a click beside it selects
+  // nothing.
+  ClickAt(ScreenOfPageCentre() + wxPoint(200, 200));
+  EXPECT_EQ(ActiveView()->GetActiveObj(), nullptr);
+  ClickAt(ScreenOfPageCentre());
+  EXPECT_EQ(ActiveView()->GetActiveObj(), Layer().GetChildAt(before)->ObjToItem());
+
+  // A rectangle drawn with the rectangle tool.
+  RunCommand(CommandIds::kRectangleTool);
+  before = Layer().GetChildrenCount();
+  wxUIActionSimulator simulator;
+  MoveTo(simulator, ScreenOfPageCentre() + wxPoint(-150, 80));
+  ASSERT_TRUE(simulator.MouseDown());
+  MoveTo(simulator, ScreenOfPageCentre() + wxPoint(-100, 110));
+  MoveTo(simulator, ScreenOfPageCentre() + wxPoint(-50, 140));
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  ASSERT_EQ(Layer().GetChildrenCount(), before + 1);
+  const Paint& drawn = Layer().GetChildAt(before)->ObjToItem()->GetFillFormat();
+  EXPECT_NE(drawn.GetType(), 0) << "a drawn rectangle is filled";
+  EXPECT_TRUE(ofTheTheme(drawn.GetColorAt(0))) << std::hex << drawn.GetColorAt(0).ToColor().GetValue();
 }
 
 }  // namespace
