@@ -1,7 +1,7 @@
 // The keys of the drawing view while no text is edited: the arrows nudge
 // the selection, Tab walks through the cells of a selected table or else
-// the items of the active layer, and while the tool drags only Ctrl
-// reaches it. Page coordinates are drawing pixels, so a nudge is the same
+// the items of the active layer, F2 edits the selected shape's text, and
+// while the tool drags only Ctrl reaches it. Page coordinates are drawing pixels, so a nudge is the same
 // at every zoom.
 #include <wx/event.h>
 
@@ -10,6 +10,9 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "platform/core/MouseKeys.h"
@@ -51,6 +54,10 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
     if (!TabInTable(event.ShiftDown())) SelectNextItem();
     return;
   }
+  if (code == WXK_F2) {
+    EditSelectedText();
+    return;
+  }
   if (ScrollOrTurnForKey(event)) return;
   if (IsArrow(code)) {
     NudgeSelection(EditorKeyOf(code), event.ShiftDown() ? kShiftNudgeStep : kNudgeStep);
@@ -58,6 +65,18 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
   }
   KeyToTool(event, true);
   event.Skip();
+}
+
+void CEditorView::EditSelectedText() {
+  DGItem* item = GetActiveObj();
+  DGTool* tool = m_toolSet.GetActiveTool();
+  if (!item || !tool || item->IsLockFlag(DGProtectionSheetU::kLockTextEdit)) return;
+  DGText* block = item->GetTextSheet().GetAt(0);
+  if (!block) return;
+  tool->SelectText(block);
+  block->StartEdit(true);
+  OnChangeRichedit();
+  Refresh(false);
 }
 
 void CEditorView::SelectNextItem() {

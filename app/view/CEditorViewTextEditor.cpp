@@ -193,6 +193,9 @@ void CEditorView::OnViewChar(wxKeyEvent& event) {
     }
     return;
   }
+  // A key typed before the paint placed the editor that the key before it
+  // opened belongs in that editor too.
+  PlacePendingEditor();
   if (TextRichEdit* editor = ShownEditor()) {
     editor->OnChar(ch);
     EditorChanged();

@@ -3,7 +3,8 @@
 // template with the flowchart shapes, a search that finds nothing says so,
 // every new or opened drawing starts with the pointer, and a new drawing
 // has the default theme, whose fill its shapes take, dragged from the
-// library or drawn, so that a click inside selects them.
+// library or drawn, so that a click inside selects them; a drawn shape
+// takes text by double-click, F2 or typing.
 #include <gtest/gtest.h>
 
 #include <wx/combobox.h>
@@ -33,6 +34,7 @@
 #include "model/library/LibrarySearch.h"
 #include "model/render/Theme.h"
 #include "model/render/Themes.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -227,6 +229,57 @@ TEST_F(FirstDrawingTest, ANewDrawingHasTheDefaultThemeAndItsShapesTheThemesFill)
   const Paint& drawn = Layer().GetChildAt(before)->ObjToItem()->GetFillFormat();
   EXPECT_NE(drawn.GetType(), 0) << "a drawn rectangle is filled";
   EXPECT_TRUE(ofTheTheme(drawn.GetColorAt(0))) << std::hex << drawn.GetColorAt(0).ToColor().GetValue();
+}
+
+// Each way into a drawn shape's text: a double-click on it, F2 while it is
+// selected, and typing while it is selected, which keeps every key typed
+// before the editor first shows.
+TEST_F(FirstDrawingTest, ADrawnRectangleOrEllipseTakesText) {
+  ASSERT_TRUE(Start());
+  const wxPoint centre = ScreenOfPageCentre();
+  enum class Way { kDoubleClick, kF2, kTyping };
+  const struct {
+    int tool;
+    wxPoint from;
+    Way way;
+    const char* typed;
+  } cases[] = {{CommandIds::kRectangleTool, centre + wxPoint(-200, -120), Way::kDoubleClick, "Box"},
+               {CommandIds::kEllipseTool, centre + wxPoint(40, 40), Way::kTyping, "Oval"},
+               {CommandIds::kRectangleTool, centre + wxPoint(-200, 60), Way::kF2, "Named"}};
+  for (const auto& c : cases) {
+    RunCommand(c.tool);
+    const int before = Layer().GetChildrenCount();
+    wxUIActionSimulator simulator;
+    MoveTo(simulator, c.from);
+    ASSERT_TRUE(simulator.MouseDown());
+    MoveTo(simulator, c.from + wxPoint(60, 40));
+    MoveTo(simulator, c.from + wxPoint(120, 80));
+    ASSERT_TRUE(simulator.MouseUp());
+    QuilloGuiTest::PumpEvents();
+    ASSERT_EQ(Layer().GetChildrenCount(), before + 1) << c.typed;
+    DGItem& shape = *Layer().GetChildAt(before)->ObjToItem();
+    RunCommand(CommandIds::kSelectTool);
+    ASSERT_EQ(ActiveView()->GetActiveObj(), &shape) << "the drawn shape stays selected";
+    if (c.way == Way::kDoubleClick) {
+      MoveTo(simulator, c.from + wxPoint(60, 40));
+      ASSERT_TRUE(simulator.MouseDblClick());
+    } else {
+      ActiveView()->SetFocus();
+      ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return wxWindow::FindFocus() == ActiveView(); }));
+      if (c.way == Way::kF2) {
+        ASSERT_TRUE(simulator.Char(WXK_F2));
+      }
+    }
+    QuilloGuiTest::PumpEvents();
+    EXPECT_EQ(ActiveView()->GetToolSet()->IsEditingText(), c.way != Way::kTyping) << c.typed;
+    ASSERT_TRUE(simulator.Text(c.typed));
+    QuilloGuiTest::PumpEvents();
+    ClickAt(centre + wxPoint(250, 250));
+    std::vector<DGText*> texts;
+    shape.GetNotEmptyTexts(texts);
+    ASSERT_EQ(texts.size(), 1u) << c.typed;
+    EXPECT_EQ(texts[0]->GetPlainText().substr(0, std::string(c.typed).size()), wxString(c.typed).ToStdWstring());
+  }
 }
 
 }  // namespace
