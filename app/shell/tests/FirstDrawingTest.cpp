@@ -282,4 +282,28 @@ TEST_F(FirstDrawingTest, ADrawnRectangleOrEllipseTakesText) {
   }
 }
 
+// The Line button of the drawing tools.
+TEST_F(FirstDrawingTest, ADrawnLineShowsItsTwoEndsAndNoBox) {
+  ASSERT_TRUE(Start());
+  RunCommand(CommandIds::kFigureLineTool);
+  const wxPoint from = ScreenOfPageCentre() - wxPoint(100, 60);
+  const int before = Layer().GetChildrenCount();
+  wxUIActionSimulator simulator;
+  MoveTo(simulator, from);
+  ASSERT_TRUE(simulator.MouseDown());
+  MoveTo(simulator, from + wxPoint(80, 40));
+  MoveTo(simulator, from + wxPoint(160, 100));
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  ASSERT_EQ(Layer().GetChildrenCount(), before + 1);
+  RunCommand(CommandIds::kSelectTool);
+  QuilloGuiTest::PumpEvents();
+  DGItem& line = *Layer().GetChildAt(before)->ObjToItem();
+  EXPECT_NE(line.GetObjectType() & eObjOneDimBit, 0u) << "a line between two ends";
+  EXPECT_EQ(ActiveView()->GetActiveObj(), &line);
+  const DGTool& pointer = *ActiveView()->GetToolSet()->GetActiveTool();
+  EXPECT_TRUE(pointer.IsEndCptsShown());
+  EXPECT_FALSE(pointer.IsBoxCptsShown());
+}
+
 }  // namespace
