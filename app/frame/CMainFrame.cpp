@@ -47,27 +47,32 @@ const wxSize kInitialSize(1200, 800);
 constexpr int kUndoListLength = 20;
 
 // The keys of the commands. Plus counts from its own key, from the key that
-// gives it with Shift on many layouts, and from the keypad.
+// gives it with Shift on many layouts (held or not), and from the keypad.
 struct Shortcut {
   int flags;
   int key;
   int id;
 };
-const std::array<Shortcut, 19> kShortcuts = {{
+const std::array<Shortcut, 25> kShortcuts = {{
     {wxACCEL_CTRL, 'N', CommandIds::kFileNew},
     {wxACCEL_CTRL, 'O', CommandIds::kFileOpen},
     {wxACCEL_CTRL, 'S', CommandIds::kFileSave},
     {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', CommandIds::kFileSaveAs},
     {wxACCEL_CTRL, 'W', CommandIds::kFileClose},
+    {wxACCEL_CTRL, 'P', CommandIds::kFilePrint},
+    {wxACCEL_NORMAL, WXK_F1, CommandIds::kContextHelpPane},
     {wxACCEL_CTRL, WXK_PAGEUP, CommandIds::kPreviousPage},
     {wxACCEL_CTRL, WXK_PAGEDOWN, CommandIds::kNextPage},
     {wxACCEL_CTRL, '+', CommandIds::kZoomIn},
     {wxACCEL_CTRL, '=', CommandIds::kZoomIn},
+    {wxACCEL_CTRL | wxACCEL_SHIFT, '+', CommandIds::kZoomIn},
+    {wxACCEL_CTRL | wxACCEL_SHIFT, '=', CommandIds::kZoomIn},
     {wxACCEL_CTRL, WXK_NUMPAD_ADD, CommandIds::kZoomIn},
     {wxACCEL_CTRL, '-', CommandIds::kZoomOut},
     {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, CommandIds::kZoomOut},
     {wxACCEL_CTRL, '0', CommandIds::kZoom100},
     {wxACCEL_CTRL, WXK_NUMPAD0, CommandIds::kZoom100},
+    {wxACCEL_CTRL, 'A', CommandIds::kSelectAllTool},
     {wxACCEL_CTRL, 'Z', CommandIds::kEditUndo},
     {wxACCEL_CTRL, 'Y', CommandIds::kEditRedo},
     {wxACCEL_CTRL, 'X', CommandIds::kEditCut},

@@ -26,15 +26,20 @@ void CDocumentFrameView::OnChangeFilename() {
   wxView::OnChangeFilename();
   auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
   if (!frame) return;
-  frame->SetTitle(GetDocument()->GetUserReadableName());
+  frame->SetTitle(ShownName());
   CMainFrame* main = CMainFrame::Get();
-  if (main && main->GetActiveChild() == frame) main->ShowDocumentName(GetDocument()->GetUserReadableName());
+  if (main && main->GetActiveChild() == frame) main->ShowDocumentName(ShownName());
+}
+
+wxString CDocumentFrameView::ShownName() const {
+  const wxDocument* document = GetDocument();
+  return document->GetUserReadableName() + (document->IsModified() ? "*" : "");
 }
 
 void CDocumentFrameView::OnActivateView(bool activate, wxView* /*activeView*/, wxView* /*deactiveView*/) {
   CMainFrame* main = CMainFrame::Get();
   if (!activate || !main) return;
-  main->ShowDocumentName(GetDocument()->GetUserReadableName());
+  main->ShowDocumentName(ShownName());
   if (CEditorView* view = EditorView()) view->OnActivateView();
 }
 

@@ -12,7 +12,8 @@ class CDocumentFrameView : public wxView {
   // The content window paints itself.
   void OnDraw(wxDC* dc) override;
   // Keeps the child frame's tab title, and the main window's title while
-  // the document is the active one, in step with the document's name.
+  // the document is the active one, in step with the document's name and
+  // its unsaved changes (the toolkit calls it also when these come or go).
   void OnChangeFilename() override;
   // A document read after its window was made is shown anew: tabs, active
   // page, scroll sizes, and its active page whole unless its file kept the
@@ -31,6 +32,8 @@ class CDocumentFrameView : public wxView {
  private:
   // The drawing view in the document's frame; null without a frame.
   CEditorView* EditorView() const;
+  // The document's name, marked with "*" while it has unsaved changes.
+  wxString ShownName() const;
   // No other document is open.
   bool IsLastDocument() const;
 

@@ -120,6 +120,11 @@ class DetachedView {
 
 }  // namespace
 
+CEditorDoc::CEditorDoc() {
+  if (CMainFrame* frame = CMainFrame::Get())
+    if (const Theme* theme = frame->GetThemes().GetDefaultTheme(-1)) GetTheme() = *theme;
+}
+
 CEditorDoc::~CEditorDoc() { TempFileManager::DeleteAllTmpFiles(); }
 
 // A shown shape-sheet pane would show cells of a document that is going.
@@ -147,6 +152,9 @@ bool CEditorDoc::OnNewDocument() {
   ClearShapeDataPane();
   TemplateCategoryRules::ApplyTo(g_strTemplateCategory, GetDocConfig());
   SetModified(false);
+  // The drawing view was made before the page: it starts on it now, with
+  // its tab and the pointer tool, at the zoom a new page opens with.
+  if (auto* view = dynamic_cast<CEditorView*>(GetDGView())) view->OnInitialUpdate();
   return true;
 }
 

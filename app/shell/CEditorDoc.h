@@ -13,7 +13,10 @@
 
 class CEditorDoc : public wxDocument, public DGDocument {
  public:
-  CEditorDoc() = default;
+  // With the program's window up, the document starts with the default
+  // theme of the program's collection, so that shapes and palettes get its
+  // colours; a file opened into it brings its own.
+  CEditorDoc();
   // Deletes every temporary file the program has made so far.
   ~CEditorDoc() override;
 

@@ -95,6 +95,7 @@ constexpr unsigned kLibraryPaneTitle = 62364;
 constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
 constexpr unsigned kNewLibraryName = 1220;
+constexpr unsigned kLibrarySearchNoMatch = 62367;
 // The question before a library's first change, and the symbol dialog's title when adding, its symbol file
 // and picture fields with their browse buttons and their file filters.
 constexpr unsigned kLibraryAskChange = 4027;

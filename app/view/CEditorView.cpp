@@ -16,6 +16,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/text/edit/CHSpellEdit.h"
+#include "model/tools/DGTool.h"
 #include "model/tools/PointerTools.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 
@@ -124,6 +125,10 @@ CEditorView::~CEditorView() {
 }
 
 void CEditorView::SetEditorDoc(DGDocument* document) {
+  // A multiple selection the tool holds lives on the document's page, which
+  // goes with the document, before the view and its tools.
+  if (m_pEditorDoc && m_pEditorDoc != document)
+    if (DGTool* tool = m_toolSet.GetActiveTool()) tool->SelectObject(nullptr);
   if (m_pEditorDoc && m_pEditorDoc != document && m_pEditorDoc->GetDGView() == this) m_pEditorDoc->SetDGView(nullptr);
   m_pEditorDoc = document;
   AttachDocument(document);

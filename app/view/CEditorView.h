@@ -812,6 +812,9 @@ class CEditorView : public wxWindow, public DGView {
   // Tab: the item after the selected one in the active layer, or the next
   // member's turn as the reference of a multiple selection.
   void SelectNextItem();
+  // F2: the selected shape's first text is edited, all of it selected;
+  // nothing for a shape without text or whose text is locked.
+  void EditSelectedText();
   // The selection moves by the step in the arrow's direction as one undo
   // step.
   void NudgeSelection(unsigned key, float step);

@@ -1,6 +1,7 @@
 // The keys of the drawing view while no text is edited: the arrows nudge
 // the selection, Tab walks through the cells of a selected table or else
-// the items of the active layer, Enter saves what a crop frame shows, and
+// the items of the active layer, Enter saves what a crop frame shows, F2
+// edits the selected shape's text, and
 // while the tool drags only Ctrl reaches it. Page coordinates are drawing pixels, so a nudge is the same
 // at every zoom.
 #include <wx/event.h>
@@ -10,6 +11,9 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "platform/core/MouseKeys.h"
@@ -54,6 +58,10 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
     ClipView();
     return;
   }
+  if (code == WXK_F2) {
+    EditSelectedText();
+    return;
+  }
   if (ScrollOrTurnForKey(event)) return;
   if (IsArrowKey(code) && ArrowInTable(code, event.ShiftDown())) return;
   if (IsArrowKey(code)) {
@@ -62,6 +70,18 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
   }
   KeyToTool(event, true);
   event.Skip();
+}
+
+void CEditorView::EditSelectedText() {
+  DGItem* item = GetActiveObj();
+  DGTool* tool = m_toolSet.GetActiveTool();
+  if (!item || !tool || item->IsLockFlag(DGProtectionSheetU::kLockTextEdit)) return;
+  DGText* block = item->GetTextSheet().GetAt(0);
+  if (!block) return;
+  tool->SelectText(block);
+  block->StartEdit(true);
+  OnChangeRichedit();
+  Refresh(false);
 }
 
 void CEditorView::SelectNextItem() {

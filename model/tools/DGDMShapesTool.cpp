@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGLine.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/render/DGView.h"
 
@@ -81,5 +82,21 @@ void DGDMShapesTool::LButtonDblClk(PointF point, unsigned /*keys*/) {
 }
 
 void DGDMShapesTool::MakeFigure(bool fromDrag) {
+  if (GetToolSubType() == kFigureLine) {
+    MakeLine(fromDrag);
+    return;
+  }
   AddNewShape([this, fromDrag](DGPathSegList& section) { InitShapesData(section, fromDrag, fromDrag); });
+}
+
+void DGDMShapesTool::MakeLine(bool fromDrag) {
+  DGPage* page = GetActivePage();
+  DGPathSegList ends(nullptr);
+  InitShapesData(ends, fromDrag, fromDrag);
+  if (!page || ends.GetCount() < 2) return;
+  auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
+  if (!line) return;
+  line->SetLineSize(ends.GetAt(0)->GetEndPt(true), ends.GetAt(ends.GetCount() - 1)->GetEndPt(true));
+  AddObject(line);
+  page->ExtendPageBreaks();
 }

@@ -2,7 +2,7 @@
 // The figure tool of the drawing mode: a drag draws the figure of the
 // tool's sub type (line, quarter arc, helix, rectangle, rounded rectangle,
 // ellipse, regular polygon or star) over the dragged extent as a new shape
-// and keeps the dragged size in the application settings; a double click
+// (the line as a line with two ends) and keeps the dragged size in the application settings; a double click
 // lets the view edit those settings and makes the figure with them at the
 // clicked point.
 #include <memory>
@@ -48,6 +48,10 @@ class DGDMShapesTool : public DGDMBaseTool {
   // box made square.
   Gdiplus::PointF Constrained(Gdiplus::PointF point) const;
   void MakeFigure(bool fromDrag);
+  // The line figure is a one-dimensional line between the figure's ends,
+  // as the line tool draws it: selected, it shows its two ends, and it
+  // glues by them.
+  void MakeLine(bool fromDrag);
 
   std::unique_ptr<DGPathSegList> m_preview;
 };

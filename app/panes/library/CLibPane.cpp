@@ -250,8 +250,11 @@ CSymbolListCtrl* CLibPane::Search(const std::string& text) {
   auto result = std::make_unique<SymbolLibrary>();
   result->name = wxString(LoadResString(ResourceIds::kLibrarySearchResults)).utf8_string();
   if (!LibrarySearch::Run(text, LibraryList::MapOf(LibraryList::Read(GetLibraryXMLFilePath())), *result) ||
-      result->symbols.empty())
+      result->symbols.empty()) {
+    ShowMessage(FormatResString(ResourceIds::kLibrarySearchNoMatch, {wxString::FromUTF8(text).ToStdWstring()}),
+                wxOK | wxICON_INFORMATION);
     return nullptr;
+  }
   if (m_searchTab) {
     for (int tab = 0; tab < GetTabCount(); ++tab)
       if (GetList(tab) == m_searchTab) m_book->DeletePage(static_cast<size_t>(tab));

@@ -117,7 +117,7 @@ TEST_F(BackStageTest, PlainStartShowsTheNewPageOverTheWholeWindow) {
   TemplateCatalogue catalogue;
   ASSERT_TRUE(catalogue.Load(GetGalleryXMLFilePath()));
   EXPECT_EQ(NewPage().GetCategoryList()->GetItemCount(), catalogue.categories.size() + 1) << "and Recent Templates";
-  EXPECT_EQ(NewPage().GetTemplateCount(), 1) << "the blank drawing";
+  EXPECT_EQ(NewPage().GetTemplateCount(), 2) << "Basic Drawing and Basic Flowchart";
   // The view follows the frame's size.
   frame.SetSize(wxSize(1000, 700));
   QuilloGuiTest::PumpEvents();

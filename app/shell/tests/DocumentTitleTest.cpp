@@ -1,6 +1,7 @@
 // The names the user sees follow the documents: the document tab and the
 // main window's title show a document's new name after Save As, and the
-// main window's title names the active document, or the program alone.
+// main window's title names the active document, or the program alone;
+// both mark a document with unsaved changes.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
@@ -46,6 +47,19 @@ TEST_F(DocumentTitleTest, TheWindowTitleNamesTheActiveDocument) {
     ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([open] { return DocumentWindows() == open - 1; }));
   }
   EXPECT_EQ(WindowTitle(), "Quillo");
+}
+
+TEST_F(DocumentTitleTest, UnsavedChangesMarkTheTabAndTheWindowTitleUntilSaved) {
+  ASSERT_TRUE(Start({WritePackage("drawing.dgdx").wstring()}));
+  RunCommand(CommandIds::kAddPage);
+  ASSERT_TRUE(ActiveDocument()->IsModified());
+  EXPECT_EQ(TabLabel(0), "drawing.dgdx*");
+  EXPECT_EQ(WindowTitle(), "Quillo - drawing.dgdx*");
+
+  RunCommand(CommandIds::kFileSave);
+  ASSERT_FALSE(ActiveDocument()->IsModified());
+  EXPECT_EQ(TabLabel(0), "drawing.dgdx");
+  EXPECT_EQ(WindowTitle(), "Quillo - drawing.dgdx");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The usual keys run the commands that exist, typed as the X server
-// delivers them to the focused drawing view: the file commands, turning
-// the pages, zooming, and the edit commands.
+// delivers them to the focused drawing view: the file commands, printing,
+// help, turning the pages, zooming, selecting all, and the edit commands.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/PaneNames.h"
 #include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
 
@@ -40,6 +43,24 @@ class KeyRelease : public wxEventFilter {
 
  private:
   int m_key;
+};
+
+// Takes the command of an id as the first to see it, so that a test sees
+// which command a key gives without the command running (printing would
+// open the print dialog).
+class CommandCatcher : public wxEventFilter {
+ public:
+  explicit CommandCatcher(int id) : m_id(id) { wxEvtHandler::AddFilter(this); }
+  ~CommandCatcher() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU || event.GetId() != m_id) return Event_Skip;
+    ++seen;
+    return Event_Processed;
+  }
+  int seen = 0;
+
+ private:
+  int m_id;
 };
 
 class KeysTest : public EditorAppFixture {
@@ -120,6 +141,30 @@ TEST_F(KeysTest, CtrlPlusMinusAndZeroZoomByTheSliderSteps) {
   ActiveView()->OnZoomSlider(20);
   Type('+');
   EXPECT_FLOAT_EQ(Zoom(), 4) << "no further than 400 %";
+}
+
+TEST_F(KeysTest, ShiftedPlusZoomsInAsOnTheKeyboardsThatTypeItSo) {
+  ASSERT_TRUE(Start());
+  Type('=', wxMOD_CONTROL | wxMOD_SHIFT);
+  EXPECT_FLOAT_EQ(Zoom(), 1.3f) << "Ctrl+Shift+=";
+  Type('+', wxMOD_CONTROL | wxMOD_SHIFT);
+  EXPECT_FLOAT_EQ(Zoom(), 1.6f) << "Ctrl+Shift++";
+}
+
+TEST_F(KeysTest, HelpPrintAndSelectAllKeys) {
+  ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
+  Type(WXK_F1, wxMOD_NONE);
+  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kHelp).IsShown()) << "F1 shows the help";
+  {
+    const CommandCatcher print(CommandIds::kFilePrint);
+    Type('p');
+    EXPECT_EQ(print.seen, 1) << "Ctrl+P prints";
+  }
+  Type('a');
+  const DGLayer& layer = *ActiveView()->GetActivePage()->GetActiveLayer();
+  DGMulSel* all = ActiveView()->GetActiveObj() ? ActiveView()->GetActiveObj()->ObjToMultiSel() : nullptr;
+  ASSERT_NE(all, nullptr) << "Ctrl+A selects every shape";
+  EXPECT_EQ(all->GetObjectList().size(), static_cast<size_t>(layer.GetChildrenCount()));
 }
 
 TEST_F(KeysTest, TheKeypadZoomsAsWell) {
