@@ -744,8 +744,8 @@ TEST_F(RibbonTest, NoLineWithNothingSelectedTakesTheLineFromTheQuickStylePicture
 }
 
 // At the frame's first width the Home tab has shrunk its panels in its
-// collapse order (the shape styles, then the arrangement, then the font
-// panel) and no further, and on every permanent tab a panel shown with its
+// collapse order (the shape styles, then the arrangement) and no further:
+// the font panel has room; at 1600 pixels none is shrunk, and on every permanent tab a panel shown with its
 // parts gives each of them room from its first layout on: before a page is
 // laid out its panels count as shrunk and hide their parts, which must
 // keep their room.
@@ -768,12 +768,24 @@ TEST_F(RibbonTest, TheHomeTabShrinksInItsOrderAndEveryTabGivesItsShownPartsRoom)
     return shrunk;
   };
   EXPECT_EQ(Frame().GetSize().x, 1200);
-  EXPECT_EQ(shrunkPanels(*Ribbon().GetPage(1)), (std::vector<wxString>{"Font", "Arrange", "Shape Styles"}));
+  EXPECT_EQ(shrunkPanels(*Ribbon().GetPage(1)), (std::vector<wxString>{"Arrange", "Shape Styles"}));
   for (size_t tab = 2; tab <= 6; ++tab) {
     Ribbon().SetActivePage(tab);
     QuilloGuiTest::PumpEvents();
     shrunkPanels(*Ribbon().GetPage(tab));
   }
+  // The mind map's one panel fits in its row: nothing in it stands taller
+  // than the ribbon, however wide the window is.
+  Frame().ShowContextCategory(ContextIds::kMindMap, true);
+  Frame().ActivateContextCategory(ContextIds::kMindMap);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(shrunkPanels(*Ribbon().GetPage(Ribbon().GetActivePage())).empty());
+  // With room for every panel none is shrunk.
+  Frame().SetSize(wxSize(1600, 800));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return Frame().GetSize().x == 1600; }));
+  Ribbon().SetActivePage(1);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(shrunkPanels(*Ribbon().GetPage(1)).empty());
 }
 
 }  // namespace
