@@ -45,6 +45,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/render/DGWatermark.h"
@@ -179,6 +180,32 @@ TEST_F(RibbonTest, TheContextualTabsFollowTheSelectedPictureConnectorAndTable) {
   EXPECT_EQ(ActiveTab(), "Home") << "the hidden table tab is no longer the active one";
   tool->SelectObject(nullptr);
   EXPECT_TRUE(ContextTabs().empty());
+}
+
+// A plain shape of any kind brings the drawing tools in place of the tabs
+// of the objects selected before it, and they go with the selection.
+TEST_F(RibbonTest, EachKindOfPlainShapeShowsTheDrawingTools) {
+  DGLayer& layer = *Page().GetActiveLayer();
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  layer.AppendChild(box, true);
+  box->SetRectSize({320, 120}, {420, 180});
+  auto* ellipse = static_cast<DGEllipse*>(Page().CreateObject("Ellipse", true));
+  layer.AppendChild(ellipse, true);
+  ellipse->SetEllipseSize({460, 120}, {560, 180});
+  auto* line = static_cast<DGItem*>(Page().CreateObject("Line", true));
+  layer.AppendChild(line, true);
+  const struct {
+    DGItem* item;
+    std::vector<wxString> tabs;
+  } cases[] = {
+      {box, {"Drawing Tools"}},  {connector, {"Connector"}}, {ellipse, {"Drawing Tools"}}, {picture, {"Picture Tools"}},
+      {line, {"Drawing Tools"}}, {table, {"Table"}},         {box, {"Drawing Tools"}},     {nullptr, {}},
+  };
+  for (const auto& c : cases) {
+    tool->SelectObject(c.item);
+    QuilloGuiTest::PumpEvents();
+    EXPECT_EQ(ContextTabs(), c.tabs) << (c.tabs.empty() ? wxString("nothing") : c.tabs.front());
+  }
 }
 
 TEST_F(RibbonTest, DrawingToolsStayBesideAPictureButGiveWayToIt) {
