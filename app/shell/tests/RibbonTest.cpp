@@ -770,6 +770,35 @@ TEST_F(RibbonTest, NoLineWithNothingSelectedTakesTheLineFromTheQuickStylePicture
   EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps);
 }
 
+// A panel shrunk to one button opens in a window of its own, which the
+// main window's keys do not reach: while it is open the main window's
+// shortcuts still run their commands, and Escape closes it.
+TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
+  Ribbon().SetActivePage(1);
+  QuilloGuiTest::PumpEvents();
+  wxRibbonPanel* shrunk = nullptr;
+  for (wxWindow* child : Ribbon().GetPage(1)->GetChildren())
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->IsMinimised()) shrunk = panel;
+  ASSERT_NE(shrunk, nullptr) << "a panel is shrunk at the frame's first width";
+  wxUIActionSimulator keys;
+  const wxRect button = shrunk->GetScreenRect();
+  keys.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
+  QuilloGuiTest::PumpEvents();
+  keys.MouseClick();
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() != nullptr; }));
+  {
+    SentCommands sent;
+    keys.Char('z', wxMOD_CONTROL);
+    QuilloGuiTest::PumpEvents();
+    EXPECT_NE(std::find_if(sent.sent.begin(), sent.sent.end(),
+                           [](const auto& command) { return command.first == CommandIds::kEditUndo; }),
+              sent.sent.end());
+  }
+  EXPECT_NE(shrunk->GetExpandedPanel(), nullptr) << "a shortcut leaves the panel open";
+  keys.Char(WXK_ESCAPE);
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() == nullptr; }));
+}
+
 // At the frame's first width the Home tab has shrunk its panels in its
 // collapse order (the shape styles, then the arrangement) and no further:
 // the font panel has room; at 1600 pixels none is shrunk, and on every permanent tab a panel shown with its
