@@ -15,6 +15,7 @@
 #include "app/frame/ribbon/ApplicationMenu.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/ContextCategories.h"
+#include "app/frame/ribbon/ExpandedPanelKeys.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonOwnElements.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
@@ -105,6 +106,8 @@ void CMainFrame::BuildCategoryPanels(wxRibbonPage& page) {
   m_unbuiltCategories.erase(unbuilt);
   const size_t placed = m_ribbonLayout.ownPlaces.size();
   BuildRibbonPanels(page, spec, m_ribbonLayout);
+  for (wxWindow* child : page.GetChildren())
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child)) WatchExpandedPanelKeys(*panel, *this);
   for (size_t n = placed; n < m_ribbonLayout.ownPlaces.size(); ++n)
     if (auto* gallery = dynamic_cast<CRibbonListButton*>(PlaceRibbonOwnElement(m_ribbonLayout.ownPlaces[n])))
       FillGallery(*gallery);

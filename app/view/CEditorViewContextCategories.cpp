@@ -12,7 +12,7 @@ void CEditorView::ShowSelectionCategories() {
   using namespace ContextIds;
   DGItem* item = GetActiveObj();
   if (!item) {
-    for (const int id : {kPictureTools, kConnectorTools, kTable, kChart})
+    for (const int id : {kPictureTools, kConnectorTools, kTable, kChart, kDrawingTools})
       TellContextCategory(id, ContextCategoryAction::kHide);
     return;
   }
@@ -29,6 +29,11 @@ void CEditorView::ShowSelectionCategories() {
     TellContextCategory(kTable, ContextCategoryAction::kActivate);
     SetFocus();
   } else {
+    // A shape of any other kind takes the drawing tools in place of the
+    // tabs of the objects selected before it.
+    for (const int id : {kPictureTools, kConnectorTools, kTable, kChart})
+      TellContextCategory(id, ContextCategoryAction::kHide);
+    TellContextCategory(kDrawingTools, ContextCategoryAction::kShow);
     ShowWallThickness(*item);
   }
 }

@@ -7,10 +7,15 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include <wx/ribbon/art.h>
+
 #include <algorithm>
+#include <cctype>
+#include <limits>
 
 #include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonEvents.h"
+#include "app/frame/ribbon/RibbonImages.h"
 #include "app/frame/ribbon/StripCells.h"
 
 namespace {
@@ -90,6 +95,36 @@ void CRibbonListButton::MeasureCaptions() {
     m_captionSize.x = std::max(m_captionSize.x, extent.x);
     m_captionSize.y = std::max(m_captionSize.y, extent.y);
   }
+}
+
+// The height the look gives a large button with a caption and an arrow,
+// which fills a panel's row.
+int CRibbonListButton::LargeButtonHeight() const {
+  wxRibbonArtProvider* art = GetArtProvider();
+  wxSize button;
+  wxRect normal;
+  wxRect dropDown;
+  wxClientDC dc(const_cast<CRibbonListButton*>(this));
+  const wxSize large(kLargeImageSize, kLargeImageSize);
+  const wxSize small(kSmallImageSize, kSmallImageSize);
+  if (!art ||
+      !art->GetButtonBarButtonSize(dc, const_cast<CRibbonListButton*>(this), wxRIBBON_BUTTON_HYBRID,
+                                   wxRIBBON_BUTTONBAR_BUTTON_LARGE, "Ag", 0, large, small, &button, &normal, &dropDown))
+    return std::numeric_limits<int>::max();
+  return button.y;
+}
+
+wxSize CRibbonListButton::DoGetBestSize() const {
+  const wxSize best = wxRibbonGallery::DoGetBestSize();
+  return {best.x, std::min(best.y, LargeButtonHeight())};
+}
+
+// The toolkit sets the gallery's minimum to its items' height.
+bool CRibbonListButton::Realize() {
+  const bool realized = wxRibbonGallery::Realize();
+  const wxSize least = GetMinSize();
+  if (least.y > LargeButtonHeight()) SetMinSize(wxSize(least.x, LargeButtonHeight()));
+  return realized;
 }
 
 wxSize CRibbonListButton::ItemSize() const {

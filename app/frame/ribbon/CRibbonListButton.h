@@ -81,6 +81,11 @@ class CRibbonListButton : public WithKeptAttributes<wxRibbonGallery>, public Rib
   void CloseDropDown();
 
  protected:
+  // No taller than a large button: a panel whose row cannot fit in the
+  // ribbon's height shows shrunk however wide the window is. Items taller
+  // than that show clipped in place and whole in the drop-down.
+  wxSize DoGetBestSize() const override;
+  bool Realize() override;
   // Draws the image of item i centred in `area`, or the highlight of a
   // missing image.
   void DrawItemImage(wxDC& dc, const wxRect& area, size_t item, bool highlighted) const;
@@ -89,6 +94,7 @@ class CRibbonListButton : public WithKeptAttributes<wxRibbonGallery>, public Rib
   void DrawListRow(wxDC& dc, const wxRect& rect, size_t item, bool highlighted, bool withCaption) const;
 
  private:
+  int LargeButtonHeight() const;
   void Rebuild();
   void MeasureCaptions();
   // Runs the sub-item once the event that chose it is done.

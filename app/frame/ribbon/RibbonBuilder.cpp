@@ -62,11 +62,19 @@ wxRibbonButtonKind ButtonKindOf(Kind kind) {
   }
 }
 
+// A button stands large only where the table gives it a large picture;
+// the others stand small, three to a column, with their caption beside the
+// picture where they have one.
+wxRibbonButtonBarButtonState LargestSizeOf(const RibbonElement& element) {
+  return element.largeImage != kNoImage ? wxRIBBON_BUTTONBAR_BUTTON_LARGE : wxRIBBON_BUTTONBAR_BUTTON_MEDIUM;
+}
+
 void AddButton(wxRibbonButtonBar& bar, const RibbonElement& element, const RibbonCategorySpec& spec,
                RibbonLayout& layout) {
   const ButtonImages images = ImagesOf(element, spec);
   bar.AddButton(element.id, Caption(element.label), images.large, images.small, wxNullBitmap, wxNullBitmap,
                 ButtonKindOf(element.kind));
+  bar.SetButtonMaxSizeClass(element.id, LargestSizeOf(element));
   if (element.kind == Kind::kDropDown || element.kind == Kind::kSplit)
     layout.menus[element.id] = {element.menu, element.items, static_cast<size_t>(element.menuPopup)};
 }
@@ -88,12 +96,24 @@ long PanelStyle(const RibbonCategorySpec& spec, int number, bool hasLauncher) {
 void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const RibbonCategorySpec& spec,
                  RibbonLayout& layout) {
   const auto& elements = panelSpec.elements;
-  const bool single = std::all_of(elements.begin(), elements.end(),
-                                  [](const RibbonElement& element) { return IsButtonBarKind(element.kind); });
+  const bool single =
+      !elements.empty() && std::all_of(elements.begin(), elements.end(), [&](const RibbonElement& element) {
+        return IsButtonBarKind(element.kind) && LargestSizeOf(element) == LargestSizeOf(elements.front());
+      });
   auto* row = single ? nullptr : new wxBoxSizer(wxHORIZONTAL);
   wxRibbonButtonBar* bar = nullptr;
+  wxRibbonButtonBarButtonState barSize = wxRIBBON_BUTTONBAR_BUTTON_LARGE;
+  // The place of the last own element and the element's kind.
+  wxBoxSizer* place = nullptr;
+  Kind previous = Kind::kSeparator;
+  bool placeHoldsPair = false;
   for (const RibbonElement& element : elements) {
     if (IsButtonBarKind(element.kind)) {
+      place = nullptr;
+      // Large and small buttons stand in bars of their own: the toolkit
+      // lays out a bar's small buttons in columns only among small ones.
+      if (bar && LargestSizeOf(element) != barSize) bar = nullptr;
+      barSize = LargestSizeOf(element);
       if (!bar) {
         bar = new RibbonButtonBar(&panel);
         if (row) row->Add(bar, 0, wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
@@ -102,9 +122,19 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
       continue;
     }
     bar = nullptr;
-    if (element.kind == Kind::kSeparator) continue;
-    auto* place = new wxBoxSizer(wxVERTICAL);
-    row->Add(place, 0, wxEXPAND | wxLEFT | wxRIGHT | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 2);
+    if (element.kind == Kind::kSeparator) {
+      place = nullptr;
+      continue;
+    }
+    // Two colour buttons side by side stand one above the other.
+    const bool stacks =
+        place && !placeHoldsPair && element.kind == Kind::kColourButton && previous == Kind::kColourButton;
+    placeHoldsPair = stacks;
+    if (!stacks) {
+      place = new wxBoxSizer(wxVERTICAL);
+      row->Add(place, 0, wxEXPAND | wxLEFT | wxRIGHT | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 2);
+    }
+    previous = element.kind;
     layout.ownPlaces.push_back({&panel, place, element, spec.smallStrip, spec.largeStrip});
   }
   if (row) panel.SetSizer(row);

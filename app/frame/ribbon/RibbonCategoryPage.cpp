@@ -36,12 +36,22 @@ std::vector<int> PanelWidths(wxRibbonPanel& panel, int height) {
 std::optional<std::vector<size_t>> CollapseSteps(const std::vector<std::vector<int>>& widths,
                                                  std::span<const int> order, int gap, int available) {
   std::vector<size_t> steps(widths.size(), 0);
+  std::vector<size_t> taken;
   for (const int number : order) {
     if (TotalWidth(widths, steps, gap) <= available) break;
     const auto panel = static_cast<size_t>(number - 1);
-    if (number >= 1 && panel < widths.size() && steps[panel] + 1 < widths[panel].size()) ++steps[panel];
+    if (number >= 1 && panel < widths.size() && steps[panel] + 1 < widths[panel].size()) {
+      ++steps[panel];
+      taken.push_back(panel);
+    }
   }
   if (TotalWidth(widths, steps, gap) > available) return std::nullopt;
+  // The step that made the panels fit may leave room for panels shrunk
+  // before it: they grow back, the latest shrunk first, while they fit.
+  for (auto step = taken.rbegin(); step != taken.rend(); ++step) {
+    --steps[*step];
+    if (TotalWidth(widths, steps, gap) > available) ++steps[*step];
+  }
   return steps;
 }
 

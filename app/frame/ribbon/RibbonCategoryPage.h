@@ -18,7 +18,9 @@
 
 // How far along its widths each panel stands once the order has shrunk the
 // panels until they fit in `available` pixels with `gap` between them;
-// none when they do not fit even then. `widths` holds each panel's widths,
+// none when they do not fit even then. Panels shrunk before the step that
+// made them fit grow back, the latest shrunk first, where the room left
+// takes them: no panel stays shrunk while the page has room for it. `widths` holds each panel's widths,
 // widest first; the order names panels from 1, and a panel named after its
 // last width stays there.
 std::optional<std::vector<size_t>> CollapseSteps(const std::vector<std::vector<int>>& widths,

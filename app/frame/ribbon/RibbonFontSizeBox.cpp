@@ -21,6 +21,9 @@ RibbonFontSizeBox::RibbonFontSizeBox(wxWindow* parent)
   SetPopupControl(new RibbonHoverList);
   for (const int size : kListedSizes) Append(wxString::Format("%i", size));
   SetSelection(kInitialSizeItem);
+  // Room for the listed sizes beside the arrow, no more: the Font panel
+  // stays whole down to narrower windows.
+  SetInitialSize(wxSize(GetTextExtent("88.5").x + GetButtonSize().x + 2 * GetCharWidth(), wxDefaultCoord));
   Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { SendSize(); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { SendSize(); });
 }

@@ -46,6 +46,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
+#include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/render/DGWatermark.h"
@@ -161,6 +162,32 @@ TEST_F(RibbonTest, TheContextualTabsFollowTheSelectedPictureConnectorAndTable) {
   EXPECT_EQ(ActiveTab(), "Home") << "the hidden table tab is no longer the active one";
   tool->SelectObject(nullptr);
   EXPECT_TRUE(ContextTabs().empty());
+}
+
+// A plain shape of any kind brings the drawing tools in place of the tabs
+// of the objects selected before it, and they go with the selection.
+TEST_F(RibbonTest, EachKindOfPlainShapeShowsTheDrawingTools) {
+  DGLayer& layer = *Page().GetActiveLayer();
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  layer.AppendChild(box, true);
+  box->SetRectSize({320, 120}, {420, 180});
+  auto* ellipse = static_cast<DGEllipse*>(Page().CreateObject("Ellipse", true));
+  layer.AppendChild(ellipse, true);
+  ellipse->SetEllipseSize({460, 120}, {560, 180});
+  auto* line = static_cast<DGItem*>(Page().CreateObject("Line", true));
+  layer.AppendChild(line, true);
+  const struct {
+    DGItem* item;
+    std::vector<wxString> tabs;
+  } cases[] = {
+      {box, {"Drawing Tools"}},  {connector, {"Connector"}}, {ellipse, {"Drawing Tools"}}, {picture, {"Picture Tools"}},
+      {line, {"Drawing Tools"}}, {table, {"Table"}},         {box, {"Drawing Tools"}},     {nullptr, {}},
+  };
+  for (const auto& c : cases) {
+    tool->SelectObject(c.item);
+    QuilloGuiTest::PumpEvents();
+    EXPECT_EQ(ContextTabs(), c.tabs) << (c.tabs.empty() ? wxString("nothing") : c.tabs.front());
+  }
 }
 
 TEST_F(RibbonTest, DrawingToolsStayBesideAPictureButGiveWayToIt) {
@@ -722,9 +749,38 @@ TEST_F(RibbonTest, NoLineWithNothingSelectedTakesTheLineFromTheQuickStylePicture
   EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps);
 }
 
+// A panel shrunk to one button opens in a window of its own, which the
+// main window's keys do not reach: while it is open the main window's
+// shortcuts still run their commands, and Escape closes it.
+TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
+  Ribbon().SetActivePage(1);
+  QuilloGuiTest::PumpEvents();
+  wxRibbonPanel* shrunk = nullptr;
+  for (wxWindow* child : Ribbon().GetPage(1)->GetChildren())
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->IsMinimised()) shrunk = panel;
+  ASSERT_NE(shrunk, nullptr) << "a panel is shrunk at the frame's first width";
+  wxUIActionSimulator keys;
+  const wxRect button = shrunk->GetScreenRect();
+  keys.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
+  QuilloGuiTest::PumpEvents();
+  keys.MouseClick();
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() != nullptr; }));
+  {
+    SentCommands sent;
+    keys.Char('z', wxMOD_CONTROL);
+    QuilloGuiTest::PumpEvents();
+    EXPECT_NE(std::find_if(sent.sent.begin(), sent.sent.end(),
+                           [](const auto& command) { return command.first == CommandIds::kEditUndo; }),
+              sent.sent.end());
+  }
+  EXPECT_NE(shrunk->GetExpandedPanel(), nullptr) << "a shortcut leaves the panel open";
+  keys.Char(WXK_ESCAPE);
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() == nullptr; }));
+}
+
 // At the frame's first width the Home tab has shrunk its panels in its
-// collapse order (the shape styles, then the arrangement, then the font
-// panel) and no further, and on every permanent tab a panel shown with its
+// collapse order (the shape styles, then the arrangement) and no further:
+// the font panel has room; at 1600 pixels none is shrunk, and on every permanent tab a panel shown with its
 // parts gives each of them room from its first layout on: before a page is
 // laid out its panels count as shrunk and hide their parts, which must
 // keep their room.
@@ -747,12 +803,24 @@ TEST_F(RibbonTest, TheHomeTabShrinksInItsOrderAndEveryTabGivesItsShownPartsRoom)
     return shrunk;
   };
   EXPECT_EQ(Frame().GetSize().x, 1200);
-  EXPECT_EQ(shrunkPanels(*Ribbon().GetPage(1)), (std::vector<wxString>{"Font", "Arrange", "Shape Styles"}));
+  EXPECT_EQ(shrunkPanels(*Ribbon().GetPage(1)), (std::vector<wxString>{"Arrange", "Shape Styles"}));
   for (size_t tab = 2; tab <= 6; ++tab) {
     Ribbon().SetActivePage(tab);
     QuilloGuiTest::PumpEvents();
     shrunkPanels(*Ribbon().GetPage(tab));
   }
+  // The mind map's one panel fits in its row: nothing in it stands taller
+  // than the ribbon, however wide the window is.
+  Frame().ShowContextCategory(ContextIds::kMindMap, true);
+  Frame().ActivateContextCategory(ContextIds::kMindMap);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(shrunkPanels(*Ribbon().GetPage(Ribbon().GetActivePage())).empty());
+  // With room for every panel none is shrunk.
+  Frame().SetSize(wxSize(1600, 800));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return Frame().GetSize().x == 1600; }));
+  Ribbon().SetActivePage(1);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(shrunkPanels(*Ribbon().GetPage(1)).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // How far the collapse order shrinks each panel of a page for the room the
-// page has: along the order, until the panels fit.
+// page has: along the order, until the panels fit, then back where the
+// room left takes a panel whole again.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,7 +19,7 @@ const std::vector<std::vector<int>> kWidths = {{100, 60, 30}, {200, 40}, {150, 1
 constexpr int kOrder[] = {5, 5, 5, 4, 4, 2, 5, 5, 3, 5, 5, 1};
 constexpr int kGap = 2;
 
-TEST(CollapseSteps, TheOrderShrinksPanelsOneWidthAtATimeUntilTheyFit) {
+TEST(CollapseSteps, TheOrderShrinksPanelsOneWidthAtATimeUntilTheyFitAndNoneNeedlessly) {
   const struct {
     int available;
     Steps steps;
@@ -27,7 +28,10 @@ TEST(CollapseSteps, TheOrderShrinksPanelsOneWidthAtATimeUntilTheyFit) {
       {1019, std::vector<size_t>{0, 0, 0, 0, 1, 0}},  // the first shrinks first
       {760, std::vector<size_t>{0, 0, 0, 0, 1, 0}},
       {759, std::vector<size_t>{0, 0, 0, 1, 1, 0}},  // then the second named
-      {619, std::vector<size_t>{0, 1, 0, 1, 1, 0}},
+      // Shrinking the third named leaves room for the second whole again.
+      {619, std::vector<size_t>{0, 1, 0, 0, 1, 0}},
+      {600, std::vector<size_t>{0, 1, 0, 0, 1, 0}},
+      {599, std::vector<size_t>{0, 1, 0, 1, 1, 0}},
       {459, std::vector<size_t>{0, 1, 1, 1, 1, 0}},  // named again after its siblings
       {409, std::vector<size_t>{1, 1, 1, 1, 1, 0}},  // the last one named
       {370, std::vector<size_t>{1, 1, 1, 1, 1, 0}},
