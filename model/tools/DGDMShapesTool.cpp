@@ -4,6 +4,7 @@
 
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGLine.h"
+#include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/render/DGView.h"
 
