@@ -463,6 +463,14 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnSwitchLayer(wxCommandEvent& event);
   // The shape style panels' launcher opens the Format Shape sheet.
   void OnFormatShapeLauncher(wxCommandEvent& event);
+  // The font panel's launcher opens the text format sheet on its Font page.
+  void OnTextSetupLauncher(wxCommandEvent& event);
+  // The drawing view's print set-up; an open print preview is shown anew
+  // with the new set-up.
+  void OnPrintSetup(wxCommandEvent& event);
+  // The list of open drawing windows; the chosen one becomes active.
+  void OnWindowsDialog(wxCommandEvent& event);
+  void RunViewCommand(wxWindow& view, int command);
   void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
 
   wxAuiManager m_paneManager;

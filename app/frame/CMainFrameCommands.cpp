@@ -1,8 +1,11 @@
 // The commands that concern the whole program rather than one drawing: its
 // look, the docking panes, the tab groups of the documents, the web pages
 // of the help menu, the status bar's progress and a new drawing window.
+// The text and print set-up launchers and the list of open drawing windows
+// reach the active view through here.
 // They reach the frame by id from the ribbon, menus and keys alike.
 #include <wx/button.h>
+#include <wx/choicdlg.h>
 #include <wx/colordlg.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "app/format/CFormatShapeDlg.h"
+#include "app/format/CTextSetup.h"
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
@@ -28,6 +32,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextMenu.h"
+#include "app/view/print/SheetPreviewFrame.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Utf.h"
@@ -56,6 +61,9 @@ const std::array<WebPageCommand, 8> kWebPageCommands = {
      {CommandIds::kHelpTemplatesPage, ResourceIds::kHelpTemplatesPage},
      {CommandIds::kHomeDownloadPage, ResourceIds::kHomeDownloadPage},
      {CommandIds::kHomeNewsPage, ResourceIds::kHomeNewsPage}}};
+
+// The caption of the list of open drawing windows.
+constexpr unsigned kWindowsDialogCaption = 107;
 
 // The look button's caption, its tooltip and description, and its menu.
 constexpr unsigned kLookMenuCaption = 2256;
@@ -117,11 +125,48 @@ void CMainFrame::BindFrameCommands() {
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSwitchLayer, this, id);
   }
   Bind(wxEVT_MENU, &CMainFrame::OnFormatShapeLauncher, this, CommandIds::kFormatShapeLauncher);
+  Bind(wxEVT_MENU, &CMainFrame::OnTextSetupLauncher, this, CommandIds::kTextSetupLauncher);
+  Bind(wxEVT_MENU, &CMainFrame::OnPrintSetup, this, CommandIds::kPrintSetupFromFrame);
+  Bind(wxEVT_MENU, &CMainFrame::OnWindowsDialog, this, CommandIds::kWindowsDialog);
 }
 
 void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {
   auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
   if (view && view->GetActiveObj()) view->ShowFormatShapeDialog(CFormatShapeDlg::kFillPage);
+}
+
+void CMainFrame::OnTextSetupLauncher(wxCommandEvent&) {
+  if (auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView())) view->OpenTextSetup(CTextSetup::kFontPage);
+}
+
+void CMainFrame::OnPrintSetup(wxCommandEvent&) {
+  auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
+  if (!view) return;
+  RunViewCommand(*view, CommandIds::kFilePrintSetup);
+  bool previewed = false;
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* preview = dynamic_cast<SheetPreviewFrame*>(window);
+    if (!preview || preview->GetParent() != this || preview->IsBeingDeleted()) continue;
+    preview->Destroy();
+    previewed = true;
+  }
+  if (previewed) RunViewCommand(*view, CommandIds::kFilePrintPreview);
+}
+
+void CMainFrame::RunViewCommand(wxWindow& view, int command) {
+  wxCommandEvent event(wxEVT_MENU, command);
+  event.SetEventObject(this);
+  view.ProcessWindowEvent(event);
+}
+
+void CMainFrame::OnWindowsDialog(wxCommandEvent&) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  if (!tabs || tabs->GetPageCount() == 0) return;
+  wxArrayString titles;
+  for (size_t page = 0; page < tabs->GetPageCount(); ++page) titles.Add(tabs->GetPageText(page));
+  wxSingleChoiceDialog dialog(this, wxEmptyString, LoadResString(kWindowsDialogCaption), titles);
+  if (tabs->GetSelection() != wxNOT_FOUND) dialog.SetSelection(tabs->GetSelection());
+  if (dialog.ShowModal() == wxID_OK) tabs->SetSelection(static_cast<size_t>(dialog.GetSelection()));
 }
 
 // The overview's size before the user resizes its window.

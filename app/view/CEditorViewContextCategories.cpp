@@ -27,6 +27,7 @@ void CEditorView::ShowSelectionCategories() {
   } else if (item->ObjToTable()) {
     TellContextCategory(kTable, ContextCategoryAction::kShow);
     TellContextCategory(kTable, ContextCategoryAction::kActivate);
+    ShowTableCellSizes();
     SetFocus();
   } else {
     ShowWallThickness(*item);

@@ -1,10 +1,13 @@
 // The permanent tab of things to insert: pages, tables, pictures and
 // symbols, embedded objects, links and notes.
 #include "app/frame/ribbon/RibbonCategories.h"
+#include "app/shell/CommandIds.h"
 
 namespace {
 
 using enum RibbonElementKind;
+
+constexpr unsigned kChartText = 67740;
 
 // The new-page button's menu is the frame's menu of the page commands.
 constexpr RibbonElement kInsertPages[] = {Split(30833, 8402, 0, 0, 0)};
@@ -14,6 +17,7 @@ constexpr RibbonElement kInsertTables[] = {Own(kTablePicker, 30843, 2114, 3, 3)}
 constexpr RibbonElement kInsertIllustrations[] = {
     Split(33996, 2116, 2, 2, 440),
     Button(30838, 2070, 4, 4),
+    Button(CommandIds::kInsertSampleChart, kChartText, kNoImage, kNoImage),
     Button(4210, 2120, 17, 17),
     Own(kGallery, 30842, 2121, 20, 20),
 };
