@@ -463,6 +463,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnSwitchLayer(wxCommandEvent& event);
   // The shape style panels' launcher opens the Format Shape sheet.
   void OnFormatShapeLauncher(wxCommandEvent& event);
+  // Without a drawing window only the commands that the frame or the
+  // application run themselves are enabled: the others need a document.
+  void OnUpdateNeedsDocument(wxUpdateUIEvent& event);
   // The font panel's launcher opens the text format sheet on its Font page.
   void OnTextSetupLauncher(wxCommandEvent& event);
   // The drawing view's print set-up; an open print preview is shown anew

@@ -28,6 +28,7 @@
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/MenuHandlerTable.h"
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
@@ -101,6 +102,7 @@ CEditorApp::Appearance* ProgramAppearance() {
 }  // namespace
 
 void CMainFrame::BindFrameCommands() {
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsDocument, this);
   Bind(wxEVT_MENU, &CMainFrame::OnApplicationLook, this, CommandIds::kLookFirst, CommandIds::kLookLast);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateApplicationLook, this, CommandIds::kLookFirst, CommandIds::kLookLast);
   for (const PaneCommand& command : kPaneCommands) {
@@ -128,6 +130,19 @@ void CMainFrame::BindFrameCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnTextSetupLauncher, this, CommandIds::kTextSetupLauncher);
   Bind(wxEVT_MENU, &CMainFrame::OnPrintSetup, this, CommandIds::kPrintSetupFromFrame);
   Bind(wxEVT_MENU, &CMainFrame::OnWindowsDialog, this, CommandIds::kWindowsDialog);
+}
+
+// Only the ribbon's elements are told: the controls of the panes and the
+// backstage view send their own states here too.
+void CMainFrame::OnUpdateNeedsDocument(wxUpdateUIEvent& event) {
+  auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+  const CEditorApp* app = CEditorApp::Get();
+  const int id = event.GetId();
+  const bool ribbon = m_ribbon && source && m_ribbon->IsDescendant(source);
+  if (!ribbon || GetActiveEditorView() || HoldsMenuHandler(m_dynamicEvents, id) || (app && app->HandlesCommand(id)))
+    event.Skip();
+  else
+    event.Enable(false);
 }
 
 void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {
