@@ -22,9 +22,14 @@ constexpr RibbonElement kInsertIllustrations[] = {
     Own(kGallery, 30842, 2121, 20, 20),
 };
 
+// Embedded objects of other programs cannot be made here: these stay
+// disabled, and the button that would offer a list of object kinds is left
+// out.
 constexpr RibbonElement kInsertObjects[] = {
-    Button(30731, 2123, 10, 10), Button(30732, 2124, 12, 12), Button(30730, 2125, 8, 8),
-    Button(30733, 2126, 19, 19), Button(30837, 2127, 5, 5),
+    Button(30731, 2123, 10, 10),
+    Button(30732, 2124, 12, 12),
+    Button(30730, 2125, 8, 8),
+    Button(30733, 2126, 19, 19),
 };
 
 constexpr RibbonElement kInsertLinks[] = {
