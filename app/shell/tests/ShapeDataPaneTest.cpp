@@ -20,6 +20,7 @@
 #include "app/frame/CPropertyPane.h"
 #include "app/frame/report/CReportFormDlg.h"
 #include "app/frame/report/CReportGridFrame.h"
+#include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"

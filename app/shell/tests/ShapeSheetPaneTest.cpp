@@ -20,6 +20,7 @@
 #include "app/panes/shapesheet/CSSModifyGeometryType.h"
 #include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/panes/shapesheet/SheetContextFlags.h"
+#include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"

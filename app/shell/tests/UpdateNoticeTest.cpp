@@ -16,6 +16,7 @@
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "model/document/settings/Config.h"
+#include "platform/core/Utf.h"
 #include "platform/testing/LocalHttpServer.h"
 #include "platform/testing/StubOpener.h"
 
