@@ -1,7 +1,8 @@
 // Commands reached the way a user reaches them, with the system pointer on
 // the ribbon's buttons and on the drawing: a picture inserted from a file
 // through Insert > Picture, a chart inserted, one of its series picked and
-// its Format Series sheet opened, and the page panned with View > Pan.
+// its Format Series sheet opened, the page panned with View > Pan, a theme
+// chosen in the Page Layout gallery, and a chosen tool shown pressed.
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
@@ -10,20 +11,26 @@
 #include <wx/ribbon/page.h>
 #include <wx/uiaction.h>
 
+#include <cstring>
 #include <string>
 
 #include "app/format/chart/CChartSeriesOptions.h"
 #include "app/format/chart/CFormatChartDlg.h"
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/GalleryDropDown.h"
+#include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
 #include "app/view/events/ContextCategoryEvent.h"
 #include "model/chart/DGChart.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/testing/SavedXml.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -71,6 +78,25 @@ class RibbonReachGuiTest : public EditorAppFixture {
   static wxPoint OnScreen(PointF page) {
     ActiveView()->PageToClient(page);
     return ActiveView()->ClientToScreen(wxPoint(static_cast<int>(page.X), static_cast<int>(page.Y)));
+  }
+
+  static bool SameImage(const wxImage& a, const wxImage& b) {
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+  }
+  template <class T>
+  static wxWindow* FindChild(wxWindow& window) {
+    if (dynamic_cast<T*>(&window)) return &window;
+    for (wxWindow* child : window.GetChildren())
+      if (wxWindow* found = FindChild<T>(*child)) return found;
+    return nullptr;
+  }
+  static wxWindow* FindGallery(wxWindow& window, int id) {
+    if (auto* element = dynamic_cast<CRibbonListButton*>(&window); element && element->GetCommandId() == id)
+      return element;
+    for (wxWindow* child : window.GetChildren())
+      if (wxWindow* found = FindGallery(*child, id)) return found;
+    return nullptr;
   }
 
   wxUIActionSimulator simulator;
@@ -139,6 +165,66 @@ TEST_F(RibbonReachGuiTest, ThePanToolDragsThePageAcrossTheWindow) {
 
   ClickRibbonButton(CommandIds::kPanTool);
   EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect) << "clicked again: the pointer";
+}
+
+TEST_F(RibbonReachGuiTest, AThemeClickedInThePageLayoutGalleryBecomesThePagesTheme) {
+  DGPage& page = Page();
+  auto* box = static_cast<DGItem*>(page.CreateObject("Rectangle", true));
+  page.GetActiveLayer()->AppendChild(box, true);
+  box->InitData({100, 100, 160, 90}, true, false);
+  box->GetFormat().SetQuickMaskForce(3);
+  page.GetActiveLayer()->PlaceShapeIntoBSP(box);
+  const std::string before = SavedXml(page);
+
+  CMainFrame::Get()->BuildAllCategoryPanels();
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindGallery(Ribbon(), CommandIds::kThemeGallery));
+  ASSERT_NE(gallery, nullptr);
+  wxWindow* tab = gallery;
+  while (tab && !dynamic_cast<wxRibbonPage*>(tab)) tab = tab->GetParent();
+  Ribbon().SetActivePage(static_cast<wxRibbonPage*>(tab));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(gallery->IsShownOnScreen());
+  ASSERT_GT(gallery->GetCount(), 2u);
+  // The gallery's button below its scroll arrows opens every theme.
+  const wxSize size = gallery->GetClientSize();
+  ClickAtScreen(gallery->ClientToScreen(wxPoint(size.x - 6, size.y - 6)));
+  GalleryDropDown* entries = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (!entries) entries = dynamic_cast<GalleryDropDown*>(FindChild<GalleryDropDown>(*window));
+  ASSERT_NE(entries, nullptr) << "the drop-down opened";
+  const wxRect third = entries->ItemRect(2);
+  ASSERT_TRUE(
+      simulator.MouseMove(entries->ClientToScreen(wxPoint(third.x + third.width / 2, third.y + third.height / 2))));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+  const std::wstring chosen = CMainFrame::Get()->GetThemes()[1].GetName();
+  EXPECT_EQ(ActiveDocument()->GetTheme().GetName(), chosen);
+  EXPECT_NE(SavedXml(page), before) << "the shape took the theme's look";
+}
+
+TEST_F(RibbonReachGuiTest, AChosenDrawingToolShowsPressedOnTheRibbon) {
+  wxRibbonButtonBar* bar = BarWithButton(Ribbon(), CommandIds::kRectangleTool);
+  ASSERT_NE(bar, nullptr);
+  const wxRect item = bar->GetItemRect(CommandIds::kRectangleTool);
+  // The button as drawn with the pointer away from it.
+  const auto shown = [&] {
+    EXPECT_TRUE(simulator.MouseMove(ActiveView()->ClientToScreen(wxPoint(5, 5))));
+    QuilloGuiTest::PumpEvents();
+    wxUpdateUIEvent::ResetUpdateTime();
+    CMainFrame::Get()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    bar->Refresh();
+    QuilloGuiTest::PumpEvents();
+    return QuilloGuiTest::CaptureWindow(*bar).GetSubImage(item);
+  };
+  ClickRibbonButton(CommandIds::kSelectTool);
+  const wxImage released = shown();
+  ClickRibbonButton(CommandIds::kRectangleTool);
+  ASSERT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolRect);
+  const wxImage pressed = shown();
+  EXPECT_FALSE(SameImage(released, pressed)) << "the rectangle tool's button shows pressed";
+  RunCommand(CommandIds::kSelectTool);
+  EXPECT_TRUE(SameImage(released, shown())) << "and released again with the pointer tool";
 }
 
 }  // namespace
