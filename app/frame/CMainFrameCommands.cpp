@@ -135,7 +135,7 @@ void CMainFrame::BindFrameCommands() {
 // Only the ribbon's elements are told: the controls of the panes and the
 // backstage view send their own states here too.
 void CMainFrame::OnUpdateNeedsDocument(wxUpdateUIEvent& event) {
-  auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+  auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
   const CEditorApp* app = CEditorApp::Get();
   const int id = event.GetId();
   const bool ribbon = m_ribbon && source && m_ribbon->IsDescendant(source);
