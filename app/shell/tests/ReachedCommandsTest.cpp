@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/choicdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -27,6 +28,7 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/pagesetup/CPrintSetup.h"
+#include "app/view/print/SheetPreviewFrame.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
@@ -67,6 +69,12 @@ class ReachedCommandsTest : public EditorAppFixture {
     box->SetRectSize({100, 100}, {220, 180});
     page.GetActiveLayer()->PlaceShapeIntoBSP(box);
     return *box;
+  }
+  static SheetPreviewFrame* ShownPreview() {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* preview = dynamic_cast<SheetPreviewFrame*>(window); preview && !preview->IsBeingDeleted())
+        return preview;
+    return nullptr;
   }
   static void Select(DGItem* item) {
     DGToolSet& tools = *ActiveView()->GetToolSet();
@@ -195,7 +203,7 @@ TEST_F(ReachedCommandsTest, TheWindowLauncherListsTheDrawingsAndActivatesTheChos
   EXPECT_NE(ActiveView(), second) << "the first drawing is active again";
 }
 
-TEST_F(ReachedCommandsTest, ThePreviewsSetUpButtonRunsThePrintSetUp) {
+TEST_F(ReachedCommandsTest, ThePreviewsSetUpButtonRunsThePrintSetUpAndShowsThePreviewAgain) {
   ASSERT_TRUE(Start());
   int opened = 0;
   ChosenDialogs chosen;
@@ -204,8 +212,25 @@ TEST_F(ReachedCommandsTest, ThePreviewsSetUpButtonRunsThePrintSetUp) {
     ++opened;
     return static_cast<int>(wxID_CANCEL);
   };
-  RunCommand(CommandIds::kPrintSetupFromFrame);
-  EXPECT_EQ(opened, 1);
+  RunCommand(CommandIds::kFilePrintPreview);
+  SheetPreviewFrame* preview = ShownPreview();
+  ASSERT_NE(preview, nullptr);
+  wxButton* setup = nullptr;
+  for (wxWindow* window : preview->GetChildren())
+    for (wxWindow* control : window->GetChildren())
+      if (auto* button = dynamic_cast<wxButton*>(control); button && button->GetLabel() == LoadResString(67741))
+        setup = button;
+  ASSERT_NE(setup, nullptr) << "the preview offers the print set-up";
+  wxCommandEvent click(wxEVT_BUTTON, setup->GetId());
+  click.SetEventObject(setup);
+  setup->ProcessWindowEvent(click);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&opened] { return opened == 1; }));
+  QuilloGuiTest::PumpEvents();
+  SheetPreviewFrame* again = ShownPreview();
+  ASSERT_NE(again, nullptr) << "the preview shows again with the set-up";
+  EXPECT_NE(again, preview);
+  again->Close(true);
+  QuilloGuiTest::PumpEvents();
 }
 
 }  // namespace

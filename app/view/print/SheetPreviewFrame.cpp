@@ -26,7 +26,7 @@ void SheetPreviewFrame::CreateControlBar() {
   wxPreviewFrame::CreateControlBar();
   wxSizer* buttons = m_controlBar ? m_controlBar->GetSizer() : nullptr;
   if (!buttons) return;
-  auto* setup = new wxButton(m_controlBar, CommandIds::kPrintSetupFromFrame, LoadResString(kPrintSetupText));
+  auto* setup = new wxButton(m_controlBar, wxID_ANY, LoadResString(kPrintSetupText));
   setup->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     wxWindow* owner = GetParent();
     if (!owner) return;
