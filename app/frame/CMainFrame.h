@@ -450,6 +450,12 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateTogglePane(wxUpdateUIEvent& event);
   void OnNewTabGroup(wxCommandEvent& event);
   void OnUpdateNewTabGroup(wxUpdateUIEvent& event);
+  // The active drawing moves into the tab group before (after) its own, in
+  // the order of the groups' first drawings; enabled with such a group.
+  void OnMoveToTabGroup(wxCommandEvent& event);
+  // A right click on a drawing's tab opens the menu of the tab groups.
+  void ShowTabGroupMenu(wxAuiNotebookEvent& event);
+  void OnUpdateMoveToTabGroup(wxUpdateUIEvent& event);
   void OnWebPage(wxCommandEvent& event);
   // The options sheet, shown modally; its pages apply the settings.
   void OnOptions(wxCommandEvent& event);

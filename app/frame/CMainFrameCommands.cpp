@@ -10,8 +10,10 @@
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "app/format/CFormatShapeDlg.h"
@@ -63,6 +65,8 @@ const std::array<WebPageCommand, 8> kWebPageCommands = {
      {CommandIds::kHomeDownloadPage, ResourceIds::kHomeDownloadPage},
      {CommandIds::kHomeNewsPage, ResourceIds::kHomeNewsPage}}};
 
+// The menu of a drawing's tab: new tab groups, moves between them.
+constexpr unsigned kTabGroupMenuResource = 132;
 // The caption of the list of open drawing windows.
 constexpr unsigned kWindowsDialogCaption = 107;
 
@@ -94,6 +98,26 @@ DGLayer* SwitchTarget(const DGPage& page, int id) {
   return page.GetLayerNums() > 1 ? page.GetLayerByIndex(1) : nullptr;
 }
 
+// A page of the tab group before (or after) the page's own, the groups
+// in the order of their first pages; wxNOT_FOUND without one.
+int NeighbourGroupPage(wxAuiNotebook& tabs, size_t page, bool next) {
+  std::vector<std::pair<wxAuiTabCtrl*, size_t>> groups;
+  for (size_t i = 0; i < tabs.GetPageCount(); ++i) {
+    wxAuiTabCtrl* group = nullptr;
+    int index = 0;
+    if (!tabs.FindTab(tabs.GetPage(i), &group, &index)) continue;
+    if (std::none_of(groups.begin(), groups.end(), [group](const auto& known) { return known.first == group; }))
+      groups.emplace_back(group, i);
+  }
+  wxAuiTabCtrl* own = nullptr;
+  int index = 0;
+  if (!tabs.FindTab(tabs.GetPage(page), &own, &index)) return wxNOT_FOUND;
+  const auto at = std::find_if(groups.begin(), groups.end(), [own](const auto& known) { return known.first == own; });
+  if (at == groups.end()) return wxNOT_FOUND;
+  if (next) return at + 1 == groups.end() ? wxNOT_FOUND : static_cast<int>((at + 1)->second);
+  return at == groups.begin() ? wxNOT_FOUND : static_cast<int>((at - 1)->second);
+}
+
 CEditorApp::Appearance* ProgramAppearance() {
   CEditorApp* app = CEditorApp::Get();
   return app ? &app->GetAppearance() : nullptr;
@@ -112,6 +136,10 @@ void CMainFrame::BindFrameCommands() {
   for (const int id : {CommandIds::kNewVerticalTabGroup, CommandIds::kNewHorizontalTabGroup}) {
     Bind(wxEVT_MENU, &CMainFrame::OnNewTabGroup, this, id);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNewTabGroup, this, id);
+  }
+  for (const int id : {CommandIds::kPreviousTabGroup, CommandIds::kNextTabGroup}) {
+    Bind(wxEVT_MENU, &CMainFrame::OnMoveToTabGroup, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateMoveToTabGroup, this, id);
   }
   for (const WebPageCommand& command : kWebPageCommands) Bind(wxEVT_MENU, &CMainFrame::OnWebPage, this, command.id);
   Bind(wxEVT_MENU, &CMainFrame::OnStartProgress, this, CommandIds::kRefreshProgress);
@@ -316,6 +344,39 @@ void CMainFrame::OnNewTabGroup(wxCommandEvent& event) {
 void CMainFrame::OnUpdateNewTabGroup(wxUpdateUIEvent& event) {
   const wxAuiMDIClientWindow* tabs = GetClientWindow();
   event.Enable(tabs && tabs->GetPageCount() > 1);
+}
+
+void CMainFrame::ShowTabGroupMenu(wxAuiNotebookEvent& event) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  if (!tabs) return;
+  if (event.GetSelection() != wxNOT_FOUND) tabs->SetSelection(static_cast<size_t>(event.GetSelection()));
+  ContextMenu menu(kTabGroupMenuResource);
+  menu.UpdateStates(*this);
+  if (const int chosen = menu.Choose(*this, ScreenToClient(wxGetMousePosition()))) RunCommand(chosen);
+}
+
+void CMainFrame::OnMoveToTabGroup(wxCommandEvent& event) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  const int page = tabs ? tabs->GetSelection() : wxNOT_FOUND;
+  if (page == wxNOT_FOUND) return;
+  const int target = NeighbourGroupPage(*tabs, static_cast<size_t>(page), event.GetId() == CommandIds::kNextTabGroup);
+  if (target == wxNOT_FOUND) return;
+  wxWindow* moved = tabs->GetPage(static_cast<size_t>(page));
+  const wxString title = tabs->GetPageText(static_cast<size_t>(page));
+  const wxBitmap icon = tabs->GetPageBitmap(static_cast<size_t>(page));
+  wxWindow* beside = tabs->GetPage(static_cast<size_t>(target));
+  // A page goes into the active group: the target group's page is made
+  // active once the moved one has left its own.
+  tabs->RemovePage(static_cast<size_t>(page));
+  tabs->SetSelection(static_cast<size_t>(tabs->GetPageIndex(beside)));
+  tabs->InsertPage(tabs->GetPageCount(), moved, title, true, icon);
+}
+
+void CMainFrame::OnUpdateMoveToTabGroup(wxUpdateUIEvent& event) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  const int page = tabs ? tabs->GetSelection() : wxNOT_FOUND;
+  event.Enable(page != wxNOT_FOUND && NeighbourGroupPage(*tabs, static_cast<size_t>(page),
+                                                         event.GetId() == CommandIds::kNextTabGroup) != wxNOT_FOUND);
 }
 
 void CMainFrame::OnWebPage(wxCommandEvent& event) {

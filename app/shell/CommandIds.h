@@ -280,6 +280,9 @@ constexpr int kShapeSheetPane = 32801;
 constexpr int kWindowsDialog = 32807;
 constexpr int kNewVerticalTabGroup = 32838;
 constexpr int kNewHorizontalTabGroup = 32839;
+// The active drawing moved into the tab group before or after its own.
+constexpr int kPreviousTabGroup = 32840;
+constexpr int kNextTabGroup = 32842;
 constexpr int kCheckForUpdates = 30271;
 constexpr int kHelpHomePage = 30272;
 constexpr int kHelpSupportPage = 30274;

@@ -4,10 +4,12 @@
 // without a document; the picture tools open Format Shape on its picture
 // page, the font launcher the text sheet on its Font page, the spelling
 // switch names what it does, the table's size boxes show the selected
-// cells, the Window launcher lists the drawings and the preview's set-up
-// runs the print set-up.
+// cells, the Window launcher lists the drawings, the preview's set-up
+// runs the print set-up and a tab's menu moves its drawing between tab
+// groups.
 #include <gtest/gtest.h>
 
+#include <wx/aui/tabmdi.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/choicdlg.h>
@@ -16,7 +18,9 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/format/CFormatShapeDlg.h"
 #include "app/format/CTextSetup.h"
@@ -26,6 +30,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/pagesetup/CPrintSetup.h"
 #include "app/view/print/SheetPreviewFrame.h"
@@ -231,6 +236,69 @@ TEST_F(ReachedCommandsTest, ThePreviewsSetUpButtonRunsThePrintSetUpAndShowsThePr
   EXPECT_NE(again, preview);
   again->Close(true);
   QuilloGuiTest::PumpEvents();
+}
+
+TEST_F(ReachedCommandsTest, ATabsMenuMovesTheDrawingBetweenTabGroups) {
+  ASSERT_TRUE(
+      Start({WritePackage("a.dgdx").wstring(), WritePackage("b.dgdx").wstring(), WritePackage("c.dgdx").wstring()}));
+  wxAuiMDIClientWindow& tabs = *CMainFrame::Get()->GetClientWindow();
+  ASSERT_EQ(tabs.GetPageCount(), 3u);
+  const auto groupOf = [&tabs](size_t page) {
+    wxAuiTabCtrl* group = nullptr;
+    int index = 0;
+    tabs.FindTab(tabs.GetPage(page), &group, &index);
+    return group;
+  };
+  const auto groups = [&] {
+    std::set<wxAuiTabCtrl*> found;
+    for (size_t i = 0; i < tabs.GetPageCount(); ++i) found.insert(groupOf(i));
+    return found.size();
+  };
+  const auto enabled = [](int id) {
+    wxUpdateUIEvent state(id);
+    CMainFrame::Get()->ProcessWindowEvent(state);
+    return state.GetEnabled();
+  };
+  EXPECT_FALSE(enabled(CommandIds::kPreviousTabGroup)) << "one group: nowhere to go";
+  EXPECT_FALSE(enabled(CommandIds::kNextTabGroup));
+
+  tabs.SetSelection(1);
+  wxWindow* moved = tabs.GetPage(1);
+  // The tab's own menu, opened by a right click on it.
+  const auto chooseFromTabMenu = [&tabs](const char* entry) {
+    OpenedMenus menus;
+    menus.run = entry;
+    wxAuiNotebookEvent click(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, tabs.GetId());
+    click.SetSelection(tabs.GetSelection());
+    click.SetEventObject(&tabs);
+    tabs.ProcessWindowEvent(click);
+    QuilloGuiTest::PumpEvents();
+    return menus.items;
+  };
+  const auto offered = chooseFromTabMenu("New Vertical Tab Group");
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0], (std::vector<std::wstring>{L"New Vertical Tab Group", L"New Horizontal Tab Group", L"",
+                                                   L"Move to Previous Tab Group (disabled)",
+                                                   L"Move to Next Tab Group (disabled)"}));
+  ASSERT_EQ(groups(), 2u);
+  EXPECT_TRUE(enabled(CommandIds::kPreviousTabGroup));
+  EXPECT_FALSE(enabled(CommandIds::kNextTabGroup)) << "the new group is the last";
+
+  chooseFromTabMenu("Move to Previous Tab Group");
+  EXPECT_EQ(groups(), 1u) << "the drawing went back and its group with it";
+  EXPECT_EQ(tabs.GetPageCount(), 3u);
+  EXPECT_EQ(tabs.GetPage(static_cast<size_t>(tabs.GetSelection())), moved) << "the moved drawing stays active";
+
+  RunCommand(CommandIds::kNewHorizontalTabGroup);
+  ASSERT_EQ(groups(), 2u);
+  const size_t first = tabs.GetPageIndex(moved) == 0 ? 1 : 0;
+  tabs.SetSelection(first);
+  ASSERT_NE(groupOf(first), groupOf(static_cast<size_t>(tabs.GetPageIndex(moved))));
+  wxWindow* other = tabs.GetPage(first);
+  RunCommand(CommandIds::kNextTabGroup);
+  EXPECT_EQ(groupOf(static_cast<size_t>(tabs.GetPageIndex(other))),
+            groupOf(static_cast<size_t>(tabs.GetPageIndex(moved))))
+      << "the drawing joined the next group";
 }
 
 }  // namespace
