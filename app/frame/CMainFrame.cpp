@@ -110,6 +110,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                       .Resizable(false)
                                       .MinSize(-1, m_ribbon->GetBestSize().y));
   m_paneManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  GetClientWindow()->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &CMainFrame::ShowTabGroupMenu, this);
   // Hidden until the user asks for it, so that documents open over the
   // whole width; hidden, it still follows the selection.
   m_propertyPane = new CPropertyPane(this);

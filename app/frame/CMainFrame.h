@@ -465,6 +465,12 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateTogglePane(wxUpdateUIEvent& event);
   void OnNewTabGroup(wxCommandEvent& event);
   void OnUpdateNewTabGroup(wxUpdateUIEvent& event);
+  // The active drawing moves into the tab group before (after) its own, in
+  // the order of the groups' first drawings; enabled with such a group.
+  void OnMoveToTabGroup(wxCommandEvent& event);
+  // A right click on a drawing's tab opens the menu of the tab groups.
+  void ShowTabGroupMenu(wxAuiNotebookEvent& event);
+  void OnUpdateMoveToTabGroup(wxUpdateUIEvent& event);
   void OnWebPage(wxCommandEvent& event);
   // The options sheet, shown modally; its pages apply the settings.
   void OnOptions(wxCommandEvent& event);
@@ -478,6 +484,17 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnSwitchLayer(wxCommandEvent& event);
   // The shape style panels' launcher opens the Format Shape sheet.
   void OnFormatShapeLauncher(wxCommandEvent& event);
+  // Without a drawing window only the commands that the frame or the
+  // application run themselves are enabled: the others need a document.
+  void OnUpdateNeedsDocument(wxUpdateUIEvent& event);
+  // The font panel's launcher opens the text format sheet on its Font page.
+  void OnTextSetupLauncher(wxCommandEvent& event);
+  // The drawing view's print set-up; an open print preview is shown anew
+  // with the new set-up.
+  void OnPrintSetup(wxCommandEvent& event);
+  // The list of open drawing windows; the chosen one becomes active.
+  void OnWindowsDialog(wxCommandEvent& event);
+  void RunViewCommand(wxWindow& view, int command);
   void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
 
   wxAuiManager m_paneManager;

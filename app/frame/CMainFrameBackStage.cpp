@@ -2,6 +2,7 @@
 // top of the ribbon, the documents and the panes, and following the
 // frame's size while it shows.
 #include "app/frame/CMainFrame.h"
+#include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/CBackStageView.h"
 #include "app/view/CEditorView.h"
 
@@ -20,7 +21,11 @@ void CMainFrame::ShowBackStage(bool show) {
   m_backStage->ShowPage(CBackStageView::Page::kNew);
   m_backStage->Show();
   m_backStage->Raise();
-  m_backStage->SetFocus();
+  // Return then creates the entry chosen on the New page.
+  if (auto* page = dynamic_cast<CBackStagePageNew*>(m_backStage->GetPageWindow(CBackStageView::Page::kNew)))
+    page->FocusGallery();
+  else
+    m_backStage->SetFocus();
 }
 
 bool CMainFrame::IsBackStageShown() const { return m_backStage && m_backStage->IsShown(); }

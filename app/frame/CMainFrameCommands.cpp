@@ -1,17 +1,23 @@
 // The commands that concern the whole program rather than one drawing: its
 // look, the docking panes, the tab groups of the documents, the web pages
 // of the help menu, the status bar's progress and a new drawing window.
+// The text and print set-up launchers and the list of open drawing windows
+// reach the active view through here.
 // They reach the frame by id from the ribbon, menus and keys alike.
 #include <wx/button.h>
+#include <wx/choicdlg.h>
 #include <wx/colordlg.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "app/format/CFormatShapeDlg.h"
+#include "app/format/CTextSetup.h"
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
@@ -24,10 +30,12 @@
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/MenuHandlerTable.h"
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextMenu.h"
+#include "app/view/print/SheetPreviewFrame.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Utf.h"
@@ -57,6 +65,11 @@ const std::array<WebPageCommand, 8> kWebPageCommands = {
      {CommandIds::kHomeDownloadPage, ResourceIds::kHomeDownloadPage},
      {CommandIds::kHomeNewsPage, ResourceIds::kHomeNewsPage}}};
 
+// The menu of a drawing's tab: new tab groups, moves between them.
+constexpr unsigned kTabGroupMenuResource = 132;
+// The caption of the list of open drawing windows.
+constexpr unsigned kWindowsDialogCaption = 107;
+
 // The look button's caption, its tooltip and description, and its menu.
 constexpr unsigned kLookMenuCaption = 2256;
 constexpr unsigned kLookMenuTooltip = 2257;
@@ -85,6 +98,26 @@ DGLayer* SwitchTarget(const DGPage& page, int id) {
   return page.GetLayerNums() > 1 ? page.GetLayerByIndex(1) : nullptr;
 }
 
+// A page of the tab group before (or after) the page's own, the groups
+// in the order of their first pages; wxNOT_FOUND without one.
+int NeighbourGroupPage(wxAuiNotebook& tabs, size_t page, bool next) {
+  std::vector<std::pair<wxAuiTabCtrl*, size_t>> groups;
+  for (size_t i = 0; i < tabs.GetPageCount(); ++i) {
+    wxAuiTabCtrl* group = nullptr;
+    int index = 0;
+    if (!tabs.FindTab(tabs.GetPage(i), &group, &index)) continue;
+    if (std::none_of(groups.begin(), groups.end(), [group](const auto& known) { return known.first == group; }))
+      groups.emplace_back(group, i);
+  }
+  wxAuiTabCtrl* own = nullptr;
+  int index = 0;
+  if (!tabs.FindTab(tabs.GetPage(page), &own, &index)) return wxNOT_FOUND;
+  const auto at = std::find_if(groups.begin(), groups.end(), [own](const auto& known) { return known.first == own; });
+  if (at == groups.end()) return wxNOT_FOUND;
+  if (next) return at + 1 == groups.end() ? wxNOT_FOUND : static_cast<int>((at + 1)->second);
+  return at == groups.begin() ? wxNOT_FOUND : static_cast<int>((at - 1)->second);
+}
+
 CEditorApp::Appearance* ProgramAppearance() {
   CEditorApp* app = CEditorApp::Get();
   return app ? &app->GetAppearance() : nullptr;
@@ -93,6 +126,7 @@ CEditorApp::Appearance* ProgramAppearance() {
 }  // namespace
 
 void CMainFrame::BindFrameCommands() {
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsDocument, this);
   Bind(wxEVT_MENU, &CMainFrame::OnApplicationLook, this, CommandIds::kLookFirst, CommandIds::kLookLast);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateApplicationLook, this, CommandIds::kLookFirst, CommandIds::kLookLast);
   for (const PaneCommand& command : kPaneCommands) {
@@ -102,6 +136,10 @@ void CMainFrame::BindFrameCommands() {
   for (const int id : {CommandIds::kNewVerticalTabGroup, CommandIds::kNewHorizontalTabGroup}) {
     Bind(wxEVT_MENU, &CMainFrame::OnNewTabGroup, this, id);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNewTabGroup, this, id);
+  }
+  for (const int id : {CommandIds::kPreviousTabGroup, CommandIds::kNextTabGroup}) {
+    Bind(wxEVT_MENU, &CMainFrame::OnMoveToTabGroup, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateMoveToTabGroup, this, id);
   }
   for (const WebPageCommand& command : kWebPageCommands) Bind(wxEVT_MENU, &CMainFrame::OnWebPage, this, command.id);
   Bind(wxEVT_MENU, &CMainFrame::OnStartProgress, this, CommandIds::kRefreshProgress);
@@ -121,11 +159,61 @@ void CMainFrame::BindFrameCommands() {
   // asks to be saved first, and a cancel keeps the program running.
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, CommandIds::kAppExit);
+  Bind(wxEVT_MENU, &CMainFrame::OnTextSetupLauncher, this, CommandIds::kTextSetupLauncher);
+  Bind(wxEVT_MENU, &CMainFrame::OnPrintSetup, this, CommandIds::kPrintSetupFromFrame);
+  Bind(wxEVT_MENU, &CMainFrame::OnWindowsDialog, this, CommandIds::kWindowsDialog);
+}
+
+// Only the ribbon's elements are told: the controls of the panes and the
+// backstage view send their own states here too.
+void CMainFrame::OnUpdateNeedsDocument(wxUpdateUIEvent& event) {
+  auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+  const CEditorApp* app = CEditorApp::Get();
+  const int id = event.GetId();
+  const bool ribbon = m_ribbon && source && m_ribbon->IsDescendant(source);
+  if (!ribbon || GetActiveEditorView() || HoldsMenuHandler(m_dynamicEvents, id) || (app && app->HandlesCommand(id)))
+    event.Skip();
+  else
+    event.Enable(false);
 }
 
 void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {
   auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
   if (view && view->GetActiveObj()) view->ShowFormatShapeDialog(CFormatShapeDlg::kFillPage);
+}
+
+void CMainFrame::OnTextSetupLauncher(wxCommandEvent&) {
+  if (auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView())) view->OpenTextSetup(CTextSetup::kFontPage);
+}
+
+void CMainFrame::OnPrintSetup(wxCommandEvent&) {
+  auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
+  if (!view) return;
+  RunViewCommand(*view, CommandIds::kFilePrintSetup);
+  bool previewed = false;
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* preview = dynamic_cast<SheetPreviewFrame*>(window);
+    if (!preview || preview->GetParent() != this || preview->IsBeingDeleted()) continue;
+    preview->Destroy();
+    previewed = true;
+  }
+  if (previewed) RunViewCommand(*view, CommandIds::kFilePrintPreview);
+}
+
+void CMainFrame::RunViewCommand(wxWindow& view, int command) {
+  wxCommandEvent event(wxEVT_MENU, command);
+  event.SetEventObject(this);
+  view.ProcessWindowEvent(event);
+}
+
+void CMainFrame::OnWindowsDialog(wxCommandEvent&) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  if (!tabs || tabs->GetPageCount() == 0) return;
+  wxArrayString titles;
+  for (size_t page = 0; page < tabs->GetPageCount(); ++page) titles.Add(tabs->GetPageText(page));
+  wxSingleChoiceDialog dialog(this, wxEmptyString, LoadResString(kWindowsDialogCaption), titles);
+  if (tabs->GetSelection() != wxNOT_FOUND) dialog.SetSelection(tabs->GetSelection());
+  if (dialog.ShowModal() == wxID_OK) tabs->SetSelection(static_cast<size_t>(dialog.GetSelection()));
 }
 
 // The overview's size before the user resizes its window.
@@ -260,6 +348,39 @@ void CMainFrame::OnNewTabGroup(wxCommandEvent& event) {
 void CMainFrame::OnUpdateNewTabGroup(wxUpdateUIEvent& event) {
   const wxAuiMDIClientWindow* tabs = GetClientWindow();
   event.Enable(tabs && tabs->GetPageCount() > 1);
+}
+
+void CMainFrame::ShowTabGroupMenu(wxAuiNotebookEvent& event) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  if (!tabs) return;
+  if (event.GetSelection() != wxNOT_FOUND) tabs->SetSelection(static_cast<size_t>(event.GetSelection()));
+  ContextMenu menu(kTabGroupMenuResource);
+  menu.UpdateStates(*this);
+  if (const int chosen = menu.Choose(*this, ScreenToClient(wxGetMousePosition()))) RunCommand(chosen);
+}
+
+void CMainFrame::OnMoveToTabGroup(wxCommandEvent& event) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  const int page = tabs ? tabs->GetSelection() : wxNOT_FOUND;
+  if (page == wxNOT_FOUND) return;
+  const int target = NeighbourGroupPage(*tabs, static_cast<size_t>(page), event.GetId() == CommandIds::kNextTabGroup);
+  if (target == wxNOT_FOUND) return;
+  wxWindow* moved = tabs->GetPage(static_cast<size_t>(page));
+  const wxString title = tabs->GetPageText(static_cast<size_t>(page));
+  const wxBitmap icon = tabs->GetPageBitmap(static_cast<size_t>(page));
+  wxWindow* beside = tabs->GetPage(static_cast<size_t>(target));
+  // A page goes into the active group: the target group's page is made
+  // active once the moved one has left its own.
+  tabs->RemovePage(static_cast<size_t>(page));
+  tabs->SetSelection(static_cast<size_t>(tabs->GetPageIndex(beside)));
+  tabs->InsertPage(tabs->GetPageCount(), moved, title, true, icon);
+}
+
+void CMainFrame::OnUpdateMoveToTabGroup(wxUpdateUIEvent& event) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  const int page = tabs ? tabs->GetSelection() : wxNOT_FOUND;
+  event.Enable(page != wxNOT_FOUND && NeighbourGroupPage(*tabs, static_cast<size_t>(page),
+                                                         event.GetId() == CommandIds::kNextTabGroup) != wxNOT_FOUND);
 }
 
 void CMainFrame::OnWebPage(wxCommandEvent& event) {

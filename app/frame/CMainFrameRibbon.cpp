@@ -26,6 +26,8 @@
 bool CMainFrame::CreateRibbon() {
   m_ribbon = new RibbonTabBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  // The "?" at the end of the tab row shows the help pane at its index.
+  m_ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(CommandIds::kContextHelpPane); });
   AddApplicationMenu();
   AddHomeCategory();
   AddInsertCategory();

@@ -50,6 +50,9 @@ class CEditorApp : public wxApp {
   // Takes the program down again; the main frame must be closed first.
   int ExitInstance();
 
+  // Whether the application itself runs the command (new, open, about...).
+  bool HandlesCommand(int id) const;
+
   // Opens the file as a document; null, with a message naming the file and
   // the reason, when it cannot be opened.
   wxDocument* OpenDocumentFile(const std::wstring& path);

@@ -12,6 +12,7 @@
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/MenuHandlerTable.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/shell/VisioConversion.h"
@@ -36,6 +37,8 @@ void CEditorApp::BindCommands() {
   Bind(wxEVT_MENU, &CEditorApp::OnAppAbout, this, CommandIds::kAppAbout);
   Bind(wxEVT_MENU, &CEditorApp::OnAppAbout, this, CommandIds::kHelpAbout);
 }
+
+bool CEditorApp::HandlesCommand(int id) const { return HoldsMenuHandler(m_dynamicEvents, id); }
 
 void CEditorApp::OnFileNew(wxCommandEvent& /*event*/) {
   CMainFrame* frame = CMainFrame::Get();

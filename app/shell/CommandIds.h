@@ -125,6 +125,8 @@ constexpr int kReplaceText = 2399;
 // Finding shapes by their text; checking the spelling of the page's texts.
 constexpr int kFindText = 4665;
 constexpr int kCheckSpelling = 4467;
+// The automatic spelling marks of edited texts on and off.
+constexpr int kAutoSpellCheck = 2398;
 // Compressing a chosen file; the two placeholders of the chart axis options.
 constexpr int kCompressFile = 4205;
 constexpr int kAxesHorizontalNoColor = 4290;
@@ -150,6 +152,9 @@ constexpr int kDocumentVerticalJumps = 30354;
 // bottom), borders (first to last), cell margins (first to last) and
 // statistics rows.
 constexpr int kTableInsertRowAbove = 31041;
+// The ribbon's boxes of the selected cells' width and height.
+constexpr int kTableCellWidth = 4485;
+constexpr int kTableCellHeight = 4486;
 constexpr int kTableInsertRowBelow = 31042;
 constexpr int kTableInsertColumnLeft = 31043;
 constexpr int kTableInsertColumnRight = 31044;
@@ -192,6 +197,8 @@ constexpr int kTextTool = 459;
 constexpr int kVectorText = 4210;
 constexpr int kTextBlockTool = 456;
 constexpr int kFormatPainter = 200;
+// The page-panning tool on and off (back to the selection tool).
+constexpr int kPanTool = 8087;
 // The other drawing tools: free-form line, ellipse, crop, line and curve;
 // the drawing mode's pen, pencil and vertex tools (move, add, delete,
 // convert) and its eight figures.
@@ -233,7 +240,12 @@ constexpr int kPictureReplace = 30204;
 constexpr int kPictureReset = 30205;
 constexpr int kPictureRecolorButton = 30207;
 constexpr int kPictureRecolorDialog = 30208;
-
+// The Format Shape sheet on its picture page: the Picture Tools button and
+// the adjustment galleries' entry.
+constexpr int kPictureFormatButton = 30206;
+constexpr int kPictureFormatDialog = 30209;
+// A picture file chosen in the open dialog, inserted in the middle.
+constexpr int kInsertPicture = 30838;
 // The document's settings: the watermark gallery's preset (the event
 // integer), removing the watermark, the automatic page
 // extension, the page numbers' positions 1 to 3, their styles (4, 2, 1, 3, 0
@@ -265,8 +277,12 @@ constexpr int kLibraryPane = 32986;
 constexpr int kManagePane = 491;
 constexpr int kPropertyPane = 565;
 constexpr int kShapeSheetPane = 32801;
+constexpr int kWindowsDialog = 32807;
 constexpr int kNewVerticalTabGroup = 32838;
 constexpr int kNewHorizontalTabGroup = 32839;
+// The active drawing moved into the tab group before or after its own.
+constexpr int kPreviousTabGroup = 32840;
+constexpr int kNextTabGroup = 32842;
 constexpr int kCheckForUpdates = 30271;
 constexpr int kHelpHomePage = 30272;
 constexpr int kHelpSupportPage = 30274;
@@ -352,6 +368,11 @@ constexpr int kFormatShadow = 30128;
 // The shape style panels' launcher: the sheet on its fill page, for the
 // active view's selected item.
 constexpr int kFormatShapeLauncher = 4184;
+// The font panel's launcher: the text format sheet on its Font page.
+constexpr int kTextSetupLauncher = 33026;
+// The print preview's set-up button: the print set-up, then the preview
+// shown anew.
+constexpr int kPrintSetupFromFrame = 40001;
 // The size and position dialog of the active item.
 constexpr int kSizeAndPosition = 510;
 constexpr int kQuickStyleGallery = 30160;
@@ -639,6 +660,8 @@ constexpr int kExitFullScreen = 30302;
 // the entries handled without effect.
 constexpr int kInsertChartFirst = 30980;
 constexpr int kInsertSampleChart = 30987;
+// The Insert tab's chart button: the same sample chart.
+constexpr int kInsertChart = 2348;
 constexpr int kChartTypeGallery = 2361;
 constexpr int kChartLayoutGallery = 2366;
 constexpr int kLegendPositionGallery = 4256;

@@ -275,6 +275,13 @@ class CEditorView : public wxWindow, public DGView {
   // The same for a bitmap, which the caller keeps; the item takes the
   // default formats when asked.
   bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
+  // Insert > Picture: the file chosen in the open dialog goes in as
+  // InsertPictureFile does.
+  void OnInsertPicture(wxCommandEvent& event);
+  // The picture file inserted as InsertImage does; a picture that is not
+  // a metafile then shows the picture tools' tab, made active, and the view
+  // takes the keyboard, also when the file gave no picture.
+  void InsertPictureFile(const std::wstring& path);
   // A picture file as a shape for a mind-map topic on the page, shown at
   // most 400 units on its longer side: a metafile for ".emf" and ".wmf",
   // else an image, whose JPEG or BMP pixels are kept at most 800 on a side.
@@ -367,6 +374,10 @@ class CEditorView : public wxWindow, public DGView {
   // to the page (0 fill, 1 line colour, 2 line style, 3 shadow, 4 picture)
   // with the active item loaded, and shown.
   void ShowFormatShapeDialog(int page);
+  // The text format sheet on the page (CTextSetup::Page) for the active
+  // text block, else the active item; the sheet files its own step.
+  // Nothing without either.
+  void OpenTextSetup(int page);
 
   // Where InsertSymbol put the character.
   enum class SymbolInsertion { kIntoText, kIntoCell, kAsShape };
@@ -471,6 +482,9 @@ class CEditorView : public wxWindow, public DGView {
   void BindUtilityCommands();
   void OnFindText(wxCommandEvent& event);
   void OnCheckSpelling(wxCommandEvent& event);
+  // The "SpellCheck" setting on and off; its entry names what a click does.
+  void OnAutoSpellCheck(wxCommandEvent& event);
+  void OnUpdateAutoSpellCheck(wxUpdateUIEvent& event);
   void OnReplaceText(wxCommandEvent& event);
   void OnCompressFile(wxCommandEvent& event);
   void OnReportForm(wxCommandEvent& event);
@@ -707,6 +721,9 @@ class CEditorView : public wxWindow, public DGView {
   // undo step; without one it does nothing.
   void BindTableCommands();
   DGTable* GetActiveTable();
+  // The ribbon's size boxes show the selected cells' common width and
+  // height in the page's unit ("0.00 mm" when they differ).
+  void ShowTableCellSizes();
   // The structural frame: a named step on the table's page around the
   // change, the handles refreshed and the changed area repainted.
   // A change that returns false is dropped with its step.
@@ -780,6 +797,11 @@ class CEditorView : public wxWindow, public DGView {
   // enabled with an item other than a clipping frame selected.
   void OnFormatPainter(wxCommandEvent& event);
   void OnUpdateFormatPainter(wxUpdateUIEvent& event);
+  // The panning tool, or back to the selection tool while it is chosen;
+  // enabled with an active page, checked while it is chosen.
+  void OnPanTool(wxCommandEvent& event);
+  void OnUpdatePanTool(wxUpdateUIEvent& event);
+  bool IsPanToolActive() const;
   void OnViewGrid(wxCommandEvent& event);
   void OnViewGuides(wxCommandEvent& event);
   // Both snapping bits off when either is on, else both on.
@@ -1062,9 +1084,6 @@ class CEditorView : public wxWindow, public DGView {
   void OnTextPosition(wxCommandEvent& event);
   // The line spacing menu's entries, by id.
   void OnParagraphSpacing(wxCommandEvent& event);
-  // The text format sheet on its Text Block page for the active text block,
-  // else the active item; the sheet files its own step.
-  void OpenParagraphOptions();
   // A new font set from the document theme's, defined in the text format
   // sheet; the main frame keeps it.
   void OnDefineThemeFonts(wxCommandEvent& event);

@@ -18,6 +18,7 @@
 #include "model/chart/DGChart.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ItemStepHelpers.h"
 #include "model/undo/StepNames.h"
@@ -58,6 +59,7 @@ unsigned FormatChartCaption(int id) {
 void CEditorView::BindChartCommands() {
   using namespace CommandIds;
   Bind(wxEVT_MENU, &CEditorView::OnInsertSampleChart, this, kInsertSampleChart);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertSampleChart, this, kInsertChart);
   for (const int id :
        {kChartTypeGallery, kLegendPositionGallery, kLegendAlignmentGallery, kLegendLayoutGallery, kLegendOverlay,
         kValueGridGallery, kCategoryGridGallery, kCategoryTickGallery, kValueTickGallery, kDataLabelGallery,
@@ -87,6 +89,7 @@ DGChart* CEditorView::ActiveDataChart() {
 // The page's picture is kept between paints: the chart's area is drawn
 // into it again before the window shows it.
 void CEditorView::ShowChartChange(DGChart& chart) {
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateChartPts(true);
   Gdiplus::RectF area;
   ItemSteps::UniteOutline(area, &chart);
   ItemSteps::Repaint(*this, area);

@@ -27,6 +27,7 @@ void CEditorView::ShowSelectionCategories() {
   } else if (item->ObjToTable()) {
     TellContextCategory(kTable, ContextCategoryAction::kShow);
     TellContextCategory(kTable, ContextCategoryAction::kActivate);
+    ShowTableCellSizes();
     SetFocus();
   } else {
     // A shape of any other kind takes the drawing tools in place of the

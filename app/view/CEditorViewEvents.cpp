@@ -70,6 +70,7 @@ void CEditorView::ViewEventsProc(int event, int param) {
     case kEventTableCellsSelected:
       UpdateRibbonFontBoxes();
       ReloadFormatShapeDialog();
+      ShowTableCellSizes();
       break;
     case kEventChartPartSelected:
       ReloadFormatShapeDialog();

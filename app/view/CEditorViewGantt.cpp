@@ -288,17 +288,20 @@ void CEditorView::OnGanttRollToTaskEnd(wxCommandEvent&) {
   RunGanttEdit(*chart, kRollToTaskEndName, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, false); });
 }
 
-// The links of the one selected task; with several selected the dialog
-// edits none. The links and the Hyperlink column that shows them, added
-// when the chart has none, are one step.
+// The links of the one selected task: they and the Hyperlink column that
+// shows them, added when the chart has none, are one step. With several
+// tasks selected no task's links are meant: the chart's own are edited.
 void CEditorView::OnGanttHyperlink(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || SelectedTasksOf(*chart).empty() || !m_pEditorDoc) return;
   chart->EndEditCell();
   DGGanttTask* task = chart->GetMajorOpeTask();
-  CHyperLinkDlg dialog(this, task ? HyperlinkDialogValues::CopiesOf(task->HyperLinks) : std::vector<DGHyperLink>(),
-                       *m_pEditorDoc);
-  if (dialog.ShowModal() != wxID_OK || !task) return;
+  if (!task) {
+    EditHyperlinksOf(*chart);
+    return;
+  }
+  CHyperLinkDlg dialog(this, HyperlinkDialogValues::CopiesOf(task->HyperLinks), *m_pEditorDoc);
+  if (dialog.ShowModal() != wxID_OK) return;
   const std::vector<DGHyperLink>& links = dialog.GetLinks();
   RunGanttEdit(*chart, kHyperlinkName, kRowEdit, [task, &links](DGGantt& edited) {
     task->HyperLinks.AssignFrom(links);

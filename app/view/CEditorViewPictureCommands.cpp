@@ -1,8 +1,9 @@
 // The picture commands of the drawing view: brightness, contrast and
 // recolouring of the pictures inside the selected shapes, their reset,
-// resampling to the shapes' size and replacing by a file. Each command
+// resampling to the shapes' size and replacing by a file. Each of them
 // changes one field of the view's working picture format and hands the
 // whole format on with its change code, as one undo step of the document.
+// Two more open the Format Shape sheet on its picture page.
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/format/CFormatShapeDlg.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
@@ -71,11 +73,13 @@ RectF CEditorView::PaintedOutline(const std::vector<DGItem*>& items) {
 
 void CEditorView::BindPictureCommands() {
   using namespace CommandIds;
-  for (const int id : {kPictureBrightness, kPictureContrast, kPictureRecolorGallery, kPictureResample, kPictureReplace,
-                       kPictureReset, kPictureRecolorButton, kPictureRecolorDialog}) {
+  for (const int id :
+       {kPictureBrightness, kPictureContrast, kPictureRecolorGallery, kPictureResample, kPictureReplace, kPictureReset,
+        kPictureRecolorButton, kPictureRecolorDialog, kPictureFormatButton, kPictureFormatDialog}) {
     Bind(wxEVT_MENU, &CEditorView::OnPictureCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdatePictureCommand, this, id);
   }
+  Bind(wxEVT_MENU, &CEditorView::OnInsertPicture, this, kInsertPicture);
 }
 
 // Every member of a multiple selection counts, not only the selection's
@@ -128,6 +132,10 @@ void CEditorView::OnPictureCommand(wxCommandEvent& event) {
         RecolorPictures(items, static_cast<int>(dialog.GetColourData().GetColour().GetRGB()));
       return;
     }
+    case CommandIds::kPictureFormatButton:
+    case CommandIds::kPictureFormatDialog:
+      ShowFormatShapeDialog(CFormatShapeDlg::kPicturePage);
+      return;
     case CommandIds::kPictureReplace: {
       wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);

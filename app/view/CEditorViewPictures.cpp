@@ -1,5 +1,6 @@
 // Pictures put into the drawing: a picture file, or a bitmap, becomes an
-// image or metafile shape in the middle of the view, as one undo step.
+// image or metafile shape in the middle of the view, as one undo step; a
+// file is chosen from Insert > Picture.
 // Pictures larger than kLargestSide page units are shown at that size.
 // A picture file also becomes a shape for a mind-map topic.
 #include <algorithm>
@@ -7,7 +8,12 @@
 #include <memory>
 #include <string>
 
+#include <wx/filedlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/events/ContextCategoryEvent.h"
 #include "base/StringConversions.h"
 #include "model/document/page/DGPage.h"
 #include "model/picture/DGImage.h"
@@ -124,6 +130,20 @@ DGItem* CEditorView::BuildTopicPicture(DGPage& page, const std::wstring& path) {
   DGItem* item = made.release()->ObjToItem();
   item->InitData({0, 0, size.Width, size.Height}, true, false);
   return item;
+}
+
+void CEditorView::OnInsertPicture(wxCommandEvent&) {
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() == wxID_OK) InsertPictureFile(dialog.GetPath().ToStdWstring());
+}
+
+void CEditorView::InsertPictureFile(const std::wstring& path) {
+  InsertImage(path);
+  if (IsMetafilePath(path)) return;
+  TellContextCategory(ContextIds::kPictureTools, ContextCategoryAction::kShow);
+  TellContextCategory(ContextIds::kPictureTools, ContextCategoryAction::kActivate);
+  SetFocus();
 }
 
 // A path without an extension is read as a bitmap, which may still

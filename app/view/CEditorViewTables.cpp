@@ -1,6 +1,7 @@
 // The table commands of the drawing view: rows and columns, merging and
 // splitting, distribution, cell text alignment, borders, cell margins and
-// statistics rows of the active table. Each change is one undo step.
+// statistics rows of the active table. Each change is one undo step. The
+// ribbon's size boxes show the selected cells' width and height.
 #include <array>
 #include <functional>
 #include <memory>
@@ -9,13 +10,16 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CInsertTabDlg.h"
+#include "app/view/RibbonControl.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/DGUnits.h"
 #include "model/render/DGText_Align.h"
 #include "model/table/DGMargins.h"
 #include "model/table/DGTable.h"
@@ -98,6 +102,12 @@ unsigned StatisticsKindOf(int id) {
   }
 }
 
+// A cell size as the ribbon's size boxes show it: in the unit, with the
+// unit's name; 0 for sizes that differ.
+wxString CellSizeText(bool uniform, float pixels, int unit) {
+  return wxString::Format("%.2f %s", uniform ? PixelToUnit(pixels, unit) : 0.0f, GetUnitName(unit));
+}
+
 // Whether the command clears its bits rather than setting them, given the
 // bits the selection shows: a bit group is cleared once all of it is there.
 bool ClearsBorders(unsigned bits, unsigned shown) { return bits != 0 && (shown & bits) == bits; }
@@ -120,6 +130,10 @@ void CEditorView::BindTableCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnTableMargins, this, CommandIds::kTableMarginFirst, CommandIds::kTableMarginLast);
   Bind(wxEVT_MENU, &CEditorView::OnTableStatistics, this, CommandIds::kTableStatisticsSum,
        CommandIds::kTableStatisticsMinimum);
+  // A size typed into a box is not applied: the boxes show the cells again.
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { ShowTableCellSizes(); }, CommandIds::kTableCellWidth,
+      CommandIds::kTableCellHeight);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTableMerge, this, CommandIds::kTableMerge);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsTable, this, CommandIds::kTableSplit,
        CommandIds::kTableDeleteColumn);
@@ -131,6 +145,20 @@ void CEditorView::BindTableCommands() {
        CommandIds::kTableBorderLast);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTableStatistics, this, CommandIds::kTableStatisticsSum,
        CommandIds::kTableStatisticsMinimum);
+}
+
+void CEditorView::ShowTableCellSizes() {
+  const DGTable* table = GetActiveTable();
+  const DGPage* page = GetActivePage();
+  auto* width = FindRibbonControl<wxTextCtrl>(*this, CommandIds::kTableCellWidth);
+  auto* height = FindRibbonControl<wxTextCtrl>(*this, CommandIds::kTableCellHeight);
+  if (!table || !page || !width || !height) return;
+  float columns = 0;
+  float rows = 0;
+  const bool sameWidth = table->IsSameWidth(columns);
+  const bool sameHeight = table->IsSameHeight(rows);
+  width->ChangeValue(CellSizeText(sameWidth, columns, page->GetPageUnit()));
+  height->ChangeValue(CellSizeText(sameHeight, rows, page->GetPageUnit()));
 }
 
 DGTable* CEditorView::GetActiveTable() {

@@ -158,7 +158,7 @@ void CEditorView::OnTextPosition(wxCommandEvent& event) {
 void CEditorView::OnParagraphSpacing(wxCommandEvent& event) {
   const int id = event.GetId();
   if (id == kParagraphOptions) {
-    OpenParagraphOptions();
+    OpenTextSetup(CTextSetup::kTextBlockPage);
     return;
   }
   if (id == kSpaceAfterParagraph || id == kSpaceBeforeParagraph) {
@@ -168,13 +168,13 @@ void CEditorView::OnParagraphSpacing(wxCommandEvent& event) {
   if (StepOfTextCommand(id)) SetTextField(id, [id](TextFormat& format) { SetLineSpacingEntry(id, format); });
 }
 
-void CEditorView::OpenParagraphOptions() {
+void CEditorView::OpenTextSetup(int page) {
   DGText* text = GetActiveText();
   DGItem* item = text ? nullptr : GetActiveObj();
   if (!text && !item) return;
   std::unique_ptr<CTextSetup> sheet =
       text ? std::make_unique<CTextSetup>(this, *text, this) : std::make_unique<CTextSetup>(this, *item, this);
-  sheet->ShowPage(CTextSetup::kTextBlockPage);
+  sheet->ShowPage(page);
   sheet->ShowModal();
   RefreshEditor();
   UpdateRibbonFontBoxes();

@@ -2,6 +2,7 @@
 // a tool command makes one of the tool set's tools active, with the kind
 // of object it draws where one tool draws several, a display
 // command toggles a setting of the document or of the program and repaints.
+// The panning tool's button switches between it and the selection tool.
 // No tool changes while the active one is in the middle of a drag.
 #include <optional>
 
@@ -93,6 +94,8 @@ void CEditorView::BindToolCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnSelectByType, this, CommandIds::kSelectByType);
   Bind(wxEVT_MENU, &CEditorView::OnFormatPainter, this, CommandIds::kFormatPainter);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFormatPainter, this, CommandIds::kFormatPainter);
+  Bind(wxEVT_MENU, &CEditorView::OnPanTool, this, CommandIds::kPanTool);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdatePanTool, this, CommandIds::kPanTool);
   Bind(wxEVT_MENU, &CEditorView::OnViewGrid, this, CommandIds::kViewGrid);
   Bind(wxEVT_MENU, &CEditorView::OnViewGuides, this, CommandIds::kViewGuides);
   Bind(wxEVT_MENU, &CEditorView::OnSnapToggle, this, CommandIds::kSnapToggle);
@@ -171,6 +174,22 @@ void CEditorView::OnUpdateFormatPainter(wxUpdateUIEvent& event) {
   const DGTool* tool = m_toolSet.GetActiveTool();
   event.Enable(active && active->GetObjectType() != eObjClip);
   event.Check(tool && tool->GetToolsType() == eToolStyleBrush);
+}
+
+bool CEditorView::IsPanToolActive() const {
+  const DGTool* tool = m_toolSet.GetActiveTool();
+  return tool && tool->GetToolsType() == eToolMovePage;
+}
+
+void CEditorView::OnPanTool(wxCommandEvent& /*event*/) {
+  if (IsToolBusy()) return;
+  m_toolSet.SetActiveTool(IsPanToolActive() ? eToolSelect : eToolMovePage);
+  RepaintWithOverlay(kRepaintOverlay);
+}
+
+void CEditorView::OnUpdatePanTool(wxUpdateUIEvent& event) {
+  event.Enable(GetActivePage() != nullptr);
+  event.Check(IsPanToolActive());
 }
 
 void CEditorView::OnViewGrid(wxCommandEvent& /*event*/) {

@@ -1,5 +1,6 @@
 // Utility commands of the drawing view: finding shapes by their text,
-// checking the spelling of the page's texts, replacing a text on the page,
+// checking the spelling of the page's texts, the automatic check's marks
+// on and off, replacing a text on the page,
 // compressing a chosen file into a gzip stream beside it, the report form
 // of the view's document, and the two placeholders of the chart axis
 // options, which only say their names.
@@ -23,6 +24,7 @@
 #include "app/view/GzipCopy.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
 #include "model/text/edit/CHSpellEdit.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
@@ -38,12 +40,17 @@ constexpr unsigned kFindLabel = 3007;
 constexpr unsigned kReplaceLabel = 3006;
 // What the spelling check says when no dictionary is installed.
 constexpr unsigned kNoDictionaryText = 65908;
+// The automatic check's entry while it is on, and while it is off.
+constexpr unsigned kStopAutoSpellCheckText = 2397;
+constexpr unsigned kStartAutoSpellCheckText = 2396;
 
 }  // namespace
 
 void CEditorView::BindUtilityCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnFindText, this, CommandIds::kFindText);
   Bind(wxEVT_MENU, &CEditorView::OnCheckSpelling, this, CommandIds::kCheckSpelling);
+  Bind(wxEVT_MENU, &CEditorView::OnAutoSpellCheck, this, CommandIds::kAutoSpellCheck);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAutoSpellCheck, this, CommandIds::kAutoSpellCheck);
   Bind(wxEVT_MENU, &CEditorView::OnReplaceText, this, CommandIds::kReplaceText);
   Bind(wxEVT_MENU, &CEditorView::OnCompressFile, this, CommandIds::kCompressFile);
   Bind(wxEVT_MENU, &CEditorView::OnReportForm, this, CommandIds::kReportForm);
@@ -53,6 +60,17 @@ void CEditorView::BindUtilityCommands() {
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionVAltClrNoClor", "", wxOK, this); },
       CommandIds::kAxesVerticalNoColor);
+}
+
+// The marks of the text being edited appear or go with the next paint.
+void CEditorView::OnAutoSpellCheck(wxCommandEvent&) {
+  bool& on = GetGlobalConfig().SpellCheck;
+  on = !on;
+  ViewInvalidateClient(kRepaintOverlay, GetActiveObj() != nullptr, false);
+}
+
+void CEditorView::OnUpdateAutoSpellCheck(wxUpdateUIEvent& event) {
+  event.SetText(LoadResString(GetGlobalConfig().SpellCheck ? kStopAutoSpellCheckText : kStartAutoSpellCheckText));
 }
 
 void CEditorView::OnFindText(wxCommandEvent&) {

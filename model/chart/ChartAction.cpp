@@ -3,6 +3,7 @@
 #include "model/chart/DGChart.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/ItemStepHelpers.h"
 
 ChartAction::ChartAction(std::wstring name, DGChart& chart) : Action(std::move(name), ItemSteps::DocumentOf(&chart)) {
@@ -30,6 +31,8 @@ bool ChartAction::UnExecute() {
   SetChartSel(*chart);
   if (!Exchange(*chart)) return true;
   chart->CalcChartsParams();
+  // The picked part came back with the exchange: its handles follow.
+  if (DGTool* tool = ItemSteps::ActiveTool(view)) tool->UpdateChartPts(true);
   Gdiplus::RectF area;
   ItemSteps::UniteOutline(area, chart);
   ItemSteps::Repaint(*view, area);

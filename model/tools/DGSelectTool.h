@@ -14,6 +14,7 @@
 
 #include "model/tools/DGTool.h"
 
+class DGChart;
 class DGConnectLine;
 class DGGantt;
 class DGGanttTask;
@@ -219,6 +220,9 @@ class DGSelectTool : public DGTool {
   // removes from the selection.
   void ClickOn(DGItem* target, bool onSelected, unsigned keys);
   void ClickWithModifier(DGItem* target, bool onSelected);
+  // A click on the selected chart picks its part under the pointer, which
+  // the view hears of and the handles show.
+  void PickChartPart(DGChart& chart);
   void SelectRubberBand();
   // Where the dragged item would dock at the now point, for the shapes
   // that sit inside another one: a shape in a topic and a timeline mark by

@@ -2,6 +2,7 @@
 // A plain click selects the item under the pointer (a click on the lone
 // selected item walks on to the item below, or deselects it); Ctrl or
 // Shift add the item to the selection or take it out.
+#include "model/chart/DGChart.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/geometry/DGGroup.h"
@@ -52,13 +53,23 @@ void DGSelectTool::ClickOn(DGItem* target, bool onSelected, unsigned keys) {
     if (target != GetActiveObj() && target->GetPage() == GetActivePage() && IsSelectableOnClick(*target))
       SelectObject(target);
   } else if (onSelected && target == GetActiveObj()) {
-    // A table or a Gantt chart keeps its selection: its cells, rows and
-    // columns are what a click picks.
-    if (!target->ObjToTable() && !target->ObjToGantt()) SelectObject(nullptr);
+    // A data chart, a table or a Gantt chart keeps its selection: its
+    // parts, cells, rows and columns are what a click picks.
+    if (DGChart* chart = target->ObjToChart())
+      PickChartPart(*chart);
+    else if (!target->ObjToTable() && !target->ObjToGantt())
+      SelectObject(nullptr);
   } else {
+    if (DGChart* chart = target->ObjToChart()) chart->SelectSubItem(GetNowPoint());
     SelectObject(target);
   }
   ToolInvalidateClient(DGView::kRepaintOverlay, true);
+}
+
+void DGSelectTool::PickChartPart(DGChart& chart) {
+  chart.SelectSubItem(GetNowPoint());
+  GetToolSet()->ChartItemChanged();
+  UpdateChartPts(true);
 }
 
 void DGSelectTool::ClickWithModifier(DGItem* target, bool onSelected) {

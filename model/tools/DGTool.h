@@ -280,7 +280,8 @@ class DGTool {
   virtual void Draw(Gdiplus::Graphics& /*g*/) {}
   // The selection frame of one item.
   virtual void DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item);
-  virtual void DrawSubSelectedRect(Gdiplus::Graphics& /*g*/, DGItem* /*item*/) {}
+  // The outline of the picked part of a chart, dashed.
+  virtual void DrawSubSelectedRect(Gdiplus::Graphics& g, DGItem* item);
   // Every shown handle at the view scale.
   virtual void DrawOperatingCpts(Gdiplus::Graphics& g, float scale);
 
@@ -297,6 +298,11 @@ class DGTool {
   // or when the rows changed in number, else moved.
   void UpdateControlPts(bool rebuild);
   void ClearControlPts();
+  // The handles of the picked part of the selected chart, from the chart's
+  // control points: rebuilt when asked, else moved to the chart's layout
+  // (left alone when their number changed).
+  void UpdateChartPts(bool rebuild);
+  void ClearChartPts();
   // The handles of a connector's route.
   void SpawnConLinePts();
   void ClearConLinePts();
@@ -322,6 +328,7 @@ class DGTool {
   DGCtrlPoint& GetEndCpt() { return m_endCpt; }
   const std::list<std::unique_ptr<DGCtrlPoint>>& GetConLineCpts() const { return m_conLineCpts; }
   const std::vector<std::unique_ptr<DGCtrlPoint>>& GetControlCpts() const { return m_controlCpts; }
+  const std::vector<std::unique_ptr<DGCtrlPoint>>& GetChartCpts() const { return m_chartCpts; }
   bool IsBoxCptsShown() const { return m_boxCptsShown; }
   const std::list<std::unique_ptr<DGJointPt>>& GetJointPts() const { return m_jointPts; }
   const std::list<std::unique_ptr<DGShapePt>>& GetShapePts() const { return m_shapePts; }
@@ -407,6 +414,7 @@ class DGTool {
   DGShape* GetGeometryShape() const;
 
   std::vector<std::unique_ptr<DGCtrlPoint>> m_controlCpts;
+  std::vector<std::unique_ptr<DGCtrlPoint>> m_chartCpts;
   std::list<std::unique_ptr<DGJointPt>> m_jointPts;
   std::list<std::unique_ptr<DGShapePt>> m_shapePts;
   std::list<std::unique_ptr<DGCtrlPoint>> m_conLineCpts;

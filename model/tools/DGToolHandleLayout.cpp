@@ -88,6 +88,7 @@ void DGTool::UpdateOperatingCpts(bool show) {
   else
     UpdateAlignBoxPts(show);
   UpdateControlPts(show);
+  UpdateChartPts(show);
 }
 
 void DGTool::PlaceBoxCpts(float width, float height, PointF pin, float rotateDistance, const Gdiplus::Matrix& toPage) {

@@ -90,6 +90,7 @@ void DGTool::DisableHandleCpts() {
   for (DGCtrlPoint& handle : m_boxCpts) handle.ModifyCptStyle(DGCtrlPoint::kPutAway, kLooks);
   m_beginCpt.ModifyCptStyle(DGCtrlPoint::kPutAway, kLooks);
   m_endCpt.ModifyCptStyle(DGCtrlPoint::kPutAway, kLooks);
+  ClearChartPts();
   ClearJointPts();
   ClearConLinePts();
   ClearControlPts();

@@ -1,6 +1,7 @@
 // The overlay every tool shares: the frame of the selected item and the
 // handles around it, drawn over the page in device pixels. Page points
 // are multiplied by the view scale; pen widths are pixels.
+#include "model/chart/DGChart.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/core/DGObjectType.h"
@@ -153,6 +154,17 @@ void DGTool::DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item) {
     if (DGItem* group = item->GetParent()->ObjToItem()) AddFrame(frame, *group, 0, s);
     Stroke(g, frame, Color(kGroupFrame), 1, true);
   }
+  DrawSubSelectedRect(g, item);
+}
+
+void DGTool::DrawSubSelectedRect(Gdiplus::Graphics& g, DGItem* item) {
+  const DGChart* chart = item ? item->ObjToChart() : nullptr;
+  GraphicsPath part;
+  if (!chart || !chart->GetSubItemPath(part)) return;
+  Gdiplus::Matrix scale;
+  scale.Scale(GetViewScale(), GetViewScale());
+  part.Transform(&scale);
+  Stroke(g, part, clrChartOutline, 1, true);
 }
 
 void DGTool::DrawOperatingCpts(Gdiplus::Graphics& g, float scale) {
@@ -165,6 +177,7 @@ void DGTool::DrawOperatingCpts(Gdiplus::Graphics& g, float scale) {
   for (const auto& joint : m_jointPts) joint->handle->Draw(g, scale);
   for (const auto& lever : m_shapePts) lever->handle->Draw(g, scale);
   for (const auto& handle : m_controlCpts) handle->Draw(g, scale);
+  for (const auto& handle : m_chartCpts) handle->Draw(g, scale);
   if (!m_conLineCpts.empty()) {
     DGConnectLine* connector = item ? item->ObjToConnectLine() : nullptr;
     if (connector && connector->GetConLineType() == kCurvedConnector) {

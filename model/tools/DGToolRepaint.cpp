@@ -100,6 +100,7 @@ RectF DGTool::CalcToolDirtyRect() {
   for (const DGCtrlPoint* end : {&m_beginCpt, &m_endCpt})
     if (!end->IsCptStyle(DGCtrlPoint::kHidden)) area = Joined(area, MarkAt(end->GetPos()));
   for (const auto& handle : m_controlCpts) area = Joined(area, MarkAt(handle->GetPos()));
+  for (const auto& handle : m_chartCpts) area = Joined(area, MarkAt(handle->GetPos()));
   for (const auto& joint : m_jointPts) area = Joined(area, MarkAt(joint->handle->GetPos()));
   for (const auto& lever : m_shapePts)
     if (lever->anchor) area = Joined(area, SpannedRect(lever->handle->GetPos(), lever->anchor->GetPos()));

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kEventActiveObjChanged = 0;
 constexpr int kEventActiveTextChanged = 1;
+constexpr int kEventChartPartPicked = 6;
 // The aside line is shown only with this bit of the snap settings.
 constexpr unsigned kSnapAsideLine = 0x2;
 // Multiple selections mark every member but the first they took in.
@@ -85,6 +86,8 @@ void DGToolSet::ResetCurrentTool() {
 void DGToolSet::NotifyViewEventsProc(int event) const {
   if (m_view) m_view->ViewEventsProc(event, -1);
 }
+
+void DGToolSet::ChartItemChanged() const { NotifyViewEventsProc(kEventChartPartPicked); }
 
 void DGToolSet::SetActiveObj(DGItem* item) {
   if (item == m_activeObj) return;

@@ -72,6 +72,8 @@ class DGToolSet {
   void NotifyLayerChanged(DGLayer* layer);
   // Tells the view's window what a tool changed.
   void NotifyViewEventsProc(int event) const;
+  // Tells the view that another part of the selected chart was picked.
+  void ChartItemChanged() const;
 
   // --- the selection as the view sees it ---
   DGItem* GetActiveObj() const { return m_activeObj; }

@@ -5,6 +5,7 @@
 #include "model/chart/ChartPartsAction.h"
 #include "model/chart/DGChart.h"
 #include "model/document/DGDocument.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ItemStepHelpers.h"
 
@@ -46,6 +47,8 @@ void Relayout(DGChart& chart) {
   DGDocument* document = ItemSteps::DocumentOf(&chart);
   DGView* view = document ? document->GetDGView() : nullptr;
   if (!view) return;
+  // The handles of the picked part move with the new layout.
+  if (DGTool* tool = ItemSteps::ActiveTool(view)) tool->UpdateChartPts(false);
   Gdiplus::RectF area;
   ItemSteps::UniteOutline(area, &chart);
   ItemSteps::Repaint(*view, area);

@@ -26,13 +26,28 @@ constexpr unsigned kNarrowerPointsText = 67707;
 constexpr unsigned kFormatChartText = 67708;
 constexpr unsigned kFormatSeriesText = 67709;
 constexpr unsigned kFormatLabelsText = 67710;
+constexpr unsigned kInsertText = 2111;
+constexpr unsigned kNewChartText = 67748;
+// The legend's columns, each on and off: colours, names, averages, sums,
+// minimums and maximums.
+constexpr unsigned kLegendColoursText = 67742;
+constexpr unsigned kLegendNamesText = 67743;
+constexpr unsigned kLegendAveragesText = 67744;
+constexpr unsigned kLegendSumsText = 67745;
+constexpr unsigned kLegendMinimumsText = 67746;
+constexpr unsigned kLegendMaximumsText = 67747;
 
+constexpr RibbonElement kChartInsert[] = {Button(kInsertChart, kNewChartText, kNoImage, kNoImage)};
 constexpr RibbonElement kChartType[] = {Own(kGallery, kChartTypeGallery, kChartTypeText)};
 constexpr RibbonElement kChartLayouts[] = {Own(kGallery, kChartLayoutGallery, kChartLayoutText),
                                            Button(kSaveChartLayout, kSaveLayoutText, kNoImage, kNoImage)};
 constexpr RibbonElement kChartLegend[] = {
-    Own(kGallery, kLegendPositionGallery, kLegendText), Own(kGallery, kLegendAlignmentGallery, kAlignmentText),
-    Own(kGallery, kLegendLayoutGallery, kLegendLayoutText), Toggle(kLegendOverlay, kOverlayText)};
+    Own(kGallery, kLegendPositionGallery, kLegendText),     Own(kGallery, kLegendAlignmentGallery, kAlignmentText),
+    Own(kGallery, kLegendLayoutGallery, kLegendLayoutText), Toggle(kLegendOverlay, kOverlayText),
+    Toggle(kLegendItemFirst, kLegendColoursText),           Toggle(kLegendItemFirst + 1, kLegendNamesText),
+    Toggle(kLegendItemFirst + 2, kLegendAveragesText),      Toggle(kLegendItemFirst + 3, kLegendSumsText),
+    Toggle(kLegendItemFirst + 4, kLegendMinimumsText),      Toggle(kLegendItemFirst + 5, kLegendMaximumsText)};
+static_assert(kLegendItemLast == kLegendItemFirst + 5);
 // The category axis runs along the bottom of the plot, the value axis up
 // its left side.
 constexpr RibbonElement kChartGridlines[] = {Own(kGallery, kCategoryGridGallery, kHorizontalAxisText),
@@ -50,9 +65,9 @@ constexpr RibbonElement kChartFormat[] = {
 };
 
 constexpr RibbonPanelSpec kChartToolsPanels[] = {
-    {kChartTypeText, 0, kChartType},      {kChartLayoutText, 0, kChartLayouts}, {kLegendText, 0, kChartLegend},
-    {kGridlinesText, 0, kChartGridlines}, {kTickMarksText, 0, kChartTickMarks}, {kDataLabelsText, 0, kChartLabels},
-    {kFormatText, 0, kChartFormat},
+    {kInsertText, 0, kChartInsert},     {kChartTypeText, 0, kChartType},      {kChartLayoutText, 0, kChartLayouts},
+    {kLegendText, 0, kChartLegend},     {kGridlinesText, 0, kChartGridlines}, {kTickMarksText, 0, kChartTickMarks},
+    {kDataLabelsText, 0, kChartLabels}, {kFormatText, 0, kChartFormat},
 };
 
 // The title is the one the chart-layout gallery's refill looks for.

@@ -38,7 +38,6 @@ constexpr CommandIconName kRows[] = {
     {30731, "x-office-document"},
     {30732, "x-office-spreadsheet"},
     {30733, "accessories-calculator"},
-    {30837, "insert-object"},
     {30836, "insert-link"},
     {34090, "mail-attachment"},
     // Page layout.

@@ -1,10 +1,13 @@
 // The permanent tab of things to insert: pages, tables, pictures and
 // symbols, embedded objects, links and notes.
 #include "app/frame/ribbon/RibbonCategories.h"
+#include "app/shell/CommandIds.h"
 
 namespace {
 
 using enum RibbonElementKind;
+
+constexpr unsigned kChartText = 67740;
 
 // The new-page button's menu is the frame's menu of the page commands.
 constexpr RibbonElement kInsertPages[] = {Split(30833, 8402, 0, 0, 0)};
@@ -16,13 +19,19 @@ constexpr RibbonElement kSymbolItems[] = {Button(2385, 2384, kNoImage, kNoImage)
 constexpr RibbonElement kInsertIllustrations[] = {
     WithMenuPopup(Split(33996, 2116, 2, 2, 440), 1),
     Button(30838, 2070, 4, 4),
+    Button(CommandIds::kInsertSampleChart, kChartText, kNoImage, kNoImage),
     Button(4210, 2120, 17, 17),
     OwnGallery(30842, 2121, 20, 20, kSymbolItems),
 };
 
+// Embedded objects of other programs cannot be made here: these stay
+// disabled, and the button that would offer a list of object kinds is left
+// out.
 constexpr RibbonElement kInsertObjects[] = {
-    Button(30731, 2123, 10, 10), Button(30732, 2124, 12, 12), Button(30730, 2125, 8, 8),
-    Button(30733, 2126, 19, 19), Button(30837, 2127, 5, 5),
+    Button(30731, 2123, 10, 10),
+    Button(30732, 2124, 12, 12),
+    Button(30730, 2125, 8, 8),
+    Button(30733, 2126, 19, 19),
 };
 
 constexpr RibbonElement kInsertLinks[] = {

@@ -7,7 +7,7 @@ namespace {
 using enum RibbonElementKind;
 
 constexpr RibbonElement kPageLayoutPageSetup[] = {
-    Button(4503, 4504, kNoImage, 8),         Own(kGallery, 32950, 2136, 5, 3), Own(kGallery, 33085, 2135, 4, 2),
+    ToggleButton(4503, 4504, kNoImage, 8),   Own(kGallery, 32950, 2136, 5, 3), Own(kGallery, 33085, 2135, 4, 2),
     DropDown(30111, 2132, kNoImage, 1, 554), Button(33086, 2138, kNoImage, 4), Button(4502, 4501, kNoImage, 7),
     DropDown(8915, 8914, kNoImage, 12, 817),
 };

@@ -6,9 +6,20 @@ namespace {
 
 using enum RibbonElementKind;
 
+// Below the brightness and contrast entries: the Format Shape sheet on its
+// picture page.
+constexpr unsigned kPictureOptionsText = 67749;
+constexpr RibbonElement kPictureOptions[] = {Button(30209, kPictureOptionsText, 2, 2)};
+
 constexpr RibbonElement kPictureToolsAdjust[] = {
-    Own(kGallery, 30200, 2213, 0, 0), Own(kGallery, 30201, 2215, 1, 1), Button(30206, 4317, 6, 6), Separator(),
-    Own(kGallery, 30202, 2216, 2, 2), Button(30203, 2222, 3, 3),        Button(30204, 2223, 4, 4), Separator(),
+    OwnGallery(30200, 2213, 0, 0, kPictureOptions),
+    OwnGallery(30201, 2215, 1, 1, kPictureOptions),
+    Button(30206, 4317, 6, 6),
+    Separator(),
+    Own(kGallery, 30202, 2216, 2, 2),
+    Button(30203, 2222, 3, 3),
+    Button(30204, 2223, 4, 4),
+    Separator(),
     Button(30205, 2224, 5, 5),
 };
 

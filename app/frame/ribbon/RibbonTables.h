@@ -99,6 +99,10 @@ constexpr RibbonElement Split(int id, unsigned label, int small, int large, Ribb
   return {RibbonElementKind::kSplit, id, label, small, large, 0, items};
 }
 constexpr RibbonElement Toggle(int id, unsigned label) { return {RibbonElementKind::kToggle, id, label}; }
+// A button that stays pressed while its command is checked: a tool, a mode.
+constexpr RibbonElement ToggleButton(int id, unsigned label, int small, int large) {
+  return {RibbonElementKind::kToggle, id, label, small, large};
+}
 constexpr RibbonElement Separator() { return {RibbonElementKind::kSeparator}; }
 // The element with key tips of its own and of its drop-down.
 constexpr RibbonElement WithKeys(RibbonElement element, const char* keys, const char* menuKeys = "") {

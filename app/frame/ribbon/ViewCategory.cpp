@@ -19,7 +19,7 @@ constexpr RibbonElement kViewZoom[] = {
     Button(30310, 2171, 5, 5),         Button(30311, kViewZoom100Caption, 10, 10),
     Button(30312, 2172, 12, kNoImage), Button(30313, 2173, 14, kNoImage),
     Button(30316, 2156, 13, kNoImage), Separator(),
-    Button(4124, 2376, 16, 16),        Button(8087, 2174, 4, 4),
+    Button(4124, 2376, 16, 16),        ToggleButton(8087, 2174, 4, 4),
 };
 
 constexpr RibbonElement kViewPanes[] = {

@@ -127,6 +127,7 @@ void CBackStagePageNew::BuildControls() {
   m_preview->Bind(wxEVT_PAINT, &CBackStagePageNew::OnPaintPreview, this);
   auto* create = new wxButton(this, kCreate, LoadResString(BackStageStrings::kCreate));
   create->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCreateDocument(); });
+  Bind(wxEVT_CHAR_HOOK, &CBackStagePageNew::OnCharHook, this);
   m_units[0] = new wxRadioButton(this, kUnitMetric, LoadResString(BackStageStrings::kUnitMetric), wxDefaultPosition,
                                  wxDefaultSize, wxRB_GROUP);
   m_units[1] = new wxRadioButton(this, kUnitUS, LoadResString(BackStageStrings::kUnitUS));
@@ -296,6 +297,18 @@ void CBackStagePageNew::DrawPreview(Gdiplus::Graphics& g, const tagTemplateData&
   wrapped.SetTrimming(Gdiplus::StringTrimmingEllipsisWord);
   const Gdiplus::RectF inner(frame.X + 8, frame.Y + 8, frame.Width - 16, frame.Height - 16);
   g.DrawString(item.description.c_str(), -1, &body, inner, &wrapped, &bodyText);
+}
+
+void CBackStagePageNew::FocusGallery() { m_gallery->SetFocus(); }
+
+// The search box's Return runs the search.
+void CBackStagePageNew::OnCharHook(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+  wxWindow* focus = FindFocus();
+  if (!enter || event.HasAnyModifiers() || (focus && (focus == m_search || m_search->IsDescendant(focus))))
+    return event.Skip();
+  CallAfter([this] { OnCreateDocument(); });
 }
 
 void CBackStagePageNew::OnCreateDocument() {

@@ -5,7 +5,8 @@
 // of the selected entry with its name and description on the right; above
 // them a search box, beside them Create and the unit system of new
 // documents. Create makes a blank document, a document from the selected
-// template or opens the selected example, and closes the backstage view.
+// template or opens the selected example, and closes the backstage view;
+// Return does the same anywhere on the page but in the search box.
 #include <wx/panel.h>
 
 #include <string>
@@ -47,6 +48,8 @@ class CBackStagePageNew : public wxPanel {
   // An item became highlighted or selected; byClick for a mouse click.
   void OnHighlightItem(int index, bool byClick);
   void OnCreateDocument();
+  // The gallery takes the keyboard, so that Return creates its entry.
+  void FocusGallery();
   void NewFromTemplate(const std::wstring& templateKey);
   void OnUnitMetric();
   void OnUnitUS();
@@ -68,6 +71,7 @@ class CBackStagePageNew : public wxPanel {
   void CheckUnitButton();
   void AddTemplatesOf(const TemplateCatalogue& catalogue, const std::wstring& key);
   void OnPaintPreview(wxPaintEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   // The selected item's name, description and an example's picture.
   static void DrawPreview(Gdiplus::Graphics& g, const tagTemplateData& item, wxSize size);
   // The unit system of a unit button (0 metric, 1 US, 2 other).

@@ -1,7 +1,7 @@
 // The context help pane of the program: it opens at the index, the drawing
 // tools show their pages in it, back and forward walk what it showed, a
 // topic without a page shows a page of ours that names it, and the help
-// command shows and hides the pane at its index.
+// command, and the ribbon's "?", show and hide the pane at its index.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
@@ -171,6 +171,14 @@ TEST_F(HelpPaneTest, TheHelpCommandShowsThePaneAtItsIndexAndHidesIt) {
   EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
   RunCommand(CommandIds::kContextHelpPane);
   EXPECT_FALSE(pane.IsShown());
+
+  // The ribbon's "?" does the same.
+  wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+  wxRibbonBarEvent help(wxEVT_RIBBONBAR_HELP_CLICK, ribbon.GetId());
+  help.SetEventObject(&ribbon);
+  ribbon.ProcessWindowEvent(help);
+  EXPECT_TRUE(pane.IsShown());
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
 }
 
 }  // namespace

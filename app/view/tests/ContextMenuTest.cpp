@@ -140,7 +140,10 @@ const Names kShapeEntries = {L"Cut",
                              L"Order",
                              L"Rotate or Flip",
                              L"Group (disabled)",
-                             L"Ungroup (disabled)"};
+                             L"Ungroup (disabled)",
+                             L"",
+                             L"Click Event...",
+                             L"Insert Symbol..."};
 
 Names Followed(Names top, const Names& rest) {
   top.insert(top.end(), rest.begin(), rest.end());

@@ -220,6 +220,35 @@ TEST_F(GanttCommandsTest, ATasksHyperlinkAndItsColumnAreOneStep) {
   EXPECT_TRUE(Saved() == after);
 }
 
+TEST_F(GanttCommandsTest, WithSeveralTasksTheHyperlinkCommandEditsTheChartsOwnLinks) {
+  Chart().GetHyperLinkSheet().AssignFrom(std::vector<DGHyperLink>{});
+  SelectRows({0, 2});
+  const std::string before = Saved();
+  std::vector<std::wstring> opened;
+  answers.links = [&opened](CHyperLinkDlg& dialog) {
+    for (const DGHyperLink& link : dialog.GetLinks()) opened.push_back(link.Address);
+    return hyperlink_script::AnswerWebLink(dialog, L"https://example.org/programme");
+  };
+  Run(CommandIds::kGanttHyperlink);
+  ASSERT_EQ(opened.size(), 1u) << "the chart without links opens with a new one";
+  ASSERT_EQ(Chart().GetHyperLinkSheet().GetCount(), 1) << "the entry is kept, not thrown away";
+  EXPECT_EQ(Chart().GetHyperLinkSheet().GetAt(0)->Address, L"https://example.org/programme");
+  for (const auto& task : Chart().Tasks) EXPECT_EQ(task->HyperLinks.GetCount(), 0) << "no task's links change";
+  EXPECT_EQ(Actions().GetUndoDepth(), 1);
+
+  opened.clear();
+  answers.links = [&opened](CHyperLinkDlg& dialog) {
+    for (const DGHyperLink& link : dialog.GetLinks()) opened.push_back(link.Address);
+    return wxID_CANCEL;
+  };
+  SelectRows({0, 1});
+  Run(CommandIds::kGanttHyperlink);
+  EXPECT_EQ(opened, std::vector<std::wstring>{L"https://example.org/programme"}) << "it opens on the chart's links";
+  Deselect();
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == before) << "one step takes the chart's link away again";
+}
+
 TEST_F(GanttCommandsTest, TheUpdateRulesFollowTheSelection) {
   const int always[] = {CommandIds::kGanttDateSettings, CommandIds::kGanttInsertColumn, CommandIds::kGanttRollLater,
                         CommandIds::kGanttExportText};

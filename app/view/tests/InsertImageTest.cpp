@@ -1,13 +1,19 @@
 // Pictures inserted into the drawing view: a picture file or a bitmap
 // becomes a shape in the middle of the view as one undo step, large ones
 // shown at most 3000 page units long; a file that gives no picture
-// inserts nothing.
+// inserts nothing. A picture file that is no metafile brings up the
+// picture tools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/view/CEditorView.h"
+#include "app/view/events/ContextCategoryEvent.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -83,6 +89,34 @@ TEST_F(InsertImageTest, ALargeBitmapIsShownAtMost3000Long) {
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->GetWidth(), 3000u) << "a memory bitmap is kept at the size shown";
   EXPECT_EQ(kept->GetHeight(), 1500u);
+}
+
+TEST_F(InsertImageTest, APictureFileShowsThePictureToolsButAMetafileDoesNot) {
+  // The frame keeps hearing the view after the test's end.
+  auto told = std::make_shared<std::vector<std::pair<int, ContextCategoryAction>>>();
+  frame->Bind(EVT_CONTEXT_CATEGORY, [told](wxCommandEvent& event) {
+    told->emplace_back(event.GetInt(), static_cast<ContextCategoryAction>(event.GetExtraLong()));
+  });
+  const auto toldTo = [told](ContextCategoryAction action) {
+    return std::count(told->begin(), told->end(), std::make_pair(ContextIds::kPictureTools, action)) > 0;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool tools;
+  } cases[] = {
+      {"photo.PNG", PictureTest::PictureFile("image/png", 30, 20), true},
+      {"drawing.WMF", "not a metafile", false},
+      {"damaged.png", "not a picture", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    told->clear();
+    view->InsertPictureFile(Write(c.name, c.bytes));
+    QuilloGuiTest::PumpEvents();
+    EXPECT_EQ(toldTo(ContextCategoryAction::kShow), c.tools);
+    EXPECT_EQ(toldTo(ContextCategoryAction::kActivate), c.tools) << "the picture tools become the active tab";
+  }
 }
 
 }  // namespace

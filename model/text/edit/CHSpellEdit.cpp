@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/document/settings/Config.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Folders.h"
 #include "platform/core/SteadyClock.h"
@@ -311,6 +312,8 @@ void CHSpellEdit::OnCommand(unsigned id) {
 }
 
 void CHSpellEdit::DrawSpellingErrors(Gdiplus::Graphics& graphics) const {
+  // The automatic check switched off in the settings shows no marks.
+  if (!GetGlobalConfig().SpellCheck) return;
   CRect client;
   GetClientRect(&client);
   Gdiplus::Pen red(Gdiplus::Color(255, 255, 0, 0), 1);

@@ -89,7 +89,8 @@ class CHSpellEdit : public CRichEditCtrl {
   bool OnRButtonUp(Gdiplus::Point point);
   const std::vector<std::wstring>& Suggestions() const { return m_suggestions; }
   void OnCommand(unsigned id);
-  // Red zigzags under the error records, clipped to the client area.
+  // Red zigzags under the error records, clipped to the client area; none
+  // while the automatic check is off in the settings ("SpellCheck").
   void DrawSpellingErrors(Gdiplus::Graphics& graphics) const;
 
  protected:

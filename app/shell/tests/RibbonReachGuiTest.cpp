@@ -1,0 +1,230 @@
+// Commands reached the way a user reaches them, with the system pointer on
+// the ribbon's buttons and on the drawing: a picture inserted from a file
+// through Insert > Picture, a chart inserted, one of its series picked and
+// its Format Series sheet opened, the page panned with View > Pan, a theme
+// chosen in the Page Layout gallery, and a chosen tool shown pressed.
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/uiaction.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/format/chart/CChartSeriesOptions.h"
+#include "app/format/chart/CFormatChartDlg.h"
+#include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/GalleryDropDown.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/testing/WindowCapture.h"
+#include "app/view/CEditorView.h"
+#include "app/view/events/ContextCategoryEvent.h"
+#include "model/chart/DGChart.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/testing/SavedXml.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+
+namespace {
+
+using Gdiplus::PointF;
+
+constexpr unsigned kPictureToolsTitle = 2209;
+
+class RibbonReachGuiTest : public EditorAppFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start({WritePackage("reach.dgdx", {L"Plan"}).wstring()}));
+    CMainFrame::Get()->Maximize();
+    QuilloGuiTest::PumpEvents();
+  }
+
+  static wxRibbonBar& Ribbon() { return *CMainFrame::Get()->GetRibbonBar(); }
+  static DGPage& Page() { return *ActiveView()->GetActivePage(); }
+  static DGItem* LastItem() {
+    DGObject* last = Page().GetActiveLayer()->GetLastChild();
+    return last ? last->ObjToItem() : nullptr;
+  }
+
+  void ClickAtScreen(wxPoint screen) {
+    ASSERT_TRUE(simulator.MouseMove(screen));
+    QuilloGuiTest::PumpEvents();
+    ASSERT_TRUE(simulator.MouseClick());
+    QuilloGuiTest::PumpEvents();
+  }
+  // Shows the tab of the command's button and clicks the button.
+  void ClickRibbonButton(int id) {
+    wxRibbonButtonBar* bar = BarWithButton(Ribbon(), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxWindow* tab = bar;
+    while (tab && !dynamic_cast<wxRibbonPage*>(tab)) tab = tab->GetParent();
+    ASSERT_NE(tab, nullptr);
+    Ribbon().SetActivePage(static_cast<wxRibbonPage*>(tab));
+    QuilloGuiTest::PumpEvents();
+    ASSERT_TRUE(bar->IsShownOnScreen()) << id << " shows on its tab";
+    const wxRect item = bar->GetItemRect(id);
+    ClickAtScreen(bar->ClientToScreen(wxPoint(item.x + item.width / 2, item.y + item.height / 3)));
+  }
+  // The page point in the window, in screen pixels.
+  static wxPoint OnScreen(PointF page) {
+    ActiveView()->PageToClient(page);
+    return ActiveView()->ClientToScreen(wxPoint(static_cast<int>(page.X), static_cast<int>(page.Y)));
+  }
+
+  static bool SameImage(const wxImage& a, const wxImage& b) {
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+  }
+  template <class T>
+  static wxWindow* FindChild(wxWindow& window) {
+    if (dynamic_cast<T*>(&window)) return &window;
+    for (wxWindow* child : window.GetChildren())
+      if (wxWindow* found = FindChild<T>(*child)) return found;
+    return nullptr;
+  }
+  static wxWindow* FindGallery(wxWindow& window, int id) {
+    if (auto* element = dynamic_cast<CRibbonListButton*>(&window); element && element->GetCommandId() == id)
+      return element;
+    for (wxWindow* child : window.GetChildren())
+      if (wxWindow* found = FindGallery(*child, id)) return found;
+    return nullptr;
+  }
+
+  wxUIActionSimulator simulator;
+};
+
+TEST_F(RibbonReachGuiTest, InsertPictureTakesAFileAndShowsThePictureTools) {
+  const std::filesystem::path picture = folder.Path() / "logo.PNG";
+  wxImage image(48, 24);
+  image.SetRGB(wxRect(0, 0, 48, 24), 200, 40, 40);
+  ASSERT_TRUE(image.SaveFile(picture.string(), wxBITMAP_TYPE_PNG));
+  answers.filePath = picture.string();
+
+  ClickRibbonButton(CommandIds::kInsertPicture);
+  DGItem* inserted = LastItem();
+  ASSERT_NE(inserted, nullptr);
+  EXPECT_NE(inserted->ObjToImage(), nullptr) << "the file became a picture";
+  EXPECT_TRUE(CMainFrame::Get()->IsContextCategoryShown(ContextIds::kPictureTools));
+  EXPECT_EQ(Ribbon().GetPage(Ribbon().GetActivePage())->GetLabel(), wxString(LoadResString(kPictureToolsTitle)))
+      << "the picture tools are the active tab";
+}
+
+TEST_F(RibbonReachGuiTest, AChartsSeriesPickedInTheWindowOpensFormatSeries) {
+  ClickRibbonButton(CommandIds::kInsertSampleChart);
+  DGItem* inserted = LastItem();
+  DGChart* chart = inserted ? inserted->ObjToChart() : nullptr;
+  ASSERT_NE(chart, nullptr);
+
+  const Gdiplus::RectF& bar = chart->GetSeriesCollection()[1]->GetPoints()[2]->m_rect;
+  PointF onSeries(bar.X + bar.Width / 2, bar.Y + bar.Height / 2);
+  chart->ToWorld(onSeries);
+  ClickAtScreen(OnScreen(onSeries));
+  // The first click may select the chart; the next one picks in it.
+  if (ActiveView()->GetActiveObj() == chart && chart->SelSubItemType() != DGChart::kSubSeries)
+    ClickAtScreen(OnScreen(onSeries));
+  ASSERT_EQ(ActiveView()->GetActiveObj(), chart);
+  EXPECT_EQ(chart->SelSubItemType(), DGChart::kSubSeries);
+  EXPECT_EQ(chart->SelSeriesIndex(), 1);
+  EXPECT_FALSE(ActiveView()->GetToolSet()->GetActiveTool()->GetChartCpts().empty()) << "the series shows handles";
+
+  ClickRibbonButton(CommandIds::kFormatChartSeries);
+  CFormatChartDlg* sheet = CFormatChartDlg::Find(CMainFrame::Get());
+  ASSERT_NE(sheet, nullptr) << "Format Series opened the sheet";
+  EXPECT_TRUE(sheet->IsShown());
+  EXPECT_EQ(sheet->GetActivePage(), static_cast<ChartPageBase*>(&sheet->GetSeriesPage())) << "on the series options";
+  sheet->Close();
+  QuilloGuiTest::PumpEvents();
+}
+
+TEST_F(RibbonReachGuiTest, ThePanToolDragsThePageAcrossTheWindow) {
+  ClickRibbonButton(CommandIds::kPanTool);
+  ASSERT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolMovePage);
+  const Gdiplus::Point before = Page().GetScrollPoint();
+  const wxSize client = ActiveView()->GetClientSize();
+  const wxPoint from = ActiveView()->ClientToScreen(wxPoint(client.x / 2, client.y / 2));
+  ASSERT_TRUE(simulator.MouseMove(from));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  for (int step = 1; step <= 5; ++step) {
+    ASSERT_TRUE(simulator.MouseMove(from + wxPoint(-20 * step, -16 * step)));
+    QuilloGuiTest::PumpEvents();
+  }
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  EXPECT_NE(Page().GetScrollPoint().X, before.X) << "the drag scrolled the page";
+
+  ClickRibbonButton(CommandIds::kPanTool);
+  EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect) << "clicked again: the pointer";
+}
+
+TEST_F(RibbonReachGuiTest, AThemeClickedInThePageLayoutGalleryBecomesThePagesTheme) {
+  DGPage& page = Page();
+  auto* box = static_cast<DGItem*>(page.CreateObject("Rectangle", true));
+  page.GetActiveLayer()->AppendChild(box, true);
+  box->InitData({100, 100, 160, 90}, true, false);
+  box->GetFormat().SetQuickMaskForce(3);
+  page.GetActiveLayer()->PlaceShapeIntoBSP(box);
+  const std::string before = SavedXml(page);
+
+  CMainFrame::Get()->BuildAllCategoryPanels();
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindGallery(Ribbon(), CommandIds::kThemeGallery));
+  ASSERT_NE(gallery, nullptr);
+  wxWindow* tab = gallery;
+  while (tab && !dynamic_cast<wxRibbonPage*>(tab)) tab = tab->GetParent();
+  Ribbon().SetActivePage(static_cast<wxRibbonPage*>(tab));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(gallery->IsShownOnScreen());
+  ASSERT_GT(gallery->GetCount(), 2u);
+  // The gallery's button below its scroll arrows opens every theme.
+  const wxSize size = gallery->GetClientSize();
+  ClickAtScreen(gallery->ClientToScreen(wxPoint(size.x - 6, size.y - 6)));
+  GalleryDropDown* entries = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (!entries) entries = dynamic_cast<GalleryDropDown*>(FindChild<GalleryDropDown>(*window));
+  ASSERT_NE(entries, nullptr) << "the drop-down opened";
+  const wxRect third = entries->ItemRect(2);
+  ASSERT_TRUE(
+      simulator.MouseMove(entries->ClientToScreen(wxPoint(third.x + third.width / 2, third.y + third.height / 2))));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+  const std::wstring chosen = CMainFrame::Get()->GetThemes()[1].GetName();
+  EXPECT_EQ(ActiveDocument()->GetTheme().GetName(), chosen);
+  EXPECT_NE(SavedXml(page), before) << "the shape took the theme's look";
+}
+
+TEST_F(RibbonReachGuiTest, AChosenDrawingToolShowsPressedOnTheRibbon) {
+  wxRibbonButtonBar* bar = BarWithButton(Ribbon(), CommandIds::kRectangleTool);
+  ASSERT_NE(bar, nullptr);
+  const wxRect item = bar->GetItemRect(CommandIds::kRectangleTool);
+  // The button as drawn with the pointer away from it.
+  const auto shown = [&] {
+    EXPECT_TRUE(simulator.MouseMove(ActiveView()->ClientToScreen(wxPoint(5, 5))));
+    QuilloGuiTest::PumpEvents();
+    wxUpdateUIEvent::ResetUpdateTime();
+    CMainFrame::Get()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    bar->Refresh();
+    QuilloGuiTest::PumpEvents();
+    return QuilloGuiTest::CaptureWindow(*bar).GetSubImage(item);
+  };
+  ClickRibbonButton(CommandIds::kSelectTool);
+  const wxImage released = shown();
+  ClickRibbonButton(CommandIds::kRectangleTool);
+  ASSERT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolRect);
+  const wxImage pressed = shown();
+  EXPECT_FALSE(SameImage(released, pressed)) << "the rectangle tool's button shows pressed";
+  RunCommand(CommandIds::kSelectTool);
+  EXPECT_TRUE(SameImage(released, shown())) << "and released again with the pointer tool";
+}
+
+}  // namespace
