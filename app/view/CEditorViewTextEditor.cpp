@@ -203,6 +203,8 @@ void CEditorView::OnViewChar(wxKeyEvent& event) {
     // The paint places the editor of the session the key opened.
     OnChangeRichedit();
     Refresh(false);
+  } else if (EditedTable()) {
+    EditorChanged();
   }
 }
 
