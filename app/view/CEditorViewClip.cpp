@@ -57,7 +57,8 @@ DGItem* CEditorView::ActiveClipFrame() const {
   return item && item->GetObjectType() == eObjClip ? item : nullptr;
 }
 
-// A file name without an extension takes the chosen type's.
+// A file name without an extension takes the chosen type's. Once the
+// frame has done its work, saved or refused, the select tool takes over.
 void CEditorView::ClipView() {
   DGItem* frame = ActiveClipFrame();
   if (!frame) return;
@@ -71,12 +72,14 @@ void CEditorView::ClipView() {
   if (!page) return;
   const RectF crop = CropArea(*frame, *page);
   if (crop.Width > kLargestCrop || crop.Height > kLargestCrop) {
+    m_toolSet.SetActiveTool(eToolSelect);
     ViewInvalidateClient(kRepaintOverlay, false, false);
     wxMessageBox(StepNames::Load(kAreaTooLarge), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
     return;
   }
   if (!SavePageArea(*page, crop, chosen.GetFullPath().ToStdWstring(), type.mimeType))
     wxMessageBox(StepNames::Load(kNotSaved), wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
+  m_toolSet.SetActiveTool(eToolSelect);
   ViewInvalidateClient(kRepaintOverlay, false, false);
 }
 

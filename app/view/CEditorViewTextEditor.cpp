@@ -15,6 +15,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/DGGanttText.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
@@ -127,6 +128,8 @@ void CEditorView::LeaveTextEditing() {
 void CEditorView::EditorChanged() {
   OnChangeRichedit();
   if (DGTable* table = EditedTable()) table->OnCellChangeRichEdit();
+  if (DGGantt* chart = EditedGantt())
+    if (DGGanttText* text = chart->GetEditingCell()) text->OnCellChangeRichEdit();
   RefreshEditor();
 }
 
@@ -210,6 +213,8 @@ void CEditorView::OnViewChar(wxKeyEvent& event) {
     // The paint places the editor of the session the key opened.
     OnChangeRichedit();
     Refresh(false);
+  } else if (EditedTable()) {
+    EditorChanged();
   }
 }
 

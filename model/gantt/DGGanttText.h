@@ -21,6 +21,19 @@ class DGGanttText : public DGTextCell {
   // An element named name ("GanttText" when null) with "X", "Y", "Width",
   // "Height", "ExtendMode" and "Text"; a comment adds its "TextFormat".
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags, const char* name) override;
+
+  // While the text is edited in place in a shown chart, it follows what is
+  // typed: a width-following text (a bar comment) takes the width of the
+  // editor's text, a right-anchored one keeping its right edge; any other
+  // text notes the height its lines need. The editor then lies over the
+  // text again and the view repaints.
+  void OnCellChangeRichEdit() override;
+  // The width-following text takes the width of the editor's text.
+  void UpdateTextSize();
+
+ private:
+  // Width becomes the given one; a right-anchored text keeps its right edge.
+  void FollowWidth(float width);
 };
 
 // A copy of the text, null for null.

@@ -73,6 +73,9 @@ class DGLayout {
   // position; the result is the sub-list entry it follows (the parent's ID:
   // the front, -1: the end), or -2 when there is no proposal.
   static int orgBestAppendPos(DGItem* parent, DGItem* added, Gdiplus::PointF& position);
+  // The order of two newly connected members. No ordering is made: the
+  // answer is always -1, which leaves the sub list as it stands.
+  static int orgBestOrderForCntNew(DGItem* first, DGItem* second);
 
   // Collapse (Toggle) hides the branch below the item, Drill everything of
   // its chart outside its branch; StopToggle and StopDrill show again what

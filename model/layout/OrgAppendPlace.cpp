@@ -258,3 +258,5 @@ int DGLayout::orgBestAppendPos(DGItem* parent, DGItem* added, PointF& position) 
   if (!page || !added) return kNoProposal;
   return AppendPlace(*parent, *added, *page).Propose(position);
 }
+
+int DGLayout::orgBestOrderForCntNew(DGItem* /*first*/, DGItem* /*second*/) { return -1; }

@@ -35,6 +35,7 @@ class Action;
 class DGDocument;
 class DGItem;
 class DGPage;
+class DGTable;
 class DGText;
 class DGTimerHost;
 class DGTool;
@@ -273,8 +274,9 @@ class DGView {
   DGItem* GetEditedTextOwner();
   // A typed character. While a block is edited the editor hands it here
   // before it inserts it: a new typing or backspace run opens an undo
-  // step. Otherwise a key other than Escape and Tab on a selected item
-  // starts editing its active block, else its first one, with the key.
+  // step. Otherwise a key other than Escape and Tab on a selected table
+  // goes to its selected cell; on another selected item it starts editing
+  // its active block, else its first one, with the key.
   virtual void OnChar(unsigned ch, unsigned repeat, unsigned flags);
   // A navigation or modifier key pressed or released in the editor, handed
   // to the view first; a view that uses a key itself sets the key-handled
@@ -345,6 +347,8 @@ class DGView {
   enum class TypingRun { None, Typing, Backspace };
   // Files a step with the document's undo manager, its redo list emptied.
   void FileEditingStep(std::unique_ptr<Action> step);
+  // A key typed with the table selected opens its selected cell with it.
+  void TypeIntoTable(DGTable& table, unsigned ch, unsigned repeat, unsigned flags);
   TypingRun m_typingRun = TypingRun::None;
   bool m_bKeyHandled = false;
   std::wstring m_preBackspaceRtf;

@@ -9,6 +9,7 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
+#include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
 #include "model/text/edit/TextRichEdit.h"
@@ -59,6 +60,10 @@ void DGView::OnChar(unsigned ch, unsigned repeat, unsigned flags) {
   }
   // A session of a block that is not the active text goes on undisturbed.
   if (ch == kEscape || ch == kTab || DGText::RichEdit().GetParentView() == this) return;
+  if (DGTable* table = GetActiveObj() ? GetActiveObj()->ObjToTable() : nullptr) {
+    TypeIntoTable(*table, ch, repeat, flags);
+    return;
+  }
   DGItem* item = GetActiveObj();
   // A shape whose text is locked keeps it: no key opens it.
   if (!item || item->IsLockFlag(DGProtectionSheetU::kLockTextEdit)) return;
@@ -98,4 +103,12 @@ void DGView::FileEditingStep(std::unique_ptr<Action> step) {
   ActionManager& undo = m_document->GetActionManager();
   undo.EmptyRedoStack();
   undo.AddUndoAction(step.release());
+}
+
+// The key opens the selected cell (the first cell when none is), whose
+// text it replaces, and reaches the table's editor as typed there: the
+// editor hands it back to the view for the typing step first.
+void DGView::TypeIntoTable(DGTable& table, unsigned ch, unsigned repeat, unsigned flags) {
+  table.StartEditCell(-1);
+  if (table.GetEditingCell()) table.GetEditor().OnChar(ch, repeat, flags);
 }

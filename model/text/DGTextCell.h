@@ -187,6 +187,9 @@ class DGTextCell {
                             bool upright);
   // Moves the visible editor onto the text rectangle, in client pixels.
   void PlaceEditor(TextRichEdit& editor);
+  // The height the lines need at the text's width, in page units, at
+  // least kLeastTextHeight.
+  int LinesHeight();
   // The view event that tells the program a cell is being edited, and the
   // editor's zoom against the page's.
   virtual int EditStartEvent() const { return 11; }

@@ -70,9 +70,7 @@ void DGTextCell::OnCellChangeRichEdit() {
   DGView* view = m_owner->GetDGView();
   TextRichEdit* editor = GetRichEdit(false);
   if (!view || !editor) return;
-  const float s = GetDPI().GetDevScale();
-  const int measured = GetTotalHeightOnAllLines(RoundHalfAway(m_rect.Width * s), false);
-  const int height = std::max(RoundHalfAway(measured / s), kLeastTextHeight);
+  const int height = LinesHeight();
   if (height != m_nTextHeight) {
     m_nTextHeight = height;
     // A resize of the owner like any other, but recording nothing: the
@@ -84,6 +82,12 @@ void DGTextCell::OnCellChangeRichEdit() {
     view->ViewInvalidateShapes(DGOpeAssist::GetUnionDirtyRect(), true, true, false);
   }
   PlaceEditor(*editor);
+}
+
+int DGTextCell::LinesHeight() {
+  const float s = GetDPI().GetDevScale();
+  const int measured = GetTotalHeightOnAllLines(RoundHalfAway(m_rect.Width * s), false);
+  return std::max(RoundHalfAway(measured / s), kLeastTextHeight);
 }
 
 void DGTextCell::EndCellEdit() {

@@ -7,7 +7,10 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/engine/ProcessSwitches.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/ItemStepHelpers.h"
 
 ItemAction::ItemAction(DGPage* page, std::wstring name, Gdiplus::RectF dirty)
@@ -34,7 +37,13 @@ void ItemAction::AddNeedBuildItems(std::vector<DGItem*> items) {
 }
 
 void ItemAction::SaveActiveObjIDsTo(std::vector<unsigned long>& ids) {
-  if (ItemSteps::SelectionIDs(GetView(), ids)) m_textIndex = -1;
+  DGView* view = GetView();
+  if (ItemSteps::SelectionIDs(view, ids)) {
+    m_textIndex = -1;
+    return;
+  }
+  DGItem* active = view ? view->GetActiveObj() : nullptr;
+  if (DGText* text = active ? view->GetActiveText() : nullptr) m_textIndex = active->GetTextSheet().GetTextIndex(text);
 }
 
 void ItemAction::SetActiveObjIDBackup(unsigned long id) {
@@ -74,9 +83,23 @@ bool ItemAction::Switch() {
     if (DGItem* item = object ? object->ObjToItem() : nullptr) item->BuildDependents();
   }
   SwapActiveObjs();
-  ItemSteps::SelectByIDs(*page, *tool, m_selectionIDs);
+  if (!SelectSavedText(*page, *tool)) ItemSteps::SelectByIDs(*page, *tool, m_selectionIDs);
   DGConnectLine::RespawnAllJumps(page, m_dirty);
   ItemSteps::Repaint(*view, m_dirty);
   document->SetModified(true);
+  return true;
+}
+
+bool ItemAction::SelectSavedText(DGPage& page, DGTool& tool) const {
+  if (m_textIndex == -1 || tool.GetToolsType() != eToolTextBlock) return false;
+  DGItem* first = nullptr;
+  for (const unsigned long id : m_selectionIDs)
+    if ((first = ItemSteps::ItemByID(page, id))) break;
+  DGText* text = first ? first->GetTextSheet().GetAt(m_textIndex) : nullptr;
+  if (!text) return false;
+  // The text tools must not take the restored block for the user's choice.
+  SetActionSelect(true);
+  tool.SelectText(text);
+  SetActionSelect(false);
   return true;
 }

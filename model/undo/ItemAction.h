@@ -14,6 +14,7 @@
 
 class DGItem;
 class DGPage;
+class DGTool;
 
 class ItemAction : public Action {
  public:
@@ -41,6 +42,10 @@ class ItemAction : public Action {
   DGPage* FindPage() const;
   // Switches the recorded tiles with the page's.
   void SwapTiles(DGPage& page);
+  // With the text block tool active, selects the block that was active in
+  // the state switched to, in the first of its items; false when there is
+  // no such block, and the items are selected instead.
+  bool SelectSavedText(DGPage& page, DGTool& tool) const;
 
   unsigned long m_pageID = 0;
   int m_textIndex = -1;

@@ -23,7 +23,7 @@
 namespace {
 
 // Answers the save dialog with a path and a filter, and message boxes
-// with OK, counting them.
+// with OK, counting them; or cancels the save dialog.
 class SaveAnswers : public wxModalDialogHook {
  public:
   SaveAnswers() { Register(); }
@@ -31,6 +31,7 @@ class SaveAnswers : public wxModalDialogHook {
   wxString path;
   int filter = 0;
   int messages = 0;
+  bool cancel = false;
 
  protected:
   int Enter(wxDialog* dialog) override {
@@ -39,6 +40,7 @@ class SaveAnswers : public wxModalDialogHook {
       ++messages;
       return wxID_OK;
     }
+    if (cancel) return wxID_CANCEL;
     files->SetFilterIndex(filter);
     return QuilloGuiTest::ChooseFile(*files, path);
   }
@@ -63,7 +65,6 @@ class ClipViewTest : public ShownViewFixture {
 
 TEST_F(ClipViewTest, TheChosenTypeNamesAFileWithoutExtension) {
   DGClipObj crop({90, 90}, {210, 160}, page);
-  tool->SelectObject(&crop);
   const struct {
     int filter;
     const char* name;
@@ -73,6 +74,9 @@ TEST_F(ClipViewTest, TheChosenTypeNamesAFileWithoutExtension) {
       {2, "crop", "crop.gif", "GIF8"}, {4, "crop", "crop.png", "\x89PNG"}, {1, "shot.jpg", "shot.jpg", "\xff\xd8"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.saved);
+    // Each save hands over to the select tool: the frame is taken up again.
+    view->GetToolSet()->SetCurrentTool(tool.get());
+    tool->SelectObject(&crop);
     answers.filter = c.filter;
     answers.path = (folder.Path() / c.name).string();
     view->ClipView();
@@ -86,6 +90,7 @@ TEST_F(ClipViewTest, TheChosenTypeNamesAFileWithoutExtension) {
   EXPECT_EQ(picture->GetWidth(), 120u) << "the frame's box";
   EXPECT_EQ(picture->GetHeight(), 70u);
   EXPECT_EQ(answers.messages, 0);
+  EXPECT_EQ(view->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
 }
 
 TEST_F(ClipViewTest, EnterOnTheFrameKeepsWhatItShows) {
@@ -107,6 +112,15 @@ TEST_F(ClipViewTest, AnAreaTooLargeIsRefused) {
   view->ClipView();
   EXPECT_EQ(answers.messages, 1);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "large.png"));
+  EXPECT_EQ(view->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
+}
+
+TEST_F(ClipViewTest, ACancelledSaveKeepsTheFrameTool) {
+  DGClipObj crop({90, 90}, {210, 160}, page);
+  tool->SelectObject(&crop);
+  answers.cancel = true;
+  view->ClipView();
+  EXPECT_EQ(view->GetToolSet()->GetActiveTool(), tool.get());
 }
 
 }  // namespace

@@ -250,6 +250,26 @@ TEST_F(TableCommandsTest, TypingInACellIsUndoneAndRedone) {
   EXPECT_EQ(Table()->GetCellAt(0)->GetPlainText(), L"12.534");
 }
 
+// A key typed with cells selected opens the first of them and replaces its
+// text; with the table selected and no cell, the first cell takes it. The
+// typing is one undo step.
+TEST_F(TableCommandsTest, TypingWithCellsSelectedGoesToTheCell) {
+  Select({2, 4});
+  const int depth = Actions().GetUndoDepth();
+  Type(L"ab");
+  ASSERT_EQ(Table()->GetEditingCell(), Table()->GetCellAt(2));
+  EXPECT_EQ(Table()->GetEditor().GetWindowText(), L"ab");
+  EXPECT_EQ(Actions().GetUndoDepth(), depth + 1);
+  Table()->EndEditCell();
+  EXPECT_EQ(Table()->GetCellAt(2)->GetPlainText(), L"ab");
+
+  Select({});
+  Type(L"9");
+  ASSERT_EQ(Table()->GetEditingCell(), Table()->GetCellAt(0));
+  EXPECT_EQ(Table()->GetEditor().GetWindowText(), L"12.59");
+  Table()->EndEditCell();
+}
+
 TEST_F(TableCommandsTest, DeletingEveryRowDeletesTheTableAndUndoBringsItBack) {
   Select({0, 1, 3});
   const std::string before = Saved();

@@ -1,8 +1,11 @@
 #include "model/document/support/LocalizeUtil.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/StringConversions.h"
@@ -17,6 +20,8 @@ bool LocalizeUtil::s_bInited = false;
 std::map<std::wstring, std::wstring> LocalizeUtil::s_mapShapeStrings;
 std::map<std::string, std::string> LocalizeUtil::s_mapLibNames;
 std::map<std::string, std::string> LocalizeUtil::s_mapTemplates;
+std::vector<std::string> LocalizeUtil::s_vecShapeStrings;
+std::vector<std::string> LocalizeUtil::s_vecShapeNames;
 
 namespace {
 
@@ -27,31 +32,51 @@ void ReplaceFirst(std::string& text, const std::string& from, const std::string&
   if (at != std::string::npos) text.replace(at, from.size(), to);
 }
 
+// Calls take(literal) for each double-quoted literal of the formula, left
+// to right.
+template <typename Take>
+void ForEachLiteral(const std::string& formula, Take take) {
+  for (size_t open = formula.find('"'); open != std::string::npos;) {
+    const size_t close = formula.find('"', open + 1);
+    if (close == std::string::npos) break;
+    take(formula.substr(open + 1, close - open - 1));
+    open = formula.find('"', close + 1);
+  }
+}
+
+// Calls take(choice) for each choice of a list separated by ";".
+template <typename Take>
+void ForEachChoice(const std::string& list, Take take) {
+  size_t from = 0;
+  while (from <= list.size()) {
+    const size_t end = std::min(list.find(';', from), list.size());
+    take(list.substr(from, end - from));
+    from = end + 1;
+  }
+}
+
 // Each double-quoted literal of the formula, left to right, replaced at its
 // first occurrence in the text as it stands by then.
 std::string LocalizeLiterals(const std::string& formula) {
   std::string work = formula;
-  for (size_t open = formula.find('"'); open != std::string::npos;) {
-    const size_t close = formula.find('"', open + 1);
-    if (close == std::string::npos) break;
-    const std::string literal = formula.substr(open + 1, close - open - 1);
+  ForEachLiteral(formula, [&work](const std::string& literal) {
     ReplaceFirst(work, literal, LocalizeUtil::GetLocalShapeStr8(literal));
-    open = formula.find('"', close + 1);
-  }
+  });
   return work;
 }
 
 // A list of choices separated by ";", each choice looked up.
 std::string LocalizeChoices(const std::string& list) {
   std::string work = list;
-  size_t from = 0;
-  while (from <= list.size()) {
-    const size_t end = std::min(list.find(';', from), list.size());
-    const std::string choice = list.substr(from, end - from);
+  ForEachChoice(list, [&work](const std::string& choice) {
     ReplaceFirst(work, choice, LocalizeUtil::GetLocalShapeStr8(choice));
-    from = end + 1;
-  }
+  });
   return work;
+}
+
+bool IsListField(const DGProperty& field) {
+  const auto type = static_cast<Data_Value_Type>(field.Type);
+  return type == Data_Value_Type::FixedList || type == Data_Value_Type::VariableList;
 }
 
 void LocalizeMenu(FValue& menu) {
@@ -67,8 +92,7 @@ void LocalizeMenu(FValue& menu) {
 void LocalizeField(DGProperty& field) {
   if (!field.Label.empty()) field.Label = LocalizeUtil::GetLocalShapeStr(field.Label);
   if (!field.Prompt.empty()) field.Prompt = LocalizeUtil::GetLocalShapeStr(field.Prompt);
-  const auto type = static_cast<Data_Value_Type>(field.Type);
-  if (type != Data_Value_Type::FixedList && type != Data_Value_Type::VariableList) return;
+  if (!IsListField(field)) return;
   const std::string choices = field.Format.ResultStringU8();
   if (!choices.empty() && !field.Format.IsGuard()) field.Format.SetResultStringU8(LocalizeChoices(choices));
   const std::string value = field.Value.ResultStringU8();
@@ -100,6 +124,48 @@ void ReadNamePairs(const std::wstring& path, std::map<std::string, std::string>&
     const std::string_view local = SectionXml::AttributeText(entry, "Name");
     if (!english.empty() && !local.empty()) map[std::string(english)] = local;
   });
+}
+
+// Calls take(text) for each English text of the item that LocalizeShape
+// would look up: its menus' literals (or menu texts), its fields' labels,
+// prompts and list choices. Empty texts are skipped.
+template <typename Take>
+void ForEachShapeText(DGItem& item, Take take) {
+  const auto takeText = [&take](const std::string& text) {
+    if (!text.empty()) take(text);
+  };
+  for (DGAction* action : item.GetActionSheet()) {
+    if (action->Menu.IsNoFormula())
+      takeText(action->Menu.ResultStringU8());
+    else
+      ForEachLiteral(action->Menu.GetFormulaU8(), takeText);
+  }
+  for (DGProperty* field : item.GetPropertySheet()) {
+    takeText(WCSToUTF8(field->Label));
+    takeText(WCSToUTF8(field->Prompt));
+    if (IsListField(*field)) ForEachChoice(field->Format.ResultStringU8(), takeText);
+  }
+}
+
+// A table file of the generators: a root element with "Version" "7.9"
+// and one "String" element per entry with the attributes in order.
+using TableEntry = std::vector<std::pair<const char*, std::string>>;
+bool WriteStringTable(const std::wstring& path, const std::vector<TableEntry>& entries) {
+  rapidxml::xml_document<> document;
+  XmlParser::SaveDeclaration(&document, false);
+  rapidxml::xml_node<>* root = document.allocate_node(rapidxml::node_element, "ShapeStrings");
+  document.append_node(root);
+  SectionXml::AddAttribute(root, "Version", "7.9");
+  for (const TableEntry& entry : entries) {
+    rapidxml::xml_node<>* element = SectionXml::AppendElement(root, "String");
+    for (const auto& [name, value] : entry) SectionXml::AddAttribute(element, name, value);
+  }
+  return XmlParser::SaveToFile(path, &document, false);
+}
+
+// A file under the folder, by its folders and name.
+std::wstring FolderFile(const std::wstring& folder, const char* subfolder, const char* name) {
+  return Platform::WideFromPath(Platform::PathFromWide(folder) / subfolder / name);
 }
 
 std::wstring LocalName(const std::map<std::string, std::string>& map, const std::string& name) {
@@ -173,4 +239,46 @@ void LocalizeUtil::LoadLibNameMap() {
   s_mapTemplates.clear();
   ReadNamePairs(LocalizeProgramFile({"library", "LibNames_cn.xml"}), s_mapLibNames);
   ReadNamePairs(LocalizeProgramFile({"LibNames_cn", "_TemplateNames.xml"}), s_mapTemplates);
+}
+
+void LocalizeUtil::GenerateShapeString(DGItem* item) {
+  if (!item) return;
+  ForEachShapeText(*item, [item](const std::string& text) {
+    s_vecShapeStrings.push_back(text);
+    s_vecShapeNames.push_back(item->GetName8());
+  });
+}
+
+bool LocalizeUtil::SaveShapeString(const std::wstring& folder) {
+  const std::wstring path = FolderFile(folder, "library", "ShapeString.xml");
+  std::vector<TableEntry> entries;
+  std::set<std::string> known;
+  const auto add = [&entries, &known](const std::string& text, const std::string& shape) {
+    if (!text.empty() && known.insert(text).second) entries.push_back({{"NameU", text}, {"FromShape", shape}});
+  };
+  ForEachTableEntry(path, [&add](const rapidxml::xml_node<>& entry) {
+    add(std::string(SectionXml::AttributeText(entry, "NameU")),
+        std::string(SectionXml::AttributeText(entry, "FromShape")));
+  });
+  for (size_t i = 0; i < s_vecShapeStrings.size(); ++i) add(s_vecShapeStrings[i], s_vecShapeNames[i]);
+  s_vecShapeStrings.clear();
+  s_vecShapeNames.clear();
+  return WriteStringTable(path, entries);
+}
+
+bool LocalizeUtil::LocalizeShapeString(const std::wstring& folder) {
+  const std::wstring localPath = FolderFile(folder, "library", "ShapeString_cn.xml");
+  std::map<std::string, std::string> translations;
+  ForEachTableEntry(localPath, [&translations](const rapidxml::xml_node<>& entry) {
+    translations.emplace(SectionXml::AttributeText(entry, "NameU"), SectionXml::AttributeText(entry, "Name"));
+  });
+  std::vector<TableEntry> entries;
+  ForEachTableEntry(FolderFile(folder, "library", "ShapeString.xml"),
+                    [&entries, &translations](const rapidxml::xml_node<>& entry) {
+                      const std::string english(SectionXml::AttributeText(entry, "NameU"));
+                      const auto found = translations.find(english);
+                      const bool translated = found != translations.end() && !found->second.empty();
+                      entries.push_back({{"NameU", english}, {"Name", translated ? found->second : english}});
+                    });
+  return WriteStringTable(localPath, entries);
 }

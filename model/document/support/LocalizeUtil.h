@@ -7,6 +7,7 @@
 // stays as it is.
 #include <map>
 #include <string>
+#include <vector>
 
 class DGItem;
 
@@ -34,6 +35,20 @@ class LocalizeUtil {
   // of its list fields unless a guarded formula holds them.
   static void LocalizeShape(DGItem* item);
 
+  // Tools for the authors of the shape-string tables; the program itself
+  // never calls them. The folder is the one that holds "library".
+  // Collects the item's English texts, as LocalizeShape finds them, each
+  // with the name of the shape it came from.
+  static void GenerateShapeString(DGItem* item);
+  // Adds the texts collected so far, each text once, to the English table
+  // "library/ShapeString.xml" (its entries kept first) and forgets them.
+  // False when the table cannot be written.
+  static bool SaveShapeString(const std::wstring& folder);
+  // Writes the local table "library/ShapeString_cn.xml" with an entry per
+  // text of the English table: its translation so far, else the English
+  // text for the translators to replace. False when it cannot be written.
+  static bool LocalizeShapeString(const std::wstring& folder);
+
  protected:
   // Loads the shape-string and name tables once, on the first lookup.
   static void EnsureLoaded();
@@ -54,4 +69,8 @@ class LocalizeUtil {
   static std::map<std::wstring, std::wstring> s_mapShapeStrings;
   static std::map<std::string, std::string> s_mapLibNames;
   static std::map<std::string, std::string> s_mapTemplates;
+  // The texts GenerateShapeString collected and, at the same positions,
+  // the names of their shapes.
+  static std::vector<std::string> s_vecShapeStrings;
+  static std::vector<std::string> s_vecShapeNames;
 };

@@ -242,4 +242,29 @@ TEST_F(GanttTypedStepTest, ATypedValueIsOneUndoStep) {
   EXPECT_EQ(Manager().GetUndoDepth(), 1);
 }
 
+// A bar comment follows its text while it is typed: the comment before
+// the bar grows to the left, keeping its right edge at the bar, the one
+// after the bar grows to the right.
+TEST_F(GanttTypedStepTest, ABarCommentGrowsWithItsTypedText) {
+  for (const bool back : {false, true}) {
+    SCOPED_TRACE(back ? "after the bar" : "before the bar");
+    Chart().AddTaskText(Chart().Tasks[0].get(), back);
+    DGGanttTask& task = *Chart().Tasks[0];
+    DGGanttText& comment = back ? *task.BackComment : *task.FrontComment;
+    const Gdiplus::RectF before = comment.GetRect();
+    ASSERT_EQ(Chart().StartEditCell({kLeft + before.X + before.Width / 2, kTop + before.Y + before.Height / 2}), 0);
+    ASSERT_EQ(Chart().GetEditingCell(), &comment);
+    comment.GetRichEditCtrl().SetWindowText(L"a comment typed much longer than the one before");
+    comment.OnCellChangeRichEdit();
+    const Gdiplus::RectF grown = comment.GetRect();
+    EXPECT_GT(grown.Width, before.Width + 50);
+    EXPECT_FLOAT_EQ(grown.Width, static_cast<float>(comment.GetRichEditRect(false).Width()));
+    if (back)
+      EXPECT_FLOAT_EQ(grown.X, before.X);
+    else
+      EXPECT_FLOAT_EQ(grown.GetRight(), before.GetRight());
+    Chart().EndEditCell();
+  }
+}
+
 }  // namespace

@@ -225,4 +225,13 @@ TEST_F(OrgConnectionTest, ALopsidedRowGrowsOnItsShortSide) {
   EXPECT_NEAR(position.X, 170 - 16 - 40 + 20, 0.01f);
 }
 
+// Newly connected members keep the order of the sub list.
+TEST_F(OrgConnectionTest, NewMembersAreNotReordered) {
+  DGItem& parent = Shape(200, 100);
+  DGItem& member = Shape(200, 136);
+  Join(parent, member);
+  EXPECT_EQ(DGLayout::orgBestOrderForCntNew(&parent, &member), -1);
+  EXPECT_EQ(DGLayout::orgBestOrderForCntNew(nullptr, nullptr), -1);
+}
+
 }  // namespace

@@ -3,7 +3,11 @@
 // their copies from before.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/testing/EditedPage.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGTextBlockTool.h"
 #include "model/undo/AddItemAction.h"
 
 namespace {
@@ -36,6 +40,29 @@ TEST_F(AddItemActionTest, AnInsertedShapeLeavesAtUndoAndComesBackSelected) {
     EXPECT_EQ(Item(id), &box);
     EXPECT_EQ(view.GetActiveObj(), &box);
   }
+}
+
+// With the text block tool, undo brings back the block that was selected,
+// not merely its shape; the pointer-like tool gets the shape.
+TEST_F(AddItemActionTest, UndoReselectsTheTextBlockOfTheTextBlockTool) {
+  DGRect& box = Box(100, 100);
+  box.GetTextSheet().AppendText(std::make_unique<DGText>(&box));
+  DGText* second = box.GetTextSheet().AppendText(std::make_unique<DGText>(&box));
+  DGTextBlockTool textTool(&view.tools);
+  view.tools.SetCurrentTool(&textTool);
+  textTool.SelectText(second);
+  ASSERT_EQ(view.GetActiveText(), second);
+  DGRect& added = NewBox();
+  Manager().DoAction(new AddItemAction(page->GetActiveLayer(), &added, L"insert"));
+  for (int round = 0; round < 2; ++round) {
+    Manager().Undo(1);
+    EXPECT_EQ(view.GetActiveObj(), &box);
+    EXPECT_EQ(view.GetActiveText(), second);
+    Manager().Redo(1);
+    EXPECT_EQ(view.GetActiveObj(), &added);
+  }
+  textTool.SelectObject(nullptr);
+  view.tools.SetCurrentTool(&view.tool);
 }
 
 TEST_F(AddItemActionTest, ChangedShapesAlternateWithTheirCopiesInPlace) {

@@ -184,4 +184,46 @@ TEST_F(LocalizeUtilTest, DamagedTablesFallBackToTheKeys) {
   }
 }
 
+// The table authors' tools: a shape's English texts join the English
+// table once each, after the entries it had, with the shape they came from;
+// the local table keeps its translations and offers the English text for
+// the others.
+TEST_F(LocalizeUtilTest, TheGeneratorsWriteTheTablesForTheTranslators) {
+  m_program.Write("library/ShapeString.xml",
+                  "<ShapeStrings Version=\"7.9\"><String NameU=\"Cost\" FromShape=\"Box\"/></ShapeStrings>");
+  DGShape shape;
+  shape.SetName8("Process");
+  shape.GetActionSheet().AppendAction(std::make_unique<DGAction>())->Menu.SetFormula("\"Open\"&\"Close\"");
+  auto list = std::make_unique<DGProperty>();
+  list->Label = L"Cost";
+  list->Type = static_cast<int>(Data_Value_Type::FixedList);
+  list->Format.SetResultStringU8("Red;Grey");
+  shape.GetPropertySheet().AppendProperty(std::move(list));
+  GenerateShapeString(&shape);
+  const std::wstring folder = m_program.Path().wstring();
+  ASSERT_TRUE(SaveShapeString(folder));
+  EXPECT_TRUE(s_vecShapeStrings.empty()) << "the collected texts are written once";
+  EXPECT_EQ(TestFolder::Read(m_program.Path() / "library" / "ShapeString.xml"),
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n"
+            "<ShapeStrings Version=\"7.9\">\n"
+            "\t<String NameU=\"Cost\" FromShape=\"Box\"/>\n"
+            "\t<String NameU=\"Open\" FromShape=\"Process\"/>\n"
+            "\t<String NameU=\"Close\" FromShape=\"Process\"/>\n"
+            "\t<String NameU=\"Red\" FromShape=\"Process\"/>\n"
+            "\t<String NameU=\"Grey\" FromShape=\"Process\"/>\n"
+            "</ShapeStrings>\n");
+
+  ASSERT_TRUE(LocalizeShapeString(folder));
+  EXPECT_EQ(TestFolder::Read(m_program.Path() / "library" / "ShapeString_cn.xml"),
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n"
+            "<ShapeStrings Version=\"7.9\">\n"
+            "\t<String NameU=\"Cost\" Name=\"Kosten\"/>\n"
+            "\t<String NameU=\"Open\" Name=\"\xC3\x96"
+            "ffnen\"/>\n"
+            "\t<String NameU=\"Close\" Name=\"Close\"/>\n"
+            "\t<String NameU=\"Red\" Name=\"Rot\"/>\n"
+            "\t<String NameU=\"Grey\" Name=\"Grey\"/>\n"
+            "</ShapeStrings>\n");
+}
+
 }  // namespace
