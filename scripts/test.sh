@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the sanitizer configuration, runs every test and checks that every
-# C++ file is laid out as .clang-format says.
+# Builds the sanitizer configuration, runs every test, checks that every
+# C++ file is laid out as .clang-format says and that no code outside the
+# platform layer converts paths through the standard library's wide strings.
 #   scripts/test.sh [--clang]
 # --clang also builds the libraries with Clang in build-clang/, so that code
 # only GCC accepts shows up; it runs at low priority on four jobs.
@@ -16,6 +17,7 @@ done
 "$root/scripts/setup.sh" test
 (cd "$root/build-test" && ctest --output-on-failure --parallel "$(nproc)")
 "$root/scripts/check-format.sh"
+"$root/scripts/check-path-conversions.sh" "$root/build-test"
 if ((clang)); then
   "$root/scripts/setup.sh" clang
 fi

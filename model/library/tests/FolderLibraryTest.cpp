@@ -5,6 +5,7 @@
 #include "model/library/tests/SampleLibrary.h"
 #include "model/picture/DGImage.h"
 #include "model/render/imaging/ImageUtil.h"
+#include "platform/testing/LetterNames.h"
 
 namespace {
 
@@ -60,6 +61,22 @@ TEST_F(FolderLibraryTest, AFolderWithoutPicturesMakesAnEmptyLibraryNamedAfterIt)
   const SymbolLibrary library = LibraryFromFolder(page.Page(), flags);
   EXPECT_EQ(library.name, "Flags");
   EXPECT_TRUE(library.symbols.empty());
+}
+
+TEST_F(FolderLibraryTest, FoldersAndPicturesNamedInEveryLanguageMakeTheirSymbols) {
+  for (const char* locale : TestLocales()) {
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet()) << locale;
+    for (const LetterName& name : LetterNames()) {
+      const std::string shelf = std::string(locale) + "/" + name.utf8 + "/";
+      std::filesystem::create_directories(folder / shelf);
+      WritePicture(shelf + name.utf8 + ".png", "image/png", 40, 30);
+      const SymbolLibrary library = LibraryFromFolder(page.Page(), File(shelf));
+      EXPECT_EQ(library.name, name.utf8) << locale;
+      ASSERT_EQ(library.symbols.size(), 1u) << name.language << " under " << locale;
+      EXPECT_EQ(library.symbols[0].name, name.utf8);
+    }
+  }
 }
 
 }  // namespace
