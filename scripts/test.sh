@@ -3,8 +3,9 @@
 # C++ file is laid out as .clang-format says and that no code outside the
 # platform layer converts paths through the standard library's wide strings.
 #   scripts/test.sh [--clang]
-# --clang also builds the libraries with Clang in build-clang/, so that code
-# only GCC accepts shows up; it runs at low priority on four jobs.
+# --clang also builds the program and its libraries with Clang in
+# build-clang/, so that code only GCC accepts shows up; it runs at low
+# priority on four jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 clang=0
