@@ -1,7 +1,8 @@
 // Files, folders and projects named in every language through the
 // program's own commands, under either locale: a document opens, saves as
 // every kind the export-as command writes, a project of its pages saves,
-// opens and opens its pages, and a library opens and saves as.
+// opens and opens its pages, a library opens and saves as, and templates
+// and examples come from a program folder named in any language.
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
@@ -11,6 +12,9 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CManagePane.h"
+#include "app/panes/backstage/CBackStagePageNew.h"
+#include "app/panes/backstage/CBackStageView.h"
+#include "app/panes/backstage/CDGChooseTypeListCtrl.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CEditorDoc.h"
@@ -18,9 +22,11 @@
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/export/CExportImageDlg.h"
 #include "app/view/export/ExportAsKinds.h"
+#include "model/document/DocumentFiles.h"
 #include "model/document/page/DGPage.h"
 #include "model/library/LibraryFile.h"
 #include "model/testing/PageWithLayer.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 #include "platform/testing/LetterNames.h"
@@ -138,6 +144,57 @@ TEST_F(LetterNamesAppTest, LibrariesFiledInEveryLanguageOpenAndSaveAs) {
       EXPECT_TRUE(pane.RunTabCommand(tab, CLibPane::kSaveLibraryAs));
       EXPECT_NE(ReadLibraryFile(Platform::WideFromPath(copy), "", error), nullptr) << error;
     }
+  }
+  EXPECT_TRUE(answers.messages.empty()) << answers.messages.front();
+}
+
+// Sets the program's folder for the scope.
+class ProgramFolderScope {
+ public:
+  explicit ProgramFolderScope(const fs::path& folder) { Platform::SetProgramFolder(folder); }
+  ~ProgramFolderScope() { Platform::SetProgramFolder({}); }
+  ProgramFolderScope(const ProgramFolderScope&) = delete;
+  ProgramFolderScope& operator=(const ProgramFolderScope&) = delete;
+};
+
+TEST_F(LetterNamesAppTest, TemplatesAndExamplesComeFromAProgramFolderNamedInEveryLanguage) {
+  const fs::path shipped = Platform::ProgramFolder();
+  ASSERT_TRUE(StartPlain());
+  CMainFrame& frame = *CMainFrame::Get();
+  for (size_t i = 0; i < LetterNames().size(); ++i) {
+    const LetterName& name = LetterNames()[i];
+    const char* locale = TestLocales()[i % TestLocales().size()];
+    SCOPED_TRACE(std::string(name.language) + " under " + locale);
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet());
+    const fs::path program = folder.Path() / name.Path() / "program";
+    fs::create_directories(program);
+    for (const char* data : {"config", "Config", "lang", "library", "samples"})
+      fs::copy(shipped / data, program / data, fs::copy_options::recursive);
+    const ProgramFolderScope scope(program);
+
+    frame.ShowBackStage(true);
+    CBackStagePageNew& page = *frame.GetBackStage()->GetNewPage();
+    page.NewFromTemplate(L"Mind Map");
+    ASSERT_NE(frame.GetActivePage(), nullptr);
+    EXPECT_EQ(frame.GetActivePage()->GetSolution(), eMind);
+
+    frame.ShowBackStage(true);
+    ASSERT_TRUE(page.ShowExamples(L"General", L"Basic Drawing"));
+    const fs::path example = folder.Path() / name.Path() / (std::string(name.utf8) + ".dgdx");
+    DGDocument drawn;
+    drawn.AppendPage(L"Page-1");
+    std::wstring examplePath = Platform::WideFromPath(example);
+    ASSERT_TRUE(DocumentFiles::Save(drawn, examplePath));
+    CDGChooseTypeListCtrl& gallery = *page.GetGallery();
+    ASSERT_TRUE(gallery.AddExampleFromFile(examplePath, {}, -1));
+    const int added = page.GetTemplateCount() + page.GetExampleCount() - 1;
+    EXPECT_EQ(gallery.GetItem(added)->name, Platform::Utf8ToWide(name.utf8));
+    ASSERT_TRUE(gallery.SaveExamples());
+    gallery.SelectItem(added);
+    page.OnCreateDocument();
+    ASSERT_NE(ActiveDocument(), nullptr);
+    EXPECT_EQ(ActiveDocument()->GetFilename().ToStdWstring(), examplePath);
   }
   EXPECT_TRUE(answers.messages.empty()) << answers.messages.front();
 }
