@@ -34,7 +34,7 @@ sources_of() {
 
 # Sources that the rule covers: not the platform layer, not tests.
 checked_sources() {
-  grep -v -e '^platform/' -e '/tests/' -e '/testing/' -e '^/' || true
+  grep -v -E -e '^platform/' -e '(^|/)(tests|testing)/' -e '^/' || true
 }
 
 found=0

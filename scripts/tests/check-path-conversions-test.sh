@@ -21,9 +21,11 @@ build_tree() {
   echo "$tree"
 }
 
+cases=0
 failures=0
 expect() {
   local verdict=$1 source=$2 code=$3 tree
+  cases=$((cases + 1))
   tree=$(build_tree "$source" "$code")
   if "$check" "$tree" >/dev/null; then actual=passes; else actual=fails; fi
   if [ "$actual" != "$verdict" ]; then
@@ -42,9 +44,7 @@ expect passes model/Narrow.cpp 'std::filesystem::path f(const std::filesystem::p
 expect passes model/Narrow.cpp 'std::string f(const std::filesystem::path& p) { return p.filename().string(); }'
 expect passes platform/core/Wide.cpp 'std::wstring f(const std::filesystem::path& p) { return p.wstring(); }'
 expect passes model/tests/WideTest.cpp 'std::wstring f(const std::filesystem::path& p) { return p.wstring(); }'
+expect passes tests/WideTest.cpp 'std::wstring f(const std::filesystem::path& p) { return p.wstring(); }'
 
-if ((failures)); then
-  echo "$failures failed"
-  exit 1
-fi
-echo "10 passed, 0 failed"
+echo "$((cases - failures)) passed, $failures failed"
+((failures == 0))
