@@ -8,6 +8,8 @@
 
 // Zips root's "[Content_Types].xml" first, then every file below each of
 // folders (named relative to root). False when the target could not be
-// written whole; reason then says why.
+// written whole; reason then says why: a part that could not be read, or
+// the system's reason the archive could not be written, after "the disk is
+// full" where that is why.
 [[nodiscard]] bool ZipPackageFolder(const std::wstring& root, const std::vector<std::wstring>& folders,
                                     const std::wstring& target, std::string& reason);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 #include <zlib.h>
@@ -22,6 +24,7 @@ using ZipFormat::PutU64;
 namespace {
 
 int s_lastWriteResult = ZR_OK;
+std::error_code s_lastWriteError;
 
 constexpr size_t kWriteChunkSize = 16384;
 constexpr int kDeflateLevel = 8;
@@ -43,20 +46,39 @@ struct ZipWriteState final : ZipArchiveState {
   std::ofstream file;
   uint64_t written = 0;
   int pendingError = ZR_OK;
+  // Why the archive file itself could not be written (a full disk, say);
+  // clear while every write went in.
+  std::error_code writeError;
   bool closed = false;
   std::vector<CentralRecord> entries;
 
   bool Write(std::string_view bytes) {
-    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+      KeepWriteError();
+      return false;
+    }
     written += bytes.size();
     return true;
+  }
+  // Called right after a write of the archive failed, while errno still
+  // says why.
+  void KeepWriteError() {
+    writeError = errno ? std::error_code(errno, std::generic_category()) : std::make_error_code(std::errc::io_error);
   }
   // Drops what an entry that failed wrote from offset on: the next entry or
   // the central directory overwrites it, and closing cuts the file there.
   void Rewind(uint64_t offset) {
     file.clear();
-    if (!file.seekp(static_cast<std::streamoff>(offset))) pendingError = ZR_SEEK_FAILED;
+    SeekTo(offset);
     written = offset;
+  }
+  // Moving writes out what the stream holds first, so a move fails where
+  // that write does (on a full disk, say); the archive is unusable then.
+  bool SeekTo(uint64_t offset) {
+    if (file.seekp(static_cast<std::streamoff>(offset))) return true;
+    KeepWriteError();
+    pendingError = ZR_SEEK_FAILED;
+    return false;
   }
 };
 
@@ -70,7 +92,21 @@ struct Source {
   uint32_t unixTime = 0;
 };
 
-int SetResult(int result) { return s_lastWriteResult = result; }
+int SetResult(int result) {
+  s_lastWriteError.clear();
+  return s_lastWriteResult = result;
+}
+
+// ZR_WRITE_FAILED when the archive file could not be written, else the
+// given code of the failure.
+int FailureOf(const ZipWriteState& state, int otherwise) { return state.writeError ? ZR_WRITE_FAILED : otherwise; }
+
+// Leaves the result, and with a write failure the reason, for the caller.
+int SetResult(const ZipWriteState& state, int result) {
+  SetResult(result);
+  if (result == ZR_WRITE_FAILED) s_lastWriteError = state.writeError;
+  return result;
+}
 
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b) {
   const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c; };
@@ -258,6 +294,7 @@ class EntryWriter {
 
 // Writes header, data and final header of one entry; on failure the entry's bytes are dropped.
 int WriteEntry(ZipWriteState& state, Source& source, CentralRecord& record) {
+  state.writeError.clear();
   record.localHeaderOffset = state.written;
   const bool zip64 = source.size >= kZip64SourceSize;
   if (record.method == ZipFormat::kMethodStored) record.compressedSize = source.size;
@@ -266,29 +303,24 @@ int WriteEntry(ZipWriteState& state, Source& source, CentralRecord& record) {
   const std::string header = LocalHeader(record, zip64, source.unixTime);
   if (!state.Write(header)) {
     state.Rewind(record.localHeaderOffset);
-    return ZR_EXTRACT_FAILED;
+    return ZR_WRITE_FAILED;
   }
   record.uncompressedSize = 0;
   if (!EntryWriter(state, source, record).Run() ||
       (!zip64 && (NeedsZip64(record.compressedSize) || NeedsZip64(record.uncompressedSize)))) {
     state.Rewind(record.localHeaderOffset);
-    return ZR_EXTRACT_FAILED;
+    return FailureOf(state, ZR_EXTRACT_FAILED);
   }
   // The header is written again with the final values, so no data descriptor follows the data.
   record.flags &= ~ZipFormat::kFlagDataDescriptor;
   const uint64_t end = state.written;
-  if (!state.file.seekp(static_cast<std::streamoff>(record.localHeaderOffset))) {
-    state.pendingError = ZR_SEEK_FAILED;
-    return ZR_SEEK_FAILED;
-  }
+  if (!state.SeekTo(record.localHeaderOffset)) return ZR_WRITE_FAILED;
   const bool rewritten = static_cast<bool>(state.file << LocalHeader(record, zip64, source.unixTime));
-  if (!state.file.seekp(static_cast<std::streamoff>(end))) {
-    state.pendingError = ZR_SEEK_FAILED;
-    return ZR_SEEK_FAILED;
-  }
+  if (!rewritten) state.KeepWriteError();
+  if (!state.SeekTo(end)) return ZR_WRITE_FAILED;
   if (!rewritten) {
     state.Rewind(record.localHeaderOffset);
-    return ZR_EXTRACT_FAILED;
+    return ZR_WRITE_FAILED;
   }
   const bool wide = zip64 || NeedsZip64(record.localHeaderOffset);
   record.versionNeeded = wide ? kVersionNeededZip64 : kVersionNeeded;
@@ -372,7 +404,7 @@ int ZipWriter::AddFile(const std::wstring& itemName, const std::wstring& sourceP
   if (result = OpenSource(sourcePath, source); result != ZR_OK) return SetResult(result);
   record.dosDate = source.dosDate;
   record.dosTime = source.dosTime;
-  if (result = WriteEntry(*state, source, record); result != ZR_OK) return SetResult(result);
+  if (result = WriteEntry(*state, source, record); result != ZR_OK) return SetResult(*state, result);
   state->entries.push_back(std::move(record));
   return SetResult(ZR_OK);
 }
@@ -400,15 +432,24 @@ int ZipWriter::Close(std::unique_ptr<ZipArchive>& handle) {
   ZipWriteState* state = WritingState(handle.get(), result);
   if (!state) return SetResult(result);
   if (!state->closed) {
-    result = WriteDirectory(*state) ? ZR_OK : ZR_EXTRACT_FAILED;
+    result = WriteDirectory(*state) ? ZR_OK : FailureOf(*state, ZR_EXTRACT_FAILED);
     state->closed = true;
   }
+  // Closing writes out what the stream still holds.
   state->file.close();
   std::error_code error;
-  // Cut what entries that failed at the end left behind the end record.
-  if (!state->file || (fs::resize_file(state->path, state->written, error), error)) result = ZR_EXTRACT_FAILED;
+  if (!state->file) {
+    if (!state->writeError) state->KeepWriteError();
+    result = ZR_WRITE_FAILED;
+  } else if (fs::resize_file(state->path, state->written, error), error) {
+    // Cutting what entries that failed at the end left behind the end record failed.
+    result = ZR_EXTRACT_FAILED;
+  }
+  result = SetResult(*state, result);
   handle.reset();
-  return SetResult(result);
+  return result;
 }
 
 int ZipWriter::LastResult() { return s_lastWriteResult; }
+
+std::error_code ZipWriter::LastWriteError() { return s_lastWriteError; }

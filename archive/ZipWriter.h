@@ -6,6 +6,7 @@
 // Deflating is zlib's, at level 8.
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "archive/ZipArchive.h"
 #include "archive/ZipResult.h"
@@ -25,5 +26,9 @@ class ZipWriter {
   static int Close(std::unique_ptr<ZipArchive>& handle);
 
   // The result of the latest call on any thread; meaningful to one thread only.
+  // ZR_WRITE_FAILED says the archive file itself could not be written (no
+  // room left, an I/O error), and LastWriteError then says why; other
+  // failures leave LastWriteError clear.
   static int LastResult();
+  static std::error_code LastWriteError();
 };

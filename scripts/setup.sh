@@ -2,7 +2,7 @@
 # Prepares a fresh Debian 12 machine and builds Quillo.
 #   scripts/setup.sh [release|test|clang]
 # release builds into build/, test builds the sanitizer configuration into build-test/,
-# clang builds the libraries alone with Clang into build-clang/ (niced, four jobs).
+# clang builds the program and its libraries with Clang into build-clang/ (niced, four jobs).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
@@ -64,7 +64,7 @@ cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 if [ "$kind" = clang ]; then
   # Every error at once (-k 0), without crowding a shared machine.
   nice -n 10 cmake --build "$dir" --parallel 4 \
-    --target Corvel Shapewell GlimpserCore QuilloShell QuilloView QuilloFrame -- -k 0
+    --target Quillo Glimpser -- -k 0
 else
   cmake --build "$dir" --parallel "$(nproc)"
 fi

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the sanitizer configuration, runs every test, checks that every
-# C++ file is laid out as .clang-format says and that every text id the
-# code names is in the English table.
+# C++ file is laid out as .clang-format says, that every text id the code
+# names is in the English table, and that no code outside the platform layer
+# converts paths through the standard library's wide strings.
 #   scripts/test.sh [--clang]
-# --clang also builds the libraries with Clang in build-clang/, so that code
-# only GCC accepts shows up; it runs at low priority on four jobs.
+# --clang also builds the program and its libraries with Clang in
+# build-clang/, so that code only GCC accepts shows up; it runs at low
+# priority on four jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 clang=0
@@ -18,6 +20,7 @@ done
 (cd "$root/build-test" && ctest --output-on-failure --parallel "$(nproc)")
 "$root/scripts/check-format.sh"
 "$root/scripts/check-text-ids.sh"
+"$root/scripts/check-path-conversions.sh" "$root/build-test"
 if ((clang)); then
   "$root/scripts/setup.sh" clang
 fi

@@ -12,7 +12,7 @@
 
 namespace Gdiplus {
 class Graphics;
-class RectF;
+struct RectF;
 }  // namespace Gdiplus
 
 class LineSampleCombo : public wxOwnerDrawnComboBox {

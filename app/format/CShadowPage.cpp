@@ -89,7 +89,7 @@ void CShadowPage::OnSetActive() {
   m_style->SetSelection(FormatPageValues::ShadowStyleEntry(shadow.GetMode()));
   // Without a shadow the page offers the theme's shadow colour.
   if (shadow.GetMode() == Shadow::kNone) {
-    DGColor color(Gdiplus::Color(ShadowFields::kNoThemeShadowColor));
+    DGColor color{Gdiplus::Color(ShadowFields::kNoThemeShadowColor)};
     if (const ThemeColor* colors = Sheet().GetThemeColorSet()) {
       color = DGColor(color.ToColor(), 0, ThemeColor::kShadowIndex);
       colors->ReplaceColor(color);

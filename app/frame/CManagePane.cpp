@@ -21,6 +21,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/project/ProjectFile.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -119,25 +120,26 @@ bool CManagePane::LoadProject(const fs::path& projectFile) {
 bool CManagePane::SaveProject(const fs::path& projectFile) {
   std::error_code error;
   if (ProjectFile::Save(projectFile, GetItems(), error)) return true;
-  ShowMessage(
-      FormatResString(ResourceIds::kProjectNotSaved, {projectFile.wstring(), wxString(error.message()).ToStdWstring()}),
-      wxOK | wxICON_WARNING);
+  ShowMessage(FormatResString(ResourceIds::kProjectNotSaved,
+                              {Platform::WideFromPath(projectFile), wxString(error.message()).ToStdWstring()}),
+              wxOK | wxICON_WARNING);
   return false;
 }
 
 int CManagePane::AddDocumentPages(const CEditorDoc& document) {
-  return AddPages(fs::path(document.GetFilename().ToStdWstring()), document);
+  return AddPages(Platform::PathFromWide(document.GetFilename().ToStdWstring()), document);
 }
 
 int CManagePane::AddDocumentFile(const fs::path& file) {
   using DocumentFiles::Form;
-  const Form form = DocumentFiles::FormOf(file.wstring());
+  const Form form = DocumentFiles::FormOf(Platform::WideFromPath(file));
   if ((form != Form::kPackage && form != Form::kCompressed && form != Form::kSingleFile) || !PageTarget().IsOk())
     return 0;
   DGDocument document;
   unsigned parseFlags = 0;
-  if (DocumentFiles::Open(document, file.wstring(), parseFlags) != DocumentLoadResult::kLoaded) {
-    ShowMessage(FormatResString(ResourceIds::kProjectDocumentUnreadable, {file.wstring()}), wxOK | wxICON_WARNING);
+  if (DocumentFiles::Open(document, Platform::WideFromPath(file), parseFlags) != DocumentLoadResult::kLoaded) {
+    ShowMessage(FormatResString(ResourceIds::kProjectDocumentUnreadable, {Platform::WideFromPath(file)}),
+                wxOK | wxICON_WARNING);
     return 0;
   }
   return AddPages(file, document);
@@ -148,15 +150,20 @@ int CManagePane::AddPages(const fs::path& file, const DGDocument& document) {
   if (!target.IsOk() || file.empty()) return 0;
   const fs::path relative = file.lexically_relative(m_projectPath.parent_path());
   if (m_projectPath.empty() || !ProjectFile::IsInsideProject(relative)) {
-    ShowMessage(FormatResString(ResourceIds::kDocumentOutsideProject, {file.wstring()}), wxOK | wxICON_WARNING);
+    ShowMessage(FormatResString(ResourceIds::kDocumentOutsideProject, {Platform::WideFromPath(file)}),
+                wxOK | wxICON_WARNING);
     return 0;
   }
   const int pages = document.GetPagesCount();
   for (int index = 0; index < pages; ++index) {
-    const std::wstring title =
-        pages == 1 ? GetFileTitleFromFileName(file.wstring(), 0) : document.GetPageByIndex(index)->GetName();
-    const wxTreeItemId added = AppendItem(
-        target, {title, relative.generic_wstring(), index, ProjectItem::kPageImage, ProjectItem::kPageImage, {}});
+    const std::wstring title = pages == 1 ? GetFileTitleFromFileName(Platform::WideFromPath(file), 0)
+                                          : document.GetPageByIndex(index)->GetName();
+    const wxTreeItemId added = AppendItem(target, {title,
+                                                   Platform::WideFromPath(relative.generic_string()),
+                                                   index,
+                                                   ProjectItem::kPageImage,
+                                                   ProjectItem::kPageImage,
+                                                   {}});
     m_tree->EnsureVisible(added);
     m_tree->SelectItem(added);
   }
@@ -168,10 +175,10 @@ bool CManagePane::OpenPage(const wxTreeItemId& item) {
   CEditorApp* app = CEditorApp::Get();
   if (!data || !app || !IsPage(item) || data->filePath.empty()) return false;
   // The stored path stays inside the project's folder (ProjectFile).
-  const fs::path file = data->projectPath.parent_path() / data->filePath;
+  const fs::path file = data->projectPath.parent_path() / Platform::PathFromWide(data->filePath);
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return false;
-  auto* document = dynamic_cast<DGDocument*>(app->OpenDocumentFile(file.wstring()));
+  auto* document = dynamic_cast<DGDocument*>(app->OpenDocumentFile(Platform::WideFromPath(file)));
   if (!document) return false;
   document->SetActivePageIndex(data->pageIndex);
   return true;
@@ -280,10 +287,10 @@ void CManagePane::OnNewProject(wxCommandEvent& /*event*/) {
 }
 
 void CManagePane::OnOpenProject(wxCommandEvent& /*event*/) {
-  wxFileDialog dialog(this, wxEmptyString, SampleProjectsFolder().wstring(), wxEmptyString,
+  wxFileDialog dialog(this, wxEmptyString, Platform::WideFromPath(SampleProjectsFolder()), wxEmptyString,
                       LoadResString(ResourceIds::kProjectFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
-  LoadProject(fs::path(dialog.GetPath().ToStdWstring()));
+  LoadProject(Platform::PathFromWide(dialog.GetPath().ToStdWstring()));
 }
 
 // Saving elsewhere leaves the current project's file, the base of the
@@ -292,7 +299,7 @@ void CManagePane::OnSaveProject(wxCommandEvent& /*event*/) {
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kProjectFileFilter),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
-  fs::path file(dialog.GetPath().ToStdWstring());
+  fs::path file = Platform::PathFromWide(dialog.GetPath().ToStdWstring());
   // The save dialog adds no extension of its own.
   if (!file.has_extension()) file += ".dgm";
   SaveProject(file);
@@ -316,7 +323,7 @@ void CManagePane::OnAddDocument(wxCommandEvent& /*event*/) {
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
                       LoadResString(ResourceIds::kProjectDocumentFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
-  AddDocumentFile(fs::path(dialog.GetPath().ToStdWstring()));
+  AddDocumentFile(Platform::PathFromWide(dialog.GetPath().ToStdWstring()));
 }
 
 void CManagePane::OnDelete(wxCommandEvent& /*event*/) {

@@ -9,6 +9,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "model/project/ProjectFile.h"
+#include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -42,15 +43,17 @@ CNewProjectDlg::CNewProjectDlg(wxWindow* parent)
 
 std::wstring CNewProjectDlg::GetProjectName() const { return m_name->GetValue().ToStdWstring(); }
 
-fs::path CNewProjectDlg::GetFolder() const { return fs::path(m_folder->GetPath().ToStdWstring()); }
+fs::path CNewProjectDlg::GetFolder() const { return Platform::PathFromWide(m_folder->GetPath().ToStdWstring()); }
 
-fs::path CNewProjectDlg::GetProjectFile() const { return GetFolder() / (GetProjectName() + L".dgm"); }
+fs::path CNewProjectDlg::GetProjectFile() const {
+  return GetFolder() / Platform::PathFromWide(GetProjectName() + L".dgm");
+}
 
 // The name becomes part of a path: one that is absolute or climbs out
 // would put the project file outside the folder chosen.
 bool CNewProjectDlg::AcceptAnswers() const {
   const std::wstring name = GetProjectName();
-  if (name.empty() || !ProjectFile::IsInsideProject(fs::path(name + L".dgm"))) {
+  if (name.empty() || !ProjectFile::IsInsideProject(Platform::PathFromWide(name + L".dgm"))) {
     ShowMessage(LoadResString(ResourceIds::kNewProjectNoName), wxOK | wxICON_INFORMATION);
     return false;
   }

@@ -10,6 +10,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "model/document/support/ProductStrings.h"
+#include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,7 @@ void CSmartHelpPane::ShowTopic(const std::wstring& topic) {
 
 void CSmartHelpPane::ShowIndex() {
   const fs::path index = HelpPages::IndexPage(GetInterfaceLanguage());
-  Visit(PlaceOf(index, index.filename().wstring()));
+  Visit(PlaceOf(index, Platform::WideFromPath(index.filename())));
 }
 
 void CSmartHelpPane::GoBack() {
@@ -85,7 +86,7 @@ void CSmartHelpPane::Visit(Place place) {
 }
 
 void CSmartHelpPane::ShowPlace(const Place& place) {
-  if (place.page.empty() || !m_browser->LoadFile(wxFileName(place.page.wstring())))
+  if (place.page.empty() || !m_browser->LoadFile(wxFileName(Platform::WideFromPath(place.page))))
     m_browser->SetPage(HelpPages::MissingTopicPage(place.topic));
 }
 
@@ -98,7 +99,7 @@ void CSmartHelpPane::OnLinkClicked(wxHtmlLinkEvent& event) {
   const Place& shown = m_history[m_current];
   const fs::path folder =
       shown.page.empty() ? HelpPages::TopicsFolder(GetInterfaceLanguage()) : shown.page.parent_path();
-  Visit(PlaceOf(folder / target, target));
+  Visit(PlaceOf(folder / Platform::PathFromWide(target), target));
 }
 
 void CSmartHelpPane::OnHistoryCommand(wxCommandEvent& event) {

@@ -7,6 +7,7 @@
 #include "app/shell/ResourceIds.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ fs::path TopicsFolder(std::wstring_view language) { return HelpFolder() / Folder
 fs::path IndexPage(std::wstring_view language) { return HelpFolder() / FoldersOf(language).index / "index.htm"; }
 
 bool IsPageName(std::wstring_view name) {
-  const fs::path path(name);
+  const fs::path path = Platform::PathFromWide(name);
   return !name.empty() && path == path.filename() && path != "." && path != "..";
 }
 
@@ -51,7 +52,7 @@ std::optional<fs::path> TopicPage(std::wstring_view language, std::wstring_view 
   // Topics come from the program's own commands, yet a name with a folder
   // part would show any file of the disk; only plain names are pages.
   if (!IsPageName(topic)) return std::nullopt;
-  return TopicsFolder(language) / topic;
+  return TopicsFolder(language) / Platform::PathFromWide(topic);
 }
 
 std::wstring MissingTopicPage(std::wstring_view topic) {

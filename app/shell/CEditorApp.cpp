@@ -15,6 +15,7 @@
 #include "app/shell/CommandLine.h"
 #include "app/shell/ShowMessage.h"
 #include "app/shell/SystemDefaultPrinter.h"
+#include "app/shell/UnexpectedFailure.h"
 #include "base/DGException.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/TempFileManager.h"
@@ -89,6 +90,12 @@ bool CEditorApp::OnInit() {
 }
 
 int CEditorApp::OnExit() { return ExitInstance(); }
+
+bool CEditorApp::OnExceptionInMainLoop() {
+  CMainFrame* frame = CMainFrame::Get();
+  UnexpectedFailure::Report(frame ? frame->GetActiveEditorDoc() : nullptr, UnexpectedFailure::CurrentExceptionText());
+  return true;
+}
 
 bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   // What earlier runs killed before their end left in the temporary folder.

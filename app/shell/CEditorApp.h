@@ -43,6 +43,10 @@ class CEditorApp : public wxApp {
   // options were answered before the toolkit started).
   bool OnInit() override;
   int OnExit() override;
+  // An exception that no command caught ends up here: the user hears what
+  // went wrong in the active document and may save a copy of it, and the
+  // program goes on instead of ending with the unsaved work.
+  bool OnExceptionInMainLoop() override;
 
   // Brings the program up and opens each file, or shows the backstage view
   // when there is none; false when the program cannot run (no language).

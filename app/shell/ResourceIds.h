@@ -15,6 +15,14 @@ constexpr unsigned kNoDesktopOpener = 67791;    // the reason when the desktop's
 constexpr unsigned kSaveFailed = 61698;         // "%1" cannot be saved
 constexpr unsigned kSaveFailedBecause = 61769;  // "%1" cannot be saved, "%2" the system's reason
 constexpr unsigned kAskToSave = 61699;          // whether to save "%1" before it closes
+// An error that no command caught: "%1" the reason, with no document open;
+// "%1" the document's name and "%2" the reason, with the offer to save a
+// copy; the name proposed for the copy ("%1" the document's file name
+// without its extension); the reason of an error of unknown kind.
+constexpr unsigned kUnexpectedFailure = 62870;
+constexpr unsigned kUnexpectedFailureInDocument = 62871;
+constexpr unsigned kCopyFileName = 62872;
+constexpr unsigned kUnknownFailure = 62873;
 // The title of the shape-data pane.
 constexpr unsigned kShapeDataPane = 4112;
 // The shape-data pane: the caption of the shown shape ("%1" its ID; with a

@@ -61,7 +61,7 @@ void CEditorView::BindMindMapExportCommands() {
 // export's extension.
 std::wstring CEditorView::AskExportFile(const std::wstring& extension) {
   const std::wstring title = m_pChildFrame ? m_pChildFrame->GetTitle().ToStdWstring() : std::wstring();
-  const std::wstring name = std::filesystem::path(title).stem().wstring() + extension;
+  const std::wstring name = Platform::WideFromPath(Platform::PathFromWide(title).stem()) + extension;
   const std::wstring filter = L"*" + extension + L"|*" + extension;
   wxFileDialog dialog(this, wxFileSelectorPromptStr, TempFileManager::GetExportFileDirName(), name, filter,
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);

@@ -215,7 +215,7 @@ void CEditorView::OnOrgExport(wxCommandEvent& event) {
   if (table.empty()) return;
   const wxTopLevelWindow* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
   const std::wstring title = window ? window->GetTitle().ToStdWstring() : std::wstring();
-  const std::wstring name = std::filesystem::path(title).stem().wstring() + kind->extension;
+  const std::wstring name = Platform::WideFromPath(Platform::PathFromWide(title).stem()) + kind->extension;
   wxFileDialog dialog(this, wxEmptyString, kind->folder(), name, kind->filter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
   const std::wstring path = dialog.GetPath().ToStdWstring();

@@ -20,6 +20,7 @@
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/import/ShapeDataEx.h"
 #include "model/import/TableSource.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -69,24 +70,25 @@ void CEditorView::ImportShapeData(DGItem& item) {
   wxFileDialog files(this, wxEmptyString, wxEmptyString, wxEmptyString, kImportFilter,
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (files.ShowModal() != wxID_OK) return;
-  const std::filesystem::path path = files.GetPath().ToStdWstring();
+  const std::filesystem::path path = Platform::PathFromWide(files.GetPath().ToStdWstring());
   const Gdiplus::RectF before = item.GetOutline2(DGItem::kOutlinePainted);
   switch (GetTableSourceKind(path)) {
     case TableSourceKind::Text:
-      ShapeDataEx::LoadDataFromFile(&item, path.wstring());
+      ShapeDataEx::LoadDataFromFile(&item, Platform::WideFromPath(path));
       break;
     case TableSourceKind::Workbook: {
       // The workbook's first sheet goes through a text file of its own.
-      const std::filesystem::path text = TempFileManager::GenTempFileName(L"temp.txt");
+      const std::filesystem::path text = Platform::PathFromWide(TempFileManager::GenTempFileName(L"temp.txt"));
       const bool converted = ConvertWorkbookToText(path, text);
-      if (converted) ShapeDataEx::LoadDataFromFile(&item, text.wstring());
+      if (converted) ShapeDataEx::LoadDataFromFile(&item, Platform::WideFromPath(text));
       std::error_code ignored;  // a leftover temporary file is cleared with the rest
       std::filesystem::remove(text, ignored);
-      if (!converted) ShowMessage(FormatResString(kUnreadableWorkbook, {path.wstring()}), wxOK | wxICON_WARNING);
+      if (!converted)
+        ShowMessage(FormatResString(kUnreadableWorkbook, {Platform::WideFromPath(path)}), wxOK | wxICON_WARNING);
       break;
     }
     case TableSourceKind::Unreadable:
-      ShowMessage(FormatResString(kUnreadableWorkbook, {path.wstring()}), wxOK | wxICON_WARNING);
+      ShowMessage(FormatResString(kUnreadableWorkbook, {Platform::WideFromPath(path)}), wxOK | wxICON_WARNING);
       break;
   }
   // The chart may have grown or shrunk with its parts.

@@ -17,6 +17,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "platform/core/Paths.h"
 
 using namespace HyperlinkDialogValues;
 
@@ -294,7 +295,7 @@ void CHyperLinkDlg::OnBrowse(wxCommandEvent&) {
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     link->Address = dialog.GetPath().ToStdWstring();
-    link->Description = std::filesystem::path(link->Address).filename().wstring();
+    link->Description = Platform::WideFromPath(Platform::PathFromWide(link->Address).filename());
     m_addressEdit->ChangeValue(link->Address);
     m_descriptionEdit->ChangeValue(link->Description);
     m_linkList->SetString(static_cast<unsigned>(m_current), link->Description);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "archive/CGZip.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ GzipCopy::Result GzipCopy::Write(const std::filesystem::path& source, const std:
   std::ifstream in(source, std::ios::binary);
   if (!in) return Result::kSourceUnreadable;
   zlib::CGZip out;
-  if (!out.Open(target.wstring(), zlib::CGZip::modeWrite)) return Result::kTargetUnwritable;
+  if (!out.Open(Platform::WideFromPath(target), zlib::CGZip::modeWrite)) return Result::kTargetUnwritable;
   const Result result = CopyBlocks(in, out);
   if (result != Result::kWritten) {
     out.Close();

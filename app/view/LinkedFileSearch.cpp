@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/FileHelpers.h"
+#include "platform/core/Paths.h"
 
 namespace LinkedFileSearch {
 
@@ -26,7 +27,7 @@ std::wstring NativeSeparators(const std::wstring& path) {
 std::optional<std::filesystem::path> ExistingFile(const std::wstring& path) {
   const std::wstring native = NativeSeparators(path);
   if (!IsFileExist(native)) return std::nullopt;
-  return std::filesystem::path(native);
+  return Platform::PathFromWide(native);
 }
 
 }  // namespace

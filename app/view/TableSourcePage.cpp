@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ void TableSourcePage::OnPageChanging(wxWizardEvent& event) {
   if (!event.GetDirection()) return;
   const std::wstring path = m_pathBox->GetValue().ToStdWstring();
   std::error_code error;
-  unsigned refusal = path.empty() ? kEmptyPath : !std::filesystem::is_regular_file(path, error) ? kNoSuchFile : 0;
+  unsigned refusal = path.empty()                                                             ? kEmptyPath
+                     : !std::filesystem::is_regular_file(Platform::PathFromWide(path), error) ? kNoSuchFile
+                                                                                              : 0;
   if (!refusal) refusal = TakeSource(path);
   if (!refusal) return;
   Refuse(LoadResString(refusal));

@@ -167,6 +167,19 @@ TEST_F(ZipWriterTest, FailedEntriesLeaveAValidArchive) {
   EXPECT_TRUE(ToolsAccept());
 }
 
+// The system's full device takes no byte, as a full disk: the failure is
+// the archive's, with the system's reason, not the entry's data.
+TEST_F(ZipWriterTest, AnArchiveThatCannotBeWrittenSaysWhy) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no full device";
+  auto handle = ZipWriter::Create(L"/dev/full");
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(ZR_WRITE_FAILED, ZipWriter::AddFile(L"data.zip", Source("data.zip", RandomBytes(100000, 3)), handle.get()));
+  EXPECT_EQ(ZipWriter::LastWriteError(), std::errc::no_space_on_device);
+  EXPECT_EQ(ZR_PENDING_ERROR, ZipWriter::AddFile(L"more.xml", Source("more.xml", "<more/>"), handle.get()));
+  EXPECT_FALSE(ZipWriter::LastWriteError()) << "only the failed write tells why";
+  EXPECT_NE(ZR_OK, ZipWriter::Close(handle));
+}
+
 TEST_F(ZipWriterTest, HandlesOfTheOtherKindOrNoneAreRefused) {
   EXPECT_FALSE(ZipWriter::Create(L"/nonexistent/folder/out.zip"));
   EXPECT_EQ(ZR_OPEN_FAILED, ZipWriter::LastResult());

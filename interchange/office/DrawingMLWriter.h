@@ -26,7 +26,7 @@ class DGPage;
 class DGShape;
 class DGText;
 class DGTextCell;
-class EffectFormat;
+struct EffectFormat;
 class LineFormat;
 class Paint;
 class TextFormat;

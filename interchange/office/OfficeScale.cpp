@@ -7,7 +7,7 @@
 namespace OfficeScale {
 
 std::optional<int> EmuPerPixel(float scale) {
-  constexpr float kMostPercent = std::numeric_limits<int>::max() / 100 - 1;
+  constexpr float kMostPercent = static_cast<float>(std::numeric_limits<int>::max() / 100 - 1);
   // The percentage is taken in single precision, as the scale is.
   const float percent = scale * 100;
   const long long rounded = DrawingMLNodes::Whole(percent, DrawingMLNodes::kIntLimit);

@@ -128,7 +128,7 @@ bool VsdxImporter::ImportPage(const std::string& part) {
   m_pageRels = ReadRelationships(part, nullptr);
   for (const auto& [id, target] : ReadRelationships(part, "master")) {
     const auto master = std::find_if(m_masters.begin(), m_masters.end(),
-                                     [&target](const Master& entry) { return entry.part == target; });
+                                     [&wanted = target](const Master& entry) { return entry.part == wanted; });
     if (master != m_masters.end()) ImportMaster(*master);
   }
   m_translator.SetReadingMaster(false);

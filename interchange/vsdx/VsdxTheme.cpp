@@ -18,7 +18,10 @@
 using DrawingXml::Attr;
 using DrawingXml::IntAttr;
 using DrawingXml::ToInt;
+
+namespace {
 using Node = rapidxml::xml_node<>;
+}  // namespace
 
 namespace VsdxThemes {
 

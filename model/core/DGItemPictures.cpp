@@ -13,6 +13,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PageMath.h"
 #include "model/document/support/DGUnits.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/LinearGradientBrush.h"
 #include "platform/gdiplus/drawing/Pen.h"
@@ -171,7 +172,7 @@ Gdiplus::Metafile* DGItem::ToMetafile(float scaleX, float scaleY, unsigned flags
 
 bool DGItem::SaveToMetafile(std::wstring path, float scaleX, float scaleY) {
   std::error_code ignored;
-  std::filesystem::remove(std::filesystem::path(path), ignored);
+  std::filesystem::remove(Platform::PathFromWide(path), ignored);
   const RectF outline = PictureOutline(*this);
   if (!PageMath::IsUsable(scaleX) || !PageMath::IsUsable(scaleY)) return false;
   Gdiplus::Metafile metafile(path.c_str(), Gdiplus::EmfTypeEmfPlusDual);

@@ -25,6 +25,7 @@
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/UndoBpShape.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -477,7 +478,7 @@ int ShapeDataEx::LoadDataFromFile(DGItem* item, std::wstring path) {
   std::wstring lower = path;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](wchar_t c) { return std::towlower(c); });
   if (lower.find(L".csv") == std::wstring::npos && lower.find(L".txt") == std::wstring::npos) return 0;
-  const std::optional<Lines> lines = ShapeDataTable::ReadLines(path);
+  const std::optional<Lines> lines = ShapeDataTable::ReadLines(Platform::PathFromWide(path));
   if (!lines) return 0;
   const int kind = item->GetMiscSheet().GetShapeType();
   if (!IsChartKind(kind)) return 1;

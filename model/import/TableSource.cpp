@@ -5,6 +5,7 @@
 #include "model/import/WorkbookReader.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Files.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TableSourceKind GetTableSourceKind(const std::filesystem::path& path) {
 }
 
 bool ConvertWorkbookToText(const std::filesystem::path& workbook, const std::filesystem::path& textPath) {
-  const std::optional<std::vector<TableRow>> rows = ReadWorkbookRows(workbook.wstring());
+  const std::optional<std::vector<TableRow>> rows = ReadWorkbookRows(Platform::WideFromPath(workbook));
   std::error_code error;
   return rows && Platform::ReplaceFileContent(textPath, EncodeTableText(*rows), error);
 }
@@ -40,7 +41,7 @@ std::optional<TableText> ReadTableSource(const std::filesystem::path& path) {
       return ParseTableText(DecodeTableBytes(*bytes));
     }
     case TableSourceKind::Workbook: {
-      const std::optional<std::vector<TableRow>> rows = ReadWorkbookRows(path.wstring());
+      const std::optional<std::vector<TableRow>> rows = ReadWorkbookRows(Platform::WideFromPath(path));
       if (!rows) return std::nullopt;
       return ParseTableText(DecodeTableBytes(EncodeTableText(*rows)));
     }

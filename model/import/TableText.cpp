@@ -127,6 +127,9 @@ void AppendTableField(std::wstring& text, const std::wstring& field) {
 std::wstring JoinTableLines(const std::vector<TableRow>& rows, wchar_t separator) {
   std::wstring text;
   for (const TableRow& row : rows) {
+    // An empty line reads as no row at all, so a row of one empty field
+    // writes that field in quotes.
+    if (row.size() == 1 && row[0].empty()) text += L"\"\"";
     for (size_t i = 0; i < row.size(); ++i) {
       if (i) text += separator;
       AppendTableField(text, row[i]);

@@ -35,7 +35,8 @@ TableRow SplitTableLine(std::wstring_view line);
 
 // The rows as lines ended by CR LF, fields joined by the separator. Fields
 // holding a comma, TAB, quote or line break are quoted, their quotes
-// doubled, so that readers of either separator keep them whole.
+// doubled, so that readers of either separator keep them whole; so is the
+// field of a row of one empty field, which would else be an empty line.
 std::wstring JoinTableLines(const std::vector<TableRow>& rows, wchar_t separator);
 
 // Appends the field to a line of a table text: as it is, or, when it holds

@@ -12,7 +12,7 @@ class DGDocument;
 class DGItem;
 class DGPage;
 class DGView;
-struct DGConnectTo;
+class DGConnectTo;
 struct sLytShapeTarPos;
 
 // How a topic places its sub-topics (misc "Layout"; 0 counts as

@@ -6,6 +6,7 @@
 
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
+#include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
 using XmlNode = rapidxml::xml_node<>;
@@ -34,7 +35,7 @@ std::wstring StoredPagePath(std::string_view text) {
   std::wstring path = UTF8ToWCS(text);
   for (wchar_t& c : path)
     if (c == L'\\') c = L'/';
-  return ProjectFile::IsInsideProject(path) ? path : std::wstring();
+  return ProjectFile::IsInsideProject(Platform::PathFromWide(path)) ? path : std::wstring();
 }
 
 // Reads the "Item" children of the element into items; false when the file
@@ -80,7 +81,7 @@ namespace ProjectFile {
 
 std::optional<std::vector<ProjectItem>> Load(const fs::path& path) {
   rapidxml::xml_document<> document;
-  if (!XmlParser::LoadFile(path.wstring(), &document, 0)) return std::nullopt;
+  if (!XmlParser::LoadFile(Platform::WideFromPath(path), &document, 0)) return std::nullopt;
   const XmlNode* root = document.first_node();
   if (!root || std::strcmp(root->name(), kRootName) != 0) return std::nullopt;
   std::vector<ProjectItem> roots;
@@ -98,7 +99,7 @@ bool Save(const fs::path& path, const std::vector<ProjectItem>& roots, std::erro
   XmlNode* items = document.allocate_node(rapidxml::node_element, kItemsName);
   root->append_node(items);
   WriteItems(document, *items, roots);
-  return XmlParser::SaveToFile(path.wstring(), &document, false, error);
+  return XmlParser::SaveToFile(Platform::WideFromPath(path), &document, false, error);
 }
 
 bool IsInsideProject(const fs::path& relative) {

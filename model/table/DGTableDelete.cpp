@@ -60,8 +60,9 @@ bool DGTable::IsDeleteAllCells(bool rows) const {
   if (GetSelectedCellNum() == 0) return true;
   const TableAxis axis = rows ? TableAxis::kRows : TableAxis::kColumns;
   const auto [lo, hi] = DeleteSpan(axis);
-  return std::all_of(m_cells.begin(), m_cells.end(),
-                     [&](const auto& cell) { return KeptExtent(cell->GetRect(), axis, lo, hi) < kLeastKept; });
+  return std::all_of(m_cells.begin(), m_cells.end(), [&, low = lo, high = hi](const auto& cell) {
+    return KeptExtent(cell->GetRect(), axis, low, high) < kLeastKept;
+  });
 }
 
 bool DGTable::DeleteRow() { return DeleteLines(TableAxis::kRows); }

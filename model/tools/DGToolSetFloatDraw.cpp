@@ -16,6 +16,7 @@
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/LinearGradientBrush.h"
 #include "platform/gdiplus/drawing/Pen.h"
@@ -188,7 +189,7 @@ void DrawToggle(Gdiplus::Graphics& g, const FloatButton& button, const RectF& re
 Gdiplus::Bitmap* NoteIcon(int kind) {
   static const auto load = [](const char* name) -> std::unique_ptr<Gdiplus::Bitmap> {
     const std::filesystem::path path = Platform::ProgramFolder() / "config" / "icons" / name;
-    auto bitmap = std::make_unique<Gdiplus::Bitmap>(path.wstring().c_str());
+    auto bitmap = std::make_unique<Gdiplus::Bitmap>(Platform::WideFromPath(path).c_str());
     return bitmap->GetLastStatus() == Gdiplus::Ok ? std::move(bitmap) : nullptr;
   };
   static const std::unique_ptr<Gdiplus::Bitmap> comment = load("comment.png");

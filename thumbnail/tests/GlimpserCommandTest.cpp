@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/testing/LetterNames.h"
 #include "thumbnail/ThumbnailPicture.h"
 #include "thumbnail/tests/GlimpserTestSupport.h"
 
@@ -13,10 +14,12 @@ namespace {
 
 class GlimpserCommandTest : public ::testing::Test {
  protected:
-  // The exit status of Glimpser run with arguments; its standard error goes to Message().
-  int Run(const std::string& arguments) {
+  // The exit status of Glimpser run with arguments, under the locale when
+  // one is named; its standard error goes to Message().
+  int Run(const std::string& arguments, const std::string& locale = {}) {
+    const std::string environment = locale.empty() ? "" : "LC_ALL=" + locale + " ";
     const std::string command =
-        std::string(GLIMPSER_PROGRAM) + " " + arguments + " 2>'" + (m_folder.Path() / "stderr").string() + "'";
+        environment + GLIMPSER_PROGRAM + " " + arguments + " 2>'" + (m_folder.Path() / "stderr").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -42,6 +45,25 @@ TEST_F(GlimpserCommandTest, WritesAPngThatFitsTheSizeForEveryForm) {
     EXPECT_EQ(16, picture->Height());
     EXPECT_EQ("\x89PNG", TestFolder::Read(output).substr(0, 4));
     fs::remove(output);
+  }
+}
+
+// The desktop hands over files in folders named in any language, under
+// whichever locale it runs.
+TEST_F(GlimpserCommandTest, WritesThePngOfFilesNamedInEveryLanguage) {
+  for (const char* locale : TestLocales()) {
+    for (const LetterName& name : LetterNames()) {
+      const fs::path folder = fs::path(locale) / name.Path();
+      fs::create_directories(m_folder.Path() / folder);
+      const fs::path input =
+          WritePackage(m_folder, (folder / (std::string(name.utf8) + ".dgdx")).string(), PictureBytes(64, 32, "jpeg"));
+      const fs::path output = m_folder.Path() / folder / (std::string(name.utf8) + ".png");
+      ASSERT_EQ(0, Run("-s 32 " + Quoted(input) + " " + Quoted(output), locale))
+          << name.language << " under " << locale << ": " << Message();
+      const auto picture = ThumbnailPicture::FromBytes(TestFolder::Read(output));
+      ASSERT_TRUE(picture) << name.language << " under " << locale;
+      EXPECT_EQ(32, picture->Width());
+    }
   }
 }
 

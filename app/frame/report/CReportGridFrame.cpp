@@ -26,6 +26,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "platform/core/Clipboard.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -248,7 +249,8 @@ void CReportGridFrame::SetColorScheme(int scheme) {
 bool CReportGridFrame::ExportTo(const std::filesystem::path& path) {
   std::error_code error;
   if (ExportReportAsText(TableShown(0, static_cast<int>(m_gridRows.size()) - 1), path, error)) return true;
-  ShowMessage(FormatResString(ResourceIds::kReportNotExported, {path.wstring(), Platform::Utf8ToWide(error.message())}),
+  ShowMessage(FormatResString(ResourceIds::kReportNotExported,
+                              {Platform::WideFromPath(path), Platform::Utf8ToWide(error.message())}),
               wxOK | wxICON_WARNING);
   return false;
 }
@@ -304,7 +306,7 @@ void CReportGridFrame::OnExportText(wxCommandEvent& /*event*/) {
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kReportTextFilter),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
-  std::filesystem::path path(dialog.GetPath().ToStdWstring());
+  std::filesystem::path path = Platform::PathFromWide(dialog.GetPath().ToStdWstring());
   // The save dialog adds no extension of its own.
   if (!path.has_extension()) path += ".txt";
   ExportTo(path);

@@ -31,6 +31,7 @@
 #include "model/document/support/TempFileManager.h"
 #include "model/layout/mmManager.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
@@ -59,7 +60,7 @@ std::unique_ptr<Gdiplus::Bitmap> TemplateIcon(const std::wstring& icon) {
   const std::filesystem::path file = Platform::ProgramFolder() / "library" / "Gallery" / "images" / WCSToUTF8(icon);
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-  Gdiplus::Bitmap picture(file.wstring().c_str());
+  Gdiplus::Bitmap picture(Platform::WideFromPath(file).c_str());
   if (picture.GetLastStatus() != Gdiplus::Ok || picture.GetWidth() == 0) return nullptr;
   return CDGChooseTypeListCtrl::MakeThumbnail(&picture);
 }
@@ -160,7 +161,7 @@ void CBackStagePageNew::CheckUnitButton() {
 bool CBackStagePageNew::LoadGalleries() {
   const wxBusyCursor wait;
   TemplateCatalogue catalogue;
-  if (!catalogue.Load(GetGalleryXMLFilePath())) return false;
+  if (!catalogue.Load(Platform::PathFromWide(GetGalleryXMLFilePath()))) return false;
   m_categories->ClearRows();
   for (const TemplateCategory& category : catalogue.categories)
     m_categories->AppendRow(category.name, category.key, category.description);
@@ -181,7 +182,9 @@ bool CBackStagePageNew::ShowGallery(const std::wstring& key) {
   const wxBusyCursor wait;
   TemplateCatalogue catalogue;
   const bool recent = key == TemplateCatalogue::kRecentKey;
-  if (!catalogue.Load(recent ? TempFileManager::GetRecentTempPathName() : GetGalleryXMLFilePath())) return false;
+  if (!catalogue.Load(
+          Platform::PathFromWide(recent ? TempFileManager::GetRecentTempPathName() : GetGalleryXMLFilePath())))
+    return false;
   m_templateCount = 0;
   AddTemplatesOf(catalogue, key);
   return true;
@@ -209,8 +212,8 @@ bool CBackStagePageNew::ShowExamples(const std::wstring& galleryKey, const std::
   if (galleryKey == s_strCurrentGallery && templateKey == m_shownTemplate) return true;
   m_shownTemplate = templateKey;
   if (templateKey.empty()) m_gallery->SelectItem(-1);
-  const std::optional<std::vector<ExampleEntry>> examples =
-      ExampleCatalogue::Load(GetExamplesXMLFilePath(), Platform::ProgramFolder(), galleryKey, templateKey);
+  const std::optional<std::vector<ExampleEntry>> examples = ExampleCatalogue::Load(
+      Platform::PathFromWide(GetExamplesXMLFilePath()), Platform::ProgramFolder(), galleryKey, templateKey);
   if (!examples) return false;
   if (examples->empty()) return true;
   for (const ExampleEntry& example : *examples) {
@@ -236,7 +239,7 @@ int CBackStagePageNew::OnSearch() {
   if (text.empty()) return 1;
   const wxBusyCursor wait;
   TemplateCatalogue catalogue;
-  if (!catalogue.Load(GetGalleryXMLFilePath())) return 0;
+  if (!catalogue.Load(Platform::PathFromWide(GetGalleryXMLFilePath()))) return 0;
   m_templateCount = 0;
   m_exampleCount = 0;
   m_gallery->RemoveAllItems();
@@ -325,7 +328,7 @@ void CBackStagePageNew::OnCreateDocument() {
     std::filesystem::path file = WCSToUTF8(examplePath);
     if (!std::filesystem::exists(file, error)) file = ProgramFile(examplePath);
     if (std::filesystem::is_regular_file(file, error))
-      if (CEditorApp* app = CEditorApp::Get()) app->OpenDocumentFile(file.wstring());
+      if (CEditorApp* app = CEditorApp::Get()) app->OpenDocumentFile(Platform::WideFromPath(file));
     return;
   }
   NewFromTemplate(key);
@@ -346,21 +349,23 @@ void CBackStagePageNew::NewFromTemplate(const std::wstring& templateKey) {
   }
   TemplateCatalogue catalogue;
   TemplateEntry entry;
-  const bool found = catalogue.Load(GetGalleryXMLFilePath()) && catalogue.FindTemplate(templateKey, entry);
+  const bool found =
+      catalogue.Load(Platform::PathFromWide(GetGalleryXMLFilePath())) && catalogue.FindTemplate(templateKey, entry);
   g_strTemplateCategory = found ? catalogue.CategoryOf(templateKey) : std::wstring();
   if (found) {
     TemplateCatalogue recent;
-    const std::filesystem::path recentFile = TempFileManager::GetRecentTempPathName();
+    const std::filesystem::path recentFile = Platform::PathFromWide(TempFileManager::GetRecentTempPathName());
     if (!recent.Load(recentFile) || recent.categories.empty()) recent = TemplateCatalogue();
     if (!recent.IsRecentTemplate(templateKey)) {
       recent.AddRecentTemplate(entry, LoadResString(BackStageStrings::kRecentTemplates));
       // A list that cannot be written only loses this entry.
       (void)recent.Save(recentFile);
     }
-    for (const TemplateLibrary& library : entry.libraries) frame->LoadLibraryFile(ProgramFile(library.path).wstring());
+    for (const TemplateLibrary& library : entry.libraries)
+      frame->LoadLibraryFile(Platform::WideFromPath(ProgramFile(library.path)));
   }
   if (found && !entry.baseon.empty()) {
-    if (CEditorApp* app = CEditorApp::Get()) app->OpenDocumentFile(ProgramFile(entry.baseon).wstring());
+    if (CEditorApp* app = CEditorApp::Get()) app->OpenDocumentFile(Platform::WideFromPath(ProgramFile(entry.baseon)));
     frame->UpdateQuickStyleGallery();
     return;
   }

@@ -18,6 +18,7 @@
 #include "model/document/support/ProductStrings.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
@@ -35,7 +36,7 @@ constexpr Gdiplus::ARGB kGalleryCaptionText = 0xFF3C3C3C;
 
 // The file name without the document extensions, as an example's name.
 std::wstring ExampleNameOf(const std::filesystem::path& file) {
-  std::wstring name = file.filename().wstring();
+  std::wstring name = Platform::WideFromPath(file.filename());
   for (const wchar_t* extension : {L".dgxz", L".dgx", L".dgdx"}) {
     const std::wstring_view ending(extension);
     if (name.size() > ending.size() && name.ends_with(ending)) name.resize(name.size() - ending.size());
@@ -46,16 +47,16 @@ std::wstring ExampleNameOf(const std::filesystem::path& file) {
 // The stored preview of a document file by its extension; null for other
 // files and documents without one.
 std::unique_ptr<Gdiplus::Bitmap> DocumentPreview(const std::filesystem::path& file) {
-  std::wstring extension = file.extension().wstring();
+  std::wstring extension = Platform::WideFromPath(file.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(), ::towlower);
   std::unique_ptr<Gdiplus::DeviceBitmap> bits;
   if (extension == L".dgxz") {
     zlib::CGZip gzip;
     std::string text;
-    if (gzip.Open(file.wstring(), zlib::CGZip::modeRead) && gzip.ReadAll(text))
+    if (gzip.Open(Platform::WideFromPath(file), zlib::CGZip::modeRead) && gzip.ReadAll(text))
       bits = GetPreviewBitmapFromString(std::move(text));
   } else if (extension == L".dgx" || extension == L".dgdx") {
-    bits = GetPreviewBitmapFromFile(file.wstring());
+    bits = GetPreviewBitmapFromFile(Platform::WideFromPath(file));
   }
   return bits ? std::make_unique<Gdiplus::Bitmap>(*bits) : nullptr;
 }
@@ -337,16 +338,17 @@ bool CDGChooseTypeListCtrl::RemoveExample(int index) {
 
 bool CDGChooseTypeListCtrl::AddExampleFromFile(const std::wstring& path, std::wstring name, int index) {
   CBackStagePageNew* page = Page();
+  const std::filesystem::path file = Platform::PathFromWide(path);
   std::error_code error;
-  if (!page || !std::filesystem::is_regular_file(path, error)) return false;
+  if (!page || !std::filesystem::is_regular_file(file, error)) return false;
   if (index < page->GetTemplateCount() || index > GetItemCount()) index = -1;
-  std::unique_ptr<Gdiplus::Bitmap> preview = DocumentPreview(path);
+  std::unique_ptr<Gdiplus::Bitmap> preview = DocumentPreview(file);
   if (!preview) return false;
-  if (name.empty()) name = ExampleNameOf(path);
+  if (name.empty()) name = ExampleNameOf(file);
   tagTemplateData item;
   item.name = name;
   item.key = name;
-  item.path = ExampleCatalogue::StoredPath(path, Platform::ProgramFolder());
+  item.path = ExampleCatalogue::StoredPath(file, Platform::ProgramFolder());
   item.kind = 1;
   std::unique_ptr<Gdiplus::Bitmap> thumbnail = MakeThumbnail(preview.get());
   item.picture = std::move(preview);
@@ -367,7 +369,7 @@ bool CDGChooseTypeListCtrl::SaveExamples() {
     if (item.kind != 1) continue;
     examples.push_back({item.key, item.path, item.picture ? PngBytesOf(*item.picture) : std::string()});
   }
-  return ExampleCatalogue::Save(GetExamplesXMLFilePath(), Platform::ProgramFolder(),
+  return ExampleCatalogue::Save(Platform::PathFromWide(GetExamplesXMLFilePath()), Platform::ProgramFolder(),
                                 CBackStagePageNew::s_strCurrentGallery, page->GetShownTemplate(), examples);
 }
 

@@ -20,6 +20,7 @@
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
 #include "platform/core/AsciiCase.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -75,7 +76,7 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
   std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(name), error);
   if (!library) {
     ShowMessage(FormatResString(ResourceIds::kLibraryOpenFailed,
-                                {std::filesystem::path(resolved).filename().wstring(), Wide(error)}),
+                                {Platform::WideFromPath(Platform::PathFromWide(resolved).filename()), Wide(error)}),
                 wxOK | wxICON_WARNING);
     return nullptr;
   }
@@ -193,9 +194,10 @@ void CLibPane::SetEditMode(int tab, bool editing) {
 
 bool CLibPane::SaveLibraryAs(int tab) {
   CSymbolListCtrl* list = GetList(tab);
-  const std::filesystem::path current(list->Library().path);
-  wxFileDialog dialog(this, wxEmptyString, current.parent_path().wstring(), current.filename().wstring(),
-                      LoadResString(ResourceIds::kLibraryFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  const std::filesystem::path current = Platform::PathFromWide(list->Library().path);
+  wxFileDialog dialog(this, wxEmptyString, Platform::WideFromPath(current.parent_path()),
+                      Platform::WideFromPath(current.filename()), LoadResString(ResourceIds::kLibraryFileFilter),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return false;
   std::string error;
   // A library that could not be written keeps its edit mode and mark, so
@@ -267,9 +269,7 @@ CSymbolListCtrl* CLibPane::Search(const std::string& text) {
 bool CLibPane::FindSymbol(const std::string& fileName, const std::string& symbolName, std::string& xml) const {
   for (int tab = 0; tab < GetTabCount(); ++tab) {
     const SymbolLibrary& library = GetList(tab)->Library();
-    if (library.path.empty() ||
-        Platform::WideToUtf8(std::filesystem::path(library.path).filename().wstring()) != fileName)
-      continue;
+    if (library.path.empty() || Platform::PathFromWide(library.path).filename().string() != fileName) continue;
     for (const SymbolRecord& symbol : library.symbols)
       if (symbol.name == symbolName) {
         xml = symbol.xml;

@@ -20,6 +20,7 @@
 #include "app/testing/RibbonButtons.h"
 #include "app/testing/TestApplication.h"
 #include "model/document/settings/Config.h"
+#include "platform/core/Paths.h"
 
 wxApp* QuilloGuiTest::CreateTestApplication() { return new CEditorApp; }
 
@@ -114,7 +115,7 @@ std::filesystem::path EditorAppFixture::WritePackage(const std::string& name,
   for (const std::wstring& page : pages) document.AppendPage(page);
   document.GetDocConfig().ShowGrid = false;
   const std::filesystem::path path = folder.Path() / name;
-  EXPECT_TRUE(document.SaveToZEV(path.wstring(), false));
+  EXPECT_TRUE(document.SaveToZEV(Platform::WideFromPath(path), false));
   return path;
 }
 

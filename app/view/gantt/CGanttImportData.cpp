@@ -15,6 +15,7 @@
 #include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
 #include "model/import/TableSource.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -71,7 +72,7 @@ CGanttImportData::CGanttImportData(CGanttImportWz& sheet) : wxWizardPageSimple(&
 
 unsigned CGanttImportData::ReadImportSource(const std::wstring& path) {
   TakeTable({});
-  std::optional<TableText> table = ReadTableSource(path);
+  std::optional<TableText> table = ReadTableSource(Platform::PathFromWide(path));
   if (!table) return kUnreadableSource;
   if (!gantt_import::FitsLimits(*table)) return kSourceTooLarge;
   TakeTable(std::move(*table));

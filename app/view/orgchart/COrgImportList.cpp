@@ -10,6 +10,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/orgchart/COrgImportData.h"
 #include "model/import/TableSource.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void COrgImportList::OnPageChanged(wxWizardEvent&) {
 }
 
 bool COrgImportList::ReadSource() {
-  std::optional<TableText> table = ReadTableSource(m_sheet.path);
+  std::optional<TableText> table = ReadTableSource(Platform::PathFromWide(m_sheet.path));
   if (!table) return false;
   OrgColumnChoices proposed;
   m_sheet.fields = ProposeOrgColumns(table->header, proposed);

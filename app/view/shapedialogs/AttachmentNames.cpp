@@ -7,6 +7,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGAttachment.h"
 #include "model/tools/DGOpeAssist.h"
+#include "platform/core/Paths.h"
 
 namespace AttachmentNames {
 namespace {
@@ -68,7 +69,9 @@ bool Apply(DGItem& item, const std::wstring& path, const std::wstring& name) {
 
 bool CopyAttachedFile(const std::wstring& attachedPath, const std::wstring& target) {
   std::error_code error;
-  return std::filesystem::copy_file(attachedPath, target, std::filesystem::copy_options::none, error) && !error;
+  return std::filesystem::copy_file(Platform::PathFromWide(attachedPath), Platform::PathFromWide(target),
+                                    std::filesystem::copy_options::none, error) &&
+         !error;
 }
 
 }  // namespace AttachmentNames

@@ -16,6 +16,7 @@
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGAttachment.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void CEditAttachmentDlg::OpenFile() {
   const std::wstring path = GetPath();
   if (path.empty()) return;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return ShowFailure();
+  if (!std::filesystem::is_regular_file(Platform::PathFromWide(path), error)) return ShowFailure();
   OpenOnDesktop(WCSToUTF8(path));
 }
 

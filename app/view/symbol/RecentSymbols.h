@@ -21,7 +21,7 @@ class RecentSymbols {
   static constexpr size_t kMaxSymbols = 12;
   // A longer name is no font's face name: a file holding one is damaged.
   static constexpr size_t kMaxFontName = 255;
-  static constexpr const wchar_t* kFileName = L"CharImg.cfg";
+  static constexpr const char* kFileName = "CharImg.cfg";
 
   // Appends the symbol; with twelve kept the oldest goes first. True when
   // one was dropped.

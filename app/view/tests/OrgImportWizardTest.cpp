@@ -45,7 +45,9 @@
 #include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/testing/LetterNames.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -98,7 +100,7 @@ class OrgImportWizardTest : public ShownViewFixture {
   // Finish; the fields the wizard handed to the import are kept.
   void ImportThroughWizard(const std::filesystem::path& source) {
     OrgWizardScript script([&](COrgImportData& wizard) {
-      wizard.GetPathPage()->GetPathBox().SetValue(source.wstring());
+      wizard.GetPathPage()->GetPathBox().SetValue(Platform::WideFromPath(source));
       for (int step = 0; step < 4; ++step) Next(wizard);
       chosenFields = wizard.fields;
       chosenRows = wizard.rows;
@@ -213,6 +215,31 @@ TEST_F(OrgImportWizardTest, AWorkbookOfTheTableGivesTheSameChart) {
   const std::wstring fromWorkbook = Describe(*page);
   EXPECT_EQ(WithoutPositions(fromWorkbook), L"A(B,C)");
   EXPECT_EQ(DirectImport(), fromWorkbook);
+}
+
+// "Übersicht.xlsx" ended the process once its path left the wizard; files
+// and folders named in any language import, under either locale.
+TEST_F(OrgImportWizardTest, TablesNamedInEveryLanguageImport) {
+  for (const char* locale : TestLocales()) {
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet()) << locale;
+    for (const LetterName& name : LetterNames()) {
+      SCOPED_TRACE(std::string(name.language) + " under " + locale);
+      const std::filesystem::path workbook =
+          folder.Path() / locale / name.Path() / (std::string(name.utf8) + " \u00DCbersicht.xlsx");
+      std::filesystem::create_directories(workbook.parent_path());
+      std::filesystem::copy_file(std::filesystem::path(QUILLO_TEST_DATA_DIR) / "\u00DCbersicht.xlsx", workbook);
+      ImportThroughWizard(workbook);
+      EXPECT_GE(ShapeCount(), 4) << "a shape for each of the four people";
+      document.GetActionManager().Undo(1);
+      const std::filesystem::path table =
+          std::filesystem::path(locale) / name.Path() / (std::string(name.utf8) + ".csv");
+      ImportThroughWizard(folder.Write(table.string(), kPeople));
+      EXPECT_GE(ShapeCount(), 3);
+      document.GetActionManager().Undo(1);
+      ASSERT_EQ(ShapeCount(), 0);
+    }
+  }
 }
 
 TEST_F(OrgImportWizardTest, TheImportIsOneUndoStep) {

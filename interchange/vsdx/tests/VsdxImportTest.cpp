@@ -23,6 +23,9 @@
 #include "model/render/TextFormat.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/text/DGText.h"
+#include "platform/core/Paths.h"
+#include "platform/testing/LetterNames.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -253,6 +256,23 @@ TEST_F(VsdxImportTest, MembersCopiedFromAMasterThatNoShapeNamesGetIDsOfThePage) 
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->GetChildrenCount(), 150);
   EXPECT_TRUE(IDsAreUnique(*document.GetPageByIndex(0)));
+}
+
+// Packages filed and named in every language open, under either locale.
+TEST(VsdxHandMadeDrawingTest, OpensFromFilesNamedInEveryLanguage) {
+  for (const char* locale : TestLocales()) {
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet()) << locale;
+    for (const LetterName& name : LetterNames()) {
+      const TestFolder folder;
+      const std::filesystem::path package = folder.Path() / name.Path() / (std::string(name.utf8) + ".vsdx");
+      std::filesystem::create_directories(package.parent_path());
+      std::filesystem::copy_file(std::filesystem::path(QUILLO_TEST_DATA_DIR) / "handmade-features.vsdx", package);
+      DGDocument document;
+      EXPECT_EQ(VsdxImporter::OpenPackage(document, Platform::WideFromPath(package)), DocumentLoadResult::kLoaded)
+          << name.language << " under " << locale;
+    }
+  }
 }
 
 // The drawing written for these tests holds what no real fixture does: a

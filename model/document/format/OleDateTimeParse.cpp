@@ -12,7 +12,7 @@
 namespace {
 
 struct Token {
-  enum Kind { Number, Word, Separator } kind;
+  enum Kind { kNumber, kWord, kSeparator } kind;
   int number = 0;
   int digits = 0;
   std::wstring text;  // a word in lower case, or the separator
@@ -27,19 +27,19 @@ bool Tokenize(std::wstring_view text, std::vector<Token>& tokens) {
     if (c == L' ' || c == L',' || c == L'\t') {
       ++i;
     } else if (c >= L'0' && c <= L'9') {
-      Token token{Token::Number, 0, 0, {}};
+      Token token{Token::kNumber, 0, 0, {}};
       for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
         if (++token.digits > kMaxDigits) return false;
         token.number = token.number * 10 + (text[i] - L'0');
       }
       tokens.push_back(token);
     } else if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z')) {
-      Token token{Token::Word, 0, 0, {}};
+      Token token{Token::kWord, 0, 0, {}};
       for (; i < text.size() && std::iswalpha(text[i]) && text[i] < 128; ++i)
         token.text += static_cast<wchar_t>(std::towlower(text[i]));
       tokens.push_back(token);
     } else if (c == L'/' || c == L'-' || c == L'.' || c == L':') {
-      tokens.push_back({Token::Separator, 0, 0, std::wstring(1, c)});
+      tokens.push_back({Token::kSeparator, 0, 0, std::wstring(1, c)});
       ++i;
     } else {
       return false;
@@ -70,13 +70,13 @@ bool IsWeekdayWord(const std::wstring& word) {
 }
 
 bool IsNumber(const std::vector<Token>& tokens, size_t i) {
-  return i < tokens.size() && tokens[i].kind == Token::Number;
+  return i < tokens.size() && tokens[i].kind == Token::kNumber;
 }
 bool IsColon(const std::vector<Token>& tokens, size_t i) {
-  return i < tokens.size() && tokens[i].kind == Token::Separator && tokens[i].text == L":";
+  return i < tokens.size() && tokens[i].kind == Token::kSeparator && tokens[i].text == L":";
 }
 bool IsMeridiem(const std::vector<Token>& tokens, size_t i) {
-  return i < tokens.size() && tokens[i].kind == Token::Word && (tokens[i].text == L"am" || tokens[i].text == L"pm");
+  return i < tokens.size() && tokens[i].kind == Token::kWord && (tokens[i].text == L"am" || tokens[i].text == L"pm");
 }
 
 struct Time {
@@ -173,9 +173,9 @@ std::optional<OleDateTime> OleDateTime::Parse(std::wstring_view text) {
   std::vector<Token> numbers;
   int namedMonth = 0;
   for (const Token& token : tokens) {
-    if (token.kind == Token::Number) {
+    if (token.kind == Token::kNumber) {
       numbers.push_back(token);
-    } else if (token.kind == Token::Word) {
+    } else if (token.kind == Token::kWord) {
       const int month = MonthOfWord(token.text);
       if (month && !namedMonth) {
         namedMonth = month;

@@ -12,6 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PageMath.h"
 #include "model/document/support/DGUnits.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
 #include "platform/gdiplus/emf/Metafile.h"
@@ -48,7 +49,7 @@ void SetPictureQuality(Graphics& g) {
 
 void RemoveFile(const std::wstring& path) {
   std::error_code ignored;
-  std::filesystem::remove(std::filesystem::path(path), ignored);
+  std::filesystem::remove(Platform::PathFromWide(path), ignored);
 }
 
 }  // namespace

@@ -21,8 +21,11 @@ void Read(std::string_view text, int& member) {
   if (!text.empty()) member = SectionXml::ToInt(text);
 }
 
+// The writer prints the whole unsigned range, so the reader takes it back:
+// read as a signed number, a value above 2^31 would saturate and change on
+// the next save.
 void Read(std::string_view text, unsigned& member) {
-  if (!text.empty()) member = static_cast<unsigned>(SectionXml::ToInt(text));
+  if (!text.empty()) member = SectionXml::ToFlagWord(text);
 }
 
 void Read(std::string_view text, float& member) {

@@ -16,8 +16,8 @@ std::string Text(float value);
 std::string Text(bool value);
 
 // Each reads a non-empty text into the member; an empty text keeps it.
-// Integers: atoi, saturated at the 32-bit range (unsigned members take the
-// signed value's bits). Floats: atof; values beyond the float range
+// Integers: atoi, saturated at the 32-bit range; unsigned members read the
+// whole unsigned range too, and a signed text gives its bits. Floats: atof; values beyond the float range
 // saturate, and a text that reads as no number at all ("nan") keeps the
 // member. Booleans: true for "TRUE" or "1" in any case, else false.
 void Read(std::string_view text, int& member);

@@ -9,8 +9,11 @@
 #include "model/document/DocumentFiles.h"
 #include "model/document/DrawingPackageImport.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "platform/core/Paths.h"
 #include "platform/core/ProcessMark.h"
+#include "platform/core/Utf.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/LetterNames.h"
 
 namespace {
 
@@ -58,6 +61,42 @@ TEST(DocumentFiles, EachFormOpensWhatItSaved) {
   std::string text;
   ASSERT_TRUE(compressed.ReadAll(text));
   EXPECT_TRUE(text.starts_with("<?xml")) << "a gzip of the single file";
+}
+
+// Documents and their backups, named and filed in every language, save
+// and open in each form under either locale.
+TEST(DocumentFiles, NamesInEveryLanguageSaveOpenAndBackUp) {
+  for (const char* locale : TestLocales()) {
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet()) << locale;
+    for (const LetterName& name : LetterNames()) {
+      SCOPED_TRACE(std::string(name.language) + " under " + locale);
+      TestFolder folder;
+      const fs::path documents = folder.Path() / name.Path();
+      fs::create_directories(documents);
+      for (const char* extension : {".dgdx", ".dgxz", ".dgx"}) {
+        ModifiedDocument document;
+        document.AppendPage(Platform::Utf8ToWide(name.utf8));
+        std::wstring path = Platform::WideFromPath(documents / (std::string(name.utf8) + extension));
+        ASSERT_TRUE(DocumentFiles::Save(document, path)) << extension;
+        ModifiedDocument opened;
+        unsigned flags = 0;
+        ASSERT_EQ(DocumentFiles::Open(opened, path, flags), DocumentLoadResult::kLoaded) << extension;
+        EXPECT_EQ(opened.GetPageByIndex(0)->GetName(), Platform::Utf8ToWide(name.utf8)) << extension;
+      }
+      // The backup folder is made under the user's documents, named too.
+      setenv("XDG_DOCUMENTS_DIR", (documents / name.Path()).c_str(), 1);
+      ModifiedDocument edited;
+      edited.AppendPage(L"Edited");
+      edited.SetBackupPath(Platform::WideFromPath(documents / (std::string(name.utf8) + " backup.dgdx")));
+      edited.SetModified(true);
+      ASSERT_TRUE(edited.SaveBackup());
+      ModifiedDocument recovered;
+      unsigned flags = 0;
+      EXPECT_EQ(DocumentFiles::Open(recovered, edited.GetBackupPath(), flags), DocumentLoadResult::kLoaded);
+      unsetenv("XDG_DOCUMENTS_DIR");
+    }
+  }
 }
 
 TEST(DocumentFiles, AVisioDrawingIsSavedAsThePackageOfItsName) {

@@ -2,7 +2,10 @@
 // written back so that the reader gives the same fields.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "model/import/TableText.h"
+#include "platform/core/Files.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -66,10 +69,29 @@ INSTANTIATE_TEST_SUITE_P(Encodings, DecodeTableBytesTest,
 
 TEST(TableTextTest, EncodedRowsReadBackWhole) {
   const std::vector<TableRow> rows = {
-      {L"Name", L"Title"}, {L"Smith, John", L"say \"hi\""}, {L"two\r\nlines", L"tab\there"}, {L"", L"last"}};
-  const TableText table = ParseTableText(DecodeTableBytes(EncodeTableText(rows)));
-  EXPECT_EQ(table.header, rows[0]);
-  EXPECT_EQ(table.rows, std::vector<TableRow>(rows.begin() + 1, rows.end()));
+      {L"Name", L"Title"}, {L"Smith, John", L"say \"hi\""}, {L"two\r\nlines", L"tab\there"}, {L"", L"last"}, {L""},
+      {L"after"}};
+  for (const std::string& bytes : {EncodeTableText(rows), EncodeTableUtf8(rows, L','), EncodeTableUtf8(rows, L'\t')}) {
+    const TableText table = ParseTableText(DecodeTableBytes(bytes));
+    EXPECT_EQ(table.header, rows[0]);
+    EXPECT_EQ(table.rows, std::vector<TableRow>(rows.begin() + 1, rows.end()));
+  }
+}
+
+// A table whose second data row is one empty field ("") kept that row when
+// read, then lost it through its own text form, as every workbook goes.
+TEST(TableTextTest, ARowOfOneEmptyFieldSurvivesTheTextForm) {
+  const std::optional<std::string> bytes =
+      Platform::ReadFileContent(std::filesystem::path(QUILLO_TEST_DATA_DIR) / "table-row-of-one-empty-field.csv");
+  ASSERT_TRUE(bytes);
+  const TableText read = ParseTableText(DecodeTableBytes(*bytes));
+  const std::vector<TableRow> expected = {{L"Ann"}, {L""}, {L"Bo"}};
+  ASSERT_EQ(read.rows, expected);
+  std::vector<TableRow> rows = {read.header};
+  rows.insert(rows.end(), read.rows.begin(), read.rows.end());
+  const TableText again = ParseTableText(DecodeTableBytes(EncodeTableText(rows)));
+  EXPECT_EQ(again.header, (TableRow{L"Name"}));
+  EXPECT_EQ(again.rows, expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/library/tests/SampleLibrary.h"
 #include "model/picture/DGImage.h"
 #include "model/render/imaging/ImageUtil.h"
+#include "platform/testing/LetterNames.h"
 
 namespace {
 
@@ -66,6 +67,22 @@ TEST(FolderLibraryName, IsTheFoldersLastComponentWithOrWithoutATrailingSlash) {
   for (const wchar_t* folder : {L"/pictures/Flags", L"/pictures/Flags/", L"Flags"})
     EXPECT_EQ(FolderLibraryName(folder), "Flags") << folder;
   EXPECT_EQ(FolderLibraryName(L"/pictures/Fl\u00e4gs"), "Fl\xC3\xA4gs") << "UTF-8";
+}
+
+TEST_F(FolderLibraryTest, FoldersAndPicturesNamedInEveryLanguageMakeTheirSymbols) {
+  for (const char* locale : TestLocales()) {
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet()) << locale;
+    for (const LetterName& name : LetterNames()) {
+      const std::string shelf = std::string(locale) + "/" + name.utf8 + "/";
+      std::filesystem::create_directories(folder / shelf);
+      WritePicture(shelf + name.utf8 + ".png", "image/png", 40, 30);
+      const SymbolLibrary library = LibraryFromFolder(page.Page(), File(shelf));
+      EXPECT_EQ(library.name, name.utf8) << locale;
+      ASSERT_EQ(library.symbols.size(), 1u) << name.language << " under " << locale;
+      EXPECT_EQ(library.symbols[0].name, name.utf8);
+    }
+  }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "model/project/ProjectFile.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 #include "platform/testing/FileSizeLimit.h"
+#include "platform/testing/LetterNames.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -40,6 +42,42 @@ std::string Repeated(const std::string& text, size_t times) {
 
 std::string PageElement(const std::string& path, const std::string& index = "1") {
   return "<Item Title=\"P\" FilePath=\"" + path + "\" PageIndex=\"" + index + "\" nImage=\"2\" nSelectedImage=\"2\"/>";
+}
+
+// A project the program saved with a page in "Küche.dgdx" ended the process
+// when read: the page path went through the standard library's conversion.
+TEST(ProjectFileTest, APagePathBeyondAsciiReads) {
+  for (const char* locale : TestLocales()) {
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet()) << locale;
+    const std::optional<std::vector<ProjectItem>> roots =
+        ProjectFile::Load(std::filesystem::path(QUILLO_TEST_DATA_DIR) / "project-non-ascii-page-path.dgm");
+    ASSERT_TRUE(roots) << locale;
+    ASSERT_EQ(roots->size(), 1u);
+    ASSERT_EQ((*roots)[0].children.size(), 1u);
+    EXPECT_EQ((*roots)[0].children[0].filePath, L"K\u00FCche.dgdx") << locale;
+  }
+}
+
+// Projects, their folders and their pages named in every language save and
+// read back, under either locale.
+TEST(ProjectFileTest, NamesInEveryLanguageSaveAndReadBack) {
+  for (const char* locale : TestLocales()) {
+    const ScopedLocale scoped(locale);
+    ASSERT_TRUE(scoped.IsSet()) << locale;
+    for (const LetterName& name : LetterNames()) {
+      const TestFolder folder;
+      const std::filesystem::path projectFolder = folder.Path() / name.Path();
+      std::filesystem::create_directories(projectFolder);
+      const std::wstring wide = Platform::Utf8ToWide(name.utf8);
+      ProjectItem project{wide, L"", 0, ProjectItem::kProjectImage, ProjectItem::kProjectImage, {}};
+      project.children = {Page(wide, wide + L"/" + wide + L".dgdx", 0)};
+      const std::filesystem::path file = projectFolder / (std::string(name.utf8) + ".dgm");
+      std::error_code error;
+      ASSERT_TRUE(ProjectFile::Save(file, {project}, error)) << name.language << " " << locale;
+      EXPECT_EQ(ProjectFile::Load(file), std::vector<ProjectItem>{project}) << name.language << " " << locale;
+    }
+  }
 }
 
 TEST(ProjectFileTest, ASavedTreeReadsBackTheSame) {

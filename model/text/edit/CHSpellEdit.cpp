@@ -9,6 +9,7 @@
 #include "model/document/settings/Config.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/core/SteadyClock.h"
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -67,7 +68,7 @@ void CHSpellEdit::Terminate() {
 
 void CHSpellEdit::StartHunspell() {
   if (m_sDictLocation.empty() || m_sDictLanguage.empty()) return;
-  const std::filesystem::path base = m_sDictLocation / m_sDictLanguage;
+  const std::filesystem::path base = m_sDictLocation / Platform::PathFromWide(m_sDictLanguage);
   const std::filesystem::path affix = base.string() + ".aff";
   const std::filesystem::path dictionary = base.string() + ".dic";
   // Without its files Hunspell would call every word wrong.

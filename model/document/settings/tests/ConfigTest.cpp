@@ -201,6 +201,45 @@ TEST_F(ConfigFileTest, ValuesReadAsTheCLibraryReadsThem) {
   }
 }
 
+// The writer prints an unsigned setting in the whole unsigned range; the
+// reader takes that range back, and a signed text gives its bits.
+TEST_F(ConfigFileTest, UnsignedSettingsReadTheWholeUnsignedRange) {
+  struct Case {
+    const char* text;
+    unsigned snapFlags;
+  };
+  const Case cases[] = {
+      {"12543", 12543u},
+      {"2147483647", 0x7FFFFFFFu},
+      {"2147483648", 0x80000000u},
+      {"3000000000", 3000000000u},
+      {"4294967295", 0xFFFFFFFFu},
+      {"-1", 0xFFFFFFFFu},
+      {"99999999999", 0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    m_config = Config();
+    ASSERT_TRUE(LoadText(SettingsFile(std::string("<SnapFlags>") + c.text + "</SnapFlags>"))) << c.text;
+    EXPECT_EQ(m_config.SnapFlags, c.snapFlags) << c.text;
+  }
+}
+
+// A settings file with every snap flag set (-1) was written back as
+// 4294967295, which read back as 2147483647: the top flag went on the
+// second save.
+TEST_F(ConfigFileTest, ASecondSaveWritesWhatTheFirstWrote) {
+  ASSERT_TRUE(m_config.Load(Wide(fs::path(QUILLO_TEST_DATA_DIR) / "settings-negative-flags.xml")));
+  EXPECT_EQ(m_config.SnapFlags, 0xFFFFFFFFu);
+  const fs::path first = m_folder.Path() / "first.xml";
+  const fs::path second = m_folder.Path() / "second.xml";
+  ASSERT_TRUE(m_config.Save(Wide(first)));
+  Config reread;
+  ASSERT_TRUE(reread.Load(Wide(first)));
+  EXPECT_EQ(reread.SnapFlags, 0xFFFFFFFFu);
+  ASSERT_TRUE(reread.Save(Wide(second)));
+  EXPECT_EQ(TestFolder::Read(second), TestFolder::Read(first));
+}
+
 TEST_F(ConfigFileTest, FloatsFollowAtofButNeverLeaveTheFloatRange) {
   ASSERT_TRUE(
       LoadText(SettingsFile("<MouseSensitive>2.5px</MouseSensitive><GridSnapDist>x</GridSnapDist>"

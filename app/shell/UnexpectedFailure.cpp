@@ -1,0 +1,61 @@
+#include "app/shell/UnexpectedFailure.h"
+
+#include <wx/msgdlg.h>
+
+#include <exception>
+
+#include "app/shell/CDGDocManager.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
+#include "base/DGException.h"
+#include "platform/core/Utf.h"
+
+namespace {
+
+void SaveCopy(CEditorDoc& document) {
+  auto* manager = wxDynamicCast(document.GetDocumentManager(), CDGDocManager);
+  const wxString name = document.GetFilename().empty() ? document.GetTitle() : document.GetFilename();
+  wxString path = FormatResString(ResourceIds::kCopyFileName, {CDGDocManager::ProposedFileName(name).ToStdWstring()});
+  if (!manager || !manager->DoPromptFileName(path, ResourceIds::kSaveAsTitle, false)) return;
+  document.m_nSaveCopy = 1;
+  try {
+    // The save reports its own failures.
+    static_cast<void>(document.OnSaveDocument(path));
+  } catch (...) {
+    ShowMessage(FormatResString(ResourceIds::kSaveFailedBecause,
+                                {path.ToStdWstring(), UnexpectedFailure::CurrentExceptionText()}),
+                wxOK | wxICON_ERROR);
+  }
+  document.m_nSaveCopy = 0;
+}
+
+}  // namespace
+
+namespace UnexpectedFailure {
+
+std::wstring CurrentExceptionText() {
+  try {
+    throw;
+  } catch (const DGException& error) {
+    return error.GetErrorMessage();
+  } catch (const std::exception& error) {
+    return Platform::Utf8ToWide(error.what());
+  } catch (...) {
+    return LoadResString(ResourceIds::kUnknownFailure);
+  }
+}
+
+void Report(CEditorDoc* document, const std::wstring& reason) {
+  if (!document) {
+    ShowMessage(FormatResString(ResourceIds::kUnexpectedFailure, {reason}), wxOK | wxICON_ERROR);
+    return;
+  }
+  const std::wstring name = document->GetUserReadableName().ToStdWstring();
+  if (ShowMessage(FormatResString(ResourceIds::kUnexpectedFailureInDocument, {name, reason}),
+                  wxYES_NO | wxICON_ERROR) == wxYES)
+    SaveCopy(*document);
+}
+
+}  // namespace UnexpectedFailure
