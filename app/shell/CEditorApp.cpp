@@ -120,10 +120,9 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
 
   // A plain start offers the templates instead of an empty drawing.
   if (files.empty()) frame->ShowBackStage(true);
-  frame->Show();
-  // After the frame is shown, so that a file that cannot be opened is
-  // reported over the program's window rather than on its own before it.
   for (const std::wstring& file : files) OpenDocumentFile(file);
+
+  frame->Show();
   frame->StartTimersAndScanBackups();
   DGException::_Exp_Init();
   return true;

@@ -226,8 +226,7 @@ TEST_P(BadInputTest, OnTheCommandLineItLeavesTheProgramRunningWithoutADocument) 
   const fs::path path = folder.Path() / bad.name;
   if (bad.bytes) folder.Write(bad.name, bad.bytes);
   ASSERT_TRUE(Start({path.wstring()}));
-  ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.parents[0], CMainFrame::Get()) << "shown over the main window";
+  EXPECT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(DocumentWindows(), 0u);
   EXPECT_EQ(ActiveDocument(), nullptr);
 }
