@@ -50,6 +50,12 @@ std::wstring DamageText(const DamageSpot& damage) {
   return LoadResString(ResourceIds::kFileDamaged);
 }
 
+// A file named as another program's drawing is judged as one of those.
+bool IsOtherProgramsDrawing(const wxString& path) {
+  const DocumentFiles::Form form = DocumentFiles::FormOf(path.ToStdWstring());
+  return form == DocumentFiles::Form::kDrawingXml || form == DocumentFiles::Form::kDrawingPackage;
+}
+
 std::wstring ReasonText(const wxString& path, DocumentLoadResult result, const DamageSpot& damage) {
   std::error_code error;
   if (!std::filesystem::exists(Platform::PathFromWide(path.ToStdWstring()), error))
@@ -66,7 +72,7 @@ std::wstring ReasonText(const wxString& path, DocumentLoadResult result, const D
     case DocumentLoadResult::kNoImporter:
       return LoadResString(ResourceIds::kNoImporter);
     default:
-      return LoadResString(ResourceIds::kNotADocument);
+      return LoadResString(IsOtherProgramsDrawing(path) ? ResourceIds::kNotADrawing : ResourceIds::kNotADocument);
   }
 }
 

@@ -41,6 +41,7 @@ constexpr unsigned kShapeDataGroupedTip = 62552;
 constexpr unsigned kFileMissing = 61760;
 constexpr unsigned kFileUnreadable = 61761;
 constexpr unsigned kNotADocument = 61762;
+constexpr unsigned kNotADrawing = 61774;  // a file named as another program's drawing
 constexpr unsigned kFileDamaged = 61763;
 constexpr unsigned kNewerDeclined = 61764;
 constexpr unsigned kPartDamaged = 61765;      // "%1" the package entry that cannot be read

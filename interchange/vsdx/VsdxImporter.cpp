@@ -34,8 +34,13 @@ VsdxImporter::~VsdxImporter() {
 }
 
 DocumentLoadResult VsdxImporter::OpenPackage(DGDocument& target, const std::wstring& path) {
+  DamageSpot ignored;  // the caller wants the outcome alone
+  return OpenPackage(target, path, ignored);
+}
+
+DocumentLoadResult VsdxImporter::OpenPackage(DGDocument& target, const std::wstring& path, DamageSpot& damage) {
   VsdxPackage package;
-  if (const DocumentLoadResult read = package.Read(path); read != DocumentLoadResult::kLoaded) return read;
+  if (const DocumentLoadResult read = package.Read(path, damage); read != DocumentLoadResult::kLoaded) return read;
   return ImportPackage(target, package);
 }
 

@@ -74,8 +74,10 @@ class VsdxImporter {
   bool ImportVsdx(const VsdxPackage& package);
   // Opens the package at the path into a document of its own and hands the
   // pages to the target only when the package could be read: the model's
-  // entry for opening such a file.
+  // entry for opening such a file. A damaged package names what could not
+  // be read in damage.
   static DocumentLoadResult OpenPackage(DGDocument& target, const std::wstring& path);
+  static DocumentLoadResult OpenPackage(DGDocument& target, const std::wstring& path, DamageSpot& damage);
   // The same for a package already read.
   static DocumentLoadResult ImportPackage(DGDocument& target, const VsdxPackage& package);
 

@@ -1,15 +1,39 @@
 #include "interchange/vsdx/VsdxPackage.h"
 
+#include <string_view>
+
 #include "archive/ZipReader.h"
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
+#include "platform/core/Files.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// True when the file begins with a ZIP entry's header: an archive that
+// cannot be read then is damaged, any other file is no archive at all.
+bool BeginsAsZip(const std::wstring& path) {
+  constexpr std::string_view kLocalHeader = "PK\x03\x04";
+  return Platform::ReadFileStart(Platform::PathFromWide(path), kLocalHeader.size()) == kLocalHeader;
+}
+
+}  // namespace
 
 DocumentLoadResult VsdxPackage::Read(const std::wstring& path) {
+  DamageSpot ignored;  // the caller wants the outcome alone
+  return Read(path, ignored);
+}
+
+DocumentLoadResult VsdxPackage::Read(const std::wstring& path, DamageSpot& damage) {
   m_entries.clear();
+  damage = {};
   std::unique_ptr<ZipArchive> archive = ZipReader::Open(path);
-  if (!archive)
-    return ZipReader::LastResult() == ZR_OPEN_FAILED ? DocumentLoadResult::kUnreadable
-                                                     : DocumentLoadResult::kNotADocument;
+  if (!archive) {
+    if (ZipReader::LastResult() == ZR_OPEN_FAILED) return DocumentLoadResult::kUnreadable;
+    if (!BeginsAsZip(path)) return DocumentLoadResult::kNotADocument;
+    damage.kind = DamageSpot::Kind::kContents;
+    return DocumentLoadResult::kDamaged;
+  }
   uint64_t total = 0;
   ZipEntry entry;
   int found = ZR_OK;
@@ -27,7 +51,10 @@ DocumentLoadResult VsdxPackage::Read(const std::wstring& path) {
   }
   // Past the last entry the reader answers that there is none; any other
   // answer is an entry record that cannot be read.
-  if (result == DocumentLoadResult::kLoaded && found != ZR_BAD_ARGUMENT) result = DocumentLoadResult::kDamaged;
+  if (result == DocumentLoadResult::kLoaded && found != ZR_BAD_ARGUMENT) {
+    result = DocumentLoadResult::kDamaged;
+    damage.kind = DamageSpot::Kind::kContents;
+  }
   ZipReader::Close(archive);
   if (result != DocumentLoadResult::kLoaded) m_entries.clear();
   return result;

@@ -36,7 +36,10 @@ class VsdxPackage {
   // be opened, kNotADocument for one that is no ZIP archive, kDamaged for
   // entries beyond kMaxSize or an entry list that cannot be read. A damaged
   // entry alone is left out, so that the rest of the drawing still opens.
+  // An archive cut short, or whose entry list cannot be read, names its
+  // list of contents in damage.
   DocumentLoadResult Read(const std::wstring& path);
+  DocumentLoadResult Read(const std::wstring& path, DamageSpot& damage);
 
   // The entry's bytes; null when there is none.
   const std::string* Find(const std::string& name) const;

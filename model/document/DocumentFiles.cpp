@@ -7,7 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+#include <rapidxml/rapidxml.hpp>
+
 #include "archive/CGZip.h"
+#include "base/XmlParser.h"
 #include "model/document/DrawingPackageImport.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/Files.h"
@@ -46,11 +49,29 @@ DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path
   return document.LoadXmlBuffer(std::move(text), parseFlags, damage);
 }
 
+// True when the file's first bytes hold the root element of another
+// program's XML drawing.
+bool BeginsAsDrawingXml(const std::wstring& path) {
+  constexpr size_t kHeadSize = 1024;
+  return Platform::ReadFileStart(Platform::PathFromWide(path), kHeadSize).find("<VisioDocument") != std::string::npos;
+}
+
+// Why an XML drawing could not be imported: one whose text breaks off is
+// damaged from that line on; any other file is no such drawing.
+DocumentLoadResult UnimportedDrawingXml(const std::wstring& path, DamageSpot& damage) {
+  rapidxml::xml_document<> tree;
+  int failedLine = 0;
+  if (XmlParser::LoadFile(path, &tree, 0, failedLine) || !BeginsAsDrawingXml(path))
+    return DocumentLoadResult::kNotADocument;
+  damage = {failedLine > 0 ? DamageSpot::Kind::kLine : DamageSpot::Kind::kUnknown, {}, failedLine};
+  return DocumentLoadResult::kDamaged;
+}
+
 // The import tells only success, so a file that cannot be opened at all is
-// told apart first.
-DocumentLoadResult OpenDrawingXml(DGDocument& document, const std::wstring& path) {
+// told apart first, and a failed one afterwards.
+DocumentLoadResult OpenDrawingXml(DGDocument& document, const std::wstring& path, DamageSpot& damage) {
   if (!std::ifstream(Platform::PathFromWide(path), std::ios::binary)) return DocumentLoadResult::kUnreadable;
-  return document.LoadFromDrawingXml(path) ? DocumentLoadResult::kLoaded : DocumentLoadResult::kNotADocument;
+  return document.LoadFromDrawingXml(path) ? DocumentLoadResult::kLoaded : UnimportedDrawingXml(path, damage);
 }
 
 // The single file's text gzipped through a scratch file, then put in place.
@@ -102,10 +123,10 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
       result = document.LoadXmlFile(path.substr(0, path.size() - 4) + L".dgx", parseFlags, damage);
       break;
     case Form::kDrawingXml:
-      result = OpenDrawingXml(document, path);
+      result = OpenDrawingXml(document, path, damage);
       break;
     case Form::kDrawingPackage:
-      result = DrawingPackageImport::Open(document, path);
+      result = DrawingPackageImport::Open(document, path, damage);
       break;
     case Form::kNone:
       break;

@@ -13,9 +13,9 @@ std::atomic<Importer> installed{nullptr};
 
 void Register(Importer importer) { installed.store(importer); }
 
-DocumentLoadResult Open(DGDocument& document, const std::wstring& path) {
+DocumentLoadResult Open(DGDocument& document, const std::wstring& path, DamageSpot& damage) {
   const Importer importer = installed.load();
-  return importer ? importer(document, path) : DocumentLoadResult::kNoImporter;
+  return importer ? importer(document, path, damage) : DocumentLoadResult::kNoImporter;
 }
 
 }  // namespace DrawingPackageImport

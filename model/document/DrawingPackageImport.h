@@ -12,12 +12,13 @@ class DGDocument;
 namespace DrawingPackageImport {
 
 // Reads the package at the path into the document, whose pages it replaces
-// only when the import succeeds.
-using Importer = DocumentLoadResult (*)(DGDocument& document, const std::wstring& path);
+// only when the import succeeds; a damaged package names what could not be
+// read in damage.
+using Importer = DocumentLoadResult (*)(DGDocument& document, const std::wstring& path, DamageSpot& damage);
 
 // Installs the importer; null removes it.
 void Register(Importer importer);
 // The installed importer's result; kNoImporter while none is installed.
-DocumentLoadResult Open(DGDocument& document, const std::wstring& path);
+DocumentLoadResult Open(DGDocument& document, const std::wstring& path, DamageSpot& damage);
 
 }  // namespace DrawingPackageImport

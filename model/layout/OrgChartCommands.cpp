@@ -163,7 +163,9 @@ void Enter(DGItem& superior, const DGItem& connector, const DGItem& shape, int s
 }
 
 // Without the automatic layout the shape goes where the superior's layout
-// would put it next.
+// would put it next; a superior without a layout of its own (a card just
+// dropped from the library) proposes no place, and the chart is laid out
+// rather than leaving the shape over its superior.
 RectF PlaceByHand(DGItem& superior, DGItem& shape, DGConnectLine& connector, DGConnectTo& shapeEnd) {
   Gdiplus::PointF position;
   const int answer = DGLayout::orgBestAppendPos(&superior, &shape, position);
@@ -174,7 +176,7 @@ RectF PlaceByHand(DGItem& superior, DGItem& shape, DGConnectLine& connector, DGC
     Glue(connector, shapeEnd, false);
   }
   Enter(superior, connector, shape, answer < 0 ? -1 : answer);
-  if (answer == -2) return shape.GetOutline();
+  if (answer == -2) return LayOutChartOf(superior);
   DGOpeAssist::StartOperator(&shape, eMsgMove);
   shape.GetDGParentPin().X.SetResultFloat(position.X);
   shape.GetDGParentPin().Y.SetResultFloat(position.Y);

@@ -6,6 +6,7 @@
 #include "model/core/ShapeKinds.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
 #include "model/document/support/LibraryShapePlacement.h"
@@ -83,6 +84,9 @@ void AddCentralTopic(DGPage& page, DGItem& topic, mmTheme* theme) {
   topic.MoveToVerticalMiddle();
   topic.UpdateTransform();
   topic.UpdateOutline(true);
+  // The layer's area index still holds the topic where the library put it;
+  // filed again, it answers clicks where it now stands.
+  if (DGLayer* layer = page.GetActiveLayer()) layer->PlaceShapeIntoBSP(&topic);
 }
 
 DGFlexibleLine* AddConnector(DGDocument& document, DGPage& page, mmTheme* theme, DGItem& parent) {

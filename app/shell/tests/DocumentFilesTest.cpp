@@ -190,7 +190,13 @@ struct BadFile {
   const wchar_t* reason;
 };
 
-class BadInputTest : public DocumentFilesTest, public ::testing::WithParamInterface<BadFile> {};
+// Files named as another program's drawings go to the importer the program
+// installs.
+class BadInputTest : public DocumentFilesTest, public ::testing::WithParamInterface<BadFile> {
+ protected:
+  BadInputTest() { DrawingPackageImport::Register(&VsdxImporter::OpenPackage); }
+  ~BadInputTest() override { DrawingPackageImport::Register(nullptr); }
+};
 
 TEST_P(BadInputTest, TheMessageNamesTheFileAndTheReasonAndTheProgramStaysUp) {
   const BadFile& bad = GetParam();
@@ -225,16 +231,23 @@ TEST_P(BadInputTest, OnTheCommandLineItLeavesTheProgramRunningWithoutADocument) 
   EXPECT_EQ(ActiveDocument(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
-                         ::testing::Values(BadFile{"missing.dgdx", nullptr, L"the file does not exist"},
-                                           BadFile{"plain-text.dgdx", "just some words",
-                                                   L"it is not a Quillo document"},
-                                           BadFile{"notes.txt", "<Document/>", L"it is not a Quillo document"},
-                                           BadFile{"text.dgx", "just some words", L"it is not a Quillo document"},
-                                           BadFile{"broken.dgx", "<Document>\n<Pages>",
-                                                   L"the file is damaged: its text cannot be read from line 2 on"},
-                                           BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00",
-                                                   L"the file is damaged: its list of contents cannot be read"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadInputTest,
+    ::testing::Values(BadFile{"missing.dgdx", nullptr, L"the file does not exist"},
+                      BadFile{"plain-text.dgdx", "just some words", L"it is not a Quillo document"},
+                      BadFile{"notes.txt", "<Document/>", L"it is not a Quillo document"},
+                      BadFile{"text.dgx", "just some words", L"it is not a Quillo document"},
+                      BadFile{"broken.dgx", "<Document>\n<Pages>",
+                              L"the file is damaged: its text cannot be read from line 2 on"},
+                      BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00",
+                              L"the file is damaged: its list of contents cannot be read"},
+                      BadFile{"truncated.vsdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00",
+                              L"the file is damaged: its list of contents cannot be read"},
+                      BadFile{"empty.vsdx", "", L"it is not a Visio drawing"},
+                      BadFile{"noise.vsdx", "\x8F\xE2\x11\x97\x3C\xA0 noise", L"it is not a Visio drawing"},
+                      BadFile{"notes.VDX", "just some words", L"it is not a Visio drawing"},
+                      BadFile{"truncated.vdx", "<?xml version='1.0'?>\n<VisioDocument>\n<Pages>\n<Page ID='0'>",
+                              L"the file is damaged: its text cannot be read from line 4 on"}));
 
 TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   const fs::path path = WritePackage("damaged.dgdx");

@@ -133,7 +133,7 @@ TEST(DocumentFiles, AnXmlDrawingOpensAsImportedPages) {
 
 // Stands in for the importer the program installs: it names the path it
 // was given as the document's only page.
-DocumentLoadResult ImportNamingThePath(DGDocument& document, const std::wstring& path) {
+DocumentLoadResult ImportNamingThePath(DGDocument& document, const std::wstring& path, DamageSpot& /*damage*/) {
   document.AppendPage(path);
   return DocumentLoadResult::kLoaded;
 }

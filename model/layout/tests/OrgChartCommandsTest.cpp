@@ -87,6 +87,19 @@ TEST_F(OrgChartCommandsTest, ShapesAddedBelowAndBesideJoinTheChartWhereItsLayout
   EXPECT_TRUE(Item(list[4])->IsConnector()) << "each connector stands right before its shape";
 }
 
+// A card dropped from the library has no layout of its own: the shapes
+// added below it are laid out at once, in a row under it, none over
+// another.
+TEST_F(OrgChartCommandsTest, ShapesAddedBelowACardWithoutALayoutAreLaidOutAtOnce) {
+  top.GetMiscSheet().Layout = 0;
+  const unsigned long firstID = Add(top, Relation::kSubordinate, "first").GetID();
+  DGItem& second = Add(Top(), Relation::kSubordinate, "second");
+  DGItem& first = *Item(firstID);
+  for (DGItem* sub : {&first, &second})
+    EXPECT_GT(sub->GetOutline().Y, Top().GetOutline().GetBottom()) << "below the card, not over it";
+  EXPECT_FALSE(first.GetOutline().IntersectsWith(second.GetOutline())) << "side by side";
+}
+
 TEST_F(OrgChartCommandsTest, WithAutomaticLayoutTheColleagueFollowsTheSelectedShape) {
   document.GetDocConfig().OrgAutoLayout = true;
   const int firstID = Id(Add(top, Relation::kSubordinate, "first"));
