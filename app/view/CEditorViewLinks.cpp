@@ -185,8 +185,7 @@ void CEditorView::FollowDocumentLink(const DGHyperLink& link) {
   CEditorApp* app = CEditorApp::Get();
   if (!file || !app) return;
   auto* document = dynamic_cast<DGDocument*>(app->OpenDocumentFile(*file));
-  if (auto* view = document ? dynamic_cast<CEditorView*>(document->GetDGView()) : nullptr)
-    view->ShowLinkTarget(link);
+  if (auto* view = document ? dynamic_cast<CEditorView*>(document->GetDGView()) : nullptr) view->ShowLinkTarget(link);
 }
 
 void CEditorView::ShowLinkTarget(const DGHyperLink& link) {

@@ -47,15 +47,9 @@ constexpr RibbonElement kHomeFont[] = {
 };
 
 constexpr RibbonElement kHomeTools[] = {
-    Split(30251, 2045, kNoImage, 0, 488),
-    Split(459, 2046, 4, 1, 487),
-    Split(462, 2047, kNoImage, 2, 486),
-    ToggleButton(552, 0, 11, kNoImage),
-    ToggleButton(466, 0, 9, kNoImage),
-    ToggleButton(467, 0, 10, kNoImage),
-    ToggleButton(471, 0, 41, kNoImage),
-    ToggleButton(465, 0, 26, kNoImage),
-    ToggleButton(468, 0, 12, kNoImage),
+    Split(30251, 2045, kNoImage, 0, 488), Split(459, 2046, 4, 1, 487),        Split(462, 2047, kNoImage, 2, 486),
+    ToggleButton(552, 0, 11, kNoImage),   ToggleButton(466, 0, 9, kNoImage),  ToggleButton(467, 0, 10, kNoImage),
+    ToggleButton(471, 0, 41, kNoImage),   ToggleButton(465, 0, 26, kNoImage), ToggleButton(468, 0, 12, kNoImage),
 };
 
 constexpr RibbonElement kHomeArrange[] = {

@@ -39,7 +39,9 @@ class OpenedPageTest : public EditorAppFixture {
         std::abs(shown.Y - spareY / 2) > 3)
       return ::testing::AssertionFailure()
              << "at " << page.GetUserZoomFactor() * 100 << " % the page shows at " << shown.X << ", " << shown.Y << " "
-             << shown.Width << " x " << shown.Height << " in " << client.Width() << " x " << client.Height() << " scroll " << view.GetScrollPosition().X << "," << view.GetScrollPosition().Y << " page scroll " << page.GetScrollPoint().X << " zero " << page.GetTopLeftPt().X;
+             << shown.Width << " x " << shown.Height << " in " << client.Width() << " x " << client.Height()
+             << " scroll " << view.GetScrollPosition().X << "," << view.GetScrollPosition().Y << " page scroll "
+             << page.GetScrollPoint().X << " zero " << page.GetTopLeftPt().X;
     return ::testing::AssertionSuccess();
   }
 };

@@ -68,8 +68,8 @@ TEST_F(ZoomCommandsTest, FitPageFitWidthAndActualSize) {
 // wider and taller than the window.
 TEST_F(ZoomCommandsTest, WholePageShowsEveryEdgeOfThePage) {
   const CRect client = view->DGView::GetClientRect();
-  for (const Gdiplus::SizeF size : {Gdiplus::SizeF(210, 297), Gdiplus::SizeF(297, 210), Gdiplus::SizeF(100, 2000),
-                                    Gdiplus::SizeF(3000, 150)}) {
+  for (const Gdiplus::SizeF size :
+       {Gdiplus::SizeF(210, 297), Gdiplus::SizeF(297, 210), Gdiplus::SizeF(100, 2000), Gdiplus::SizeF(3000, 150)}) {
     SCOPED_TRACE(testing::Message() << size.Width << " x " << size.Height);
     ASSERT_TRUE(page->SetCustomPageSize(size.Width, size.Height));
     Run(CommandIds::kZoomFitPage);
