@@ -55,7 +55,7 @@ TEST_F(TextWriter, RunsKeepTheirFontsSizesColoursAndSwitches) {
                              L"plain \\b bold\\b0 \\i slanted\\i0 \\ul under\\ulnone \\strike struck\\strike0 "
                              L"\\cf1 red\\cf0 \\super up\\nosupersub \\sub down\\nosupersub \\f1\\fs40 big\\par}");
   writer.ExportText(&text, root, false);
-  EXPECT_EQ(Written(), kBlockBody + " anchor=\"ctr\"/><a:lstStyle/><a:p><a:pPr algn=\"ctr\"/>" + RunXml("plain ") +
+  EXPECT_EQ(Written(), kBlockBody + " anchor=\"ctr\"/><a:lstStyle/><a:p><a:pPr algn=\"l\"/>" + RunXml("plain ") +
                            RunXml("bold", " sz=\"912\" b=\"1\"") + RunXml("slanted", " sz=\"912\" i=\"1\"") +
                            RunXml("under", " sz=\"912\" u=\"sng\"") +
                            RunXml("struck", " sz=\"912\" strike=\"sngStrike\"") +
@@ -80,7 +80,7 @@ TEST_F(TextWriter, ParagraphsKeepTheirAlignmentAndEmptyOnesTheirSize) {
                              L"\\pard\\qc mid\\par}");
   writer.ExportText(&text, root, false);
   EXPECT_EQ(Written(), kBlockBody + " anchor=\"ctr\"/><a:lstStyle/><a:p><a:pPr algn=\"l\"/>" + RunXml("left") +
-                           "</a:p><a:p><a:pPr algn=\"ctr\"/>" + EmptyRunXml() + "</a:p><a:p><a:pPr algn=\"r\"/>" +
+                           "</a:p><a:p><a:pPr algn=\"l\"/>" + EmptyRunXml() + "</a:p><a:p><a:pPr algn=\"r\"/>" +
                            RunXml("right") + "</a:p><a:p><a:pPr algn=\"just\"/>" + RunXml("even") +
                            "</a:p><a:p><a:pPr algn=\"ctr\"/>" + RunXml("mid") + "</a:p></p:txBody>");
 }
@@ -93,7 +93,7 @@ TEST_F(TextWriter, SpacingByItsRuleComesBeforeTheBullet) {
   text.GetTextFormat().m_bullet = 1;
   writer.ExportText(&text, root, false);
   const std::string bullet = "<a:buFont typeface=\"Wingdings\" pitchFamily=\"2\" charset=\"2\"/><a:buChar char=\"l\"/>";
-  const std::string pPr = "<a:p><a:pPr algn=\"ctr\" marL=\"150000\" indent=\"-150000\">";
+  const std::string pPr = "<a:p><a:pPr algn=\"l\" marL=\"150000\" indent=\"-150000\">";
   EXPECT_EQ(Written(), kBlockBody + " anchor=\"ctr\"/><a:lstStyle/>" + pPr +
                            "<a:lnSpc><a:spcPct val=\"105000\"/></a:lnSpc>" + bullet + "</a:pPr>" + RunXml("a") +
                            "</a:p>" + pPr + "<a:lnSpc><a:spcPct val=\"150000\"/></a:lnSpc>" + bullet + "</a:pPr>" +
@@ -105,9 +105,9 @@ TEST_F(TextWriter, SpacingByItsRuleComesBeforeTheBullet) {
 
 TEST_F(TextWriter, BulletNumbersGiveTheirBulletOrNumbering) {
   const std::pair<int, std::string> bullets[] = {
-      {0, "<a:pPr algn=\"ctr\"/>"},
+      {0, "<a:pPr algn=\"l\"/>"},
       {2,
-       "<a:pPr algn=\"ctr\" marL=\"150000\" indent=\"-150000\"><a:buFont typeface=\"+mj-lt\"/>"
+       "<a:pPr algn=\"l\" marL=\"150000\" indent=\"-150000\"><a:buFont typeface=\"+mj-lt\"/>"
        "<a:buAutoNum type=\"arabicPeriod\"/></a:pPr>"},
       {4, "<a:buAutoNum type=\"romanUcPeriod\"/>"},
       {5, "<a:buAutoNum type=\"alphaUcPeriod\"/>"},
@@ -115,7 +115,7 @@ TEST_F(TextWriter, BulletNumbersGiveTheirBulletOrNumbering) {
       {7, "<a:buAutoNum type=\"alphaLcPeriod\"/>"},
       {8, "<a:buAutoNum type=\"romanUcPeriod\"/>"},
       {11, "<a:buAutoNum type=\"alphaUcPeriod\"/>"},
-      {12, "<a:pPr algn=\"ctr\" marL=\"150000\" indent=\"-150000\"><a:buFont/></a:pPr>"},
+      {12, "<a:pPr algn=\"l\" marL=\"150000\" indent=\"-150000\"><a:buFont/></a:pPr>"},
   };
   DGText& text = TextBox(10, 20, 400, 100, kRtfHead + L"item\\par}");
   for (const auto& [number, look] : bullets) {
