@@ -194,6 +194,11 @@ void CEditorView::OnSize(wxSizeEvent& event) {
   DGView::OnSize();
   m_host.UpdateBars();
   UpdateRulers();
+  // A page turned to or zoomed since it was placed ends the settling: the
+  // user's page and zoom stand.
+  const DGPage* page = GetActivePage();
+  if (m_bFitWhileSettling && (page != m_settlingPage || (page && page->GetUserZoomFactor() != m_settlingZoom)))
+    EndSettling();
   if (m_nSizeCount >= 1 && m_nSizeCount <= kSettlingSizes) {
     PlaceSettlingPage();
     RefreshPageInfo(kRefreshFirstDisplay);
@@ -207,6 +212,8 @@ void CEditorView::PlaceSettlingPage() {
     FitPage();
   else
     CenterView();
+  m_settlingPage = GetActivePage();
+  m_settlingZoom = m_settlingPage ? m_settlingPage->GetUserZoomFactor() : 0;
 }
 
 // The model's items number their timers after their IDs; the tools and the

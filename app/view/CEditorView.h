@@ -1323,6 +1323,9 @@ class CEditorView : public wxWindow, public DGView {
   bool m_bFitWhileSettling = false;
   // An opened document shows each page whole when it is first shown.
   bool m_bFitUnplacedPages = false;
+  // The page and zoom the settling placed last.
+  const DGPage* m_settlingPage = nullptr;
+  float m_settlingZoom = 0;
   // The picture commands write one field and hand the whole format on.
   ImageFormat m_pictureFormat;
   // The ID of the shape the last page menu offered to release; 0 for none.

@@ -208,6 +208,12 @@ void CEditorView::OnViewChar(wxKeyEvent& event) {
     EditorChanged();
     return;
   }
+  // A key that stands for no character (Shift, an arrow, a function key
+  // the view left unused) opens no text: it would type its key code.
+  if (unicode == WXK_NONE) {
+    event.Skip();
+    return;
+  }
   DGView::OnChar(ch, 1, 0);
   if (GetEditingText()) {
     // The paint places the editor of the session the key opened.

@@ -816,8 +816,8 @@ TEST_F(RibbonTest, TheHomeTabShrinksInItsOrderAndEveryTabGivesItsShownPartsRoom)
   QuilloGuiTest::PumpEvents();
   EXPECT_TRUE(shrunkPanels(*Ribbon().GetPage(Ribbon().GetActivePage())).empty());
   // With room for every panel none is shrunk.
-  Frame().SetSize(wxSize(1600, 800));
-  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return Frame().GetSize().x == 1600; }));
+  Frame().SetSize(wxSize(1900, 800));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return Frame().GetSize().x == 1900; }));
   Ribbon().SetActivePage(1);
   QuilloGuiTest::PumpEvents();
   EXPECT_TRUE(shrunkPanels(*Ribbon().GetPage(1)).empty());

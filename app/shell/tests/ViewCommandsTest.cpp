@@ -40,13 +40,16 @@ class ViewCommandsTest : public EditorAppFixture {
   static ActionManager& Steps() { return ActiveView()->GetEditorDoc()->GetActionManager(); }
 };
 
-TEST_F(ViewCommandsTest, FitPageFitWidthAndActualSizeAreUndoneInTurn) {
+// The zoom commands reach the view through the frame and file no undo
+// step: zooming is no edit.
+TEST_F(ViewCommandsTest, FitPageFitWidthAndActualSizeZoomWithoutAStep) {
   Open();
   const CRect client = ActiveView()->DGView::GetClientRect();
   const float scale = ::GetDPI().GetDevScale();
   const float fitWidth = (client.Width() - 10.f) / (Page().GetWidth() * scale);
   const float fitPage =
       std::min((client.Height() - 20.f) / Page().GetHeight(), (client.Width() - 20.f) / Page().GetWidth()) / scale;
+  const int steps = Steps().GetUndoDepth();
   RunCommand(CommandIds::kZoom100);
   RunCommand(CommandIds::kZoomFitWidth);
   EXPECT_NEAR(Zoom(), fitWidth, 1e-4);
@@ -55,13 +58,7 @@ TEST_F(ViewCommandsTest, FitPageFitWidthAndActualSizeAreUndoneInTurn) {
   RunCommand(CommandIds::kZoomIn);
   RunCommand(CommandIds::kZoom100);
   EXPECT_EQ(Zoom(), 1);
-  RunCommand(CommandIds::kEditUndo);
-  RunCommand(CommandIds::kEditUndo);
-  EXPECT_NEAR(Zoom(), fitPage, 1e-4);
-  RunCommand(CommandIds::kEditUndo);
-  EXPECT_NEAR(Zoom(), fitWidth, 1e-4);
-  RunCommand(CommandIds::kEditRedo);
-  EXPECT_NEAR(Zoom(), fitPage, 1e-4);
+  EXPECT_EQ(Steps().GetUndoDepth(), steps);
 }
 
 TEST_F(ViewCommandsTest, ArrangeCommandsReachTheViewThroughTheFrame) {
