@@ -314,7 +314,6 @@ double DifferingShare(Gdiplus::Bitmap& ours, Gdiplus::Bitmap& theirs) {
 // differing blocks stays above the tolerance until the fault is mended,
 // and then the entry goes.
 const std::map<std::string, std::string> kKnownFaults = {
-    {"libvisio-qs-box.vsdx", "the quick style's fill colour is missing: white where it is orange"},
     {"libvisio-testfile1.vsdx", "a thick black ring is drawn as a filled green disc"},
     {"poi-test.vsdx", "the star is filled with the quick style's accent where the other reader leaves it white"},
 };
