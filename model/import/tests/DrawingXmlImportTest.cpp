@@ -467,8 +467,13 @@ TEST_F(DrawingXmlImportTest, RoundedLinesTurnTheirCornersInArcs) {
   const std::string square =
       "<MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>1</X><Y>0</Y></LineTo><LineTo><X>1</X><Y>1</Y></LineTo>"
       "<LineTo><X>0</X><Y>1</Y></LineTo><LineTo><X>0</X><Y>0</Y></LineTo>";
-  ASSERT_TRUE(ImportText(
-      PageOf(4.5f, 1, shape(1, 0.5, "0.25", square) + shape(2, 2, "0", square) + shape(3, 3.5, "2", square))));
+  // An open corner: down the left side and along the bottom.
+  const std::string openCorner =
+      "<NoFill>1</NoFill><MoveTo><X>0</X><Y>1</Y></MoveTo><LineTo><X>0</X><Y>0</Y></LineTo>"
+      "<LineTo><X>1</X><Y>0</Y></LineTo>";
+  ASSERT_TRUE(ImportText(PageOf(6, 1,
+                                shape(1, 0.5, "0.25", square) + shape(2, 2, "0", square) + shape(3, 3.5, "2", square) +
+                                    shape(4, 5, "0.25", openCorner))));
   const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(*document.GetPageByIndex(0));
   ASSERT_NE(drawn, nullptr);
   const auto blue = [&](int x, int y) { return PixelAt(*drawn, x, y).GetValue() == 0xFF0000FFu; };
@@ -487,6 +492,13 @@ TEST_F(DrawingXmlImportTest, RoundedLinesTurnTheirCornersInArcs) {
   EXPECT_TRUE(white(288 + 12, 12));
   EXPECT_TRUE(blue(288 + 48, 2));
   EXPECT_TRUE(blue(288 + 20, 20));
+  // The open corner bends through the middle of its arc, 7 pixels in from
+  // the corner along the diagonal, and keeps its straight side (its bottom
+  // runs along the page's edge).
+  const auto inked = [&](int x, int y) { return !white(x, y) || !white(x + 1, y) || !white(x, y - 1); };
+  EXPECT_TRUE(white(432 + 1, 94));
+  EXPECT_TRUE(inked(432 + 7, 95 - 7));
+  EXPECT_TRUE(inked(432, 30));
 }
 
 // Hyperlink rows as a real drawing writes them: a web address with the
