@@ -52,8 +52,9 @@ struct DrawingMLFlavour {
   // Whether groups and text groups carry their item's click action on
   // their own name, rather than on a frame or on the text group's shape.
   bool groupsCarryLinks;
-  // The left and right insets of a text block's body, in EMU.
-  const char* textInsetX;
+  // The left and right insets of a text block's body, in EMU at the
+  // drawing's full size.
+  long long textInsetX;
   // Whether a text block's empty run ends its paragraph with the run's size.
   bool textEndsEmptyRuns;
   // Whether a Gantt chart's grid draws its row lines a second time, last.
@@ -88,7 +89,7 @@ inline constexpr DrawingMLFlavour kPresentationFlavour{
     .pictureForPrint = false,
     .connectorGeometryByKind = false,
     .groupsCarryLinks = false,
-    .textInsetX = "28000",
+    .textInsetX = 28000,
     .textEndsEmptyRuns = true,
     .ganttRowLinesTwice = true,
 };
@@ -121,7 +122,7 @@ inline constexpr DrawingMLFlavour kSpreadsheetFlavour{
     .pictureForPrint = true,
     .connectorGeometryByKind = true,
     .groupsCarryLinks = true,
-    .textInsetX = "36000",
+    .textInsetX = 36000,
     .textEndsEmptyRuns = false,
     .ganttRowLinesTwice = false,
 };
@@ -156,7 +157,7 @@ inline constexpr DrawingMLFlavour kWordFlavour{
     .pictureForPrint = true,
     .connectorGeometryByKind = true,
     .groupsCarryLinks = true,
-    .textInsetX = "91440",
+    .textInsetX = 91440,
     .textEndsEmptyRuns = false,
     .ganttRowLinesTwice = true,
 };

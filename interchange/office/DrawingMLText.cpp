@@ -11,6 +11,7 @@
 #include "base/StringConversions.h"
 #include "interchange/office/DrawingMLNodes.h"
 #include "interchange/office/DrawingMLWriter.h"
+#include "interchange/office/OfficeScale.h"
 #include "interchange/office/ParagraphSpacing.h"
 #include "interchange/office/TextShapePlacement.h"
 #include "model/core/DGItem.h"
@@ -30,6 +31,10 @@ using DrawingMLNodes::Whole;
 using Gdiplus::PointF;
 
 constexpr int kBold = 700;
+// The insets of text blocks (the sides' from the package) and of cell text
+// boxes, in EMU at the drawing's full size.
+constexpr long long kTextBlockInsetY = 18000;
+constexpr long long kCellInsetX = 36000;
 // Line spacing in twentieths of a line, written in thousandths of a percent.
 constexpr long long kSpacingPerTwentieth = 5000;
 constexpr long long kMaxSpacing = 13200000;
@@ -149,6 +154,16 @@ void AppendParagraphs(Node* body, const DGTextParaCollection& paragraphs, int bu
   }
 }
 
+// Square wrapping with the insets given, left to right.
+void AppendInsets(Node* properties, long long sides, long long topAndBottom) {
+  Set(properties, "wrap", "square");
+  SetWhole(properties, "lIns", sides);
+  SetWhole(properties, "tIns", topAndBottom);
+  SetWhole(properties, "rIns", sides);
+  SetWhole(properties, "bIns", topAndBottom);
+  Set(properties, "rtlCol", "0");
+}
+
 }  // namespace
 
 void DrawingMLWriter::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape) {
@@ -160,13 +175,8 @@ void DrawingMLWriter::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape
   DGText::BuildTextPara(pText->GetTextRTF(), pText->GetCacheRichEditRect(), owner ? owner->GetDGView() : nullptr,
                         paragraphs, &pText->GetTextFormat());
   Node* properties = Append(body, "a:bodyPr");
-  for (const auto& [name, value] : {std::pair{"wrap", "square"},
-                                    {"lIns", m_flavour.textInsetX},
-                                    {"tIns", "18000"},
-                                    {"rIns", m_flavour.textInsetX},
-                                    {"bIns", "18000"},
-                                    {"rtlCol", "0"}})
-    Set(properties, name, value);
+  AppendInsets(properties, OfficeScale::ScaledInset(m_flavour.textInsetX, m_fScale),
+               OfficeScale::ScaledInset(kTextBlockInsetY, m_fScale));
   SetAnchor(properties, pText->GetTextFormat().m_vAlign);
   const float angle = pText->GetDGAngle().ResultFloat();
   if (!bOwnShape && angle != 0) SetWhole(properties, "rot", Whole(angle * 60000.0, DrawingMLNodes::kIntLimit));
@@ -194,13 +204,7 @@ void DrawingMLWriter::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem
   Node* body = Append(pParent, bTableCell ? "a:txBody" : m_flavour.textBody);
   Node* properties = Append(body, "a:bodyPr");
   if (!bTableCell) {
-    for (const auto& [name, value] : {std::pair{"wrap", "square"},
-                                      {"lIns", "36000"},
-                                      {"tIns", "0"},
-                                      {"rIns", "36000"},
-                                      {"bIns", "0"},
-                                      {"rtlCol", "0"}})
-      Set(properties, name, value);
+    AppendInsets(properties, OfficeScale::ScaledInset(kCellInsetX, m_fScale), 0);
     SetAnchor(properties, format.m_vAlign);
   }
   Append(body, "a:lstStyle");

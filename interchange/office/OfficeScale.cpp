@@ -1,5 +1,6 @@
 #include "interchange/office/OfficeScale.h"
 
+#include <cmath>
 #include <limits>
 
 #include "interchange/office/DrawingMLNodes.h"
@@ -14,5 +15,7 @@ std::optional<int> EmuPerPixel(float scale) {
   if (rounded < 1 || !(percent < kMostPercent)) return std::nullopt;
   return static_cast<int>(rounded) * 100;
 }
+
+long long ScaledInset(long long emu, float scale) { return std::llround(static_cast<double>(emu) * scale); }
 
 }  // namespace OfficeScale

@@ -9,4 +9,9 @@ namespace OfficeScale {
 // point), is not a number, or whose EMU per pixel would not fit an int.
 std::optional<int> EmuPerPixel(float scale);
 
+// A text margin of so many EMU at the drawing's full size, at the scale:
+// the words shrink with the drawing, and a fixed margin would take a
+// shrunk box's room from them and cut their last characters.
+long long ScaledInset(long long emu, float scale);
+
 }  // namespace OfficeScale

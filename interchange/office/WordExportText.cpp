@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "interchange/office/DrawingMLNodes.h"
+#include "interchange/office/OfficeScale.h"
 #include "interchange/office/WordExport.h"
 #include "interchange/office/WordRuns.h"
 #include "model/core/DGItem.h"
@@ -45,7 +46,8 @@ bool WordExport::ExportText(DGText* pText, XmlNode* pParent, bool /*bOwnShape*/)
   if (!HasWordParagraph(paragraphs)) return false;
   Node* content = Append(Append(pParent, "wps:txbx"), "w:txbxContent");
   AppendWordParagraphs(content, paragraphs, WordRuns::kShapeTextIds, WordRuns::Fonts::kLatinWithHint, m_fFontScale);
-  WordRuns::AppendBodyProperties(pParent, pText->GetTextFormat().m_vAlign, WordRuns::TextInset(m_fScale));
+  WordRuns::AppendBodyProperties(pParent, pText->GetTextFormat().m_vAlign,
+                                 OfficeScale::ScaledInset(WordRuns::kTextInset, m_fScale));
   return true;
 }
 
@@ -62,10 +64,12 @@ void WordExport::ExportCellText(DGTextCell* pCell, XmlNode* pParent, DGItem* pIt
     if (bTableCell)
       WordRuns::AppendParagraph(pParent, WordRuns::kCellTextIds);
     else
-      WordRuns::AppendBodyProperties(pParent, format.m_vAlign, WordRuns::TextInset(m_fScale));
+      WordRuns::AppendBodyProperties(pParent, format.m_vAlign,
+                                     OfficeScale::ScaledInset(WordRuns::kTextInset, m_fScale));
     return;
   }
   Node* content = bTableCell ? pParent : Append(Append(pParent, "wps:txbx"), "w:txbxContent");
   AppendWordParagraphs(content, paragraphs, WordRuns::kCellTextIds, WordRuns::Fonts::kEveryScript, m_fFontScale);
-  if (!bTableCell) WordRuns::AppendBodyProperties(pParent, format.m_vAlign, WordRuns::TextInset(m_fScale));
+  if (!bTableCell)
+    WordRuns::AppendBodyProperties(pParent, format.m_vAlign, OfficeScale::ScaledInset(WordRuns::kTextInset, m_fScale));
 }

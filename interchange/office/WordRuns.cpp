@@ -1,7 +1,6 @@
 #include "interchange/office/WordRuns.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -101,8 +100,6 @@ void AppendRun(Node* paragraph, const DGTextR& run, Fonts fonts, float fontScale
   if (!run.text.empty() && (IsXmlBlank(run.text.front()) || IsXmlBlank(run.text.back())))
     Set(text, "xml:space", "preserve");
 }
-
-long long TextInset(float scale) { return std::llround(static_cast<double>(kTextInset) * scale); }
 
 void AppendBodyProperties(Node* shape, int vertical, long long inset) {
   Node* body = Append(shape, "wps:bodyPr");

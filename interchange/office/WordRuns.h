@@ -27,14 +27,10 @@ inline constexpr ParagraphIds kCellTextIds{"00B87C61", "00902FA2", "00B87C61"};
 enum class Fonts { kLatinWithHint, kEveryScript };
 
 // The side insets of the body properties, in EMU: text blocks and cells
-// keep a margin of 0.1 cm at the drawing's full size, the Gantt chart's
-// labels none.
+// keep a margin of 0.1 cm at the drawing's full size (scaled with it), the
+// Gantt chart's labels none.
 inline constexpr long long kTextInset = 36000;
 inline constexpr long long kLabelInset = 0;
-
-// The text margin at the drawing's scale: a fixed margin would take a
-// shrunk box's room from its words and cut them.
-long long TextInset(float scale);
 
 // "w:p" with the revision ids, appended to parent.
 Node* AppendParagraph(Node* parent, const ParagraphIds& ids);

@@ -49,18 +49,41 @@ const Style* Numbered(const std::array<Style, N>& styles, int number) {
 
 using SchemeEntry = VsdxVariationStyleScheme::Style;
 
-// A shape's style: theme style 1 to 6, or the one that entry 100 to 103 of
-// the page's variation style scheme names; the plain default otherwise.
+// A shape's theme style: style 1 to 6, or the one that entry 100 to 103 of
+// the page's variation style scheme names; null when the matrix picks none.
+template <class Style, size_t N>
+const Style* PickedShapeStyle(const VsdxTheme& theme, const std::array<Style, N>& styles, int variation, int matrix,
+                              int SchemeEntry::*number) {
+  if (const Style* style = Numbered(styles, matrix)) return style;
+  if (matrix < kFirstVariationMatrix || matrix > kLastVariationMatrix) return nullptr;
+  const SchemeEntry& entry = theme.variationStyleSchemes[static_cast<size_t>(variation)]
+                                 .styles[static_cast<size_t>(matrix - kFirstVariationMatrix)];
+  return Numbered(styles, entry.*number);
+}
+
+// The picked style, or the plain default when the matrix picks none.
 template <class Style, size_t N>
 Style ShapeStyle(const VsdxTheme& theme, const std::array<Style, N>& styles, int variation, int matrix,
                  int SchemeEntry::*number) {
-  if (const Style* style = Numbered(styles, matrix)) return *style;
-  if (matrix >= kFirstVariationMatrix && matrix <= kLastVariationMatrix) {
-    const SchemeEntry& entry = theme.variationStyleSchemes[static_cast<size_t>(variation)]
-                                   .styles[static_cast<size_t>(matrix - kFirstVariationMatrix)];
-    if (const Style* style = Numbered(styles, entry.*number)) return *style;
+  const Style* style = PickedShapeStyle(theme, styles, variation, matrix, number);
+  return style ? *style : Style{};
+}
+
+// A theme's solid shape fill of a fixed colour (the light styles of the
+// drawing program's own themes are written as plain white) stands for the
+// shape's quick-style colour: the colour index decides, as it does for the
+// styles that name the placeholder.
+VsdxFillStyle ShapeFillStyle(const VsdxTheme& theme, int variation, int matrix) {
+  const VsdxFillStyle* picked = PickedShapeStyle(theme, theme.fillStyles, variation, matrix, &SchemeEntry::fill);
+  if (!picked) return VsdxFillStyle{};
+  VsdxFillStyle style = *picked;
+  VsdxThemeColor& colour = style.stops[0];
+  if (style.type == VsdxFillStyle::kSolid && !colour.scheme) {
+    colour.scheme = true;
+    colour.schemeName = "phClr";
+    colour.modifiers.clear();
   }
-  return Style{};
+  return style;
 }
 
 template <class Style, size_t N>
@@ -121,9 +144,7 @@ const VsdxTheme* ResolveQuickStyleTheme(const VsdxQuickStyleTheme& context, int&
 void ApplyQuickFill(const VsdxQuickStyleTheme& context, int color, int matrix, Paint& fill) {
   ApplyGroup(
       context, color, matrix,
-      [matrix](const VsdxTheme& theme, int variation) {
-        return ShapeStyle(theme, theme.fillStyles, variation, matrix, &SchemeEntry::fill);
-      },
+      [matrix](const VsdxTheme& theme, int variation) { return ShapeFillStyle(theme, variation, matrix); },
       [&fill](const VsdxTheme& theme, DGColor picked, const VsdxFillStyle& style) {
         FillFrom(theme, picked, style, fill);
       });

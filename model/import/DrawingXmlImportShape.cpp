@@ -19,6 +19,7 @@
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
+#include "model/import/CornerRounding.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
 #include "model/picture/DGImage.h"
@@ -106,6 +107,14 @@ std::string CollectText(const DrawingXml::Node& element) {
 
 // What an item's position is measured in: its group, or the page for an
 // item on a layer; null for a master shape.
+// The corner radius of the shape's own "Line" element, in drawing units;
+// 0 without one.
+float RoundingOf(const DrawingXml::Node& shape) {
+  const DrawingXml::Node* line = Child(&shape, "Line");
+  const DrawingXml::Node* rounding = line ? Child(line, "Rounding") : nullptr;
+  return rounding ? static_cast<float>(ToFloat(Text(*rounding)) * DrawingXmlImport::kPixelsPerInch) : 0;
+}
+
 DGItem* FrameOf(const DGItem& item) {
   DGObject* parent = item.GetParent();
   if (parent && parent->ObjToLayer()) return item.GetPage();
@@ -169,6 +178,10 @@ DGItem* DrawingXmlImport::BuildShape(const Node* element, bool master, DGItem* p
   for (const Node* child = element->first_node(); child; child = child->next_sibling())
     if (child->type() == rapidxml::node_element) ReadShapeChild(*child, shape, master, texts);
   --m_groupDepth;
+  // Rounding changes the rows, so a master keeps its own for its shapes
+  // to pair with.
+  if (DGShape* figure = item->ObjToShape(); figure && !master)
+    CornerRounding::RoundCorners(*figure, RoundingOf(*element));
   FinishShape(*item, texts);
   return item;
 }

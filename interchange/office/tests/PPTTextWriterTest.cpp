@@ -43,8 +43,9 @@ std::string EmptyRunXml(const std::string& size = "912") {
          "<a:endParaRPr sz=\"" +
          size + "\"/>";
 }
+// The insets of 28000 and 18000 EMU at the writer's scale of 0.76.
 const std::string kBlockBody =
-    "<p:txBody><a:bodyPr wrap=\"square\" lIns=\"28000\" tIns=\"18000\" rIns=\"28000\" bIns=\"18000\" rtlCol=\"0\"";
+    "<p:txBody><a:bodyPr wrap=\"square\" lIns=\"21280\" tIns=\"13680\" rIns=\"21280\" bIns=\"13680\" rtlCol=\"0\"";
 const std::wstring kRtfHead =
     L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}"
     L"{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24 ";
@@ -276,7 +277,8 @@ TEST_F(CellTextWriter, CellTextHasNoBulletsAndATextBoxBodyItsOwnInsets) {
             "<p:sp><p:nvSpPr><p:cNvPr id=\"41\" name=\"Text 41\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr>"
             "<p:spPr><a:xfrm><a:off x=\"836000\" y=\"152000\"/><a:ext cx=\"760000\" cy=\"304000\"/></a:xfrm>"
             "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></p:spPr>");
-  EXPECT_NE(box.find("<p:txBody><a:bodyPr wrap=\"square\" lIns=\"36000\" tIns=\"0\" rIns=\"36000\" bIns=\"0\" "
+  // 36000 EMU at the writer's scale of 0.76.
+  EXPECT_NE(box.find("<p:txBody><a:bodyPr wrap=\"square\" lIns=\"27360\" tIns=\"0\" rIns=\"27360\" bIns=\"0\" "
                      "rtlCol=\"0\" anchor=\"b\"/><a:lstStyle/><a:p>"),
             std::string::npos)
       << box;

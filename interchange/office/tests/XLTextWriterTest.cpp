@@ -57,6 +57,34 @@ TEST_F(XLTextWriter, ABlockBodyHasTheSpreadsheetsInsetsAndNoEndAfterAnEmptyLine)
             "</a:solidFill><a:latin typeface=\"Arial\"/></a:rPr><a:t>two</a:t></a:r></a:p></xdr:txBody>");
 }
 
+// The insets shrink with the drawing, as the words do: fixed insets would
+// take a shrunk box's room and cut its last characters. Text blocks keep
+// 36000 EMU at the sides and 18000 above and below, cell text boxes 36000
+// at the sides, at full size.
+TEST_F(XLTextWriter, TheInsetsFollowTheScale) {
+  const std::tuple<float, const char*, const char*, const char*> cases[] = {
+      {1.0f, "36000", "18000", "36000"}, {0.5f, "18000", "9000", "18000"}, {0.25f, "9000", "4500", "9000"}};
+  DGText& text = TextBox(kXLRtfHead + L"a\\par}");
+  DGGantt& chart = EmptyChart();
+  const std::unique_ptr<DGGanttText> cell = Text(chart, L"", Gdiplus::RectF(10, 20, 100, 30));
+  cell->SetCellRtf(kXLRtfHead + L"cell\\par}");
+  for (const auto& [scale, sides, topAndBottom, cellSides] : cases) {
+    SCOPED_TRACE(scale);
+    writer.SetOptions(scale, true, false, false);
+    writer.ExportText(&text, drawing, false);
+    EXPECT_NE(Written().find(std::string("lIns=\"") + sides + "\" tIns=\"" + topAndBottom + "\" rIns=\"" + sides +
+                             "\" bIns=\"" + topAndBottom + "\""),
+              std::string::npos)
+        << Written();
+    drawing->remove_all_nodes();
+    writer.ExportTextCell(cell.get(), drawing, {0, 0}, &chart);
+    EXPECT_NE(Written().find(std::string("lIns=\"") + cellSides + "\" tIns=\"0\" rIns=\"" + cellSides + "\""),
+              std::string::npos)
+        << Written();
+    drawing->remove_all_nodes();
+  }
+}
+
 TEST_F(XLTextWriter, RunsAndParagraphsKeepTheirLook) {
   const std::tuple<std::wstring, int, std::string> cases[] = {
       {L"\\b bold\\b0\\par}", 0, "<a:rPr sz=\"1200\" b=\"1\">"},

@@ -275,6 +275,22 @@ TEST(VsdxHandMadeDrawingTest, OpensFromFilesNamedInEveryLanguage) {
   }
 }
 
+// The box of the other reader's test file has quick-style fill colour 106
+// (the seventh colour of the first variation, 0xFEC000) and fill matrix 1,
+// whose theme style is a plain white solid fill.
+TEST(VsdxRealDrawingTest, AQuickStyleBoxIsFilledInItsColourIndexsColour) {
+  DGDocument document;
+  ASSERT_EQ(VsdxImporter::OpenPackage(document,
+                                      (std::filesystem::path(QUILLO_TEST_DATA_DIR) / "libvisio-qs-box.vsdx").wstring()),
+            DocumentLoadResult::kLoaded);
+  DGPage& page = *document.GetPageByIndex(0);
+  DGObject* box = page.GetObjectByID(static_cast<ShapeID>(page.GetID() + 10 + 75));
+  ASSERT_TRUE(box && box->ObjToItem());
+  const Paint& fill = box->ObjToItem()->GetFillFormat();
+  EXPECT_EQ(fill.GetType(), Paint::ePaintSolid);
+  EXPECT_EQ(Argb(fill.GetColorAt(0)), 0xFFFEC000u);
+}
+
 // The drawing written for these tests holds what no real fixture does: a
 // picture, a hyperlink, a text field and two lines glued at both ends.
 TEST(VsdxHandMadeDrawingTest, KeepsItsPictureLinkFieldAndGlue) {

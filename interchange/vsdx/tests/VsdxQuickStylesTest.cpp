@@ -88,6 +88,30 @@ TEST_F(VsdxQuickStylesTest, TheColourIndexReplacesThePlaceholderOfTheStyleTheMat
   }
 }
 
+// The drawing program's own themes write their light fill styles as plain
+// white; a shape of such a style is filled in its quick-style colour, as
+// the drawing program and the other reader fill it.
+TEST_F(VsdxQuickStylesTest, AThemeFillOfAFixedColourTakesTheColourIndex) {
+  VsdxFillStyle plainWhite;
+  plainWhite.type = VsdxFillStyle::kSolid;
+  plainWhite.stops[0].color = DGColor(kWhite);
+  themes.front().fillStyles[1] = plainWhite;
+  Paint fill;
+  VsdxQuickStyles::ApplyQuickFill(Context(), 6, 2, fill);
+  EXPECT_EQ(fill.GetType(), Paint::ePaintSolid);
+  EXPECT_EQ(Argb(fill.GetColorAt(0)), kAccent1);
+  // A fixed stop of a gradient stays as the theme gives it.
+  VsdxFillStyle gradient = plainWhite;
+  gradient.type = VsdxFillStyle::kGradient;
+  gradient.gradientKind = 1;
+  gradient.count = 2;
+  gradient.stops[1] = Placeholder();
+  themes.front().fillStyles[1] = gradient;
+  VsdxQuickStyles::ApplyQuickFill(Context(), 6, 2, fill);
+  EXPECT_EQ(Argb(fill.GetColorAt(0)), kWhite);
+  EXPECT_EQ(Argb(fill.GetColorAt(1)), kAccent1);
+}
+
 TEST_F(VsdxQuickStylesTest, AMonotoneVariationTurnsItsColoursIntoTheFirst) {
   themes.front().monotone[1] = true;
   themes.front().variationColors[1][3] = DGColor(0xFF00FF00);

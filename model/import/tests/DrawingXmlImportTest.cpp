@@ -452,6 +452,55 @@ TEST_F(DrawingXmlImportTest, RectangularGradientsDrawARampFromTheirCentre) {
   }
 }
 
+// A line's rounding is the radius of its corners (boxes written by Dia):
+// a filled square of an inch with a quarter inch of rounding leaves its
+// corners white and keeps the middle of its sides; a polyline turns in an
+// arc; a rounding wider than half a side is cut back to it.
+TEST_F(DrawingXmlImportTest, RoundedLinesTurnTheirCornersInArcs) {
+  const auto shape = [](int id, double pinX, const char* rounding, const std::string& geometry) {
+    return "<Shape ID=\"" + std::to_string(id) + "\" Type=\"Shape\"><XForm><PinX>" + std::to_string(pinX) +
+           "</PinX><PinY>0.5</PinY><Width>1</Width><Height>1</Height><LocPinX>0.5</LocPinX><LocPinY>0.5</LocPinY>"
+           "</XForm><Fill><FillForegnd>#0000FF</FillForegnd><FillPattern>1</FillPattern></Fill><Line>"
+           "<LineColor>#0000FF</LineColor><LineWeight>0.01</LineWeight><Rounding>" +
+           rounding + "</Rounding></Line><Geom>" + geometry + "</Geom></Shape>";
+  };
+  const std::string square =
+      "<MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>1</X><Y>0</Y></LineTo><LineTo><X>1</X><Y>1</Y></LineTo>"
+      "<LineTo><X>0</X><Y>1</Y></LineTo><LineTo><X>0</X><Y>0</Y></LineTo>";
+  // An open corner: down the left side and along the bottom.
+  const std::string openCorner =
+      "<NoFill>1</NoFill><MoveTo><X>0</X><Y>1</Y></MoveTo><LineTo><X>0</X><Y>0</Y></LineTo>"
+      "<LineTo><X>1</X><Y>0</Y></LineTo>";
+  ASSERT_TRUE(ImportText(PageOf(6, 1,
+                                shape(1, 0.5, "0.25", square) + shape(2, 2, "0", square) + shape(3, 3.5, "2", square) +
+                                    shape(4, 5, "0.25", openCorner))));
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(*document.GetPageByIndex(0));
+  ASSERT_NE(drawn, nullptr);
+  const auto blue = [&](int x, int y) { return PixelAt(*drawn, x, y).GetValue() == 0xFF0000FFu; };
+  const auto white = [&](int x, int y) { return PixelAt(*drawn, x, y).GetValue() == 0xFFFFFFFFu; };
+  // Rounded: white a few pixels in from each corner, blue at the sides'
+  // middles and at the start of the arcs (24 pixels from the corners).
+  for (const Gdiplus::Point corner :
+       {Gdiplus::Point(3, 3), Gdiplus::Point(92, 3), Gdiplus::Point(3, 92), Gdiplus::Point(92, 92)})
+    EXPECT_TRUE(white(corner.X, corner.Y)) << corner.X << "," << corner.Y;
+  for (const Gdiplus::Point side : {Gdiplus::Point(48, 2), Gdiplus::Point(2, 48), Gdiplus::Point(93, 48),
+                                    Gdiplus::Point(48, 93), Gdiplus::Point(26, 2)})
+    EXPECT_TRUE(blue(side.X, side.Y)) << side.X << "," << side.Y;
+  // Not rounded: the corner stays.
+  EXPECT_TRUE(blue(144 + 3, 3));
+  // Cut back to half a side: a circle, white inside the corner's diagonal.
+  EXPECT_TRUE(white(288 + 12, 12));
+  EXPECT_TRUE(blue(288 + 48, 2));
+  EXPECT_TRUE(blue(288 + 20, 20));
+  // The open corner bends through the middle of its arc, 7 pixels in from
+  // the corner along the diagonal, and keeps its straight side (its bottom
+  // runs along the page's edge).
+  const auto inked = [&](int x, int y) { return !white(x, y) || !white(x + 1, y) || !white(x, y - 1); };
+  EXPECT_TRUE(white(432 + 1, 94));
+  EXPECT_TRUE(inked(432 + 7, 95 - 7));
+  EXPECT_TRUE(inked(432, 30));
+}
+
 // Hyperlink rows as a real drawing writes them: a web address with the
 // private-use character that marks an empty cell, and a link to a page.
 TEST_F(DrawingXmlImportTest, HyperlinkRowsBecomeTheShapesLinks) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,12 @@
 #include "model/document/DGDocument.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/testing/ReferenceDrawings.h"
+#include "model/testing/ReferenceRendering.h"
 
 namespace {
 
 using namespace reference_drawings;
+using namespace reference_rendering;
 
 const std::filesystem::path kSharedFiles = QUILLO_SHARED_TEST_FILES;
 
@@ -68,6 +71,58 @@ TEST(DrawingXmlReferenceTest, SharedDrawingsGiveThePagesShapesAndTextsOfTheirRef
   ASSERT_FALSE(byFile.empty()) << "refs.tsv names no drawing";
   for (const auto& [file, pages] : byFile) {
     EXPECT_TRUE(DrawingMatches(file, pages)) << file;
+  }
+}
+
+// Drawings still drawn wrong, each with what is wrong: their share of
+// differing blocks stays above the tolerance until the fault is mended,
+// and then the entry goes.
+const std::map<std::string, std::string> kKnownFaults = {
+    {"vdx/diaexport-arcs.vdx", "dots and dashes are drawn longer than the other reader's (2 and 5 line widths a dot)"},
+    {"vdx/dia-render-test-vdx-from-svg.vdx", "dots and dashes are drawn longer than the other reader's"},
+};
+
+// Drawings that the other reader draws otherwise where the drawing is not
+// at fault, with the share of blocks that differ for that reason.
+struct DrawnOtherwise {
+  double most;
+  const char* why;
+};
+const std::map<std::string, DrawnOtherwise> kDrawnOtherwise = {
+    {"vdx/xvdtosvg-animation_tests.vdx",
+     {0.2, "lines of weight 0 are hairlines of a pixel; the other reader strokes them 0 wide, barely seen"}},
+    {"vdx/xvdtosvg-basic_tests.vdx", {0.27, "hairlines as above, and the other reader fills hatched shapes solid"}},
+    {"vdx/xvdtosvg-pattern_tests.vdx", {0.5, "the other reader fills every fill pattern solid"}},
+};
+
+// Each shared drawing's first page as we draw its shapes against the other
+// reader's drawing of them (texts left out of both): colours and outlines
+// agree but for a small share of the drawing's blocks. A drawing that opens
+// with the right counts but draws a fill, a line or an arc wrong fails
+// here.
+TEST(DrawingXmlReferenceTest, EachSharedDrawingLooksAsTheOtherReaderDrawsIt) {
+  if (!std::filesystem::exists(kSharedFiles / "refs.tsv"))
+    GTEST_SKIP() << "the shared test files are not at " << kSharedFiles << " (a checkout without ../shared/testfiles)";
+  if (!HasCommand("vsd2xhtml") || !HasCommand("rsvg-convert"))
+    GTEST_SKIP() << "vsd2xhtml (libvisio-tools) or rsvg-convert (librsvg2-bin) is not installed";
+  constexpr double kMostDiffering = 0.05;
+  std::map<std::string, std::vector<ReferencePage>> byFile;
+  for (ReferencePage& row : ReferencePages(kSharedFiles / "refs.tsv", ".vdx"))
+    byFile[row.file].push_back(std::move(row));
+  TestFolder folder;
+  for (const auto& [file, pages] : byFile) {
+    SCOPED_TRACE(file);
+    const std::unique_ptr<Gdiplus::Bitmap> theirs = DrawnByTheTools(kSharedFiles / file, folder);
+    ASSERT_TRUE(theirs);
+    DGDocument document;
+    ASSERT_TRUE(DrawingXmlImport().BuildFromFile((kSharedFiles / file).wstring(), &document));
+    const double share = DifferingShare(*DrawnShapes(*document.GetPageByIndex(0)), *theirs);
+    if (const auto known = kKnownFaults.find(file); known != kKnownFaults.end())
+      EXPECT_GT(share, kMostDiffering) << "drawn right now (" << known->second << "): drop it from the known faults";
+    else if (const auto otherwise = kDrawnOtherwise.find(file); otherwise != kDrawnOtherwise.end())
+      EXPECT_LE(share, otherwise->second.most) << otherwise->second.why;
+    else
+      EXPECT_LE(share, kMostDiffering);
   }
 }
 
