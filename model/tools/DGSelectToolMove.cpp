@@ -44,7 +44,7 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
   if ((keys & kStepRelease) == 0) {
     SearchDocking(*item);
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
-    ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    ToolInvalidateFeedback(true);
     return true;
   }
   CommitRelease(*item, keys);
