@@ -4,7 +4,8 @@
 // step. Its hierarchy connector (a new one when it had none) joins it to
 // the new parent, it takes the level of its new place, and the maps it
 // left and joined are numbered (where the page numbers topics) and laid
-// out again.
+// out again. Dropped on no topic, it leaves its branch and floats where
+// it was dropped.
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
@@ -130,6 +131,24 @@ bool DGSelectTool::CommitTopicDrop(DGItem& topic) {
   DGItem* newTop = target->GetTopLvShape();
   JoinArea(dirty, RenumberAndLayOut(*newTop, *page));
   if (formerTop && formerTop != newTop && formerTop != &topic) JoinArea(dirty, RenumberAndLayOut(*formerTop, *page));
+  JoinArea(dirty, topic.GetOutline2(kWholeOutline));
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->NotifyViewEventsProc(kEventTopicDropped);
+  FinishDrag(dirty);
+  return true;
+}
+
+bool DGSelectTool::CommitTopicDetach(DGItem& topic) {
+  DGPage* page = GetActivePage();
+  if (!page || !DGItem::LookUpShape(*page, topic.GetMiscSheet().SuperLevel)) return false;
+  DGItem* formerTop = topic.GetTopLvShape();
+  RectF dirty = topic.GetOutline2(kWholeOutline);
+  DGOpeAssist::PreUndoAction(page, eMsgMove);
+  // Off its branch first, so that the move carries no connector along.
+  JoinArea(dirty, mmManager::Disconnect(&topic));
+  DGOpeAssist::MoveShape2(&topic, m_moveOffset.X, m_moveOffset.Y, false);
+  JoinArea(dirty, RenumberAndLayOut(topic, *page));
+  if (formerTop && formerTop != &topic) JoinArea(dirty, RenumberAndLayOut(*formerTop, *page));
   JoinArea(dirty, topic.GetOutline2(kWholeOutline));
   DGOpeAssist::AddUndoAction();
   GetToolSet()->NotifyViewEventsProc(kEventTopicDropped);

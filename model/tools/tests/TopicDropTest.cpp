@@ -1,6 +1,8 @@
-// A mind-map topic dropped by the pointer tool on another topic of a
-// numbered page goes under it and every topic of the maps shows its new
-// number, as one step that undo and redo take back and forth whole.
+// A mind-map topic dropped by the pointer tool on a numbered page: on
+// another topic it goes under it and every topic of the maps shows its
+// new number; on the empty page it leaves its branch and floats where it
+// was dropped. Each drop is one step that undo and redo take back and
+// forth whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +70,12 @@ class TopicDropTest : public select_tool::SelectToolTest {
     const std::vector<int>& subs = Item(parent)->GetMiscSheet().SubLevel;
     return std::find(subs.begin(), subs.end(), static_cast<int>(child)) != subs.end();
   }
+  // The connector that joins the topic to a super-topic; null when none.
+  DGItem* ConnectorAbove(unsigned long id) {
+    DGItem& topic = *Item(id);
+    DGItem* super = DGItem::LookUpShape(*page, topic.GetMiscSheet().SuperLevel);
+    return super ? topic.GetConnectorBtwSuper(super) : nullptr;
+  }
 
   unsigned long m_central = 0;
   std::vector<unsigned long> m_mains;
@@ -90,5 +98,42 @@ TEST_F(TopicDropTest, TheMapsAreNumberedAfreshAfterATopicIsDroppedOnAnother) {
   EXPECT_EQ(Number(m_sub), "1.1.");
   EXPECT_EQ(Number(m_mains[1]), "1.2.") << "B after A's first sub-topic";
 }
+
+// Dropped on the empty page, a main topic and a sub-topic alike leave
+// their branch without a connector, float as main topics where they
+// were dropped, and the map they left is numbered and laid out again.
+struct FloatCase {
+  const char* name;
+  bool sub;
+};
+
+class TopicFloatTest : public TopicDropTest, public ::testing::WithParamInterface<FloatCase> {};
+
+TEST_P(TopicFloatTest, ATopicDroppedOnTheEmptyPageFloatsWhereItWasDropped) {
+  BuildNumberedMap();
+  const unsigned long dropped = GetParam().sub ? m_sub : m_mains[1];
+  const unsigned long formerSuper = static_cast<unsigned long>(Item(dropped)->GetMiscSheet().SuperLevel);
+  // Far below the map, where no topic would take it.
+  const PointF from = CentreOf(*Item(dropped));
+  const PointF to(from.X + 40, Item(m_mains[2])->GetOutline().GetBottom() + 250);
+  ASSERT_TRUE(RoundTrip(GetParam().name, [&] { Drag(from, to); }));
+  Manager().Redo(1);
+  DGItem& floating = *Item(dropped);
+  EXPECT_EQ(floating.GetMiscSheet().SuperLevel, 0);
+  EXPECT_FALSE(ListsUnder(formerSuper, dropped));
+  EXPECT_EQ(ConnectorAbove(dropped), nullptr);
+  EXPECT_EQ(ShapeKinds::Of(floating), mm_test::kMain);
+  EXPECT_NEAR(CentreOf(floating).X, to.X, 1);
+  EXPECT_NEAR(CentreOf(floating).Y, to.Y, 1);
+  if (!GetParam().sub) {
+    EXPECT_EQ(Number(m_mains[2]), "2.") << "C takes B's number";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, TopicFloatTest,
+                         ::testing::Values(FloatCase{"main topic B", false}, FloatCase{"A's sub-topic", true}),
+                         [](const ::testing::TestParamInfo<FloatCase>& param) {
+                           return std::string(param.param.sub ? "SubTopic" : "MainTopic");
+                         });
 
 }  // namespace
