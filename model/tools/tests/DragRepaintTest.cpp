@@ -1,6 +1,6 @@
-// While the pointer tool drags, each step asks the window to repaint only
-// where the drag's feedback was and where it now is; a window that repaints
-// just those pixels shows what a paint of the whole window shows.
+// While a tool drags, each step asks the window to repaint only where the
+// drag's feedback was and where it now is; a window that repaints just
+// those pixels shows what a paint of the whole window shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "SelectToolTestSupport.h"
+#include "model/tools/DGDMPencilTool.h"
+#include "model/tools/DGEllipseTool.h"
+#include "model/tools/DGLineTool.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/geometry/Region.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -85,33 +88,46 @@ class DragRepaintTest : public select_tool::SelectToolTest {
 
 struct DragCase {
   const char* name;
+  DGTool_Type tool;
   // Where the press lands, given the case's 40 × 30 box.
   std::function<PointF(select_tool::SelectToolTest&, const RectF&)> grip;
   bool selectFirst;
 };
 
+PointF BesideTheBox(select_tool::SelectToolTest&, const RectF& box) { return {box.X - 50, box.Y - 50}; }
+
 TEST_F(DragRepaintTest, EachStepRepaintsOnlyTheFeedbackItMovedAndLeavesNoTrail) {
+  pointer.tools.InstallTool(std::make_unique<DGEllipseTool>(&pointer.tools));
+  pointer.tools.InstallTool(std::make_unique<DGLineTool>(&pointer.tools));
+  pointer.tools.InstallTool(std::make_unique<DGDMPencilTool>(&pointer.tools));
   const DragCase cases[] = {
-      {"moving the box", [](select_tool::SelectToolTest&, const RectF& box) { return PointF(box.X + 20, box.Y + 15); },
-       true},
-      {"resizing it by its lower right handle",
+      {"moving the box", eToolSelect,
+       [](select_tool::SelectToolTest&, const RectF& box) { return PointF(box.X + 20, box.Y + 15); }, true},
+      {"resizing it by its lower right handle", eToolSelect,
        [](select_tool::SelectToolTest& t, const RectF&) { return t.Handle(4); }, true},
-      {"a rubber band from the empty page",
-       [](select_tool::SelectToolTest&, const RectF& box) { return PointF(box.X - 50, box.Y - 50); }, false},
+      {"a rubber band from the empty page", eToolSelect, BesideTheBox, false},
+      {"drawing an ellipse", eToolEllipse, BesideTheBox, false},
+      {"drawing a line", eToolLine, BesideTheBox, false},
+      {"a pencil stroke", eToolDMPencil, BesideTheBox, false},
   };
-  const PointF offset(70, 60);
-  float left = 100;
+  // Far from the angles an aside line marks (0, 45 and 90 degrees), which
+  // reaches across the page.
+  const PointF offset(80, 30);
+  int column = 0;
   for (const DragCase& drag : cases) {
     SCOPED_TRACE(drag.name);
     // Each case its own box, clear of the others' drags.
-    DGRect& box = Shape(left, 200);
-    left += 220;
+    DGRect& box = Shape(100 + 220 * static_cast<float>(column % 3), 150 + 250 * static_cast<float>(column / 3));
+    ++column;
     const RectF outline = box.GetOutline();
-    tool->SelectObject(drag.selectFirst ? &box : nullptr);
+    pointer.tools.SetActiveTool(drag.tool);
+    DGTool& active = *pointer.tools.GetActiveTool();
+    ASSERT_EQ(active.GetToolsType(), drag.tool);
+    active.SelectObject(drag.selectFirst ? &box : nullptr);
     pointer.ViewInvalidateClient(DGView::kRepaintPage, false, false);
     PaintAsked();
     const PointF from = drag.grip(*this, outline);
-    tool->LButtonDown(from, select_tool::kButton);
+    active.LButtonDown(from, select_tool::kButton);
     // Out to the offset and half way back, so that the farthest feedback
     // lies outside the last one's.
     const float shares[] = {0.25f, 0.5f, 0.75f, 1, 0.5f};
@@ -119,7 +135,7 @@ TEST_F(DragRepaintTest, EachStepRepaintsOnlyTheFeedbackItMovedAndLeavesNoTrail) 
     size_t requests = 0;
     for (const float share : shares) {
       const PointF now(from.X + offset.X * share, from.Y + offset.Y * share);
-      tool->MouseMove(now, select_tool::kButton);
+      active.MouseMove(now, select_tool::kButton);
       // Where the box and the pointer have been, with the handles.
       RectF moved = outline;
       moved.Offset(now.X - from.X, now.Y - from.Y);
@@ -140,7 +156,8 @@ TEST_F(DragRepaintTest, EachStepRepaintsOnlyTheFeedbackItMovedAndLeavesNoTrail) 
     pointer.ViewInvalidateClient(DGView::kRepaintOverlay, false, false);
     pointer.OnDraw(g);
     EXPECT_TRUE(SamePixels(window, whole)) << "the window repainted in parts shows what a whole paint shows";
-    tool->LButtonUp(from, 0);
+    active.LButtonUp(from, 0);
+    pointer.tools.SetActiveTool(eToolSelect);
     pointer.clipboardHost.invalidated.clear();
   }
 }
