@@ -127,6 +127,10 @@ class DGView {
   // so the rest of the window stays as it is; where the rectangle crosses
   // a handle, the paint draws the overlay over it again.
   void ViewInvalidatePreview(Gdiplus::RectF rect, bool syncZoomPan, bool erase);
+  // The repaint of a drag's feedback: over the kept page (level 2), the
+  // window repaints only where the tool's overlay was last shown and where
+  // it shows now, so a drag never repaints the whole window.
+  void ViewInvalidateFeedback();
   // Repaints the page around what is being edited, never the edited box
   // itself: the text block in edit mode, else the active object while one
   // of its cells is edited. With neither, the client area at level 2.
@@ -323,6 +327,12 @@ class DGView {
   void DrawToolOverlay(Gdiplus::Graphics& screen, const DGPage& page, const CRect& doc);
   // The client pixels of the active tool's overlay; empty without a tool.
   CRect OverlayPixels();
+  // The client pixels the active tool's overlay paints as things stand,
+  // found by drawing it onto a recording; empty without a tool or a page.
+  CRect OverlayInk();
+  // The tool's overlay in the device graphics of the overlays: the page's
+  // origin at its pixel of the buffer, no zoom.
+  void DrawOverlayOn(Gdiplus::Graphics& g, DGTool& tool, const DGPage& page, const CRect& doc);
   void DropBuffers();
   // The page box of what is being edited; empty when nothing is.
   Gdiplus::RectF EditedOutline();
@@ -337,7 +347,8 @@ class DGView {
   // A window always gets a size before its first paint, which draws all.
   unsigned m_nRepaintLevel = kRepaintRect;
   Gdiplus::RectF m_rcRepaint;
-  // Where the last paint drew the tool's overlay, in client pixels.
+  // Where the last paint drew the tool's overlay, in client pixels: the
+  // bounds of what it painted.
   CRect m_overlayShown;
   bool m_bSyncZoomPan = true;
   DGWatermark m_watermark;

@@ -91,6 +91,18 @@ void DGView::ViewInvalidatePreview(RectF rect, bool syncZoomPan, bool erase) {
     if (overlay.Width() > 0 && overlay.Height() > 0) InvalidateWindow(&overlay, erase);
 }
 
+void DGView::ViewInvalidateFeedback() {
+  RaiseLevel(kRepaintOverlay);
+  // Without a buffer the next paint draws the whole page anyway.
+  if (!m_pMemBitmap) {
+    const CRect client = GetClientRect();
+    InvalidateWindow(&client, false);
+    return;
+  }
+  for (const CRect& overlay : {m_overlayShown, OverlayInk()})
+    if (overlay.Width() > 0 && overlay.Height() > 0) InvalidateWindow(&overlay, false);
+}
+
 CRect DGView::OverlayPixels() {
   DGTool* tool = ActiveTool();
   const DGPage* page = GetActivePage();

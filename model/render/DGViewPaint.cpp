@@ -2,6 +2,7 @@
 // the client size only as far as the pending repaint level asks, and the
 // buffer is copied to the window, with the active tool's overlay over it.
 #include <algorithm>
+#include <cmath>
 
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
@@ -9,6 +10,7 @@
 #include "model/render/DGViewHost.h"
 #include "model/render/DrawFlags.h"
 #include "model/tools/DGTool.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -120,13 +122,38 @@ void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
 }
 
 void DGView::DrawToolOverlay(Graphics& screen, const DGPage& page, const CRect& doc) {
-  m_overlayShown = OverlayPixels();
-  DGTool* tool = ActiveTool();
-  if (!tool) return;
-  // The device graphics of the overlays: page origin at its pixel, no zoom.
-  const Gdiplus::GraphicsState state = screen.Save();
+  m_overlayShown = OverlayInk();
+  if (DGTool* tool = ActiveTool()) DrawOverlayOn(screen, *tool, page, doc);
+}
+
+void DGView::DrawOverlayOn(Graphics& g, DGTool& tool, const DGPage& page, const CRect& doc) {
+  const Gdiplus::GraphicsState state = g.Save();
   const PointF offset = PageOffset(page, doc);
-  screen.TranslateTransform(offset.X, offset.Y);
-  tool->Draw(screen);
-  screen.Restore(state);
+  g.TranslateTransform(offset.X, offset.Y);
+  tool.Draw(g);
+  g.Restore(state);
+}
+
+CRect DGView::OverlayInk() {
+  DGTool* tool = ActiveTool();
+  const DGPage* page = GetActivePage();
+  const CRect client = GetClientRect();
+  if (!tool || !page || !UsableSize(client.Width(), client.Height())) return {};
+  CRect doc = client;
+  ClientToDoc(doc);
+  const cairo_rectangle_t area{0, 0, static_cast<double>(client.Width()), static_cast<double>(client.Height())};
+  const Gdiplus::CairoSurfacePtr recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &area));
+  {
+    Graphics g(recording.get());
+    DrawOverlayOn(g, *tool, *page, doc);
+  }
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
+  if (width <= 0 || height <= 0) return {};
+  // One more pixel for the anti-aliased edges the extents round away.
+  return {static_cast<int>(std::floor(x)) - 1, static_cast<int>(std::floor(y)) - 1,
+          static_cast<int>(std::ceil(x + width)) + 1, static_cast<int>(std::ceil(y + height)) + 1};
 }

@@ -99,7 +99,7 @@ void DGClipTool::ProcessMouseMove(PointF point, unsigned keys) {
       DGSelectTool::ProcessMouseMove(point, keys);
       return;
   }
-  ToolInvalidateClient(DGView::kRepaintOverlay, true);
+  ToolInvalidateFeedback(true);
 }
 
 void DGClipTool::MoveFrame(DGItem& frame, PointF offset) {

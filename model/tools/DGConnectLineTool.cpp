@@ -105,7 +105,7 @@ void DGConnectLineTool::MouseMove(PointF point, unsigned /*keys*/) {
   DGRouter router(page, DGRouter::s_fStepDist);
   router.GenOrthogonalPoints(begin, current, m_route, GetConnectorType());
   SetOperateState(kOperateDrawing);
-  ToolInvalidateClient(2, true);
+  ToolInvalidateFeedback(true);
 }
 
 void DGConnectLineTool::LButtonUp(PointF point, unsigned /*keys*/) {

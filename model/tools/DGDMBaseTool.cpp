@@ -128,7 +128,7 @@ bool DGDMBaseTool::IsBeyondSensitivity(PointF point) const {
 
 void DGDMBaseTool::RepaintOverlay() {
   AddMiscFlag(kMiscOverlayChanged);
-  ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+  ToolInvalidateFeedback(GetActiveObj() != nullptr);
 }
 
 void DGDMBaseTool::ResetGesture() {

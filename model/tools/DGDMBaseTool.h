@@ -117,7 +117,8 @@ class DGDMBaseTool : public DGTool {
   float MouseSensitivity() const;
   // The move leaves the mouse-sensitivity square around the last point.
   bool IsBeyondSensitivity(Gdiplus::PointF point) const;
-  // Asks for the overlay to be painted again over the whole view.
+  // Asks for the overlay to be painted again where it was and where it
+  // now is.
   void RepaintOverlay();
   // A new shape of the page from the geometry the builder fills (in page
   // coordinates), with a white fill and a black line of weight 1, added as

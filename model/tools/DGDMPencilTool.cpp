@@ -62,7 +62,7 @@ void DGDMPencilTool::ProcessMouseMove(PointF point, unsigned /*keys*/) {
   } else if (state == kOperateDrawing || state == kOperateContinuing) {
     SetNowPoint(point);
     m_stroke.AddSamplePoint(point);
-    ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+    ToolInvalidateFeedback(GetActiveObj() != nullptr);
   }
 }
 

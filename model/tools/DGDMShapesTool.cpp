@@ -49,7 +49,7 @@ void DGDMShapesTool::ProcessMouseMove(PointF point, unsigned keys) {
     const PointF snapped = IntelliPointJudge(point);
     SetNowPoint((keys & kToolKeyShift) != 0 ? Constrained(snapped) : snapped);
     InitShapesData(*m_preview, true, false);
-    ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+    ToolInvalidateFeedback(GetActiveObj() != nullptr);
   }
 }
 

@@ -215,11 +215,11 @@ void DGDMVertexTool::ProcessMouseMove(PointF point, unsigned keys) {
     case kOperateOnEmpty:
       SetOperateState(kOperateDrawing);
       SetNowPoint(point);
-      ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+      ToolInvalidateFeedback(GetActiveObj() != nullptr);
       break;
     case kOperateDrawing:
       SetNowPoint(point);
-      ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+      ToolInvalidateFeedback(GetActiveObj() != nullptr);
       break;
     default:
       SetNowPoint(point);

@@ -37,7 +37,7 @@ void DGFreeLineTool::ProcessMouseMove(PointF point, unsigned keys) {
     SetNowPoint(point);
     m_stroke.AddSamplePoint(point);
   }
-  ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+  ToolInvalidateFeedback(GetActiveObj() != nullptr);
 }
 
 void DGFreeLineTool::LButtonUp(PointF point, unsigned keys) {

@@ -45,7 +45,7 @@ void DGRectTool::ProcessMouseMove(PointF point, unsigned keys) {
     SetOperateState(kOperateRubberBand);
     if (GetActiveObj()) AddMiscFlag(kMiscOverlayChanged);
   }
-  ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+  ToolInvalidateFeedback(GetActiveObj() != nullptr);
 }
 
 void DGRectTool::LButtonUp(PointF point, unsigned keys) {

@@ -240,13 +240,13 @@ void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
     case kOperateOnEmpty:
       SetNowPoint(point);
       if (GetActiveObj()) SelectObject(nullptr);
-      ToolInvalidateClient(DGView::kRepaintOverlay, false);
+      ToolInvalidateFeedback(false);
       SetOperateState(kOperateRubberBand);
       break;
     case kOperateRubberBand:
     case kOperateOnFloatButton:
       SetNowPoint(point);
-      ToolInvalidateClient(DGView::kRepaintOverlay, true);
+      ToolInvalidateFeedback(true);
       break;
     case kOperateGanttDrag:
       DragGantt(point);

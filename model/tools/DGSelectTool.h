@@ -173,10 +173,12 @@ class DGSelectTool : public DGTool {
   void CommitRelease(DGItem& item, unsigned keys);
   // A mind-map topic dragged while the maps lay themselves out docks to
   // the topic under the pointer (DGSelectToolTopicDrop.cpp); the drop is
-  // one undo step, false when it could not be made.
+  // one undo step, false when it could not be made. Dropped on no topic,
+  // a topic of a branch leaves it and floats, also as one step.
   bool IsDockingTopic(const DGItem& item) const;
   void SearchTopicDocking(DGItem& topic);
   bool CommitTopicDrop(DGItem& topic);
+  bool CommitTopicDetach(DGItem& topic);
   void KeepInView();
   // The feedback of the drags (DGSelectToolFeedback.cpp).
   void DrawHandleDrag(Gdiplus::Graphics& g);

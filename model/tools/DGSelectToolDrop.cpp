@@ -102,7 +102,7 @@ void DGSelectTool::DragMouseMove(PointF point, unsigned keys) {
     const PointF now = GetNowPoint();
     m_moveOffset = now - GetPressPoint();
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
-    ToolInvalidateExclude(true);
+    ToolInvalidateFeedback(true);
   }
   if (DGView* view = GetView()) view->UpdateCursor(kCursorMove);
   SetLastPoint(GetNowPoint());

@@ -127,7 +127,7 @@ void DGSelectTool::ProcessScale(PointF point, unsigned keys) {
   CalcValidScaleSize(point, keys, dw, dh);
   m_referenceValue = dw;
   m_upperLimit = dh;
-  if ((keys & (kStepFirst | kStepRelease)) == 0) ToolInvalidateClient(DGView::kRepaintOverlay, true);
+  if ((keys & (kStepFirst | kStepRelease)) == 0) ToolInvalidateFeedback(true);
   if ((keys & kStepRelease) != 0) CommitScale(m_scaleAnchor);
 }
 
@@ -205,7 +205,7 @@ void DGSelectTool::ProcessRotate(PointF point, unsigned keys) {
     if (ancestorFlips % 2 != 0) raw = -raw;
     const float distance = PlaneGeometry::PointDistance(pin.X, pin.Y, point.X, point.Y);
     if (const float delta = SnappedTurn(raw, item->GetGlobalAngle(), distance); delta != 0) m_referencePos = delta;
-    if ((keys & (kStepFirst | kStepRelease)) == 0) ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    if ((keys & (kStepFirst | kStepRelease)) == 0) ToolInvalidateFeedback(true);
   }
   if ((keys & kStepRelease) != 0) CommitRotate();
 }
@@ -228,7 +228,7 @@ void DGSelectTool::CommitRotate() {
 
 void DGSelectTool::ProcessPinMove(PointF point, unsigned keys) {
   if ((keys & kStepRelease) == 0) {
-    ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    ToolInvalidateFeedback(true);
     return;
   }
   DGItem* item = GetActiveObj();

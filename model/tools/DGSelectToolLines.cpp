@@ -129,7 +129,7 @@ void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
   }
   if ((keys & kStepRelease) == 0) {
     GetToolSet()->CheckAsideLine(begin ? item->GetEndPt(true) : item->GetBeginPt(true), point);
-    if ((keys & kStepFirst) == 0) ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    if ((keys & kStepFirst) == 0) ToolInvalidateFeedback(true);
     return;
   }
   RemoveMiscFlag(kMiscHandlesHidden);
@@ -177,7 +177,7 @@ void DGSelectTool::ProcessConLine(PointF point, unsigned keys) {
   }
   if ((keys & kStepRelease) == 0) {
     AddMiscFlag(kMiscOverlayChanged);
-    ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    ToolInvalidateFeedback(true);
     return;
   }
   connector->SetConLinePoints(m_workPoints, true, false);
@@ -205,7 +205,7 @@ void DGSelectTool::ProcessControlPts(PointF point, unsigned keys) {
   if ((keys & kStepRelease) == 0) {
     if ((keys & kStepFirst) == 0) {
       AddMiscFlag(kMiscOverlayChanged);
-      ToolInvalidateClient(DGView::kRepaintOverlay, true);
+      ToolInvalidateFeedback(true);
     }
     return;
   }

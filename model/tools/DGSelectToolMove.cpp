@@ -44,7 +44,7 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
   if ((keys & kStepRelease) == 0) {
     SearchDocking(*item);
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
-    ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    ToolInvalidateFeedback(true);
     return true;
   }
   CommitRelease(*item, keys);
@@ -58,7 +58,10 @@ void DGSelectTool::CommitRelease(DGItem& item, unsigned keys) {
     CommitCopy();
     return;
   }
-  if (IsDockingTopic(item) && GetToolSet()->GetDockData().target && CommitTopicDrop(item)) return;
+  if (IsDockingTopic(item)) {
+    const bool onTopic = GetToolSet()->GetDockData().target != nullptr;
+    if (onTopic ? CommitTopicDrop(item) : CommitTopicDetach(item)) return;
+  }
   const int kind = ShapeKinds::Of(item);
   if (ShapeKinds::DocksInside(kind) && GetToolSet()->GetDockData().target) {
     CommitDock(item);

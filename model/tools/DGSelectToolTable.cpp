@@ -143,7 +143,7 @@ void DGSelectTool::ProcessTableMouseMove(PointF point, unsigned keys) {
       SetNowPoint(point);
       if (DGTable* table = GetSelectedTable(); table && table->SelectCellsDiff(SpannedRect(GetPressPoint(), point))) {
         AddMiscFlag(kMiscOverlayChanged);
-        ToolInvalidateClient(DGView::kRepaintOverlay, true);
+        ToolInvalidateFeedback(true);
       }
       break;
     case DGTable::kOpeColumnBorder:
@@ -167,7 +167,7 @@ void DGSelectTool::DragTableBorder(PointF point, unsigned keys, bool rows) {
   (rows ? m_moveOffset.Y : m_moveOffset.X) =
       std::clamp(moved, m_referenceValue, std::max(m_referenceValue, m_upperLimit));
   AddMiscFlag(kMiscOverlayChanged);
-  ToolInvalidateClient(DGView::kRepaintOverlay, true);
+  ToolInvalidateFeedback(true);
   SetOperateState(rows ? kOperateDraggingRowBorder : kOperateDraggingColumnBorder);
 }
 

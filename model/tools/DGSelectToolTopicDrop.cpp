@@ -3,12 +3,16 @@
 // puts the dragged topic, with its branch, under that topic as one undo
 // step. Its hierarchy connector (a new one when it had none) joins it to
 // the new parent, it takes the level of its new place, and the maps it
-// left and joined are laid out again.
+// left and joined are numbered (where the page numbers topics) and laid
+// out again. Dropped on no topic, it leaves its branch and floats where
+// it was dropped.
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/formula/cells/FVariant.h"
+#include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/mmManager.h"
@@ -38,6 +42,30 @@ bool IsEmptyRect(const RectF& rect) {
 
 void JoinArea(RectF& area, const RectF& more) {
   if (!IsEmptyRect(more)) MergeRect(area, more);
+}
+
+// A page that numbers none of its topics.
+constexpr int kNoNumbers = 0;
+constexpr int kRefreshNumbers = -2;
+
+bool NumbersTopics(const DGPage& page) { return page.GetNumbLevel() != kNoNumbers; }
+
+// A topic taken into a numbered map shows its number.
+void ShowNumber(DGItem& topic) {
+  DGVariant* row = topic.GetUserSheet().GetByName("mmBullet", true);
+  if (!row) return;
+  row->Value.SetResultBool(true);
+  std::vector<FValue*> cells{&row->Value};
+  DGOpeAssist::UpdateFormulaValueHS(&topic, cells, false, false);
+}
+
+// The map below a top-level topic numbered again where the page numbers
+// topics, then laid out; answers the changed area.
+RectF RenumberAndLayOut(DGItem& top, const DGPage& page) {
+  RectF area;
+  if (NumbersTopics(page)) JoinArea(area, mmManager::mmUpdateBullet(&top, kRefreshNumbers));
+  JoinArea(area, mmManager::ReLayoutMindMap(&top, false));
+  return area;
 }
 
 }  // namespace
@@ -99,10 +127,28 @@ bool DGSelectTool::CommitTopicDrop(DGItem& topic) {
   mmManager::ConvertTopic(document, &topic, kind, target, dock.reference, false);
   const bool last = dock.reference <= 0 || dock.reference == static_cast<int>(target->GetID());
   mmTopicBuild::JoinUnder(*page, *target, topic, *connector, last ? -1 : dock.reference);
+  if (NumbersTopics(*page)) ShowNumber(topic);
   DGItem* newTop = target->GetTopLvShape();
-  JoinArea(dirty, mmManager::ReLayoutMindMap(newTop, false));
-  if (formerTop && formerTop != newTop && formerTop != &topic)
-    JoinArea(dirty, mmManager::ReLayoutMindMap(formerTop, false));
+  JoinArea(dirty, RenumberAndLayOut(*newTop, *page));
+  if (formerTop && formerTop != newTop && formerTop != &topic) JoinArea(dirty, RenumberAndLayOut(*formerTop, *page));
+  JoinArea(dirty, topic.GetOutline2(kWholeOutline));
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->NotifyViewEventsProc(kEventTopicDropped);
+  FinishDrag(dirty);
+  return true;
+}
+
+bool DGSelectTool::CommitTopicDetach(DGItem& topic) {
+  DGPage* page = GetActivePage();
+  if (!page || !DGItem::LookUpShape(*page, topic.GetMiscSheet().SuperLevel)) return false;
+  DGItem* formerTop = topic.GetTopLvShape();
+  RectF dirty = topic.GetOutline2(kWholeOutline);
+  DGOpeAssist::PreUndoAction(page, eMsgMove);
+  // Off its branch first, so that the move carries no connector along.
+  JoinArea(dirty, mmManager::Disconnect(&topic));
+  DGOpeAssist::MoveShape2(&topic, m_moveOffset.X, m_moveOffset.Y, false);
+  JoinArea(dirty, RenumberAndLayOut(topic, *page));
+  if (formerTop && formerTop != &topic) JoinArea(dirty, RenumberAndLayOut(*formerTop, *page));
   JoinArea(dirty, topic.GetOutline2(kWholeOutline));
   DGOpeAssist::AddUndoAction();
   GetToolSet()->NotifyViewEventsProc(kEventTopicDropped);

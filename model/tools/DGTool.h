@@ -181,6 +181,8 @@ class DGTool {
   void ToolInvalidate(unsigned level, bool overlay);
   // The whole window at the level.
   void ToolInvalidateClient(unsigned level, bool overlay);
+  // A drag's feedback moved: where the overlay was and where it now is.
+  void ToolInvalidateFeedback(bool overlay);
   void ToolInvalidateShapes(Gdiplus::RectF rect, bool syncZoomPan, bool overlay);
   // The page around what is being edited (DGView::ViewInvalidateExclude).
   void ToolInvalidateExclude(bool overlay);

@@ -59,6 +59,11 @@ void DGTool::ToolInvalidateClient(unsigned level, bool overlay) {
   if (DGView* view = GetView()) view->ViewInvalidateClient(level, overlay, false);
 }
 
+void DGTool::ToolInvalidateFeedback(bool overlay) {
+  if (overlay) AddMiscFlag(kMiscOverlayChanged);
+  if (DGView* view = GetView()) view->ViewInvalidateFeedback();
+}
+
 void DGTool::ToolInvalidateShapes(RectF rect, bool syncZoomPan, bool overlay) {
   if (DGView* view = GetView()) view->ViewInvalidateShapes(rect, syncZoomPan, overlay, false);
 }

@@ -29,11 +29,6 @@ PointF CentreOf(DGItem& item) {
   return {r.X + r.Width / 2, r.Y + r.Height / 2};
 }
 
-wxPoint ScreenOf(const CEditorView& view, PointF at) {
-  view.PageToClient(at);
-  return view.ClientToScreen(wxPoint(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))));
-}
-
 DGConnectLine* FirstConnector(DGPage& page) {
   for (DGObject* child = page.GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
     if (DGItem* item = child->ObjToItem(); item && item->ObjToConnectLine()) return item->ObjToConnectLine();
@@ -44,15 +39,7 @@ DGConnectLine* FirstConnector(DGPage& page) {
 // hold on, lets go.
 void DragWithPointer(wxUIActionSimulator& simulator, ShownPackage& shown, PointF start, PointF goal,
                      bool release = true) {
-  ASSERT_TRUE(simulator.MouseMove(ScreenOf(*shown.view, start)));
-  shown.Settle();
-  ASSERT_TRUE(simulator.MouseDown());
-  for (int step = 1; step <= 4; ++step) {
-    const float share = static_cast<float>(step) / 4;
-    ASSERT_TRUE(simulator.MouseMove(
-        ScreenOf(*shown.view, {start.X + (goal.X - start.X) * share, start.Y + (goal.Y - start.Y) * share})));
-    shown.Settle();
-  }
+  frame_test::PressAndMove(simulator, shown, start, goal);
   if (release) {
     ASSERT_TRUE(simulator.MouseUp());
   }

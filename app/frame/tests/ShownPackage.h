@@ -4,12 +4,14 @@
 // view; and the same package drawn headlessly for comparison.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
 
 #include "app/frame/CMultipageManager.h"
 #include "app/testing/EventPump.h"
@@ -150,6 +152,28 @@ class ShownPackage {
   CMultipageManager* manager = nullptr;
   CEditorView* view = nullptr;
 };
+
+// The screen point at which a page point shows in the view.
+inline wxPoint ScreenOf(const CEditorView& view, Gdiplus::PointF at) {
+  view.PageToClient(at);
+  return view.ClientToScreen(wxPoint(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))));
+}
+
+// Presses the system pointer's button at the start and moves it to the
+// goal in even steps, letting each step's paints happen; the button
+// stays down.
+inline void PressAndMove(wxUIActionSimulator& simulator, ShownPackage& shown, Gdiplus::PointF start,
+                         Gdiplus::PointF goal, int steps = 4) {
+  ASSERT_TRUE(simulator.MouseMove(ScreenOf(*shown.view, start)));
+  shown.Settle();
+  ASSERT_TRUE(simulator.MouseDown());
+  for (int step = 1; step <= steps; ++step) {
+    const float share = static_cast<float>(step) / static_cast<float>(steps);
+    ASSERT_TRUE(simulator.MouseMove(
+        ScreenOf(*shown.view, {start.X + (goal.X - start.X) * share, start.Y + (goal.Y - start.Y) * share})));
+    shown.Settle();
+  }
+}
 
 // Every channel of every pixel within the tolerance.
 inline ::testing::AssertionResult SamePixels(const wxImage& shown, const Gdiplus::Bitmap& drawn, int tolerance) {
