@@ -154,6 +154,18 @@ TEST_F(FirstDrawingTest, TheFlowchartTemplateOffersTheFlowchartShapes) {
     EXPECT_GE(SymbolIndex(*library, name), 0) << name;
 }
 
+TEST_F(FirstDrawingTest, TheDataChartTemplateOpensWithAChartToWorkOn) {
+  ASSERT_TRUE(StartPlain());
+  CreateFromTemplate(L"Chart", L"Data Chart");
+  ASSERT_NE(ActiveView(), nullptr);
+  ASSERT_EQ(Layer().GetChildrenCount(), 1);
+  DGItem* chart = Layer().GetFirstChild()->ObjToItem();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_NE(chart->ObjToChart(), nullptr) << "a data chart of sample data";
+  EXPECT_EQ(ActiveView()->GetActiveObj(), chart) << "selected, so that its tab shows";
+  EXPECT_FALSE(ActiveDocument()->GetDocConfig().ShowGrid) << "on a page without a grid";
+}
+
 TEST_F(FirstDrawingTest, EveryNewOrOpenedDrawingStartsWithThePointer) {
   ASSERT_TRUE(Start({WritePackage("opened.dgdx").wstring()}));
   EXPECT_EQ(ActiveToolType(), eToolSelect) << "an opened drawing";
