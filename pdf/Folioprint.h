@@ -76,6 +76,9 @@ class Folioprint {
   // pixels a side, fail.
   [[nodiscard]] bool SaveToPNG(const char* path, int kind, float scale);
   Failure GetFailure() const { return m_failure; }
+  // The first shape drawn whose text holds a character that no installed
+  // font has (drawn as a box); null while every character showed.
+  const DGItem* GetShapeWithUnshownCharacters() const { return m_shapeWithUnshownCharacters; }
 
   // The string in the format, centred in the rectangle, in the current
   // user space of the save in progress.
@@ -172,7 +175,10 @@ class Folioprint {
   void AddGanttTaskLinks(DGGantt& gantt, const DGGanttTask& task);
   void DrawGanttLinkIcons(DGGantt& gantt, const DGGanttTask& task);
   void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
-  void DrawRun(const DGTextR& run, double x, double y, int kind);
+  // False when some character of the run has no font.
+  bool DrawRun(const DGTextR& run, double x, double y, int kind);
+  // Keeps the first shape whose text showed a character without a font.
+  void NoteUnshownCharacters(const DGItem* owner);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
   // The shadow as a picture: rendered at up to one pixel per page unit,
   // blurred and placed over its bounds grown by the blur.
@@ -214,4 +220,5 @@ class Folioprint {
   float m_scale = 1.0f;
   LinkAnnotations::PageLinks m_links;
   Failure m_failure = Failure::kNone;
+  const DGItem* m_shapeWithUnshownCharacters = nullptr;
 };

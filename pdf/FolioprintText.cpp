@@ -56,7 +56,11 @@ struct RunPlacement {
 
 }  // namespace
 
-void Folioprint::DrawRun(const DGTextR& run, double x, double y, int kind) {
+void Folioprint::NoteUnshownCharacters(const DGItem* owner) {
+  if (!m_shapeWithUnshownCharacters) m_shapeWithUnshownCharacters = owner;
+}
+
+bool Folioprint::DrawRun(const DGTextR& run, double x, double y, int kind) {
   cairo_t* cr = m_context.get();
   const bool shifted = run.fontOffset != 0;
   const double size = run.font.lfHeight * kPointsToUnits * (shifted ? kOffsetSize : 1.0);
@@ -85,6 +89,7 @@ void Folioprint::DrawRun(const DGTextR& run, double x, double y, int kind) {
   }
   const double ratio = run.rect.Width > 0 && text.Width() > 0 ? run.rect.Width / text.Width() : 1.0;
   text.Show(cr, x, y, ratio < 1 ? ratio : 1.0);
+  return text.ShowsEveryCharacter();
 }
 
 void Folioprint::DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y) {
@@ -148,7 +153,8 @@ void Folioprint::ExportText(DGText* text) {
       DrawLabel(NumberingLabel(paragraph->GetParaFormat(), index), text->GetTextFormat(), place.X(first.rect.X),
                 place.Y(first.rect.Y));
     }
-    for (const auto& run : runs) DrawRun(*run, place.X(run->rect.X), place.Y(run->rect.Y), kBlockRun);
+    for (const auto& run : runs)
+      if (!DrawRun(*run, place.X(run->rect.X), place.Y(run->rect.Y), kBlockRun)) NoteUnshownCharacters(owner);
     ++index;
   }
   cairo_restore(cr);
@@ -163,7 +169,8 @@ void Folioprint::ExportCellText(DGTextCell* cell, DGItem* owner) {
   const RunPlacement place{static_cast<double>(box.left), static_cast<double>(box.top), GetDPI().GetDevScale(),
                            globalPin.X - pin.X, globalPin.Y - pin.Y};
   for (const auto& paragraph : paragraphs)
-    for (const auto& run : paragraph->GetRuns()) DrawRun(*run, place.X(run->rect.X), place.Y(run->rect.Y), kCellRun);
+    for (const auto& run : paragraph->GetRuns())
+      if (!DrawRun(*run, place.X(run->rect.X), place.Y(run->rect.Y), kCellRun)) NoteUnshownCharacters(owner);
 }
 
 void Folioprint::ExportString(const std::string& text, const TextFormat* format, const Gdiplus::RectF& rect) {

@@ -37,6 +37,8 @@ TextRun::TextRun(const std::wstring& face, bool bold, bool italic, double size, 
   m_ascent = Gdiplus::FromPango(pango_layout_get_baseline(m_layout.get()));
 }
 
+bool TextRun::ShowsEveryCharacter() const { return pango_layout_get_unknown_glyphs_count(m_layout.get()) == 0; }
+
 void TextRun::Show(cairo_t* cr, double x, double y, double factor) const {
   cairo_save(cr);
   cairo_translate(cr, x, y + m_ascent);

@@ -22,6 +22,9 @@ class TextRun {
   double Ascent() const { return m_ascent; }
   double Descent() const { return m_height - m_ascent; }
   double Height() const { return m_height; }
+  // False when some character has no glyph in the face or in any font
+  // that fallback could take: it shows as a box.
+  bool ShowsEveryCharacter() const;
 
   // Draws the run with its line's top at (x, y), scaled by factor about
   // its baseline start.

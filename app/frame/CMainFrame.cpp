@@ -199,6 +199,14 @@ void CMainFrame::ShowDocumentName(const wxString& name) {
   SetTitle(name.empty() ? m_programTitle : m_programTitle + " - " + name);
 }
 
+void CMainFrame::TakeKeyboardWithoutDocument() {
+  if (GetActiveChild()) return;
+  // The empty document area has nothing inside to hand the focus to.
+  wxAuiMDIClientWindow* documents = GetClientWindow();
+  documents->SetCanFocus(true);
+  documents->SetFocusIgnoringChildren();
+}
+
 void CMainFrame::OnUndoList(wxRibbonButtonBarEvent& event) {
   CEditorDoc* document = GetActiveEditorDoc();
   if (!document) return;

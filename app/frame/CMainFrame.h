@@ -180,6 +180,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The window's title names the active document after the program:
   // "Quillo - drawing.dgdx"; the program alone for an empty name.
   void ShowDocumentName(const wxString& name);
+  // After the last document window has gone no window of the frame holds
+  // the keyboard; the frame's own client area takes it, so that its keys
+  // (Ctrl+O, Ctrl+N) still work.
+  void TakeKeyboardWithoutDocument();
 
   // --- timers, the autosave pass and progress (CMainFrameTimers.cpp) ---
   static constexpr int kAutoSaveTimer = 1002;

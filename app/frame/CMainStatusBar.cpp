@@ -60,9 +60,9 @@ CMainStatusBar::CMainStatusBar(wxWindow* parent)
   m_progress = new wxGauge(this, wxID_ANY, 100);
   m_progress->Hide();
   AddPageViewButtons();
-  SetPaneText(kPagePane, "Page 1/1");
-  SetPaneText(kMousePane, "Mouse [100, 100]");
-  SetPaneText(kZoomPane, "10%");
+  // The program may start without a document (on its template gallery); the
+  // first view fills the panes and enables the slider.
+  ShowNoDocument();
   SetFieldWidths();
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     PlaceControls();

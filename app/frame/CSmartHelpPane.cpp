@@ -1,6 +1,8 @@
 #include "app/frame/CSmartHelpPane.h"
 
+#include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
+#include <wx/html/winpars.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
@@ -10,6 +12,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "model/document/support/ProductStrings.h"
+#include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
@@ -85,9 +88,19 @@ void CSmartHelpPane::Visit(Place place) {
   ShowPlace(m_history[m_current]);
 }
 
+// The page's text is read here and handed over as HTML: loading the file
+// through the window asks the desktop's MIME database what a ".htm" file is,
+// which is slow at start-up and, where the answer is not HTML, shows the
+// page's source instead of the page.
 void CSmartHelpPane::ShowPlace(const Place& place) {
-  if (place.page.empty() || !m_browser->LoadFile(wxFileName(Platform::WideFromPath(place.page))))
+  const std::optional<std::string> text = place.page.empty() ? std::nullopt : Platform::ReadFileContent(place.page);
+  if (!text) {
     m_browser->SetPage(HelpPages::MissingTopicPage(place.topic));
+    return;
+  }
+  // Whatever the page refers to by a relative name lies beside it.
+  m_browser->GetParser()->GetFS()->ChangePathTo(Platform::WideFromPath(place.page));
+  m_browser->SetPage(wxString::FromUTF8(text->data(), text->size()));
 }
 
 // Pages link to one another by their plain names; such a link opens the

@@ -49,6 +49,8 @@ bool CDocumentFrameView::OnClose(bool deleteWindow) {
   if (CMainFrame* main = CMainFrame::Get(); main && IsLastDocument()) {
     main->ShowDocumentName(wxString());
     main->GetMainStatusBar()->ShowNoDocument();
+    // Once the document's window is gone.
+    main->CallAfter([main] { main->TakeKeyboardWithoutDocument(); });
   }
   return true;
 }

@@ -127,11 +127,14 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
     return false;
   }
 
-  // A plain start offers the templates instead of an empty drawing.
+  // A plain start offers the templates instead of an empty drawing. A file
+  // that cannot be opened is told over the main window, not before it.
   if (files.empty()) frame->ShowBackStage(true);
+  MessageHold openingMessages;
   for (const std::wstring& file : files) OpenDocumentFile(file);
 
   frame->Show();
+  openingMessages.Release();
   frame->StartTimersAndScanBackups();
   DGException::_Exp_Init();
   return true;

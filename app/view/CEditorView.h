@@ -287,6 +287,10 @@ class CEditorView : public wxWindow, public DGView {
   // else an image, whose JPEG or BMP pixels are kept at most 800 on a side.
   // Null for a file that gives no picture.
   DGItem* BuildTopicPicture(DGPage& page, const std::wstring& path);
+  // --- data charts (CEditorViewCharts.cpp) ---
+  // A data chart of sample data in the middle of the view, added as one
+  // undo step and selected; nothing without an active page.
+  void InsertSampleChart();
   // --- selection (CEditorViewSelection.cpp) ---
   // Selects every item of the active layer that can be selected and is not
   // hidden in a branch; while a block is edited, its whole text.

@@ -96,7 +96,9 @@ void CEditorView::ShowChartChange(DGChart& chart) {
   ReloadFormatChartDialog();
 }
 
-void CEditorView::OnInsertSampleChart(wxCommandEvent& /*event*/) {
+void CEditorView::OnInsertSampleChart(wxCommandEvent& /*event*/) { InsertSampleChart(); }
+
+void CEditorView::InsertSampleChart() {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc) return;
   std::unique_ptr<DGObject> made(page->CreateObject("Chart", true));

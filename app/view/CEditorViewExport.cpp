@@ -79,6 +79,12 @@ constexpr int kImageFilterCount = ImageExport::kFormatCount;
 
 std::string Utf8Path(const wxString& path) { return path.utf8_string(); }
 
+// A shape as the user knows it: its name, else its number on the page.
+std::wstring ShapeNameOf(const DGItem& shape) {
+  const std::wstring name = shape.GetName();
+  return name.empty() ? std::to_wstring(shape.GetID()) : name;
+}
+
 }  // namespace
 
 void CEditorView::BindExportCommands() {
@@ -207,15 +213,19 @@ void CEditorView::RunImageExport(const std::wstring& path, int format) {
 
 bool CEditorView::SaveWithFolioprint(const std::wstring& path, bool (*save)(Folioprint&, const char*), bool fontWarning,
                                      unsigned failureText) {
-  if (fontWarning) ShowMessage(LoadResString(kFontWarning), wxOK | wxICON_INFORMATION);
   bool saved = false;
   Folioprint::Failure failure = Folioprint::Failure::kNone;
+  std::wstring shapeWithUnshownCharacters;
   {
     const wxBusyCursor wait;
     Folioprint writer(m_pEditorDoc);
     saved = save(writer, Utf8Path(path).c_str());
     failure = writer.GetFailure();
+    if (const DGItem* shape = writer.GetShapeWithUnshownCharacters()) shapeWithUnshownCharacters = ShapeNameOf(*shape);
   }
+  // Only the writing can tell which characters found no font.
+  if (fontWarning && saved && !shapeWithUnshownCharacters.empty())
+    ShowMessage(FormatResString(kFontWarning, {shapeWithUnshownCharacters}), wxOK | wxICON_INFORMATION);
   if (failure == Folioprint::Failure::kNoPages)
     failureText = kNoPagesToWrite;
   else if (failure == Folioprint::Failure::kPageTooLarge)

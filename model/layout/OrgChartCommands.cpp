@@ -15,9 +15,13 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/formula/sheet/DGProperty.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/OrgHierarchyConnector.h"
 #include "model/layout/OrgLayoutCodes.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
@@ -106,8 +110,18 @@ void ClearBranchState(DGItem& shape) {
   misc.RemoveMiscFlag(DGMiscSheet::kToggler | DGMiscSheet::kDriller);
 }
 
+// A new card stands for someone else: the data copied with the template,
+// and the field texts that show it, start empty.
+void ClearPersonalData(DGItem& shape) {
+  for (DGProperty* row : shape.GetPropertySheet()) {
+    row->Value.SetResultString(L"");
+    if (DGText* shown = row->TextID > 0 ? shape.GetTextSheet().GetByID(row->TextID) : nullptr)
+      shown->CreateTextFromPlainText(L"");
+  }
+}
+
 // A copy of the template on the active layer, of the kind the relation
-// asks for, heading no branch of its own.
+// asks for, heading no branch of its own and holding no one's data.
 DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
   DGObject* clone = copied.Clone(kShapeCopy);
   DGItem* shape = clone ? clone->ObjToItem() : nullptr;
@@ -116,6 +130,7 @@ DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
     return nullptr;
   }
   ClearBranchState(*shape);
+  ClearPersonalData(*shape);
   DGMiscSheet& misc = shape->GetMiscSheet();
   if (relation == Relation::kAssistant) misc.SetShapeType(ShapeKinds::kOrgChartAssistant);
   if (relation == Relation::kSubordinate) misc.SetShapeType(ShapeKinds::kOrgChartShape);

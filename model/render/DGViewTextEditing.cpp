@@ -94,8 +94,12 @@ void DGView::AddEditingAction(DGItem* item, const std::wstring& name, int kind, 
   FileEditingStep(std::make_unique<TextEditAction>(item, name, kind, text));
 }
 
+// Typing after a change of format is a step of its own: were it taken into
+// the run before, undoing it would go back past the format change too.
 void DGView::AddEditFormatAction(DGItem* item, const std::wstring& name) {
-  if (item) FileEditingStep(std::make_unique<TextEditFormatAction>(item, name));
+  if (!item) return;
+  ClearEditingState();
+  FileEditingStep(std::make_unique<TextEditFormatAction>(item, name));
 }
 
 void DGView::FileEditingStep(std::unique_ptr<Action> step) {

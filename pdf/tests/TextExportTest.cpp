@@ -143,6 +143,25 @@ TEST(TextRunFace, IdeographsInArialOrSystemTakeTheChineseFace) {
   for (const auto& c : cases) EXPECT_EQ(TextRun::FaceFor(c.face, c.text), c.used) << c.text;
 }
 
+// A character no font holds is drawn as a box; the writer names the first
+// shape that has one, so that the user can give it another font.
+TEST_F(TextExport, TheFirstShapeWithACharacterNoFontHoldsIsNamed) {
+  const struct {
+    const wchar_t* words;
+    bool unshown;
+  } cases[] = {{L"Plain words", false}, {L"\\u20013?\\u25991? caf\\u233?", false}, {L"Unassigned \\u888? here", true}};
+  SizedPage(page, 800, 600);
+  TextBox(40, 40, 400, 100, L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 First\\par}");
+  DGText& second = TextBox(40, 200, 400, 100, L"");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.words)));
+    second.CreateTextFromRTF(std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 ") + c.words + L"\\par}");
+    Folioprint writer(&document);
+    ASSERT_TRUE(writer.SaveDocumentToSVG(File("fonts.svg").c_str()));
+    EXPECT_EQ(writer.GetShapeWithUnshownCharacters(), c.unshown ? second.GetParent() : nullptr);
+  }
+}
+
 TEST_F(TextExport, ChineseTextIsDrawnAsText) {
   QUILLO_REQUIRE_TOOL("pdftotext");
   SizedPage(page, 800, 600);

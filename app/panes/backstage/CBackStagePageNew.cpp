@@ -104,7 +104,11 @@ void ApplySolution(const TemplateEntry& entry, CEditorDoc& document, CEditorView
     grid = true;
   } else if (entry.solution == L"eGantt") {
     page.SetSolution(eGantt, true);
-  } else if (entry.solution != L"eChart") {
+  } else if (entry.solution == L"eChart") {
+    // A page for data charts starts with one, selected, so that its tab and
+    // its commands are at hand.
+    view.InsertSampleChart();
+  } else {
     return;
   }
   document.GetDocConfig().ShowGrid = grid;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/shell/CEditorDoc.h"
@@ -225,8 +227,16 @@ TEST_P(BadInputTest, OnTheCommandLineItLeavesTheProgramRunningWithoutADocument) 
   const BadFile& bad = GetParam();
   const fs::path path = folder.Path() / bad.name;
   if (bad.bytes) folder.Write(bad.name, bad.bytes);
+  // The message comes over the main window, shown by then.
+  std::vector<bool> frameShown;
+  ChosenDialogs seen;
+  seen.answer = [&frameShown](wxDialog& dialog) {
+    frameShown.push_back(dialog.GetParent() == CMainFrame::Get() && CMainFrame::Get()->IsShown());
+    return wxID_NONE;
+  };
   ASSERT_TRUE(Start({path.wstring()}));
   EXPECT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(frameShown, std::vector<bool>{true});
   EXPECT_EQ(DocumentWindows(), 0u);
   EXPECT_EQ(ActiveDocument(), nullptr);
 }

@@ -42,7 +42,7 @@ TEST_F(EditorAppTest, StartsWithAnEmptyDocumentInAShownMainFrame) {
 
   const CMainStatusBar& status = *frame->GetMainStatusBar();
   EXPECT_EQ(status.GetPaneText(CMainStatusBar::kPagePane), "Page 1/1");
-  EXPECT_EQ(status.GetPaneText(CMainStatusBar::kMousePane), "Mouse [100, 100]");
+  EXPECT_EQ(status.GetPaneText(CMainStatusBar::kMousePane), "") << "no position before the mouse is over the page";
   EXPECT_FALSE(status.IsProgressShown());
 }
 

@@ -27,7 +27,9 @@
 #include "interchange/testing/PackageCheck.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
+#include "model/text/DGText.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ class ExportCommandsTest : public EditorAppFixture {
     };
     RunCommand(CommandIds::kFileSaveAs);
   }
+
+  static DGItem& FirstShape() { return *ActiveView()->GetActivePage()->GetActiveLayer()->GetFirstChild()->ObjToItem(); }
 
   static bool Enabled(int id) {
     wxUpdateUIEvent state(id);
@@ -156,19 +160,25 @@ TEST_F(ExportCommandsTest, TypedSizesKeepThePagesProportionsAndResolutionsTheirL
   }
 }
 
-TEST_F(ExportCommandsTest, ExportAsPdfWarnsAboutFontsAndWritesTheFile) {
+// Texts that the fonts hold give no warning about fonts.
+TEST_F(ExportCommandsTest, ExportAsPdfWritesTheFile) {
   ASSERT_TRUE(StartWithShape());
+  FirstShape().GetTextSheet().GetAt(0)->CreateTextFromRTF(L"{\\rtf1\\ansi\\fs24 Caf\\u233?\\par}");
   ExportAs(kPdfFilter, folder.Path() / "plan");
   const std::string bytes = [&] {
     std::ifstream in(folder.Path() / "plan.pdf", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }();
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_TRUE(answers.messages.empty());
 }
 
-TEST_F(ExportCommandsTest, ExportAsSvgWarnsAboutFontsAndWritesTheActivePage) {
+// A character that no font holds shows as a box: the warning names the
+// shape whose text has it.
+TEST_F(ExportCommandsTest, ExportAsSvgWritesTheActivePageAndNamesTheShapeWithACharacterNoFontHolds) {
   ASSERT_TRUE(StartWithShape());
+  FirstShape().SetName(L"Supplier");
+  FirstShape().GetTextSheet().GetAt(0)->CreateTextFromRTF(L"{\\rtf1\\ansi\\fs24 Box \\u888?\\par}");
   ExportAs(kSvgFilter, folder.Path() / "plan");
   const fs::path svg = folder.Path() / "plan.svg";
   const std::string text = [&] {
@@ -178,6 +188,7 @@ TEST_F(ExportCommandsTest, ExportAsSvgWarnsAboutFontsAndWritesTheActivePage) {
   EXPECT_NE(text.find("<svg"), std::string::npos);
   EXPECT_EQ(std::system(("xmllint --noout '" + svg.string() + "'").c_str()), 0);
   ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(L"\"Supplier\""), std::wstring::npos) << answers.messages[0];
   EXPECT_TRUE(Enabled(CommandIds::kExportSvg));
 }
 

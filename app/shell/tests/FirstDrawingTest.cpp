@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProperty.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/library/LibrarySearch.h"
 #include "model/render/Theme.h"
 #include "model/render/Themes.h"
@@ -152,6 +156,75 @@ TEST_F(FirstDrawingTest, TheFlowchartTemplateOffersTheFlowchartShapes) {
   for (const char* name : {"Process", "Decision", "Terminator", "Data", "Document", "Predefined Process",
                            "Manual Input", "Connector", "Off-page Reference"})
     EXPECT_GE(SymbolIndex(*library, name), 0) << name;
+}
+
+TEST_F(FirstDrawingTest, TheDataChartTemplateOpensWithAChartToWorkOn) {
+  ASSERT_TRUE(StartPlain());
+  CreateFromTemplate(L"Chart", L"Data Chart");
+  ASSERT_NE(ActiveView(), nullptr);
+  ASSERT_EQ(Layer().GetChildrenCount(), 1);
+  DGItem* chart = Layer().GetFirstChild()->ObjToItem();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_NE(chart->ObjToChart(), nullptr) << "a data chart of sample data";
+  EXPECT_EQ(ActiveView()->GetActiveObj(), chart) << "selected, so that its tab shows";
+  EXPECT_FALSE(ActiveDocument()->GetDocConfig().ShowGrid) << "on a page without a grid";
+}
+
+// A card's name and title are text blocks of their own: a double-click on
+// one takes the typed words into the card's shape data, and a subordinate
+// added from the ribbon has the same fields, empty.
+TEST_F(FirstDrawingTest, AnOrgChartCardShowsAndTakesItsNameAndTitle) {
+  ASSERT_TRUE(StartPlain());
+  CreateFromTemplate(L"Organizational Chart", L"Organization Chart");
+  CSymbolListCtrl* library = ActiveLibrary();
+  ASSERT_NE(library, nullptr);
+  ASSERT_EQ(library->Library().name, "Card Shapes");
+  RunCommand(CommandIds::kZoomFitPage);
+  DragSymbol(*library, SymbolIndex(*library, "Position"), ScreenOfPageCentre());
+  ASSERT_EQ(Layer().GetChildrenCount(), 1);
+  DGItem& card = *Layer().GetFirstChild()->ObjToItem();
+  ASSERT_EQ(card.GetTextSheet().GetCount(), 2) << "a block for the name and one for the title";
+
+  const struct {
+    int block;
+    const char* typed;
+    const wchar_t* field;
+  } fields[] = {{0, "Ann Lee", L"Name"}, {1, "Head of Sales", L"Title"}};
+  for (const auto& f : fields) {
+    SCOPED_TRACE(f.typed);
+    Gdiplus::PointF middle = card.GetTextSheet().GetAt(f.block)->GetCenterPt();
+    ActiveView()->PageToClient(middle);
+    const wxPoint screen = ActiveView()->ClientToScreen(
+        wxPoint(static_cast<int>(std::lround(middle.X)), static_cast<int>(std::lround(middle.Y))));
+    wxUIActionSimulator simulator;
+    MoveTo(simulator, screen);
+    ASSERT_TRUE(simulator.MouseDblClick());
+    ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return ActiveView()->GetToolSet()->IsEditingText(); }));
+    ASSERT_TRUE(simulator.Text(f.typed));
+    QuilloGuiTest::PumpEvents();
+    ASSERT_TRUE(simulator.Char(WXK_ESCAPE));
+    QuilloGuiTest::PumpEvents();
+    const std::wstring typed = wxString(f.typed).ToStdWstring();
+    EXPECT_EQ(card.GetTextSheet().GetAt(f.block)->GetPlainText(), typed) << "the card shows it";
+    DGProperty* row = card.GetPropertySheet().GetByLabel(f.field);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetValueString(false), typed) << "and keeps it as its data";
+  }
+
+  ActiveView()->GetToolSet()->GetActiveTool()->SelectObject(&card);
+  RunCommand(CommandIds::kOrgAddSubordinate);
+  std::vector<DGItem*> subordinates;
+  card.GetSubShapes(subordinates, true, false);
+  std::erase_if(subordinates, [](const DGItem* sub) { return sub->IsConnector(); });
+  ASSERT_EQ(subordinates.size(), 1u) << "the subordinate joins the chart";
+  DGItem& subordinate = *subordinates[0];
+  ASSERT_EQ(subordinate.GetTextSheet().GetCount(), 2) << "with the same fields";
+  for (const auto& f : fields) {
+    DGProperty* row = subordinate.GetPropertySheet().GetByLabel(f.field);
+    ASSERT_NE(row, nullptr) << f.typed;
+    EXPECT_EQ(row->GetValueString(false), L"") << "a new person's card holds none of " << f.typed;
+    EXPECT_EQ(subordinate.GetTextSheet().GetAt(f.block)->GetPlainText(), L"") << f.typed;
+  }
 }
 
 TEST_F(FirstDrawingTest, EveryNewOrOpenedDrawingStartsWithThePointer) {

@@ -8,6 +8,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/uiaction.h>
 
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "app/frame/PaneNames.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
@@ -119,6 +121,26 @@ TEST_F(HelpPaneTest, EveryDrawingToolShowsItsShippedPage) {
     RunCommand(c.tool);
     EXPECT_EQ(Pane().GetShownPage(), Shipped(c.page)) << "tool " << c.tool;
   }
+}
+
+// The pages are HTML files named ".htm": they show as pages, their markup
+// read, whatever the desktop takes such a file to be.
+TEST_F(HelpPaneTest, F1ShowsTheHelpPagesAsPagesNotTheirSource) {
+  ASSERT_TRUE(Start({WritePackage("keys.dgdx", {L"Plan"}).wstring()}));
+  CEditorView& view = *ActiveView();
+  view.SetFocus();
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&view] { return wxWindow::FindFocus() == &view; }));
+  ASSERT_TRUE(wxUIActionSimulator().Char(WXK_F1));
+  wxAuiPaneInfo& pane = CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kHelp);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&pane] { return pane.IsShown(); }));
+  for (const char* page : {"index.htm", "select.htm"}) {
+    SCOPED_TRACE(page);
+    CMainFrame::Get()->ShowHelpTopic(Shipped(page).filename().wstring());
+    EXPECT_EQ(Pane().GetShownPage(), Shipped(page));
+    EXPECT_EQ(ShownText().find(L'<'), std::wstring::npos) << "no markup shows: " << ShownText();
+  }
+  EXPECT_EQ(Pane().GetBrowser()->GetOpenedPageTitle(), "The pointer tool") << "the page's title is read";
+  EXPECT_NE(ShownText().find(L"Help contents"), std::wstring::npos) << "its link shows as its words";
 }
 
 TEST_F(HelpPaneTest, ATopicWithoutAPageShowsOurPageNamingIt) {

@@ -118,6 +118,21 @@ TEST_F(KeysTest, FileKeysRunTheFileCommands) {
   EXPECT_EQ(answers.proposedNames, (std::vector<wxString>{"", "drawing"})) << "Ctrl+Shift+S";
 }
 
+// Once the last drawing has closed no window of its holds the keyboard;
+// the main window's keys still work.
+TEST_F(KeysTest, CtrlOOpensAFileWithNoDocumentOpen) {
+  ASSERT_TRUE(Start({WritePackage("drawing.dgdx").wstring()}));
+  RunCommand(CommandIds::kFileClose);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return DocumentWindows() == 0; }));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_NE(wxWindow::FindFocus(), nullptr) << "a window of the main frame holds the keyboard";
+  KeyRelease release(WXK_CONTROL);
+  ASSERT_TRUE(wxUIActionSimulator().Char('o', wxMOD_CONTROL));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&release] { return release.seen; }));
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(answers.proposedNames.size(), 1u) << "Ctrl+O asks which file";
+}
+
 TEST_F(KeysTest, CtrlPageUpAndDownTurnThePages) {
   ASSERT_TRUE(Start({WritePackage("pages.dgdx", {L"A", L"B", L"C"}).wstring()}));
   std::vector<int> seen;

@@ -89,6 +89,14 @@ TEST_F(StatusBarTest, TheMousePaneShowsThePagePointUnderTheMouseInThePageUnit) {
   }
 }
 
+TEST_F(StatusBarTest, AStartWithoutADocumentShowsNoPageOrZoomFigures) {
+  ASSERT_TRUE(StartPlain());
+  ASSERT_EQ(DocumentWindows(), 0u);
+  for (const int pane : {CMainStatusBar::kPagePane, CMainStatusBar::kMousePane, CMainStatusBar::kZoomPane})
+    EXPECT_EQ(Pane(pane), "") << pane;
+  EXPECT_FALSE(CMainFrame::Get()->GetMainStatusBar()->GetZoomSlider().IsEnabled());
+}
+
 TEST_F(StatusBarTest, WithNoDocumentOpenThereAreNoPageOrZoomFigures) {
   ASSERT_TRUE(Start());
   MoveMouseTo({10, 10});

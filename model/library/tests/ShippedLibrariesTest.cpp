@@ -14,12 +14,16 @@
 #include <unistd.h>
 
 #include "model/core/DGItem.h"
+#include "model/formula/sheet/DGProperty.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryList.h"
 #include "model/library/LibrarySearch.h"
 #include "model/library/RedrawnSymbolIcons.h"
 #include "model/library/SymbolItems.h"
 #include "model/testing/PageWithLayer.h"
+#include "model/text/DGText.h"
 #include "platform/core/Folders.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -79,6 +83,33 @@ TEST(ShippedLibrariesTest, EveryShapeTakesConnectorsAndText) {
       return true;
     });
     EXPECT_EQ(built, library->symbols.size()) << shipped.file;
+  }
+}
+
+// An org chart card shows its Name and Title fields, each in a text block
+// of its own inside the card, the name above the title.
+TEST(ShippedLibrariesTest, EveryOrgChartCardShowsANameAndATitle) {
+  for (const char* file : {"library/Orgchart/Card Shapes.dgt", "library/Orgchart/photo shapes.dgt"}) {
+    const std::unique_ptr<SymbolLibrary> library = ReadShipped(file);
+    ASSERT_NE(library, nullptr);
+    PageWithLayer page;
+    const size_t built = ForEachSymbolItem(page.Page(), *library, [](SymbolRecord& symbol, size_t, DGItem& card) {
+      const Gdiplus::RectF box = card.GetOutline();
+      float lastTop = -1;
+      for (const wchar_t* label : {L"Name", L"Title"}) {
+        const DGProperty* field = card.GetPropertySheet().GetByLabel(label);
+        EXPECT_NE(field, nullptr) << symbol.name;
+        const DGText* shown = field ? card.GetTextSheet().GetByID(field->TextID) : nullptr;
+        EXPECT_NE(shown, nullptr) << symbol.name << " shows no " << label;
+        if (!shown) continue;
+        const Gdiplus::PointF middle = shown->GetCenterPt();
+        EXPECT_TRUE(box.Contains(middle)) << symbol.name << " " << label;
+        EXPECT_GT(middle.Y, lastTop) << symbol.name << " " << label;
+        lastTop = middle.Y;
+      }
+      return true;
+    });
+    EXPECT_EQ(built, library->symbols.size()) << file;
   }
 }
 
