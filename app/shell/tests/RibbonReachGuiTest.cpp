@@ -3,7 +3,8 @@
 // through Insert > Picture, a chart inserted, one of its series picked and
 // its Format Series sheet opened, the page panned with View > Pan, a theme
 // chosen in the Page Layout gallery, a chosen tool shown pressed, the
-// table dialog opened from the table picker.
+// table dialog opened from the table picker, and the menus of gallery
+// items.
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -30,6 +31,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CInsertTabDlg.h"
@@ -37,6 +39,7 @@
 #include "model/chart/DGChart.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
 #include "model/table/DGTable.h"
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGTool.h"
@@ -286,6 +289,34 @@ TEST_F(RibbonReachGuiTest, TheTablePickersEntryOpensTheTableDialog) {
   EXPECT_EQ(table->GetColsCount(), 3);
   EXPECT_EQ(table->GetRowsCount(), 2);
   EXPECT_FALSE(picker->GetGrid()->IsShownOnScreen()) << "the picker closed";
+}
+
+// A right click on a gallery's item opens the item's menu: a quick style
+// becomes the default of new shapes, a theme the default of new drawings.
+TEST_F(RibbonReachGuiTest, AGalleryItemsMenuMakesItsQuickStyleOrThemeTheDefault) {
+  const auto chooseFromItemMenu = [this](int gallery, size_t item, const wxString& entry) {
+    auto* shown =
+        static_cast<CRibbonListButton*>(ShowTabHolding([gallery](wxWindow& tab) { return FindGallery(tab, gallery); }));
+    ASSERT_NE(shown, nullptr) << gallery;
+    shown->OpenDropDown();
+    QuilloGuiTest::PumpEvents();
+    GalleryDropDown* dropDown = shown->GetDropDown();
+    ASSERT_NE(dropDown, nullptr);
+    const wxRect itemRect = dropDown->ItemRect(item);
+    ASSERT_TRUE(simulator.MouseMove(dropDown->ClientToScreen(itemRect.GetPosition() + itemRect.GetSize() / 2)));
+    QuilloGuiTest::PumpEvents();
+    OpenedMenus menus;
+    menus.run = entry;
+    ASSERT_TRUE(simulator.MouseClick(wxMOUSE_BTN_RIGHT));
+    QuilloGuiTest::PumpEventsUntil([&menus] { return !menus.items.empty(); });
+    ASSERT_EQ(menus.items.size(), 1u) << "the item's menu opened";
+    shown->CloseDropDown();
+    QuilloGuiTest::PumpEvents();
+  };
+  chooseFromItemMenu(CommandIds::kQuickStyleGallery, 3, "Set as Default for New Shapes");
+  EXPECT_EQ(ActiveView()->GetEditorDoc()->GetDocConfig().DefaultQuickFmt, 3);
+  chooseFromItemMenu(CommandIds::kThemeGallery, 2, "Set as Default Theme for New Drawings");
+  EXPECT_EQ(GetGlobalConfig().DefaultTheme, 1) << "item 0 is the document's own theme";
 }
 
 }  // namespace
