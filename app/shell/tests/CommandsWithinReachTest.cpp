@@ -45,6 +45,7 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
+#include "app/frame/PaneNames.h"
 #include "app/frame/ribbon/CDGRibbonFloaty.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
@@ -55,6 +56,7 @@
 #include "app/panes/backstage/CBackStagePageShare.h"
 #include "app/panes/backstage/CBackStageView.h"
 #include "app/panes/backstage/CShareOptionsPage.h"
+#include "app/panes/library/CLibPane.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
@@ -102,6 +104,9 @@ constexpr const char* kNeedsAState = "a context menu entry of a state the walk d
 // The toolkit's frame binds its own exit id; the program's File > Exit is
 // 57665.
 constexpr const char* kToolkitExit = "the toolkit frame's own exit id; File > Exit sends 57665";
+// The status bar's Refresh pane is hidden from the start, and nothing
+// shows it.
+constexpr const char* kHiddenStatusPane = "the status bar's Refresh pane, hidden from the start";
 // The look menu offers the black look once (30411); the other ids give
 // the same look.
 constexpr const char* kSameLookAsBlack = "another id of the black look, which the look menu offers as 30411";
@@ -112,14 +117,13 @@ constexpr const char* kGalleryNotBuilt = "a picture tools gallery, or its sub-it
 // The shape sheet pane's grid has a context menu of its own.
 constexpr const char* kPaneContextMenu = "in the shape sheet pane's context menu, which the walk does not open";
 
-// The library pane's own row of buttons, which the walk does not press.
-constexpr const char* kPaneButtonRow = "a button of the library pane's own row, not pressed by the walk";
 // The library menu numbers one entry per listed library from 7000 on.
 constexpr const char* kUnlistedLibraryEntry = "a library menu entry beyond the listed libraries";
 // Enabled only while a library is open, which the walk does not do.
 constexpr const char* kNeedsAnOpenLibrary = "enabled only with a library open";
-// The print preview's window, which the walk does not open.
-constexpr const char* kPrintPreviewButton = "a button of the print preview window, not opened by the walk";
+// The print preview's window, which only print preview (57609) opens, and
+// nothing in the window sends that.
+constexpr const char* kPrintPreviewButton = "a button of the print preview window, which nothing in the window opens";
 
 struct Unreached {
   int first;
@@ -139,7 +143,7 @@ constexpr Unreached kUnreached[] = {
     {4271, 4271, kHandledWithoutEffect},    // kChartNoEffectC
     {4290, 4290, kPlacedNowhere},           // kAxesHorizontalNoColor
     {4291, 4291, kPlacedNowhere},           // kAxesVerticalNoColor
-    {4342, 4342, kPlacedNowhere},           // kReportForm
+    {4342, 4342, kPlacedNowhere},           // kReportForm (the shape data pane's 4318 opens the report)
     {5006, 5006, kToolkitExit},             // wxID_EXIT
     {9000, 9004, kWebSiteTool},             // kExportTemplateForWebsite..kExportSharedTemplateFiles
     {30042, 30049, kRunByGalleryItem},      // kDistributeFirst..kDistributeLast
@@ -170,23 +174,18 @@ constexpr Unreached kUnreached[] = {
     {31211, 31212, kHandledWithoutEffect},  // org spacing
     {31234, 31234, kHandledWithoutEffect},  // kOrgExportLast
     {33005, 33020, kPaneContextMenu},       // kSheetShowValues..kSheetActionsFromData
-    {33060, 33060, kNotYetReachable},       // kRefreshProgress
+    {33060, 33060, kHiddenStatusPane},      // kRefreshProgress
     {33067, 33067, kRunByGalleryItem},      // kBulletStyle
-    {33087, 33087, kNotYetReachable},       // kPageSetupSheet
+    {33087, 33087, kPlacedNowhere},         // kPageSetupSheet (30815 opens the same sheet)
     {33111, 33111, kNotYetReachable},       //
-    {34000, 34000, kNotYetReachable},       // kAddFloorPlanDimensions
+    {34000, 34000, kPlacedNowhere},         // kAddFloorPlanDimensions (the pane's menu drops it)
     {34001, 34001, kPlacedNowhere},         // kRedrawLibraryIcons (the pane's menu drops it)
     {34100, 34100, kPlacedNowhere},         // style 0, no numbers: Remove Page Numbers does it
     {57608, 57609, kApplicationMenuOnly},   // kFilePrintDirect, kFilePrintPreview
     {57664, 57664, kPlacedNowhere},         // kAppAbout (Help's About, 30280, shows the same)
-    {4074, 4074, kPaneButtonRow},
-    {4456, 4456, kPaneButtonRow},
     {7007, 7999, kUnlistedLibraryEntry},
-    {8263, 8263, kPaneButtonRow},
     {30209, 30209, kGalleryNotBuilt},
     {30323, 30323, kNeedsAnOpenLibrary},
-    {33400, 33400, kPaneButtonRow},
-    {33999, 33999, kPaneButtonRow},
     {40001, 40001, kPrintPreviewButton},
 };
 
@@ -523,6 +522,15 @@ class CommandsWithinReachTest : public EditorAppFixture {
     QuilloGuiTest::PumpEvents();
   }
 
+  // The library pane's row of buttons, each pressed.
+  static void PressTheLibraryPanesButtons() {
+    Frame().GetPaneManager().GetPane(PaneNames::kLibrary).Show();
+    Frame().GetPaneManager().Update();
+    QuilloGuiTest::PumpEvents();
+    for (wxWindow* pressable : ShownPressablesUnder(*Frame().GetLibPane())) Press(*pressable);
+    QuilloGuiTest::PumpEvents();
+  }
+
   // The buttons of the panes' tool bars.
   static void AddPaneToolCommands(wxWindow& window, std::set<int>& commands) {
     if (auto* bar = dynamic_cast<wxToolBar*>(&window))
@@ -632,6 +640,7 @@ TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow)
     OpenDrawingTabMenu();
     PressBackStageButtons();
     WorkTheStatusBar();
+    PressTheLibraryPanesButtons();
     Frame().ShowLookMenu();
     QuilloGuiTest::PumpEvents();
     reached = catcher.sent;
