@@ -65,6 +65,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/tests/GanttChartSupport.h"
 #include "model/geometry/DGRect.h"
@@ -98,8 +99,8 @@ constexpr const char* kWebSiteTool = "a tool of the web site's maintainers, offe
 // and actions, and only while the floating buttons are hidden; the walk's
 // shapes have neither.
 constexpr const char* kPerRowEntry = "an entry per row of a shape's links or actions, with floating buttons hidden";
-// Entries for a state the walk does not make: a select-locked shape under
-// the pointer, a drilled or collapsible branch, the full screen show.
+// Entries for a state the walk does not make: a drilled or collapsible
+// branch, the full screen show.
 constexpr const char* kNeedsAState = "a context menu entry of a state the walk does not make";
 // The toolkit's frame binds its own exit id; the program's File > Exit is
 // 57665.
@@ -134,7 +135,6 @@ struct Unreached {
 // Commands with a handler that nothing in the window sends, one a line (a
 // family of consecutive ids of one kind as a range), with the reason.
 constexpr Unreached kUnreached[] = {
-    {547, 547, kNeedsAState},               // kReleaseSelectLock
     {704, 704, kNotYetReachable},           // kMindMapConnectorStyle
     {755, 755, kPlacedNowhere},             // kDeleteUserTheme
     {4050, 4050, kNotYetReachable},         // kConvertVisioFolder
@@ -312,6 +312,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
     layer.AppendChild(picture, true);
     picture->SetSize(100, 80, true, true);
     picture->SetBitmap(new Gdiplus::Bitmap(30, 20));
+    layer.PlaceShapeIntoBSP(picture);
     connector = new DGConnectLine;
     layer.AppendChild(connector, true);
     table = &table_test::AddSampleTable(layer);
@@ -637,6 +638,10 @@ TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow)
         ClientPointOf({chartOutline.X + 40, chartOutline.Y + gantt->TitleHeight + gantt->Tasks[0]->Height / 2}));
     tool->SelectObject(nullptr);
     OpenContextMenuAt({5, 5});
+    // Over a shape that cannot be selected, the page menu offers its release.
+    picture->SetLockFlag(picture->GetLockFlag() | DGProtectionSheetU::kLockSelect);
+    OpenContextMenuAt(CentreOf(*picture));
+    picture->SetLockFlag(picture->GetLockFlag() & ~DGProtectionSheetU::kLockSelect);
     OpenDrawingTabMenu();
     PressBackStageButtons();
     WorkTheStatusBar();
