@@ -5,8 +5,10 @@
 // its gallery's command.
 #include <wx/ctrlsub.h>
 #include <wx/ribbon/gallery.h>
+#include <wx/utils.h>
 
 #include <string>
+#include <vector>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
@@ -15,6 +17,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ContextMenu.h"
 #include "app/view/GalleryFormats.h"
 #include "app/view/GalleryTextFormats.h"
 #include "app/view/GalleryThemes.h"
@@ -60,6 +63,42 @@ std::wstring ColorStatus(long colorRef) {
                                             std::to_wstring((colorRef >> 16) & 0xFF)});
 }
 
+// The entries of a gallery item's menu, each with its text: a quick style
+// is applied to the selection or made the default of new shapes, a theme
+// the default of new drawings. Only the quick styles of the theme's matrix
+// have the menu.
+struct GalleryItemMenuEntry {
+  int gallery;
+  int command;
+  unsigned text;
+};
+constexpr GalleryItemMenuEntry kGalleryItemMenuEntries[] = {
+    {CommandIds::kQuickStyleGallery, CommandIds::kApplyQuickStyle, 536},
+    {CommandIds::kQuickStyleGallery, CommandIds::kSetDefaultQuickStyle, 537},
+    {CommandIds::kThemeGallery, CommandIds::kSetDefaultTheme, 67750},
+};
+constexpr int kQuickStylesWithMenu = 42;
+
+// The chosen entry's command carries the item, as the gallery's click does.
+void ShowGalleryItemMenu(CMainFrame& frame, const wxCommandEvent& event) {
+  const int gallery = event.GetId();
+  const int item = event.GetInt();
+  auto* over = dynamic_cast<wxWindow*>(event.GetEventObject());
+  if (!over || (gallery == CommandIds::kQuickStyleGallery && item >= kQuickStylesWithMenu)) return;
+  std::vector<ContextMenu::Entry> entries;
+  for (const GalleryItemMenuEntry& entry : kGalleryItemMenuEntries)
+    if (entry.gallery == gallery) entries.push_back({entry.command, LoadResString(entry.text)});
+  if (entries.empty()) return;
+  ContextMenu menu(0);
+  menu.InsertAtTop(entries);
+  const int chosen = menu.Choose(*over, over->ScreenToClient(wxGetMousePosition()));
+  if (!chosen) return;
+  wxCommandEvent run(wxEVT_MENU, chosen);
+  run.SetInt(item);
+  run.SetEventObject(&frame);
+  frame.ProcessWindowEvent(run);
+}
+
 }  // namespace
 
 void CMainFrame::BindGalleryPreviews() {
@@ -67,6 +106,7 @@ void CMainFrame::BindGalleryPreviews() {
   Bind(wxEVT_RIBBONGALLERY_CLICKED, &CMainFrame::OnGalleryClick, this);
   Bind(EVT_RIBBON_HIGHLIGHT_ITEM,
        [this](wxCommandEvent& event) { OnHighlightRibbonListItem(event.GetInt(), event.GetId()); });
+  Bind(EVT_RIBBON_ITEM_CONTEXT_MENU, [this](wxCommandEvent& event) { ShowGalleryItemMenu(*this, event); });
 }
 
 void CMainFrame::OnGalleryHover(wxRibbonGalleryEvent& event) {

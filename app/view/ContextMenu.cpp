@@ -34,9 +34,19 @@ void ContextMenu::Fill(wxMenu& menu, const MenuResource& popup) {
   }
 }
 
-int ContextMenu::NextItemId(int command, int paletteItem) {
+int ContextMenu::Shown::Number(int command, int paletteItem) {
   m_commands.push_back({command, paletteItem});
   return static_cast<int>(m_commands.size());
+}
+
+int ContextMenu::Shown::CommandOf(int itemId) const {
+  const bool known = itemId >= 1 && static_cast<size_t>(itemId) <= m_commands.size();
+  return known ? m_commands[static_cast<size_t>(itemId - 1)].id : 0;
+}
+
+int ContextMenu::Shown::PaletteItemOf(int itemId) const {
+  const bool known = itemId >= 1 && static_cast<size_t>(itemId) <= m_commands.size();
+  return known ? m_commands[static_cast<size_t>(itemId - 1)].paletteItem : -1;
 }
 
 // A sub-menu that the library lacks is left out.
@@ -72,7 +82,7 @@ void ContextMenu::UpdateStates(wxMenu& menu, wxWindow& window) {
     if (wxMenu* sub = item->GetSubMenu()) {
       UpdateStates(*sub, window);
     } else if (!item->IsSeparator()) {
-      wxUpdateUIEvent state(m_commands[static_cast<size_t>(item->GetId() - 1)].id);
+      wxUpdateUIEvent state(m_menu.CommandOf(item->GetId()));
       state.SetEventObject(&window);
       if (!window.ProcessWindowEvent(state)) continue;
       if (state.GetSetEnabled()) item->Enable(state.GetEnabled());
@@ -83,9 +93,6 @@ void ContextMenu::UpdateStates(wxMenu& menu, wxWindow& window) {
 
 int ContextMenu::Choose(wxWindow& window, wxPoint at) {
   const int chosen = window.GetPopupMenuSelectionFromUser(m_menu, at);
-  const bool known = chosen >= 1 && static_cast<size_t>(chosen) <= m_commands.size();
-  const Command none{0, -1};
-  const Command& command = known ? m_commands[static_cast<size_t>(chosen - 1)] : none;
-  m_chosenItem = command.paletteItem;
-  return command.id;
+  m_chosenItem = m_menu.PaletteItemOf(chosen);
+  return m_menu.CommandOf(chosen);
 }

@@ -14,6 +14,26 @@ class wxWindow;
 
 class ContextMenu {
  public:
+  // The toolkit's menu shown, which knows the command each of its entries
+  // (and of its sub-menus') stands for.
+  class Shown : public wxMenu {
+   public:
+    // The command of the entry with the item id; 0 for an id of no entry.
+    int CommandOf(int itemId) const;
+    // The palette item of the entry with the item id; -1 for none.
+    int PaletteItemOf(int itemId) const;
+    // Numbers an entry of the command (and palette item) and answers its id.
+    int Number(int command, int paletteItem);
+
+   private:
+    struct Command {
+      int id;
+      int paletteItem;
+    };
+    // The command of each entry, by item id - 1.
+    std::vector<Command> m_commands;
+  };
+
   // An entry added above the library's; a zero command stands for a
   // separator, unless the entry names a menu of the library: then it opens
   // that menu's first sub-menu, under its caption. An entry with a palette
@@ -47,18 +67,11 @@ class ContextMenu {
 
  private:
   void Fill(wxMenu& menu, const MenuResource& popup);
-  // The item's id, which names the command and palette item in m_commands.
-  int NextItemId(int command, int paletteItem = -1);
+  // The item's id, which names the command and palette item in m_menu.
+  int NextItemId(int command, int paletteItem = -1) { return m_menu.Number(command, paletteItem); }
   void UpdateStates(wxMenu& menu, wxWindow& window);
 
-  struct Command {
-    int id;
-    int paletteItem;
-  };
-
-  wxMenu m_menu;
-  // The command of each entry, by item id - 1.
-  std::vector<Command> m_commands;
+  Shown m_menu;
   std::vector<int> m_checkable;
   int m_chosenItem = -1;
 };

@@ -1,9 +1,14 @@
 #pragma once
 // The ribbon's table-size picker: a button that opens a 10 × 8 grid whose
-// hovered cell gives the size of the table to insert. The picked size
-// lives from one highlight to the next and is reset whenever the grid
-// opens.
+// hovered cell gives the size of the table to insert, with the entries of
+// the picker's menu in the language library under it (the table dialog).
+// The picked size lives from one highlight to the next and is reset
+// whenever the grid opens.
 #include <wx/button.h>
+
+#include <vector>
+
+#include "app/frame/ribbon/RibbonSubItems.h"
 
 class TableSizeGrid;
 class wxPopupTransientWindow;
@@ -21,10 +26,13 @@ class CRibbonTableButton : public wxButton {
   void OpenPicker();
   // The grid while the picker is open, else null.
   TableSizeGrid* GetGrid() const { return m_grid; }
+  // The entries under the grid.
+  const std::vector<RibbonSubItem>& GetSubItems() const { return m_subItems; }
 
  private:
   void OnPickerCommand(wxCommandEvent& event);
 
   wxPopupTransientWindow* m_popup = nullptr;
   TableSizeGrid* m_grid = nullptr;
+  std::vector<RibbonSubItem> m_subItems;
 };

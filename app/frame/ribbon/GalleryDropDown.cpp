@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonEvents.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ GalleryDropDown::GalleryDropDown(wxWindow* parent, CRibbonListButton& gallery)
   Bind(wxEVT_MOTION, &GalleryDropDown::OnMotion, this);
   Bind(wxEVT_LEAVE_WINDOW, &GalleryDropDown::OnLeave, this);
   Bind(wxEVT_LEFT_UP, &GalleryDropDown::OnClick, this);
+  Bind(wxEVT_RIGHT_UP, &GalleryDropDown::OnRightClick, this);
 }
 
 void GalleryDropDown::Lay() {
@@ -78,6 +80,15 @@ void GalleryDropDown::OnClick(wxMouseEvent& event) {
   }
   CRibbonListButton& gallery = m_gallery;
   gallery.CallAfter([&gallery] { gallery.CloseDropDown(); });
+}
+
+void GalleryDropDown::OnRightClick(wxMouseEvent& event) {
+  const int item = ItemAt(event.GetPosition());
+  if (item < 0 || static_cast<unsigned>(item) >= m_gallery.GetCount()) return;
+  wxCommandEvent ask(EVT_RIBBON_ITEM_CONTEXT_MENU, m_gallery.GetCommandId());
+  ask.SetInt(item);
+  ask.SetEventObject(this);
+  m_gallery.ProcessWindowEvent(ask);
 }
 
 void GalleryDropDown::OnPaint(wxPaintEvent&) {

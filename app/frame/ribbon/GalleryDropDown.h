@@ -3,7 +3,8 @@
 // under its label, drawn by the gallery. Hovering an item sends the
 // gallery's hover event for it (none when the pointer leaves); a click
 // selects it, sends the gallery's selected and clicked events and closes
-// the drop-down.
+// the drop-down; a right click asks for the item's menu
+// (EVT_RIBBON_ITEM_CONTEXT_MENU).
 #include <wx/window.h>
 
 #include <vector>
@@ -25,6 +26,7 @@ class GalleryDropDown : public wxWindow {
   void OnMotion(wxMouseEvent& event);
   void OnLeave(wxMouseEvent&);
   void OnClick(wxMouseEvent& event);
+  void OnRightClick(wxMouseEvent& event);
 
   CRibbonListButton& m_gallery;
   std::vector<wxRect> m_items;

@@ -11,3 +11,8 @@ wxDECLARE_EVENT(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, wxCommandEvent);
 // or for a colour button the colour under the pointer (0x00BBGGRR); -1 when
 // the pointer has left the entries.
 wxDECLARE_EVENT(EVT_RIBBON_HIGHLIGHT_ITEM, wxCommandEvent);
+// Sent by a gallery whose drop-down item was clicked with the right
+// button, with the gallery's command id as the event id and the item's
+// index as the integer; the event object is the drop-down, over which the
+// item's menu shows.
+wxDECLARE_EVENT(EVT_RIBBON_ITEM_CONTEXT_MENU, wxCommandEvent);

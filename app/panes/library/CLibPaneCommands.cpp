@@ -57,7 +57,14 @@ void CLibPane::AddToolButtons(wxSizer& row) {
     // command apart.
     auto* button = new wxBitmapButton(this, wxID_ANY, ArtIcon(tool.art, wxART_TOOLBAR, kToolIcon));
     button->SetToolTip(LoadResString(tool.tooltip));
-    button->Bind(wxEVT_BUTTON, [this, command = tool.command](wxCommandEvent&) { RunToolCommand(command); });
+    // The button sends its command as a menu entry does; the pane runs it.
+    button->Bind(wxEVT_BUTTON, [this, command = tool.command](wxCommandEvent&) {
+      wxCommandEvent run(wxEVT_MENU, command);
+      run.SetEventObject(this);
+      ProcessWindowEvent(run);
+    });
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { RunToolCommand(event.GetId()); }, tool.command);
     row.Add(button, 0, wxRIGHT, 2);
     m_toolButtons.emplace_back(tool.command, button);
   }

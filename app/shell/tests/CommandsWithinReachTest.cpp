@@ -4,24 +4,33 @@
 // window of the frame); the window is then walked as a user would find it:
 // every tab of the ribbon, the contextual ones shown by selecting their
 // kind of object, every element on them, every drop-down and launcher
-// opened, the context menus of the page and of each kind of object, the
-// backstage view's entries, the panes' buttons and the frame's keys. Each
-// element is pressed, each menu item chosen, but the command it sends is
-// caught before it runs, so the walk changes nothing.
+// opened, the galleries and palettes that drop-downs offer opened in turn,
+// each gallery's first item's menu, the table picker's grid; the context
+// menus of the page, of each kind of object (with the mini toolbar beside
+// them) and of the drawing's tab; every page of the backstage view with
+// its buttons and links; the status bar's controls, the panes' buttons and
+// the frame's keys. Each element is pressed, each menu item chosen, but
+// the command it sends is caught before it runs, so the walk changes
+// nothing. Menus and presses are the windows' own events, handled before
+// the walk goes on, so every walk reaches the same commands.
 //
 // A command nothing sends must stand in kUnreached with the reason; an
 // entry there whose command has no handler, or that the walk reached,
-// fails as well, so that the table stays true.
+// fails as well, so that the table stays true and only shrinks.
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/tabmdi.h>
 #include <wx/button.h>
 #include <wx/eventfilter.h>
+#include <wx/hyperlink.h>
 #include <wx/menu.h>
+#include <wx/popupwin.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
+#include <wx/slider.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
@@ -35,16 +44,30 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CMainStatusBar.h"
+#include "app/frame/PaneNames.h"
+#include "app/frame/ribbon/CDGRibbonFloaty.h"
+#include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/CRibbonTableButton.h"
+#include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/TableSizeGrid.h"
+#include "app/panes/backstage/CBackStagePageShare.h"
 #include "app/panes/backstage/CBackStageView.h"
+#include "app/panes/backstage/CShareOptionsPage.h"
+#include "app/panes/library/CLibPane.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ContextMenu.h"
 #include "model/chart/DGChart.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/gantt/DGGantt.h"
+#include "model/gantt/tests/GanttChartSupport.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/table/DGTable.h"
@@ -58,21 +81,50 @@ namespace {
 // Why a command with a handler is not sent by anything the walk reaches.
 // Commands whose elements, menu entries or handlers are being built.
 constexpr const char* kNotYetReachable = "not yet reachable";
-// The view's and the frame's context menus number their entries
-// themselves and answer the chosen entry's command instead of sending the
-// entry's event; the walk does not follow that answer yet.
-constexpr const char* kChosenFromContextMenu = "chosen from a context menu, not followed by the walk";
-// A gallery's click runs the command of its item k (its own id + 1 + k).
+// A gallery's click runs the command of its item k (its own id + 1 + k;
+// the bullets gallery's items send the bullet style, 33067).
 constexpr const char* kRunByGalleryItem = "run by an item of its gallery, not clicked by the walk";
+// The handler takes the id and does nothing with it, and no category
+// table, menu or key names it.
+constexpr const char* kHandledWithoutEffect = "handled without effect and named by no element";
+// Offered only by the classic application menu, which the File tab's
+// backstage view replaces.
+constexpr const char* kApplicationMenuOnly = "only in the classic application menu, which the backstage replaces";
+// The category tables give it no element and no menu or key names it.
+constexpr const char* kPlacedNowhere = "no category table, menu or key gives it an element";
+// Tools of the people who keep the maker's web site: they read a
+// configuration file of the developer's machine.
+constexpr const char* kWebSiteTool = "a tool of the web site's maintainers, offered to no user";
+// Entries the view's context menus add per row of the shape's hyperlinks
+// and actions, and only while the floating buttons are hidden; the walk's
+// shapes have neither.
+constexpr const char* kPerRowEntry = "an entry per row of a shape's links or actions, with floating buttons hidden";
+// Entries for a state the walk does not make: a drilled or collapsible
+// branch, the full screen show.
+constexpr const char* kNeedsAState = "a context menu entry of a state the walk does not make";
+// The toolkit's frame binds its own exit id; the program's File > Exit is
+// 57665.
+constexpr const char* kToolkitExit = "the toolkit frame's own exit id; File > Exit sends 57665";
+// The status bar's Refresh pane is hidden from the start, and nothing
+// shows it.
+constexpr const char* kHiddenStatusPane = "the status bar's Refresh pane, hidden from the start";
+// The look menu offers the black look once (30411); the other ids give
+// the same look.
+constexpr const char* kSameLookAsBlack = "another id of the black look, which the look menu offers as 30411";
+// The picture tab's brightness, contrast and recolour galleries are built
+// only from picture strips, which the language library lacks for them;
+// their sub-items go with them.
+constexpr const char* kGalleryNotBuilt = "a picture tools gallery, or its sub-item, without a strip to build it from";
+// The shape sheet pane's grid has a context menu of its own.
+constexpr const char* kPaneContextMenu = "in the shape sheet pane's context menu, which the walk does not open";
 
-// The library pane's own row of buttons, which the walk does not press.
-constexpr const char* kPaneButtonRow = "a button of the library pane's own row, not pressed by the walk";
 // The library menu numbers one entry per listed library from 7000 on.
 constexpr const char* kUnlistedLibraryEntry = "a library menu entry beyond the listed libraries";
 // Enabled only while a library is open, which the walk does not do.
 constexpr const char* kNeedsAnOpenLibrary = "enabled only with a library open";
-// The print preview's window, which the walk does not open.
-constexpr const char* kPrintPreviewButton = "a button of the print preview window, not opened by the walk";
+// The print preview's window, which only print preview (57609) opens, and
+// nothing in the window sends that.
+constexpr const char* kPrintPreviewButton = "a button of the print preview window, which nothing in the window opens";
 
 struct Unreached {
   int first;
@@ -83,131 +135,58 @@ struct Unreached {
 // Commands with a handler that nothing in the window sends, one a line (a
 // family of consecutive ids of one kind as a range), with the reason.
 constexpr Unreached kUnreached[] = {
-    {187, 187, kNotYetReachable},            // kExportSymbol
-    {200, 200, kNotYetReachable},            // kFormatPainter
-    {534, 534, kChosenFromContextMenu},      // kApplyQuickStyle
-    {535, 535, kChosenFromContextMenu},      // kSetDefaultQuickStyle
-    {539, 539, kChosenFromContextMenu},      // kSetDefaultTheme
-    {547, 547, kChosenFromContextMenu},      // kReleaseSelectLock
-    {562, 562, kNotYetReachable},            // kOpenVisioDrawing
-    {704, 704, kNotYetReachable},            // kMindMapConnectorStyle
-    {755, 755, kChosenFromContextMenu},      // kDeleteUserTheme
-    {1160, 1160, kNotYetReachable},          // kSendByMail
-    {4050, 4050, kNotYetReachable},          // kConvertVisioFolder
-    {4205, 4205, kNotYetReachable},          // kCompressFile
-    {4231, 4231, kNotYetReachable},          // kTextColorMore
-    {4232, 4232, kNotYetReachable},          // kTextNoHighlight
-    {4245, 4245, kNotYetReachable},          // kChartNoEffectA
-    {4248, 4248, kNotYetReachable},          // kChartNoEffectB
-    {4271, 4271, kNotYetReachable},          // kChartNoEffectC
-    {4290, 4290, kNotYetReachable},          // kAxesHorizontalNoColor
-    {4291, 4291, kNotYetReachable},          // kAxesVerticalNoColor
-    {4342, 4342, kNotYetReachable},          // kReportForm
-    {4615, 4615, kChosenFromContextMenu},    // kSelectAllLines
-    {4616, 4616, kChosenFromContextMenu},    // kSelectAllShapes
-    {5006, 5006, kNotYetReachable},          // wxID_EXIT
-    {8227, 8227, kNotYetReachable},          // kSaveToFtp
-    {9000, 9000, kNotYetReachable},          // kExportTemplateForWebsite
-    {9001, 9001, kNotYetReachable},          // kExportExampleForWebsite
-    {9002, 9002, kNotYetReachable},          // kExportMakerExampleForWebsite
-    {9003, 9003, kNotYetReachable},          // kPublishSharedTemplate
-    {9004, 9004, kNotYetReachable},          // kExportSharedTemplateFiles
-    {30042, 30049, kRunByGalleryItem},       // kDistributeFirst..kDistributeLast
-    {30061, 30066, kRunByGalleryItem},       // kAlignLeft..kAlignBottom
-    {30071, 30071, kRunByGalleryItem},       // kRotateLeft
-    {30072, 30072, kRunByGalleryItem},       // kRotateRight
-    {30073, 30073, kRunByGalleryItem},       // kFlipHorizontal
-    {30074, 30074, kRunByGalleryItem},       // kFlipVertical
-    {30075, 30075, kRunByGalleryItem},       // kRotateNone
-    {30101, 30101, kNotYetReachable},        // kLockFirst..
-    {30127, 30127, kNotYetReachable},        // kShadowColorDialog
-    {30131, 30131, kNotYetReachable},        // kFillGradientGallery
-    {30133, 30142, kNotYetReachable},        // kFormatGradientFill..kNoFill
-    {30200, 30200, kNotYetReachable},        // kPictureBrightness
-    {30201, 30201, kNotYetReachable},        // kPictureContrast
-    {30202, 30202, kNotYetReachable},        // kPictureRecolorGallery
-    {30207, 30207, kNotYetReachable},        // kPictureRecolorButton
-    {30208, 30208, kNotYetReachable},        // kPictureRecolorDialog
-    {30230, 30246, kNotYetReachable},        // kExportPdfAsImages..kExportEps
-    {30276, 30276, kNotYetReachable},        // kHelpFeedbackPage
-    {30277, 30277, kNotYetReachable},        // kHelpLibrariesPage
-    {30278, 30278, kNotYetReachable},        // kHelpTemplatesPage
-    {30292, 30292, kChosenFromContextMenu},  // kFullScreenFlagOn
-    {30293, 30293, kChosenFromContextMenu},  // kFullScreenFlagOff
-    {30294, 30294, kChosenFromContextMenu},  // kFullScreenColorButton
-    {30295, 30295, kChosenFromContextMenu},  // kFullScreenColorDialog
-    {30300, 30300, kChosenFromContextMenu},  // kFullScreenPreviousPage
-    {30301, 30301, kChosenFromContextMenu},  // kFullScreenNextPage
-    {30302, 30302, kChosenFromContextMenu},  // kExitFullScreen
-    {30400, 30412, kChosenFromContextMenu},  // kLookFirst..kLookMenuCommand
-    {30520, 30719, kChosenFromContextMenu},  // kRunActionFirst..kFollowLinkLast
-    {30726, 30726, kChosenFromContextMenu},  // kEndDrill
-    {30727, 30727, kChosenFromContextMenu},  // kDrillBranch
-    {30728, 30728, kChosenFromContextMenu},  // kExpandBranch
-    {30729, 30729, kChosenFromContextMenu},  // kCollapseBranch
-    {30736, 30736, kNotYetReachable},        // kLineGradientGallery
-    {30737, 30737, kNotYetReachable},        // kFormatLineGradient
-    {30738, 30738, kNotYetReachable},        // kLineColorDialog
-    {30739, 30739, kNotYetReachable},        // kFormatLine
-    {30740, 30740, kNotYetReachable},        // kNoLine
-    {30980, 30986, kNotYetReachable},        // kInsertChartFirst..kInsertSampleChart
-    {31000, 31005, kNotYetReachable},        // kLegendItemFirst..kLegendItemLast
-    {31060, 31071, kNotYetReachable},        // kTableBorderFirst..kTableBorderLast
-    {31111, 31111, kNotYetReachable},        //
-    {31112, 31112, kNotYetReachable},        //
-    {31113, 31113, kNotYetReachable},        //
-    {31114, 31114, kNotYetReachable},        // kTableMarginLast
-    {31159, 31159, kNotYetReachable},        // kMindMapDirection
-    {31189, 31189, kNotYetReachable},        // kOrgLayoutStyleGallery
-    {31190, 31199, kRunByGalleryItem},       // ..kOrgLayoutStyleLast
-    {31211, 31211, kNotYetReachable},        //
-    {31212, 31212, kNotYetReachable},        //
-    {31221, 31221, kNotYetReachable},        //
-    {31222, 31222, kNotYetReachable},        //
-    {31223, 31223, kNotYetReachable},        //
-    {31224, 31224, kNotYetReachable},        //
-    {31225, 31225, kNotYetReachable},        // kDimensionPrecisionLast
-    {31234, 31234, kNotYetReachable},        // kOrgExportLast
-    {32838, 32838, kNotYetReachable},        // kNewVerticalTabGroup
-    {32839, 32839, kNotYetReachable},        // kNewHorizontalTabGroup
-    {32848, 32848, kNotYetReachable},        // kZoomSlider
-    {32950, 32950, kNotYetReachable},        // kPaperGallery
-    {32977, 32977, kChosenFromContextMenu},  // kEditPasteHere
-    {33005, 33020, kChosenFromContextMenu},  // kSheetShowValues..kSheetActionsFromData
-    {33060, 33060, kNotYetReachable},        // kRefreshProgress
-    {33067, 33067, kNotYetReachable},        // kBulletStyle
-    {33074, 33074, kNotYetReachable},        // kInsertTableGrid
-    {33085, 33085, kNotYetReachable},        // kOrientationGallery
-    {33087, 33087, kNotYetReachable},        // kPageSetupSheet
-    {33111, 33111, kNotYetReachable},        //
-    {33112, 33112, kNotYetReachable},        // kTableStatisticsAverage
-    {33113, 33113, kNotYetReachable},        // kTableStatisticsMaximum
-    {33114, 33114, kNotYetReachable},        // kTableStatisticsMinimum
-    {33131, 33131, kNotYetReachable},        // kInsertTable
-    {34000, 34000, kChosenFromContextMenu},  // kAddFloorPlanDimensions
-    {34001, 34001, kNotYetReachable},        // kRedrawLibraryIcons
-    {34007, 34007, kChosenFromContextMenu},  // kCreateLinkedPage
-    {34019, 34019, kChosenFromContextMenu},  // kTopicPictureLeft
-    {34020, 34020, kChosenFromContextMenu},  // kTopicPictureRight
-    {34021, 34021, kChosenFromContextMenu},  // kTopicPictureTop
-    {34022, 34022, kChosenFromContextMenu},  // kTopicPictureBottom
-    {34036, 34036, kNotYetReachable},        // kGanttImportAndSelect
-    {34041, 34041, kNotYetReachable},        // kGanttHyperlink
-    {34044, 34044, kNotYetReachable},        // kGanttBackComment
-    {34045, 34045, kNotYetReachable},        // kGanttFrontComment
-    {34073, 34073, kNotYetReachable},        // kClickEvent
-    {34093, 34101, kNotYetReachable},        // kPageNumberPositionFirst..kRemovePageNumbers
-    {57606, 57606, kNotYetReachable},        // kFilePrintSetup
-    {57607, 57607, kNotYetReachable},        // kFilePrint
-    {57608, 57608, kNotYetReachable},        // kFilePrintDirect
-    {57609, 57609, kNotYetReachable},        // kFilePrintPreview
-    {57639, 57639, kChosenFromContextMenu},  // kEditPasteSpecial
-    {57648, 57648, kNotYetReachable},        // kNewWindow
-    {57664, 57664, kNotYetReachable},        // kAppAbout
-    {4074, 4074, kPaneButtonRow},           {4456, 4456, kPaneButtonRow},           {7007, 7999, kUnlistedLibraryEntry},
-    {8263, 8263, kPaneButtonRow},           {30209, 30209, kNotYetReachable},       {30323, 30323, kNeedsAnOpenLibrary},
-    {32840, 32840, kChosenFromContextMenu}, {32842, 32842, kChosenFromContextMenu}, {32968, 32968, kNotYetReachable},
-    {33400, 33400, kPaneButtonRow},         {33999, 33999, kPaneButtonRow},         {40001, 40001, kPrintPreviewButton},
+    {704, 704, kNotYetReachable},           // kMindMapConnectorStyle
+    {755, 755, kPlacedNowhere},             // kDeleteUserTheme
+    {4050, 4050, kNotYetReachable},         // kConvertVisioFolder
+    {4245, 4245, kHandledWithoutEffect},    // kChartNoEffectA
+    {4248, 4248, kHandledWithoutEffect},    // kChartNoEffectB
+    {4271, 4271, kHandledWithoutEffect},    // kChartNoEffectC
+    {4290, 4290, kPlacedNowhere},           // kAxesHorizontalNoColor
+    {4291, 4291, kPlacedNowhere},           // kAxesVerticalNoColor
+    {4342, 4342, kPlacedNowhere},           // kReportForm (the shape data pane's 4318 opens the report)
+    {5006, 5006, kToolkitExit},             // wxID_EXIT
+    {9000, 9004, kWebSiteTool},             // kExportTemplateForWebsite..kExportSharedTemplateFiles
+    {30042, 30049, kRunByGalleryItem},      // kDistributeFirst..kDistributeLast
+    {30061, 30066, kRunByGalleryItem},      // kAlignLeft..kAlignBottom
+    {30075, 30075, kRunByGalleryItem},      // kRotateNone
+    {30101, 30101, kHandledWithoutEffect},  // kLockFirst.. (an undo step that changes no bit)
+    {30200, 30200, kGalleryNotBuilt},       // kPictureBrightness
+    {30201, 30201, kGalleryNotBuilt},       // kPictureContrast
+    {30202, 30202, kGalleryNotBuilt},       // kPictureRecolorGallery
+    {30207, 30207, kGalleryNotBuilt},       // kPictureRecolorButton
+    {30208, 30208, kGalleryNotBuilt},       // kPictureRecolorDialog
+    {30231, 30232, kApplicationMenuOnly},   // kSaveCopyAsSingleFile, kSaveCopyAsPackage
+    {30233, 30234, kHandledWithoutEffect},  // ..kSaveCopyAsLast
+    {30244, 30244, kHandledWithoutEffect},  // kOfficeExportLast
+    {30276, 30278, kPlacedNowhere},         // kHelpFeedbackPage..kHelpTemplatesPage (key tips only)
+    {30292, 30295, kNeedsAState},           // kFullScreenFlagOn..kFullScreenColorDialog
+    {30300, 30302, kNeedsAState},           // kFullScreenPreviousPage..kExitFullScreen
+    {30400, 30404, kSameLookAsBlack},       // kLookFirst..
+    {30407, 30408, kSameLookAsBlack},       //
+    {30410, 30410, kSameLookAsBlack},       //
+    {30412, 30412, kHandledWithoutEffect},  // kLookMenuCommand (the look button opens its menu)
+    {30520, 30719, kPerRowEntry},           // kRunActionFirst..kFollowLinkLast
+    {30726, 30729, kNeedsAState},           // kEndDrill, kDrillBranch, kExpandBranch, kCollapseBranch
+    {30980, 30986, kHandledWithoutEffect},  // kInsertChartFirst..kInsertSampleChart
+    {31159, 31159, kNotYetReachable},       // kMindMapDirection
+    {31189, 31189, kNotYetReachable},       // kOrgLayoutStyleGallery
+    {31190, 31199, kRunByGalleryItem},      // ..kOrgLayoutStyleLast
+    {31211, 31212, kHandledWithoutEffect},  // org spacing
+    {31234, 31234, kHandledWithoutEffect},  // kOrgExportLast
+    {33005, 33020, kPaneContextMenu},       // kSheetShowValues..kSheetActionsFromData
+    {33060, 33060, kHiddenStatusPane},      // kRefreshProgress
+    {33067, 33067, kRunByGalleryItem},      // kBulletStyle
+    {33087, 33087, kPlacedNowhere},         // kPageSetupSheet (30815 opens the same sheet)
+    {33111, 33111, kNotYetReachable},       //
+    {34000, 34000, kPlacedNowhere},         // kAddFloorPlanDimensions (the pane's menu drops it)
+    {34001, 34001, kPlacedNowhere},         // kRedrawLibraryIcons (the pane's menu drops it)
+    {34100, 34100, kPlacedNowhere},         // style 0, no numbers: Remove Page Numbers does it
+    {57608, 57609, kApplicationMenuOnly},   // kFilePrintDirect, kFilePrintPreview
+    {57664, 57664, kPlacedNowhere},         // kAppAbout (Help's About, 30280, shows the same)
+    {7007, 7999, kUnlistedLibraryEntry},
+    {30209, 30209, kGalleryNotBuilt},
+    {30323, 30323, kNeedsAnOpenLibrary},
+    {40001, 40001, kPrintPreviewButton},
 };
 
 // The command events bound on the handler and on those pushed onto it.
@@ -229,6 +208,25 @@ void AddBoundCommandsUnder(wxWindow& window, std::set<int>& commands) {
   for (wxWindow* child : window.GetChildren()) AddBoundCommandsUnder(*child, commands);
 }
 
+// The buttons a gallery's, colour button's or table picker's drop-down
+// shows under its entries; none for any other window.
+const std::vector<RibbonSubItem>* SubItemsOf(wxWindow& element) {
+  if (auto* gallery = dynamic_cast<CRibbonListButton*>(&element)) return &gallery->GetSubItems();
+  if (auto* colours = dynamic_cast<CRibbonColorButton*>(&element)) return &colours->GetSubItems();
+  if (auto* picker = dynamic_cast<CRibbonTableButton*>(&element)) return &picker->GetSubItems();
+  return nullptr;
+}
+
+// The commands of our own elements under the window, with their sub-items'.
+void AddElementCommandsUnder(wxWindow& window, std::set<int>& commands) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (dynamic_cast<RibbonCommandElement*>(child)) commands.insert(RibbonCommandIdOf(*child));
+    if (const std::vector<RibbonSubItem>* items = SubItemsOf(*child))
+      for (const RibbonSubItem& item : *items) commands.insert(item.command);
+    AddElementCommandsUnder(*child, commands);
+  }
+}
+
 // Notes every command sent while it lives and stops it before it runs.
 // An item of a menu that sends a command of its own (a menu item whose
 // handler the menu holds) passes to that handler, which sends the command.
@@ -242,8 +240,15 @@ class CommandCatcher : public wxEventFilter {
   int FilterEvent(wxEvent& event) override {
     if (event.GetEventType() == wxEVT_MENU_OPEN) return OnMenuOpen(static_cast<wxMenuEvent&>(event));
     if (event.GetEventType() != wxEVT_MENU) return Event_Skip;
-    if (auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject()); menu && BindsItself(*menu, event.GetId()))
-      return Event_Skip;
+    if (auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject())) {
+      if (BindsItself(*menu, event.GetId())) return Event_Skip;
+      // A context menu's entry is numbered by the menu, which answers the
+      // command chosen to the window that showed it.
+      if (const auto* numbered = dynamic_cast<const ContextMenu::Shown*>(TopMenuOf(*menu))) {
+        sent.insert(numbered->CommandOf(event.GetId()));
+        return Event_Processed;
+      }
+    }
     sent.insert(event.GetId());
     return Event_Processed;
   }
@@ -252,6 +257,11 @@ class CommandCatcher : public wxEventFilter {
   int menusOpened = 0;
 
  private:
+  static const wxMenu* TopMenuOf(const wxMenu& menu) {
+    const wxMenu* top = &menu;
+    while (top->GetParent()) top = top->GetParent();
+    return top;
+  }
   static bool BindsItself(wxMenu& menu, int id) {
     size_t cookie = 0;
     for (wxDynamicEventTableEntry* entry = menu.GetFirstDynamicEntry(cookie); entry;
@@ -259,12 +269,15 @@ class CommandCatcher : public wxEventFilter {
       if (entry->m_eventType == wxEVT_MENU && entry->m_id == id) return true;
     return false;
   }
-  // Every item of the menu and of its sub-menus is chosen in turn; then
-  // the menu closes as Escape closes it.
+  // Every item of the menu and of its sub-menus is chosen in turn, and the
+  // mini toolbar shown beside a drawing's context menu read; then the menu
+  // closes as Escape closes it.
   int OnMenuOpen(wxMenuEvent& event) {
     if (wxMenu* menu = event.GetMenu()) {
       ++menusOpened;
       ChooseEveryItem(*menu);
+      if (CDGRibbonFloaty* toolbar = CMainFrame::Get()->GetMiniToolbar(); toolbar && toolbar->IsShown())
+        AddElementCommandsUnder(*toolbar, sent);
       wxUIActionSimulator().Char(WXK_ESCAPE);
     }
     return Event_Skip;
@@ -299,11 +312,15 @@ class CommandsWithinReachTest : public EditorAppFixture {
     layer.AppendChild(picture, true);
     picture->SetSize(100, 80, true, true);
     picture->SetBitmap(new Gdiplus::Bitmap(30, 20));
+    layer.PlaceShapeIntoBSP(picture);
     connector = new DGConnectLine;
     layer.AppendChild(connector, true);
     table = &table_test::AddSampleTable(layer);
     chart = page.CreateObject("Chart", true)->ObjToItem();
     layer.AppendChild(chart, true);
+    gantt = &gantt_test::NewChart(page, 2);
+    gantt_test::PlaceAt(*gantt, 300, 300);
+    layer.PlaceShapeIntoBSP(gantt);
     tools = ActiveView()->GetToolSet();
     tool = std::make_unique<DGTool>(tools);
     tools->SetActiveTool(tool.get());
@@ -348,12 +365,73 @@ class CommandsWithinReachTest : public EditorAppFixture {
         WalkButtons(*bar);
         continue;
       }
+      if (auto* picker = dynamic_cast<CRibbonTableButton*>(child)) PickATableSize(*picker);
+      if (auto* gallery = dynamic_cast<CRibbonListButton*>(child)) OpenTheFirstItemsMenu(*gallery);
       // Our own elements stand for their command, by command id or window id.
       Reached(RibbonCommandIdOf(*child));
-      if (auto* gallery = dynamic_cast<CRibbonListButton*>(child))
-        for (const CRibbonListButton::SubItem& item : gallery->GetSubItems()) Reached(item.command);
+      WalkSubItems(*child);
       WalkElementsUnder(*child);
     }
+  }
+
+  // A right click on the first item of the gallery's drop-down, once a
+  // gallery: some items have a menu.
+  static void OpenTheFirstItemsMenu(CRibbonListButton& gallery) {
+    if (gallery.GetCount() == 0 || !s_galleriesOpened.insert(&gallery).second) return;
+    gallery.OpenDropDown();
+    if (GalleryDropDown* dropDown = gallery.GetDropDown()) {
+      wxMouseEvent click(wxEVT_RIGHT_UP);
+      click.SetPosition(dropDown->ItemRect(0).GetPosition() + wxPoint(1, 1));
+      click.SetEventObject(dropDown);
+      dropDown->ProcessWindowEvent(click);
+    }
+    gallery.CloseDropDown();
+  }
+
+  // The table picker's grid sends the size clicked in it.
+  static void PickATableSize(CRibbonTableButton& picker) {
+    picker.OpenPicker();
+    TableSizeGrid& grid = *picker.GetGrid();
+    wxMouseEvent click(wxEVT_LEFT_UP);
+    click.SetPosition(TableSizeGrid::ItemRect(0).GetPosition() + wxPoint(1, 1));
+    click.SetEventObject(&grid);
+    grid.ProcessWindowEvent(click);
+    // The command was caught before the picker could close itself.
+    if (auto* popup = dynamic_cast<wxPopupTransientWindow*>(grid.GetParent())) popup->Dismiss();
+  }
+
+  // Each sub-item of the element's drop-down sends its command; one that
+  // opens a gallery or palette of its own is opened in the drop-down's
+  // place, and what that offers is walked in turn.
+  static void WalkSubItems(wxWindow& element) {
+    const std::vector<RibbonSubItem>* items = SubItemsOf(element);
+    if (!items) return;
+    for (const RibbonSubItem& item : *items) {
+      Reached(item.command);
+      if (!item.open) continue;
+      item.open(element);
+      wxWindow* opened = OpenedElement(item.command);
+      ASSERT_NE(opened, nullptr) << "sub-item " << item.command << " opened nothing";
+      WalkSubItems(*opened);
+      Close(*opened);
+    }
+  }
+  // The gallery or colour button of the command whose drop-down is open:
+  // a sub-item's is made beside the ribbon, so it is looked for from the
+  // frame.
+  static wxWindow* OpenedElement(int command) {
+    wxWindow* opened = nullptr;
+    ForEachRibbonElement<CRibbonListButton>(Frame(), command, [&](CRibbonListButton& gallery) {
+      if (gallery.GetDropDown()) opened = &gallery;
+    });
+    ForEachRibbonElement<CRibbonColorButton>(Frame(), command, [&](CRibbonColorButton& colours) {
+      if (colours.GetPalette()) opened = &colours;
+    });
+    return opened;
+  }
+  static void Close(wxWindow& opened) {
+    if (auto* gallery = dynamic_cast<CRibbonListButton*>(&opened)) gallery->CloseDropDown();
+    if (auto* colours = dynamic_cast<CRibbonColorButton*>(&opened)) colours->ClosePalette();
   }
 
   static void WalkButtons(wxRibbonButtonBar& bar) {
@@ -382,20 +460,34 @@ class CommandsWithinReachTest : public EditorAppFixture {
   }
 
   // The context menu the view shows for a release of the right button over
-  // the item, or over the empty page.
+  // the item, or over the empty page. The release is the view's event
+  // itself, not the pointer's, so the menu opens before the walk goes on.
   void OpenContextMenuAt(wxPoint client) {
     CEditorView& view = *ActiveView();
-    wxUIActionSimulator pointer;
-    pointer.MouseMove(view.ClientToScreen(client));
+    wxMouseEvent release(wxEVT_RIGHT_UP);
+    release.SetPosition(client);
+    release.SetEventObject(&view);
+    view.ProcessWindowEvent(release);
+    // The mini toolbar stays after its menu until the pointer leaves it.
+    if (CDGRibbonFloaty* toolbar = Frame().GetMiniToolbar()) toolbar->Hide();
     QuilloGuiTest::PumpEvents();
-    pointer.MouseClick(wxMOUSE_BTN_RIGHT);
+  }
+  // The menu of the drawing's tab in the frame: its tab groups.
+  static void OpenDrawingTabMenu() {
+    wxAuiMDIClientWindow& tabs = *Frame().GetClientWindow();
+    wxAuiNotebookEvent release(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, tabs.GetId());
+    release.SetSelection(0);
+    release.SetEventObject(&tabs);
+    tabs.ProcessWindowEvent(release);
     QuilloGuiTest::PumpEvents();
   }
   wxPoint CentreOf(DGItem& item) const {
     const Gdiplus::RectF outline = item.GetOutline();
-    Gdiplus::PointF centre(outline.X + outline.Width / 2, outline.Y + outline.Height / 2);
-    ActiveView()->PageToClient(centre);
-    return {static_cast<int>(std::lround(centre.X)), static_cast<int>(std::lround(centre.Y))};
+    return ClientPointOf({outline.X + outline.Width / 2, outline.Y + outline.Height / 2});
+  }
+  wxPoint ClientPointOf(Gdiplus::PointF point) const {
+    ActiveView()->PageToClient(point);
+    return {static_cast<int>(std::lround(point.X)), static_cast<int>(std::lround(point.Y))};
   }
 
   // The commands the frame's keys send.
@@ -419,6 +511,27 @@ class CommandsWithinReachTest : public EditorAppFixture {
       }
   }
 
+  // The status bar's zoom slider, moved, and its page-view buttons, pressed.
+  static void WorkTheStatusBar() {
+    CMainStatusBar& bar = *Frame().GetMainStatusBar();
+    wxSlider& slider = bar.GetZoomSlider();
+    wxCommandEvent moved(wxEVT_SLIDER, slider.GetId());
+    moved.SetInt(slider.GetValue());
+    moved.SetEventObject(&slider);
+    slider.ProcessWindowEvent(moved);
+    for (wxWindow* pressable : ShownPressablesUnder(bar)) Press(*pressable);
+    QuilloGuiTest::PumpEvents();
+  }
+
+  // The library pane's row of buttons, each pressed.
+  static void PressTheLibraryPanesButtons() {
+    Frame().GetPaneManager().GetPane(PaneNames::kLibrary).Show();
+    Frame().GetPaneManager().Update();
+    QuilloGuiTest::PumpEvents();
+    for (wxWindow* pressable : ShownPressablesUnder(*Frame().GetLibPane())) Press(*pressable);
+    QuilloGuiTest::PumpEvents();
+  }
+
   // The buttons of the panes' tool bars.
   static void AddPaneToolCommands(wxWindow& window, std::set<int>& commands) {
     if (auto* bar = dynamic_cast<wxToolBar*>(&window))
@@ -430,39 +543,69 @@ class CommandsWithinReachTest : public EditorAppFixture {
     for (wxWindow* child : window.GetChildren()) AddPaneToolCommands(*child, commands);
   }
 
-  // The backstage view's buttons, each pressed once: its entries, and the
-  // buttons of each page an entry shows.
+  // The backstage view's buttons, each pressed once from the view as it
+  // opens: its entries, then on each page (and each page of the share
+  // sheet) the buttons the page shows. A button may close the view, so the
+  // view is opened on its page again before each press.
   static void PressBackStageButtons() {
-    Frame().ShowBackStage(true);
-    QuilloGuiTest::PumpEvents();
-    CBackStageView* backStage = Frame().GetBackStage();
-    ASSERT_NE(backStage, nullptr);
-    std::set<wxButton*> pressed;
-    for (bool pressedAny = true; pressedAny;) {
-      pressedAny = false;
-      for (wxButton* button : ShownButtonsUnder(*backStage)) {
-        if (!pressed.insert(button).second) continue;
-        pressedAny = true;
-        wxCommandEvent press(wxEVT_BUTTON, button->GetId());
-        press.SetEventObject(button);
-        button->ProcessWindowEvent(press);
-        QuilloGuiTest::PumpEvents();
-        if (!Frame().IsBackStageShown()) Frame().ShowBackStage(true);
-        break;
-      }
-    }
+    using Page = CBackStageView::Page;
+    // The entries, with the page the view opens on.
+    PressButtonsShownBy([](CBackStageView& backStage) -> wxWindow& { return backStage; });
+    for (const Page page : {Page::kPrint, Page::kImport, Page::kShare, Page::kRecent})
+      PressButtonsShownBy([page](CBackStageView& backStage) -> wxWindow& {
+        backStage.ShowPage(page);
+        return *backStage.GetPageWindow(page);
+      });
+    const size_t sharePages = Frame().GetBackStage()->GetSharePage()->GetPages().size();
+    for (size_t n = 1; n < sharePages; ++n)
+      PressButtonsShownBy([n](CBackStageView& backStage) -> wxWindow& {
+        backStage.ShowPage(Page::kShare);
+        backStage.GetSharePage()->ShowPage(n);
+        return *backStage.GetSharePage()->GetPages()[n];
+      });
     Frame().ShowBackStage(false);
     QuilloGuiTest::PumpEvents();
   }
-  static std::vector<wxButton*> ShownButtonsUnder(wxWindow& window) {
-    std::vector<wxButton*> buttons;
-    if (auto* button = dynamic_cast<wxButton*>(&window); button && button->IsShownOnScreen()) buttons.push_back(button);
+  // Opens the view, shows what `show` shows and presses the buttons shown
+  // in the window it answers.
+  static void PressButtonsShownBy(const std::function<wxWindow&(CBackStageView&)>& show) {
+    const auto open = [&show]() -> wxWindow& {
+      Frame().ShowBackStage(true);
+      CBackStageView& backStage = *Frame().GetBackStage();
+      wxWindow& shown = show(backStage);
+      backStage.Layout();
+      QuilloGuiTest::PumpEvents();
+      return shown;
+    };
+    const std::vector<wxWindow*> pressables = ShownPressablesUnder(open());
+    for (wxWindow* pressable : pressables) {
+      if (!pressable->IsShownOnScreen()) open();
+      Press(*pressable);
+      QuilloGuiTest::PumpEvents();
+    }
+  }
+  // The buttons and links shown under the window.
+  static std::vector<wxWindow*> ShownPressablesUnder(wxWindow& window) {
+    std::vector<wxWindow*> pressables;
+    const bool pressable = dynamic_cast<wxButton*>(&window) || dynamic_cast<wxHyperlinkCtrlBase*>(&window);
+    if (pressable && window.IsShownOnScreen()) pressables.push_back(&window);
     for (wxWindow* child : window.GetChildren())
-      for (wxButton* button : ShownButtonsUnder(*child)) buttons.push_back(button);
-    return buttons;
+      for (wxWindow* under : ShownPressablesUnder(*child)) pressables.push_back(under);
+    return pressables;
+  }
+  static void Press(wxWindow& pressable) {
+    if (auto* link = dynamic_cast<wxHyperlinkCtrlBase*>(&pressable)) {
+      wxHyperlinkEvent click(link, link->GetId(), link->GetURL());
+      link->ProcessWindowEvent(click);
+      return;
+    }
+    wxCommandEvent press(wxEVT_BUTTON, pressable.GetId());
+    press.SetEventObject(&pressable);
+    pressable.ProcessWindowEvent(press);
   }
 
   static inline std::set<int> s_elementCommands;
+  static inline std::set<wxWindow*> s_galleriesOpened;
   DGToolSet* tools = nullptr;
   std::unique_ptr<DGTool> tool;
   DGRect* shape = nullptr;
@@ -470,12 +613,14 @@ class CommandsWithinReachTest : public EditorAppFixture {
   DGConnectLine* connector = nullptr;
   DGTable* table = nullptr;
   DGItem* chart = nullptr;
+  DGGantt* gantt = nullptr;
 };
 
 TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow) {
   const std::set<int> handled = HandledCommands();
   ASSERT_FALSE(handled.empty());
   s_elementCommands.clear();
+  s_galleriesOpened.clear();
   std::set<int> reached;
   {
     CommandCatcher catcher;
@@ -486,9 +631,21 @@ TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow)
       tool->SelectObject(item);
       OpenContextMenuAt(CentreOf(*item));
     }
+    // A Gantt chart's menu serves the task under the pointer.
+    tool->SelectObject(gantt);
+    const Gdiplus::RectF chartOutline = gantt->GetOutline();
+    OpenContextMenuAt(
+        ClientPointOf({chartOutline.X + 40, chartOutline.Y + gantt->TitleHeight + gantt->Tasks[0]->Height / 2}));
     tool->SelectObject(nullptr);
     OpenContextMenuAt({5, 5});
+    // Over a shape that cannot be selected, the page menu offers its release.
+    picture->SetLockFlag(picture->GetLockFlag() | DGProtectionSheetU::kLockSelect);
+    OpenContextMenuAt(CentreOf(*picture));
+    picture->SetLockFlag(picture->GetLockFlag() & ~DGProtectionSheetU::kLockSelect);
+    OpenDrawingTabMenu();
     PressBackStageButtons();
+    WorkTheStatusBar();
+    PressTheLibraryPanesButtons();
     Frame().ShowLookMenu();
     QuilloGuiTest::PumpEvents();
     reached = catcher.sent;
@@ -513,10 +670,7 @@ TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow)
   EXPECT_TRUE(unreached.empty()) << "handled, sent by nothing:" << Listed(unreached);
   EXPECT_TRUE(listedWithoutHandler.empty())
       << "listed as unreached, handled by nothing:" << Listed(listedWithoutHandler);
-  // Which contextual tabs a walk reaches depends on the selections it
-  // could make, so a listed command that one walk sends is told, not
-  // failed: its line is due to go once every walk sends it.
-  if (!listedButReached.empty()) std::cout << "listed as unreached, yet sent:" << Listed(listedButReached) << "\n";
+  EXPECT_TRUE(listedButReached.empty()) << "listed as unreached, yet sent:" << Listed(listedButReached);
 }
 
 }  // namespace

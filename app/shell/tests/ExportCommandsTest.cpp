@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/export/CExportImageDlg.h"
 #include "interchange/testing/PackageCheck.h"
@@ -30,6 +33,8 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/text/DGText.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 
 namespace {
 
@@ -269,6 +274,37 @@ TEST_F(ExportCommandsTest, TheMultiPageTiffCommandWritesOneFramePerPage) {
   for (size_t at = output.find("TIFF Directory"); at != std::string::npos; at = output.find("TIFF Directory", at + 1))
     ++frames;
   EXPECT_EQ(frames, 2u);
+}
+
+// The shape menu's entry writes the shape under the pointer as a symbol
+// with its icon beside it.
+TEST_F(ExportCommandsTest, TheShapeMenuExportsTheShapeAsASymbol) {
+  ASSERT_TRUE(StartWithShape());
+  CEditorView& view = *ActiveView();
+  // The shape stands on the first page, the one the drawing opens on.
+  DGPage& page = *view.GetActivePage();
+  ASSERT_EQ(&page, ActiveDocument()->GetPageByIndex(0));
+  DGItem& box = *page.GetActiveLayer()->GetLastChild()->ObjToItem();
+  view.GetToolSet()->GetActiveTool()->SelectObject(&box);
+  const Gdiplus::RectF outline = box.GetOutline();
+  // On its edge: a shape without a fill is not hit inside.
+  Gdiplus::PointF edge(outline.X, outline.Y + outline.Height / 2);
+  view.PageToClient(edge);
+  const fs::path symbol = folder.Path() / "box.dge";
+  answers.filePath = symbol.string();
+  OpenedMenus menus;
+  menus.run = "Export as Symbol...";
+  wxMouseEvent release(wxEVT_RIGHT_UP);
+  release.SetPosition(wxPoint(static_cast<int>(edge.X), static_cast<int>(edge.Y)));
+  release.SetEventObject(&view);
+  view.ProcessWindowEvent(release);
+  QuilloGuiTest::PumpEvents();
+  ASSERT_EQ(menus.items.size(), 1u) << "the shape menu opened";
+  ASSERT_TRUE(fs::exists(symbol));
+  std::ifstream written(symbol);
+  const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Rectangle"), std::string::npos) << "the shape's own text";
+  EXPECT_TRUE(fs::exists(folder.Path() / "box.bmp")) << "its icon beside it";
 }
 
 }  // namespace

@@ -2,34 +2,45 @@
 // the ribbon's buttons and on the drawing: a picture inserted from a file
 // through Insert > Picture, a chart inserted, one of its series picked and
 // its Format Series sheet opened, the page panned with View > Pan, a theme
-// chosen in the Page Layout gallery, and a chosen tool shown pressed.
+// chosen in the Page Layout gallery, a chosen tool shown pressed, the
+// table dialog opened from the table picker, and the menus of gallery
+// items.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/image.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
+#include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "app/format/chart/CChartSeriesOptions.h"
 #include "app/format/chart/CFormatChartDlg.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/CRibbonTableButton.h"
 #include "app/frame/ribbon/GalleryDropDown.h"
+#include "app/frame/ribbon/TableSizeGrid.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CInsertTabDlg.h"
 #include "app/view/events/ContextCategoryEvent.h"
 #include "model/chart/DGChart.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
+#include "model/table/DGTable.h"
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
@@ -96,6 +107,19 @@ class RibbonReachGuiTest : public EditorAppFixture {
       return element;
     for (wxWindow* child : window.GetChildren())
       if (wxWindow* found = FindGallery(*child, id)) return found;
+    return nullptr;
+  }
+
+  // Shows the tabs in turn until one holds what `find` looks for, since a
+  // tab's panels are built when it is first shown; that tab stays shown.
+  static wxWindow* ShowTabHolding(const std::function<wxWindow*(wxWindow& tab)>& find) {
+    for (size_t n = 0; n < Ribbon().GetPageCount(); ++n) {
+      wxRibbonPage* tab = Ribbon().GetPage(static_cast<int>(n));
+      if (!Ribbon().IsPageShown(n) || tab == CMainFrame::Get()->GetFileTab()) continue;
+      Ribbon().SetActivePage(n);
+      QuilloGuiTest::PumpEvents();
+      if (wxWindow* found = find(*tab)) return found;
+    }
     return nullptr;
   }
 
@@ -234,6 +258,65 @@ TEST_F(RibbonReachGuiTest, AChosenDrawingToolShowsPressedOnTheRibbon) {
   EXPECT_FALSE(SameImage(released, pressed)) << "the rectangle tool's button shows pressed";
   RunCommand(CommandIds::kSelectTool);
   EXPECT_TRUE(SameImage(released, shown())) << "and released again with the pointer tool";
+}
+
+// The picker's menu gives the table dialog under the grid: a size typed
+// there becomes the table inserted.
+TEST_F(RibbonReachGuiTest, TheTablePickersEntryOpensTheTableDialog) {
+  auto* picker = static_cast<CRibbonTableButton*>(
+      ShowTabHolding([](wxWindow& tab) { return FindChild<CRibbonTableButton>(tab); }));
+  ASSERT_NE(picker, nullptr);
+  ClickAtScreen(picker->GetScreenRect().GetPosition() + picker->GetSize() / 2);
+  ASSERT_NE(picker->GetGrid(), nullptr) << "the picker opened";
+  wxWindow* entry = nullptr;
+  for (wxWindow* child : picker->GetGrid()->GetParent()->GetChildren())
+    if (dynamic_cast<wxButton*>(child) && child->GetLabel().Contains("Insert Table")) entry = child;
+  ASSERT_NE(entry, nullptr) << "the dialog's entry stands under the grid";
+
+  ChosenDialogs chosen;
+  chosen.answer = [](wxDialog& dialog) {
+    if (!dynamic_cast<CInsertTabDlg*>(&dialog)) return static_cast<int>(wxID_NONE);
+    static_cast<wxSpinCtrl*>(dialog.FindWindow(CInsertTabDlg::kFirstCount))->SetValue(3);
+    static_cast<wxSpinCtrl*>(dialog.FindWindow(CInsertTabDlg::kSecondCount))->SetValue(2);
+    return static_cast<int>(wxID_OK);
+  };
+  ClickAtScreen(entry->GetScreenRect().GetPosition() + entry->GetSize() / 2);
+  QuilloGuiTest::PumpEvents();
+  DGItem* inserted = LastItem();
+  ASSERT_NE(inserted, nullptr);
+  const DGTable* table = inserted->ObjToTable();
+  ASSERT_NE(table, nullptr) << "the dialog's size became a table";
+  EXPECT_EQ(table->GetColsCount(), 3);
+  EXPECT_EQ(table->GetRowsCount(), 2);
+  EXPECT_FALSE(picker->GetGrid()->IsShownOnScreen()) << "the picker closed";
+}
+
+// A right click on a gallery's item opens the item's menu: a quick style
+// becomes the default of new shapes, a theme the default of new drawings.
+TEST_F(RibbonReachGuiTest, AGalleryItemsMenuMakesItsQuickStyleOrThemeTheDefault) {
+  const auto chooseFromItemMenu = [this](int gallery, size_t item, const wxString& entry) {
+    auto* shown =
+        static_cast<CRibbonListButton*>(ShowTabHolding([gallery](wxWindow& tab) { return FindGallery(tab, gallery); }));
+    ASSERT_NE(shown, nullptr) << gallery;
+    shown->OpenDropDown();
+    QuilloGuiTest::PumpEvents();
+    GalleryDropDown* dropDown = shown->GetDropDown();
+    ASSERT_NE(dropDown, nullptr);
+    const wxRect itemRect = dropDown->ItemRect(item);
+    ASSERT_TRUE(simulator.MouseMove(dropDown->ClientToScreen(itemRect.GetPosition() + itemRect.GetSize() / 2)));
+    QuilloGuiTest::PumpEvents();
+    OpenedMenus menus;
+    menus.run = entry;
+    ASSERT_TRUE(simulator.MouseClick(wxMOUSE_BTN_RIGHT));
+    QuilloGuiTest::PumpEventsUntil([&menus] { return !menus.items.empty(); });
+    ASSERT_EQ(menus.items.size(), 1u) << "the item's menu opened";
+    shown->CloseDropDown();
+    QuilloGuiTest::PumpEvents();
+  };
+  chooseFromItemMenu(CommandIds::kQuickStyleGallery, 3, "Set as Default for New Shapes");
+  EXPECT_EQ(ActiveView()->GetEditorDoc()->GetDocConfig().DefaultQuickFmt, 3);
+  chooseFromItemMenu(CommandIds::kThemeGallery, 2, "Set as Default Theme for New Drawings");
+  EXPECT_EQ(GetGlobalConfig().DefaultTheme, 1) << "item 0 is the document's own theme";
 }
 
 }  // namespace

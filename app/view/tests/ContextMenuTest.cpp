@@ -143,7 +143,8 @@ const Names kShapeEntries = {L"Cut",
                              L"Ungroup (disabled)",
                              L"",
                              L"Click Event...",
-                             L"Insert Symbol..."};
+                             L"Insert Symbol...",
+                             L"Export as Symbol..."};
 
 Names Followed(Names top, const Names& rest) {
   top.insert(top.end(), rest.begin(), rest.end());
@@ -346,8 +347,9 @@ TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {
   const std::string before = SavedXml(*page);
   RightClick({middle.X, middle.Y + 100}, "Fit Page to Drawing");
   ASSERT_EQ(menus.items.size(), 1u);
-  EXPECT_EQ(menus.items[0], (Names{L"Paste Here (disabled)", L"", L"Select All Lines", L"Select All Shapes", L"",
-                                   L"Center Drawing", L"Fit Page to Drawing", L"", L"Grid", L"Guides", L"Snap"}));
+  EXPECT_EQ(menus.items[0],
+            (Names{L"Paste Here (disabled)", L"", L"Select All Lines", L"Select All Shapes", L"", L"Center Drawing",
+                   L"Fit Page to Drawing", L"", L"Grid", L"Guides", L"Snap", L"", L"Compress a File..."}));
   EXPECT_EQ(view->GetActiveObj(), nullptr);
   EXPECT_LT(page->GetWidth(), 400) << "the page fits the box";
   ExpectOneStepBetween(before);
