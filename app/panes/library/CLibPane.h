@@ -24,6 +24,7 @@ class CEditorView;
 class CLibraryTabStrip;
 class CSymbolListCtrl;
 class DGPage;
+class wxBitmap;
 class wxButton;
 class wxComboBox;
 class wxMenu;
@@ -60,6 +61,13 @@ class CLibPane : public wxPanel {
   // could not be unpacked or stored. The name is the library's, carried
   // along.
   bool DownloadLibraryFile(const std::string& address, const std::wstring& localPath, const std::wstring& name);
+  // Appends the icons of the library file (a leading backslash: under the
+  // program folder) as bitmaps of the size; false when the file cannot be
+  // read or names an icon archive that is missing.
+  static bool LoadLibraryIcons(const std::wstring& path, std::vector<wxBitmap>& icons, int size);
+  // The same for the listed library behind a library menu command; false
+  // for a command the list read at start does not know.
+  bool LoadLibraryIconsById(int commandId, std::vector<wxBitmap>& icons, int size) const;
   // A new tab for the library, made active.
   CSymbolListCtrl* AddLibraryTab(std::unique_ptr<SymbolLibrary> library);
   // Where the symbol lists find the active drawing view (the main frame's);
