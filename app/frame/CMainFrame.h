@@ -35,6 +35,7 @@ class CBackStageView;
 class CEditorDoc;
 class CRibbonColorButton;
 class CRibbonListButton;
+class CRibbonTooltipCtrl;
 class CLibPane;
 class CSymbolListCtrl;
 class CMainStatusBar;
@@ -280,6 +281,12 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // library resource's "Open Library" sub-menu (Insert's template button,
   // the Library tab's open button); false for any other menu.
   bool AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu) const;
+  // While the library menu is open, the entry under the pointer shows its
+  // library's icons in a tooltip beside the pointer, until another entry
+  // is highlighted or the menu closes.
+  void PreviewLibrariesOnHover(wxMenu& menu);
+  // The tooltip of the library menu's entries; null before the first one.
+  const CRibbonTooltipCtrl* GetLibraryTip() const { return m_libraryTip; }
   // The theme parts the galleries show, by position.
   ThemeLists& GetThemeLists() { return m_themeLists; }
   Themes& GetThemes() { return m_themeLists.GetThemes(); }
@@ -519,6 +526,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   };
   std::vector<ContextPage> m_contextPages;
   CLibPane* m_libPane = nullptr;
+  CRibbonTooltipCtrl* m_libraryTip = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
   wxWeakRef<CZoomPanPopupWindow> m_zoomPanPopup;
   wxWeakRef<CDGRibbonFloaty> m_miniToolbar;

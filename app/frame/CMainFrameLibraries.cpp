@@ -7,10 +7,12 @@
 #include <wx/menu.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame/PaneNames.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/CRibbonTooltipCtrl.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -28,6 +30,8 @@ namespace {
 constexpr size_t kLibraryTopicsShown = 80;
 constexpr int kLibraryTopicCell = 48;
 constexpr unsigned kLibraryTopicsTitle = 2117;
+// The library menu's tooltip lies this far right of and below the pointer.
+constexpr int kLibraryTipOffset = 16;
 // The menu resource of the buttons that open listed libraries.
 constexpr unsigned kLibraryMenuResource = 440;
 // The resource's sub-menu that lists the libraries; the others are the
@@ -105,6 +109,30 @@ bool CMainFrame::AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu
   if (resource != kLibraryMenuResource || popup != kLibraryListPopup) return false;
   m_libPane->BuildLibraryMenu(menu);
   return true;
+}
+
+void CMainFrame::PreviewLibrariesOnHover(wxMenu& menu) {
+  const auto hide = [this] {
+    if (m_libraryTip) m_libraryTip->Hide();
+  };
+  const auto onHighlight = [this, hide](wxMenuEvent& event) {
+    std::vector<wxBitmap> icons;
+    if (!CRibbonTooltipCtrl::IsLibraryCommand(event.GetMenuId()) ||
+        !m_libPane->LoadLibraryIconsById(event.GetMenuId(), icons, CRibbonTooltipCtrl::kIconSize) || icons.empty())
+      return hide();
+    if (!m_libraryTip) m_libraryTip = new CRibbonTooltipCtrl(this);
+    m_libraryTip->ShowIcons(std::move(icons), wxGetMousePosition() + wxPoint(kLibraryTipOffset, kLibraryTipOffset));
+  };
+  const auto bindTo = [&](wxMenu& each) {
+    each.Bind(wxEVT_MENU_HIGHLIGHT, onHighlight);
+    each.Bind(wxEVT_MENU_CLOSE, [hide](wxMenuEvent& event) {
+      hide();
+      event.Skip();
+    });
+  };
+  bindTo(menu);
+  for (wxMenuItem* item : menu.GetMenuItems())
+    if (wxMenu* libraries = item->GetSubMenu()) bindTo(*libraries);
 }
 
 CSymbolListCtrl* CMainFrame::LoadLibraryFile(const std::wstring& path) {

@@ -240,6 +240,6 @@ bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
   const RibbonButtonMenu& source = found->second;
   AppendRibbonItems(menu, source.items, *this);
   if (source.resource) AppendResourceMenu(menu, source.resource, source.popup, *this);
-  AppendLibraryMenu(source.resource, source.popup, menu);
+  if (AppendLibraryMenu(source.resource, source.popup, menu)) PreviewLibrariesOnHover(menu);
   return menu.GetMenuItemCount() > 0;
 }

@@ -689,14 +689,12 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateMindMapToGantt(wxUpdateUIEvent& event);
   // --- the outline exports (CEditorViewMindMapExport.cpp) ---
   // The topic outline of every page written to a comma-separated or a text
-  // file or a workbook the user names; the text file and the workbook then
-  // open on the desktop. The word-processor export stays disabled until
-  // its writer exists.
+  // file, a workbook or a Word document the user names; all but the
+  // comma-separated file then open on the desktop.
   void BindMindMapExportCommands();
   void OnMindMapExport(wxCommandEvent& event);
-  void OnUpdateMindMapWordExport(wxUpdateUIEvent& event);
   // The file the user chose for an export of that extension (".csv",
-  // ".txt", ".xlsx"); empty when cancelled.
+  // ".txt", ".xlsx", ".docx"); empty when cancelled.
   std::wstring AskExportFile(const std::wstring& extension);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo

@@ -1,10 +1,10 @@
 // The outline exports of the drawing view: every page's topic outline
 // written to a comma-separated or a text file the user names, in UTF-8
-// after its byte-order mark, or to a workbook whose rows continue the row
-// of a topic's parent. The file is replaced in one step, so a failed
-// export leaves what was there and says so; the text file and the
-// workbook then open on the desktop. The word-processor export waits for
-// its writer and stays disabled.
+// after its byte-order mark, to a workbook whose rows continue the row of
+// a topic's parent, or to a Word document of numbered headings by level.
+// The file is replaced in one step, so a failed export leaves what was
+// there and says so; every file but the comma-separated one then opens on
+// the desktop.
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -21,6 +21,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/export/ExcelWorkbookExport.h"
+#include "app/view/export/WordDocumentExport.h"
 #include "model/document/DGDocument.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/layout/mmOutline.h"
@@ -34,7 +35,10 @@ namespace {
 
 // Writes the outline as the export of that id asks; false with the reason
 // when the file could not be replaced.
-bool WriteOutline(int id, const std::vector<mmOutlinePage>& outline, const std::wstring& path, std::string& reason) {
+bool WriteOutline(int id, DGDocument& document, const std::vector<mmOutlinePage>& outline, const std::wstring& path,
+                  std::string& reason) {
+  if (id == CommandIds::kMindMapExportWord)
+    return WordDocumentExport::ExportOutline(document, mmOutlineParagraphs(outline), path, reason);
   if (id == CommandIds::kMindMapExportSheet)
     return ExcelWorkbookExport::ExportRows(mmOutlineSheetRows(outline), path, reason);
   const std::wstring text = id == CommandIds::kMindMapExportCsv ? mmOutlineCsv(outline) : mmOutlineLines(outline);
@@ -45,6 +49,7 @@ bool WriteOutline(int id, const std::vector<mmOutlinePage>& outline, const std::
 }
 
 const wchar_t* ExtensionOf(int id) {
+  if (id == CommandIds::kMindMapExportWord) return L".docx";
   if (id == CommandIds::kMindMapExportSheet) return L".xlsx";
   return id == CommandIds::kMindMapExportCsv ? L".csv" : L".txt";
 }
@@ -52,9 +57,7 @@ const wchar_t* ExtensionOf(int id) {
 }  // namespace
 
 void CEditorView::BindMindMapExportCommands() {
-  Bind(wxEVT_MENU, &CEditorView::OnMindMapExport, this, CommandIds::kMindMapExportSheet,
-       CommandIds::kMindMapExportText);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateMindMapWordExport, this, CommandIds::kMindMapExportWord);
+  Bind(wxEVT_MENU, &CEditorView::OnMindMapExport, this, CommandIds::kMindMapExportWord, CommandIds::kMindMapExportText);
 }
 
 // The dialog proposes the export folder and the document's title with the
@@ -73,16 +76,15 @@ void CEditorView::OnMindMapExport(wxCommandEvent& event) {
   ShowHelpTopic("exportdata.htm");
   if (!m_pEditorDoc) return;
   const int id = event.GetId();
-  const std::vector<mmOutlinePage> outline = mmDocumentOutline(*m_pEditorDoc, false);
+  // The word-processor document numbers its headings.
+  const std::vector<mmOutlinePage> outline = mmDocumentOutline(*m_pEditorDoc, id == CommandIds::kMindMapExportWord);
   const std::wstring path = AskExportFile(ExtensionOf(id));
   if (path.empty()) return;
   std::string reason;
-  if (!WriteOutline(id, outline, path, reason)) {
+  if (!WriteOutline(id, *m_pEditorDoc, outline, path, reason)) {
     wxMessageBox(FormatResString(ResourceIds::kSaveFailedBecause, {path, Platform::Utf8ToWide(reason)}),
                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
     return;
   }
   if (id != CommandIds::kMindMapExportCsv) OpenOnDesktop(Platform::WideToUtf8(path));
 }
-
-void CEditorView::OnUpdateMindMapWordExport(wxUpdateUIEvent& event) { event.Enable(false); }

@@ -133,6 +133,17 @@ bool WordExport::CopyTemplateParts() const {
 
 bool WordExport::Export(std::wstring strName) {
   if (!InitExporting(std::move(strName))) return false;
+  return WriteMainDocument([this](XmlNode* body) {
+    bool first = true;
+    for (DGPage* page : ExportedPages()) {
+      if (!first) AppendPageBreak(body);
+      first = false;
+      ExportPage(page, body);
+    }
+  });
+}
+
+bool WordExport::WriteMainDocument(const std::function<void(XmlNode* body)>& fill) {
   XmlDocument relationships;
   XmlNode* relationshipsRoot = OfficeXml::StartPart(relationships, "Relationships");
   Set(relationshipsRoot, "xmlns", OpenXml::kPackageRelationshipsNs);
@@ -143,12 +154,7 @@ bool WordExport::Export(std::wstring strName) {
 
   XmlDocument document;
   XmlNode* body = Append(StartWordDocument(document), "w:body");
-  bool first = true;
-  for (DGPage* page : ExportedPages()) {
-    if (!first) AppendPageBreak(body);
-    first = false;
-    ExportPage(page, body);
-  }
+  fill(body);
   AppendSectionProperties(body);
   m_pSlideRels = nullptr;
   m_pBody = nullptr;

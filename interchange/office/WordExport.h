@@ -11,7 +11,9 @@
 // which run over the whole document. Each appends its elements as the last
 // children of the parent it is given and writes nothing when the parent is
 // null or lies in no XML document.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "interchange/office/DrawingMLWriter.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
@@ -26,6 +28,7 @@ class DGShape;
 class DGTable;
 class DGText;
 class DGTextCell;
+struct mmOutlineParagraph;
 class TextFormat;
 
 class WordExport : public DrawingMLWriter {
@@ -47,6 +50,11 @@ class WordExport : public DrawingMLWriter {
   // Writes the whole package into a fresh folder named after strName; false
   // when any folder or part of it could not be written.
   bool Export(std::wstring strName);
+  // Writes a mind map's outline as the package, one paragraph per text in
+  // its built-in style (the title, or a heading of levels 1 to 8, which
+  // the package's styles define), a text that starts an exported page
+  // breaking the page before it. False as for Export.
+  bool ExportOutline(std::wstring strName, const std::vector<mmOutlineParagraph>& paragraphs);
   // Deletes the package folder of the latest export.
   void RemoveTempFiles();
 
@@ -62,6 +70,13 @@ class WordExport : public DrawingMLWriter {
   std::wstring m_strWordDir;
 
  protected:
+  // Saves the main document, its body filled by fill and closed by the
+  // section's page, with its relationships; false when either part could
+  // not be saved.
+  bool WriteMainDocument(const std::function<void(XmlNode* body)>& fill);
+  // Adds the title and heading styles of the outline to the package's
+  // styles; false when the part could not be read or saved.
+  [[nodiscard]] bool AddOutlineStyles() const;
   // The fixed package parts; each false when its part could not be saved.
   [[nodiscard]] bool FileContentType();
   [[nodiscard]] bool FileCore();

@@ -245,12 +245,9 @@ void DGGantt::AddImportedComment(DGGanttTask& task, const std::wstring& text, bo
   DGGanttText* comment = back ? task.BackComment.get() : task.FrontComment.get();
   if (!comment) return;
   comment->SetPlainText(text);
-  if (!comment->IsTextMode(DGTextCell::kExtendWidth)) return;
-  Gdiplus::RectF rect = comment->GetRect();
-  const auto width = static_cast<float>(comment->GetRichEditRect(true).Width());
-  if (comment->IsTextMode(DGTextCell::kExtendFromRight)) rect.X += rect.Width - width;
-  rect.Width = width;
-  comment->SetRect(rect);
+  // The comment fits its imported text: the one after the bar grows to the
+  // right, the one before it to the left, up to the bar.
+  comment->UpdateTextSize();
 }
 
 void DGGantt::FinishImportedTask(size_t index, const ImportedTable& table) {

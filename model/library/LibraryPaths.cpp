@@ -23,9 +23,13 @@ std::wstring ThumbnailArchivePath(const std::string& reference) {
   return GetApplicationCategory() + native;
 }
 
-std::wstring NameTablePath(const std::wstring& libraryPath) {
+std::wstring NameTableFileName(const std::wstring& libraryPath) {
   std::wstring file = GetFileTitleFromFileName(libraryPath, 1);
   if (file.size() >= 3) file.replace(file.size() - 3, 3, L"xml");
+  return file;
+}
+
+std::wstring NameTablePath(const std::wstring& libraryPath) {
   return Platform::WideFromPath(Platform::PathFromWide(GetApplicationCategory()) / "LibNames_cn" /
-                                Platform::PathFromWide(file));
+                                Platform::PathFromWide(NameTableFileName(libraryPath)));
 }

@@ -18,6 +18,7 @@
 
 #include "app/frame/report/ReportColorSchemes.h"
 #include "app/frame/report/ReportGridLayout.h"
+#include "app/frame/report/ReportGridPainting.h"
 #include "app/frame/report/ReportHtml.h"
 #include "app/frame/report/ReportText.h"
 #include "app/shell/ArtIcon.h"
@@ -88,6 +89,10 @@ CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document,
   CreateToolBar();
   m_grid = new wxGrid(this, wxID_ANY);
   m_grid->CreateGrid(0, static_cast<int>(m_table.headings.size()));
+  m_headings = new ReportHeadingsProvider(*m_grid);
+  m_grid->GetTable()->SetAttrProvider(m_headings);
+  m_grid->SetDefaultRenderer(
+      new ReportCellRenderer([this](int gridRow, bool selected) { return PartOfRow(gridRow, selected); }));
   m_grid->EnableEditing(false);
   m_grid->EnableDragColMove(true);
   m_grid->SetRowLabelSize(kRowHeaderWidth);
@@ -203,8 +208,18 @@ void CReportGridFrame::FillGrid() {
   ApplyColorScheme();
 }
 
+ReportPartColors CReportGridFrame::PartOfRow(int gridRow, bool selected) const {
+  const bool caption = gridRow >= 0 && gridRow < static_cast<int>(m_gridRows.size()) &&
+                       m_gridRows[static_cast<size_t>(gridRow)].IsGroupCaption();
+  if (selected) return caption ? m_schemeColors.selectedGroupRows : m_schemeColors.selectedRows;
+  if (caption) return m_schemeColors.groupRows;
+  return IsEvenRow(gridRow) ? m_schemeColors.evenRows : m_schemeColors.oddRows;
+}
+
 void CReportGridFrame::ApplyColorScheme() {
-  const ReportColorScheme scheme = ReportColorSchemeAt(m_scheme).value_or(ReportColorScheme{});
+  m_schemeColors = ReportColorSchemeAt(m_scheme).value_or(ReportColorScheme{});
+  const ReportColorScheme& scheme = m_schemeColors;
+  m_headings->SetScheme(scheme);
   m_grid->SetDefaultCellBackgroundColour(ColorOr(scheme.cells.background, m_gridColors.cellBackground));
   m_grid->SetDefaultCellTextColour(ColorOr(scheme.cells.text, m_gridColors.cellText));
   m_grid->SetLabelBackgroundColour(ColorOr(scheme.headings.background, m_gridColors.headingBackground));

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/frame/report/ReportColorSchemes.h"
 #include "app/frame/report/ReportGrouping.h"
 #include "app/frame/report/ReportTable.h"
 
@@ -24,6 +25,7 @@ class DGDocument;
 class wxChoice;
 class wxGrid;
 class wxGridEvent;
+class ReportHeadingsProvider;
 
 namespace Platform {
 class Clipboard;
@@ -94,6 +96,9 @@ class CReportGridFrame : public wxPanel {
   ReportTable TableShown(int firstGridRow, int lastGridRow) const;
   void FillGrid();
   void ApplyColorScheme();
+  // The scheme's part a grid row is painted in: its group caption's or
+  // its even or odd row's, selected or not.
+  ReportPartColors PartOfRow(int gridRow, bool selected) const;
   void OnPrintPreview(wxCommandEvent& event);
   void OnGroup(wxCommandEvent& event);
   void OnExportText(wxCommandEvent& event);
@@ -128,5 +133,8 @@ class CReportGridFrame : public wxPanel {
   wxPoint m_headingsPress;
   std::optional<int> m_pressedHeading;
   int m_scheme = 0;
+  ReportColorScheme m_schemeColors;
+  // Owned by the grid's table.
+  ReportHeadingsProvider* m_headings = nullptr;
   bool m_previewing = false;
 };

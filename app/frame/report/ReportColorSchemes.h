@@ -2,7 +2,7 @@
 // The report grid's colour schemes: three fixed sets and the desktop's own
 // colours. A part a scheme leaves unset keeps the grid's default colour.
 // Rows are counted from 1 as the user sees them, so the even rows are the
-// second, the fourth and so on.
+// second, the fourth and so on. The grid's lines keep their own colours.
 #include <optional>
 
 struct ReportRgb {
@@ -15,6 +15,14 @@ struct ReportRgb {
 struct ReportPartColors {
   std::optional<ReportRgb> background;
   std::optional<ReportRgb> text;
+  // With a gradient colour the part shades from it into the background
+  // along the angle in degrees: 0 from left to right, 90 from top to
+  // bottom, 45 from the top left corner to the bottom right one.
+  std::optional<ReportRgb> gradient;
+  int gradientAngle = 90;
+  // A line around the part.
+  std::optional<ReportRgb> border;
+  bool operator==(const ReportPartColors&) const = default;
 };
 
 struct ReportColorScheme {
@@ -22,8 +30,13 @@ struct ReportColorScheme {
   ReportPartColors evenRows;
   ReportPartColors oddRows;
   ReportPartColors groupRows;
+  ReportPartColors selectedGroupRows;
   ReportPartColors selectedRows;
+  // The column headings, and those of selected columns.
   ReportPartColors headings;
+  ReportPartColors selectedHeadings;
+  // The row headings at the left.
+  ReportPartColors rowHeadings;
 };
 
 // The schemes the user picks from, in the order of the picker's entries.

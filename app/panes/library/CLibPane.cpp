@@ -7,9 +7,13 @@
 #include <wx/utils.h>
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
+#include "app/download/CURLDownloadDlg.h"
 #include "app/panes/library/CLibraryTabStrip.h"
 #include "app/panes/library/CSymbolListCtrl.h"
+#include "app/panes/library/LibraryDownload.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
@@ -17,6 +21,7 @@
 #include "app/view/events/HelpTopicEvent.h"
 #include "base/FileHelpers.h"
 #include "model/document/support/ProductStrings.h"
+#include "model/document/support/TempFileManager.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
 #include "platform/core/AsciiCase.h"
@@ -56,7 +61,7 @@ CLibPane::CLibPane(wxWindow* parent)
   SetSizer(column);
 }
 
-CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::wstring& /*url*/,
+CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::wstring& url,
                                            const std::wstring& name) {
   const std::wstring resolved = ResolveLibraryPath(path);
   for (int tab = 0; tab < GetTabCount(); ++tab) {
@@ -68,9 +73,8 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
       return list;
     }
   }
-  // Fetching a missing library from the web has no place in the program
-  // yet; the caller hears that nothing opened.
-  if (!IsFileExist(resolved)) return nullptr;
+  if (!IsFileExist(resolved) && (url.empty() || name.empty() || !FetchMissingLibrary(resolved, url, name)))
+    return nullptr;
   wxBusyCursor busy;
   std::string error;
   std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(name), error);
@@ -81,6 +85,47 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
     return nullptr;
   }
   return AddLibraryTab(std::move(library));
+}
+
+bool CLibPane::FetchMissingLibrary(const std::wstring& resolved, const std::wstring& url, const std::wstring& name) {
+  std::error_code ignored;
+  const std::optional<std::string> address = LibraryDownloadAddress(url);
+  std::filesystem::create_directories(Platform::PathFromWide(resolved).parent_path(), ignored);
+  if (!address || !DownloadLibraryFile(*address, resolved, name)) {
+    std::filesystem::remove(Platform::PathFromWide(resolved), ignored);
+    ShowMessage(LibraryDownloadFailedText(), wxOK | wxICON_WARNING);
+    return false;
+  }
+  // The dialog has told why nothing came.
+  if (!IsFileExist(resolved)) return false;
+  // The icon archive is named after the library, which must not lead it
+  // out of its folder.
+  if (name.find_first_of(L"/\\") != std::wstring::npos || name == L"..") return false;
+  const std::filesystem::path icons =
+      Platform::PathFromWide(ThumbnailArchivePath(Platform::WideToUtf8(GetDGLRefPath(name))));
+  std::filesystem::create_directories(icons.parent_path(), ignored);
+  if (DownloadLibraryFile(IconArchiveAddress(*address), Platform::WideFromPath(icons), name) &&
+      std::filesystem::exists(icons))
+    return true;
+  std::filesystem::remove(icons, ignored);
+  return false;
+}
+
+bool CLibPane::DownloadLibraryFile(const std::string& address, const std::wstring& localPath,
+                                   const std::wstring& /*name*/) {
+  // The temporary file only reserves a name: the download puts its file
+  // there only when it is complete.
+  const std::filesystem::path packed = Platform::PathFromWide(TempFileManager::GetTmpFileName(L"~lib"));
+  std::error_code ignored;
+  std::filesystem::remove(packed, ignored);
+  {
+    CURLDownloadDlg dialog(address, Platform::WideFromPath(packed));
+    dialog.ShowModal();
+  }
+  if (!std::filesystem::exists(packed)) return true;
+  const bool stored = UnpackDownloadedFile(Platform::WideFromPath(packed), localPath);
+  std::filesystem::remove(packed, ignored);
+  return stored;
 }
 
 CSymbolListCtrl* CLibPane::AddLibraryTab(std::unique_ptr<SymbolLibrary> library) {

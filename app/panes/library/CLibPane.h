@@ -24,6 +24,7 @@ class CEditorView;
 class CLibraryTabStrip;
 class CSymbolListCtrl;
 class DGPage;
+class wxBitmap;
 class wxButton;
 class wxComboBox;
 class wxMenu;
@@ -46,12 +47,27 @@ class CLibPane : public wxPanel {
 
   // Opens the library file as a tab, or finds the tab that already shows
   // it, and makes that tab active. A path beginning with a backslash lies
-  // under the program folder. A missing file opens nothing: `url` and
-  // `name` say where it would be fetched from, which the program does not
-  // do yet. A file that cannot be read is reported with its reason. Null
-  // when nothing was opened.
+  // under the program folder. A missing file is fetched from `url` (see
+  // LibraryDownload.h) with its icon archive, named after the library's
+  // `name`, when both are given; a fetch that fails is told. A file that
+  // cannot be read is reported with its reason. Null when nothing was
+  // opened.
   CSymbolListCtrl* LoadLibraryFile(const std::wstring& path, const std::wstring& url = {},
                                    const std::wstring& name = {});
+  // Downloads the address under the download dialog into a temporary file
+  // and stores it unpacked at the local path. True when it was stored, and
+  // also when the download itself failed, which the dialog has told and
+  // which leaves no file at the local path; false when the downloaded file
+  // could not be unpacked or stored. The name is the library's, carried
+  // along.
+  bool DownloadLibraryFile(const std::string& address, const std::wstring& localPath, const std::wstring& name);
+  // Appends the icons of the library file (a leading backslash: under the
+  // program folder) as bitmaps of the size; false when the file cannot be
+  // read or names an icon archive that is missing.
+  static bool LoadLibraryIcons(const std::wstring& path, std::vector<wxBitmap>& icons, int size);
+  // The same for the listed library behind a library menu command; false
+  // for a command the list read at start does not know.
+  bool LoadLibraryIconsById(int commandId, std::vector<wxBitmap>& icons, int size) const;
   // A new tab for the library, made active.
   CSymbolListCtrl* AddLibraryTab(std::unique_ptr<SymbolLibrary> library);
   // Where the symbol lists find the active drawing view (the main frame's);
@@ -138,6 +154,9 @@ class CLibPane : public wxPanel {
   bool GetSymbolData(int index, std::string& xml, std::string& name) const;
 
  private:
+  // Fetches the missing library file and its icon archive; false, the
+  // failure told, when the library cannot be opened from them.
+  bool FetchMissingLibrary(const std::wstring& resolved, const std::wstring& url, const std::wstring& name);
   void AddToolButtons(wxSizer& row);
   // The tab whose library file is the listed library's; -1 for none.
   int TabOfListedLibrary(const LibraryListEntry& entry) const;

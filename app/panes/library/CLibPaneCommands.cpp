@@ -15,10 +15,12 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/shell/SymbolIcon.h"
 #include "app/view/CEditorView.h"
 #include "model/document/support/LocalizeUtil.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/library/FolderLibrary.h"
+#include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Utf.h"
@@ -96,6 +98,20 @@ bool CLibPane::RunToolCommand(int command) {
     default:
       return false;
   }
+}
+
+bool CLibPane::LoadLibraryIcons(const std::wstring& path, std::vector<wxBitmap>& icons, int size) {
+  ImageList read;
+  std::string error;
+  if (!ReadLibraryIcons(ResolveLibraryPath(path), read, error)) return false;
+  for (const auto& icon : read)
+    if (icon) icons.push_back(SymbolIconBitmap(*icon, size));
+  return true;
+}
+
+bool CLibPane::LoadLibraryIconsById(int commandId, std::vector<wxBitmap>& icons, int size) const {
+  const auto found = m_catalogue.find(commandId);
+  return found != m_catalogue.end() && LoadLibraryIcons(Platform::Utf8ToWide(found->second.path), icons, size);
 }
 
 void CLibPane::BuildLibraryMenu(wxMenu& menu) const {

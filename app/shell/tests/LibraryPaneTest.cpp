@@ -12,6 +12,7 @@
 #include <wx/aui/aui.h>
 #include <wx/button.h>
 #include <wx/dirdlg.h>
+#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -924,6 +925,65 @@ TEST_F(LibraryPaneTest, TheTemplateAndOpenLibraryButtonsMenusOpenListedLibraries
   // The template button itself opens the backstage view's templates.
   RunCommand(CommandIds::kInsertTemplate);
   EXPECT_TRUE(CMainFrame::Get()->IsBackStageShown());
+}
+
+// What a library menu shows while it is open: the library entry under the
+// pointer is highlighted (as the toolkit tells the menu), and the tooltip
+// beside it is looked at before the menu closes with Escape.
+class HighlightedLibraryEntry : public wxEventFilter {
+ public:
+  HighlightedLibraryEntry() { wxEvtHandler::AddFilter(this); }
+  ~HighlightedLibraryEntry() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
+    wxMenu& menu = *static_cast<wxMenuEvent&>(event).GetMenu();
+    wxMenu* libraries = nullptr;
+    menu.FindItem(CommandIds::kLibraryMenuFirst, &libraries);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    if (!libraries) return Event_Skip;
+    const auto highlight = [libraries](int id) {
+      wxMenuEvent highlighted(wxEVT_MENU_HIGHLIGHT, id, libraries);
+      libraries->ProcessEvent(highlighted);
+      const CRibbonTooltipCtrl* tip = CMainFrame::Get()->GetLibraryTip();
+      return tip && tip->IsShown() ? tip->GetSize() : wxSize();
+    };
+    shownForLibrary = highlight(CommandIds::kLibraryMenuFirst);
+    shownForNothing = highlight(wxID_SEPARATOR);
+    highlight(CommandIds::kLibraryMenuFirst);
+    return Event_Skip;
+  }
+  // The tooltip's size while each was highlighted; empty when not shown.
+  wxSize shownForLibrary;
+  wxSize shownForNothing;
+};
+
+TEST_F(LibraryPaneTest, ALibraryMenuEntryUnderThePointerShowsItsLibrarysIcons) {
+  WriteLibrary("Basic", {"Box", "Ellipse", "Wide"});
+  WriteLibraryList({"Basic"});
+  OpenDrawing();
+  std::vector<wxBitmap> icons;
+  ASSERT_TRUE(Pane().LoadLibraryIconsById(CommandIds::kLibraryMenuFirst, icons, CRibbonTooltipCtrl::kIconSize));
+  ASSERT_EQ(icons.size(), 3u);
+  EXPECT_EQ(icons[0].GetSize(), wxSize(CRibbonTooltipCtrl::kIconSize, CRibbonTooltipCtrl::kIconSize));
+  EXPECT_FALSE(Pane().LoadLibraryIconsById(CommandIds::kLibraryMenuFirst + 1, icons, CRibbonTooltipCtrl::kIconSize))
+      << "no library is listed behind it";
+  EXPECT_FALSE(CLibPane::LoadLibraryIcons(L"\\library\\Gone.dgt", icons, CRibbonTooltipCtrl::kIconSize));
+
+  HighlightedLibraryEntry menu;
+  wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), CommandIds::kRibbonOpenLibrary);
+  ASSERT_NE(bar, nullptr);
+  wxRibbonButtonBarEvent dropDown(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, CommandIds::kRibbonOpenLibrary, bar);
+  dropDown.SetEventObject(bar);
+  bar->ProcessWindowEvent(dropDown);
+  QuilloGuiTest::PumpEvents();
+  // Three icons lie in two rows of two.
+  const CRibbonTooltipCtrl* tip = CMainFrame::Get()->GetLibraryTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(menu.shownForLibrary.GetWidth(), tip->GetSize().GetWidth());
+  EXPECT_GT(menu.shownForLibrary.GetWidth(), 2 * CRibbonTooltipCtrl::kIconPitch);
+  EXPECT_LT(menu.shownForLibrary.GetWidth(), 3 * CRibbonTooltipCtrl::kIconPitch);
+  EXPECT_EQ(menu.shownForNothing, wxSize()) << "an entry without a library hides the tooltip";
+  EXPECT_FALSE(tip->IsShown()) << "the closed menu takes the tooltip along";
 }
 
 }  // namespace

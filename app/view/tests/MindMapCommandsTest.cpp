@@ -27,6 +27,7 @@
 #include "app/view/events/LibrarySymbolQuery.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "archive/tests/ZipTestSupport.h"
 #include "interchange/testing/PackageCheck.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
@@ -659,7 +660,32 @@ TEST_F(MindMapCommandsTest, TheTextExportOpensOnTheDesktop) {
   Run(CommandIds::kMindMapExportText);
   EXPECT_EQ(opener.NextCall(), std::vector<std::string>{path});
   EXPECT_EQ(Platform::ReadFileContent(path), std::optional<std::string>("\xEF\xBB\xBFMain Idea\r\nMain Topic\r\n"));
-  EXPECT_FALSE(State(CommandIds::kMindMapExportWord).GetEnabled());
+}
+
+// The map's idea is the document's title and each topic a heading of its
+// level, numbered; the document then opens on the desktop.
+TEST_F(MindMapCommandsTest, TheWordExportWritesTheOutlineAsHeadingsAndOpensOnTheDesktop) {
+  const wxUpdateUIEvent state = State(CommandIds::kMindMapExportWord);
+  EXPECT_TRUE(!state.GetSetEnabled() || state.GetEnabled());
+  StartMap();
+  const TestFolder folder;
+  const StubOpener opener;
+  const std::filesystem::path docx = folder.Path() / "map.docx";
+  answers.path = docx.string();
+  Run(CommandIds::kMindMapExportWord);
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_EQ(opener.NextCall(), std::vector<std::string>{docx.string()});
+  EXPECT_EQ(PackageProblems(docx), "");
+  std::string body;
+  for (const auto& [name, content] : ReadZipEntries(docx.wstring()))
+    if (name == L"word/document.xml") body = content;
+  const size_t title = body.find("<w:pStyle w:val=\"Title\"/>");
+  const size_t idea = body.find(">Main Idea</w:t>");
+  const size_t heading = body.find("<w:pStyle w:val=\"Heading1\"/>");
+  const size_t topic = body.find("Main Topic</w:t>");
+  ASSERT_NE(title, std::string::npos) << body;
+  ASSERT_NE(heading, std::string::npos) << body;
+  EXPECT_TRUE(title < idea && idea < heading && heading < topic) << body;
 }
 
 // A topic's text continues the row of its parent in the next column; the

@@ -13,6 +13,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/library/LibraryList.h"
 #include "model/library/LibraryPaths.h"
 #include "platform/core/Paths.h"
 
@@ -148,24 +149,47 @@ void ForEachShapeText(DGItem& item, Take take) {
 }
 
 // A table file of the generators: a root element with "Version" "7.9"
-// and one "String" element per entry with the attributes in order.
+// and one element per entry with the attributes in order.
 using TableEntry = std::vector<std::pair<const char*, std::string>>;
-bool WriteStringTable(const std::wstring& path, const std::vector<TableEntry>& entries) {
+bool WriteTable(const std::wstring& path, const char* rootName, const char* entryName,
+                const std::vector<TableEntry>& entries) {
   rapidxml::xml_document<> document;
   XmlParser::SaveDeclaration(&document, false);
-  rapidxml::xml_node<>* root = document.allocate_node(rapidxml::node_element, "ShapeStrings");
+  rapidxml::xml_node<>* root = document.allocate_node(rapidxml::node_element, rootName);
   document.append_node(root);
   SectionXml::AddAttribute(root, "Version", "7.9");
   for (const TableEntry& entry : entries) {
-    rapidxml::xml_node<>* element = SectionXml::AppendElement(root, "String");
+    rapidxml::xml_node<>* element = SectionXml::AppendElement(root, entryName);
     for (const auto& [name, value] : entry) SectionXml::AddAttribute(element, name, value);
   }
   return XmlParser::SaveToFile(path, &document, false);
 }
 
+bool WriteStringTable(const std::wstring& path, const std::vector<TableEntry>& entries) {
+  return WriteTable(path, "ShapeStrings", "String", entries);
+}
+
 // A file under the folder, by its folders and name.
 std::wstring FolderFile(const std::wstring& folder, const char* subfolder, const char* name) {
   return Platform::WideFromPath(Platform::PathFromWide(folder) / subfolder / name);
+}
+
+// The libraries of the list, each name once in list order, with the path
+// of its file; separators are no libraries.
+std::vector<std::pair<std::string, std::string>> ListedLibraries(const std::wstring& folder) {
+  std::vector<std::pair<std::string, std::string>> libraries;
+  std::set<std::string> known;
+  for (const LibraryListGroup& group : LibraryList::Read(FolderFile(folder, "library", "library_pluvo.xml")))
+    for (const LibraryListEntry& entry : group.entries)
+      if (!entry.IsSeparator() && !entry.name.empty() && known.insert(entry.name).second)
+        libraries.emplace_back(entry.name, entry.path);
+  return libraries;
+}
+
+// True when the file is there and parses.
+bool IsReadableTable(const std::wstring& path) {
+  rapidxml::xml_document<> document;
+  return XmlParser::LoadFile(path, &document, 0) && document.first_node();
 }
 
 std::wstring LocalName(const std::map<std::string, std::string>& map, const std::string& name) {
@@ -281,4 +305,37 @@ bool LocalizeUtil::LocalizeShapeString(const std::wstring& folder) {
                       entries.push_back({{"NameU", english}, {"Name", translated ? found->second : english}});
                     });
   return WriteStringTable(localPath, entries);
+}
+
+std::vector<std::wstring> LocalizeUtil::GenerateLibNameTable(const std::wstring& folder) {
+  const std::vector<std::pair<std::string, std::string>> libraries = ListedLibraries(folder);
+  if (libraries.empty())
+    return {L"The library list " + FolderFile(folder, "library", "library_pluvo.xml") +
+            L" names no library or cannot be read; no table is written."};
+  std::vector<std::wstring> messages;
+  for (const auto& [name, path] : libraries) {
+    const std::string table = WCSToUTF8(NameTableFileName(UTF8ToWCS(path)));
+    for (const char* language : {"LibNames_cn", "LibNames_jp", "LibNames_fr"})
+      if (path.empty() || !IsReadableTable(FolderFile(folder, language, table.c_str())))
+        messages.push_back(L"The library \"" + UTF8ToWCS(name) + L"\" has no readable name table " + UTF8ToWCS(table) +
+                           L" in " + UTF8ToWCS(language) + L".");
+  }
+  bool written = true;
+  for (const char* tableName : {"LibNames_cn.xml", "LibNames_jp.xml"}) {
+    const std::wstring tablePath = FolderFile(folder, "library", tableName);
+    std::map<std::string, std::string> translations;
+    ReadNamePairs(tablePath, translations);
+    std::vector<TableEntry> entries;
+    for (const auto& library : libraries) {
+      const auto found = translations.find(library.first);
+      entries.push_back(
+          {{"Name", found == translations.end() ? library.first : found->second}, {"NameU", library.first}});
+    }
+    if (!WriteTable(tablePath, "LibNames", "Library", entries)) {
+      messages.push_back(L"The table " + tablePath + L" cannot be written.");
+      written = false;
+    }
+  }
+  if (written) messages.emplace_back(L"Finished!");
+  return messages;
 }

@@ -48,6 +48,16 @@ class LocalizeUtil {
   // text of the English table: its translation so far, else the English
   // text for the translators to replace. False when it cannot be written.
   static bool LocalizeShapeString(const std::wstring& folder);
+  // Writes the library-name tables "library/LibNames_cn.xml" and
+  // "library/LibNames_jp.xml": an entry per library of the library list
+  // "library/library_pluvo.xml", its translation so far, else its English
+  // name for the translators to replace. Each library's symbol table is
+  // looked for in "LibNames_cn", "LibNames_jp" and "LibNames_fr", and every
+  // one missing or unreadable is told. The result is what the author is
+  // told, in order: the problems, then "Finished!" once both tables are
+  // written. An unreadable or empty list writes nothing, so that no
+  // translation is lost.
+  static std::vector<std::wstring> GenerateLibNameTable(const std::wstring& folder);
 
  protected:
   // Loads the shape-string and name tables once, on the first lookup.

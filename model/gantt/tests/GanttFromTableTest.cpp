@@ -130,6 +130,35 @@ TEST_F(GanttFromTable, CommentsAreAddedForNonEmptyTexts) {
   EXPECT_FALSE(Row(1).BackComment);
 }
 
+// An imported comment fits its text: the one after the bar keeps its left
+// edge, the one before it keeps its right edge at the bar.
+TEST_F(GanttFromTable, ImportedCommentsTakeTheWidthOfTheirText) {
+  const std::wstring longText = L"an imported comment much longer than a new one";
+  // Empty texts first, so that the columns, and with them the bar, are as
+  // the import with texts leaves them.
+  DGGantt& chart = Import({DGGantt::kImportBackComment, DGGantt::kImportFrontComment}, {{L"", L""}});
+  chart.AddTaskText(chart.Tasks[0].get(), false);
+  chart.AddTaskText(chart.Tasks[0].get(), true);
+  const Gdiplus::RectF newFront = Row(0).FrontComment->GetRect();
+  const Gdiplus::RectF newBack = Row(0).BackComment->GetRect();
+  Row(0).FrontComment.reset();
+  Row(0).BackComment.reset();
+  chart.FromVectorStr({DGGantt::kImportBackComment, DGGantt::kImportFrontComment}, {L"", L""}, {{longText, longText}},
+                      false);
+  for (const bool back : {false, true}) {
+    SCOPED_TRACE(back ? "after the bar" : "before the bar");
+    DGGanttText& comment = back ? *Row(0).BackComment : *Row(0).FrontComment;
+    const Gdiplus::RectF created = back ? newBack : newFront;
+    const Gdiplus::RectF imported = comment.GetRect();
+    EXPECT_GT(imported.Width, created.Width + 50);
+    EXPECT_FLOAT_EQ(imported.Width, static_cast<float>(comment.GetRichEditRect(false).Width()));
+    if (back)
+      EXPECT_FLOAT_EQ(imported.X, created.X);
+    else
+      EXPECT_FLOAT_EQ(imported.GetRight(), created.GetRight());
+  }
+}
+
 TEST_F(GanttFromTable, RepeatedOrMissingIdsAreReplaced) {
   DGGantt& chart = Import({DGGantt::kIDColumn}, {{L"7"}, {L"7"}, {L"x"}, {L"2147483647"}});
   std::vector<int> ids;

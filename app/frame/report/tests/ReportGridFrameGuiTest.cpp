@@ -10,6 +10,7 @@
 #include <wx/modalhook.h>
 #include <wx/print.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/WindowCapture.h"
 #include "app/view/WxClipboard.h"
 #include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -34,6 +36,9 @@
 namespace {
 
 using Platform::Clipboard;
+
+// How far a pixel of a gradient may lie from the colour at its end.
+constexpr int kGradientSlack = 14;
 
 class ReportGridFrameGuiTest : public ::testing::Test {
  protected:
@@ -265,6 +270,73 @@ TEST_F(ReportGridFrameGuiTest, GroupCaptionsTakeTheSchemesGroupColours) {
   EXPECT_EQ(grid.GetCellBackgroundColour(0, 0), wxColour(222, 230, 240));
   EXPECT_EQ(grid.GetCellTextColour(0, 0), wxColour(72, 105, 148));
   EXPECT_TRUE(grid.GetCellFont(0, 0).GetWeight() >= wxFONTWEIGHT_BOLD);
+}
+
+// Whether the shown colour is the expected one, give or take the steps of
+// a gradient.
+::testing::AssertionResult Near(const wxColour& shown, const wxColour& expected) {
+  const auto apart = [](int a, int b) { return std::abs(a - b); };
+  if (apart(shown.Red(), expected.Red()) <= kGradientSlack &&
+      apart(shown.Green(), expected.Green()) <= kGradientSlack &&
+      apart(shown.Blue(), expected.Blue()) <= kGradientSlack)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << shown.GetAsString(wxC2S_CSS_SYNTAX) << " is not near "
+                                       << expected.GetAsString(wxC2S_CSS_SYNTAX);
+}
+
+wxColour PixelAt(const wxImage& image, wxPoint at) {
+  return {image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)};
+}
+
+// The scheme's sets are painted: headings and group captions shade from
+// their gradient colour into their background inside their border, the
+// row headings along their own angle, and selected rows take their own
+// background and border.
+TEST_F(ReportGridFrameGuiTest, TheSchemesGradientsAndBordersArePaintedInCellsAndHeadings) {
+  wxGrid& grid = *m_frame->GetGrid();
+  PickColorScheme(0);
+  QuilloGuiTest::PumpEvents();
+  const wxImage headings = QuilloGuiTest::CaptureWindow(*grid.GetGridColLabelWindow());
+  ASSERT_TRUE(headings.IsOk());
+  const int middle = grid.GetColSize(1) + grid.GetColSize(1) / 2;  // inside the second heading
+  const int height = grid.GetColLabelSize();
+  EXPECT_EQ(PixelAt(headings, {middle, 0}), wxColour(136, 176, 228)) << "the heading's border";
+  EXPECT_TRUE(Near(PixelAt(headings, {middle, 2}), wxColour(189, 214, 242))) << "the gradient's start at the top";
+  EXPECT_TRUE(Near(PixelAt(headings, {middle, height - 3}), wxColour(154, 194, 237))) << "the background below";
+
+  const wxImage rowHeadings = QuilloGuiTest::CaptureWindow(*grid.GetGridRowLabelWindow());
+  ASSERT_TRUE(rowHeadings.IsOk());
+  const wxRect firstRow = grid.CellToRect(1, 0);
+  EXPECT_EQ(PixelAt(rowHeadings, {grid.GetRowLabelSize() / 2, firstRow.y}), wxColour(136, 176, 228));
+  EXPECT_TRUE(Near(PixelAt(rowHeadings, {grid.GetRowLabelSize() / 2, firstRow.y + 2}), wxColour(227, 234, 244)));
+
+  grid.SelectRow(1);
+  QuilloGuiTest::PumpEvents();
+  const wxRect selected = grid.CellToRect(1, 1);
+  const wxImage cells = QuilloGuiTest::CaptureWindow(*grid.GetGridWindow());
+  ASSERT_TRUE(cells.IsOk());
+  EXPECT_EQ(PixelAt(cells, {selected.x + selected.width / 2, selected.y}), wxColour(192, 192, 192));
+  EXPECT_EQ(PixelAt(cells, {selected.x + selected.width / 2, selected.y + selected.height / 2 - 3}),
+            wxColour(255, 229, 153));
+  grid.ClearSelection();
+
+  // The silver set shades its row headings from left to right.
+  PickColorScheme(1);
+  QuilloGuiTest::PumpEvents();
+  const wxImage silver = QuilloGuiTest::CaptureWindow(*grid.GetGridRowLabelWindow());
+  const int y = firstRow.y + firstRow.height / 2;
+  EXPECT_TRUE(Near(PixelAt(silver, {2, y}), wxColour(244, 245, 248)));
+  EXPECT_TRUE(Near(PixelAt(silver, {grid.GetRowLabelSize() - 3, y}), wxColour(215, 218, 227)));
+
+  RunCommand(CommandIds::kReportGroup);
+  QuilloGuiTest::PumpEvents();
+  // The caption spans the grid; its right end is clear of its text, and
+  // the current cell's frame lies on its edges.
+  const wxRect caption = grid.CellToRect(0, 0);
+  const wxImage grouped = QuilloGuiTest::CaptureWindow(*grid.GetGridWindow());
+  const int x = caption.GetRight() - 8;
+  EXPECT_TRUE(Near(PixelAt(grouped, {x, caption.y + 3}), wxColour(255, 255, 255)));
+  EXPECT_TRUE(Near(PixelAt(grouped, {x, caption.GetBottom() - 4}), wxColour(222, 230, 240)));
 }
 
 TEST_F(ReportGridFrameGuiTest, AClickOnAHeadingSortsByItsColumnAndASecondTheOtherWay) {

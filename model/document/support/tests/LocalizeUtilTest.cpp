@@ -2,9 +2,11 @@
 // and the texts of a shape that are replaced.
 #include "model/document/support/LocalizeUtil.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,60 @@ TEST_F(LocalizeUtilTest, TheGeneratorsWriteTheTablesForTheTranslators) {
             "\t<String NameU=\"Red\" Name=\"Rot\"/>\n"
             "\t<String NameU=\"Grey\" Name=\"Grey\"/>\n"
             "</ShapeStrings>\n");
+}
+
+// The library-name tables list every library of the list once, with its
+// translation so far or its English name; a symbol table missing or
+// unreadable in a language folder is told, and the author learns at the
+// end that both tables are written.
+TEST_F(LocalizeUtilTest, TheLibraryNameTablesListEveryLibraryAndTellWhatIsMissing) {
+  m_program.Write("library/library_pluvo.xml",
+                  "<Libraries><Category name=\"General\">"
+                  "<Library name=\"Basic Shapes\" path=\"\\library\\Basic\\Basic Shapes.dgt\"/>"
+                  "<Library name=\"SEPARATOR\"/>"
+                  "<Library name=\"Arrows\" path=\"\\library\\Arrows.dgt\"/></Category>"
+                  "<Category name=\"Again\"><Library name=\"Arrows\" path=\"\\library\\Arrows.dgt\"/>"
+                  "</Category></Libraries>");
+  m_program.Write("library/LibNames_cn.xml",
+                  "<LibNames Version=\"7.9\"><Library Name=\"Grundformen\" NameU=\"Basic Shapes\"/>"
+                  "<Library Name=\"\" NameU=\"Arrows\"/></LibNames>");
+  for (const char* language : {"LibNames_cn", "LibNames_jp", "LibNames_fr"})
+    m_program.Write(std::string(language) + "/Basic Shapes.xml", "<Names/>");
+  m_program.Write("LibNames_cn/Arrows.xml", "<Names>");  // damaged
+  m_program.Write("LibNames_jp/Arrows.xml", "<Names/>");
+
+  EXPECT_EQ(GenerateLibNameTable(m_program.Path().wstring()),
+            (std::vector<std::wstring>{L"The library \"Arrows\" has no readable name table Arrows.xml in LibNames_cn.",
+                                       L"The library \"Arrows\" has no readable name table Arrows.xml in LibNames_fr.",
+                                       L"Finished!"}));
+  EXPECT_EQ(TestFolder::Read(m_program.Path() / "library" / "LibNames_cn.xml"),
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n"
+            "<LibNames Version=\"7.9\">\n"
+            "\t<Library Name=\"Grundformen\" NameU=\"Basic Shapes\"/>\n"
+            "\t<Library Name=\"Arrows\" NameU=\"Arrows\"/>\n"
+            "</LibNames>\n");
+  EXPECT_EQ(TestFolder::Read(m_program.Path() / "library" / "LibNames_jp.xml"),
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n"
+            "<LibNames Version=\"7.9\">\n"
+            "\t<Library Name=\"Basic Shapes\" NameU=\"Basic Shapes\"/>\n"
+            "\t<Library Name=\"Arrows\" NameU=\"Arrows\"/>\n"
+            "</LibNames>\n");
+}
+
+// Without a readable list nothing is written: the translations so far stay.
+TEST_F(LocalizeUtilTest, WithoutALibraryListTheNameTablesStay) {
+  const std::string kept =
+      "<LibNames Version=\"7.9\"><Library Name=\"Grundformen\" NameU=\"Basic Shapes\"/></LibNames>";
+  m_program.Write("library/LibNames_cn.xml", kept);
+  for (const std::string& list : {std::string(), std::string("<Libraries>")}) {
+    SCOPED_TRACE(list.empty() ? "no list" : "damaged list");
+    if (!list.empty()) m_program.Write("library/library_pluvo.xml", list);
+    const std::vector<std::wstring> told = GenerateLibNameTable(m_program.Path().wstring());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(L"no table is written"), std::wstring::npos);
+    EXPECT_EQ(TestFolder::Read(m_program.Path() / "library" / "LibNames_cn.xml"), kept);
+    EXPECT_FALSE(std::filesystem::exists(m_program.Path() / "library" / "LibNames_jp.xml"));
+  }
 }
 
 }  // namespace
