@@ -253,7 +253,7 @@ void CEditorView::OnEditPack() {
   DGTool* tool = m_toolSet.GetActiveTool();
   if (!selection || !page || !tool) return;
   const RectF before = selection->GetOutline2(DGItem::kOutlinePainted);
-  const DGGroup* group = ArrangeEdit::Group(*page, *selection, *tool);
+  DGGroup* group = ArrangeEdit::Group(*page, *selection, *tool);
   if (!group) return;
   RectF changed;
   RectF::Union(changed, before, group->GetOutline2(DGItem::kOutlinePainted));
