@@ -1,7 +1,9 @@
 // Removing 1,000 shapes, with the 500 connectors glued to them, from a page
-// of 10,000 as one undo step; then undoing and redoing that step. The three
-// are measured in the same run on the same page, so undo and redo can be
-// read against the removal itself.
+// of 10,000 and of 100,000 as one undo step; then undoing and redoing that
+// step. The three are measured in the same run on the same pages, so undo
+// and redo can be read against the removal itself, and the larger page
+// shows whether the cost follows the shapes removed or the page's size.
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr int kShapes = 10000;
 constexpr int kRemoved = 1000;
 constexpr int kConnectors = 500;
 // Connection parts: a line's begin and end, and a shape as a whole.
@@ -37,18 +38,19 @@ class ToolView : public HeadlessView {
 
 class RemovalScene {
  public:
-  RemovalScene() {
+  explicit RemovalScene(int shapeCount) {
     page = document.AppendPage(L"Page-1");
     view.host.client = {0, 0, 800, 600};
     view.AttachDocument(&document);
     DGLayer* layer = page->GetActiveLayer();
-    bench_shapes::AddShapes(*page, *layer, kShapes);
+    bench_shapes::AddShapes(*page, *layer, shapeCount);
     std::vector<DGItem*> shapes;
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
       shapes.push_back(child->ObjToItem());
     // Every tenth shape goes; each pair of them is joined by a connector
     // that hangs on the first as its sub-shape, as a flowchart's do.
-    for (int i = 0; i < kRemoved; ++i) removed.push_back(shapes[static_cast<size_t>(i) * (kShapes / kRemoved)]);
+    for (int i = 0; i < kRemoved; ++i)
+      removed.push_back(shapes[static_cast<size_t>(i) * static_cast<size_t>(shapeCount / kRemoved)]);
     for (int i = 0; i < kConnectors; ++i) Join(*removed[2 * i], *removed[2 * i + 1]);
     layer->PlaceAllShapes();
   }
@@ -81,13 +83,17 @@ class RemovalScene {
   std::vector<DGItem*> removed;
 };
 
-RemovalScene& Scene() {
-  static RemovalScene scene;
-  return scene;
+// One scene per page size, built once for all three measurements.
+RemovalScene& Scene(const benchmark::State& state) {
+  static std::map<int, std::unique_ptr<RemovalScene>> scenes;
+  const int shapes = static_cast<int>(state.range(0));
+  std::unique_ptr<RemovalScene>& scene = scenes[shapes];
+  if (!scene) scene = std::make_unique<RemovalScene>(shapes);
+  return *scene;
 }
 
 void BM_RemoveShapes(benchmark::State& state) {
-  RemovalScene& scene = Scene();
+  RemovalScene& scene = Scene(state);
   const int before = scene.ItemCount();
   int removed = 0;
   for (auto _ : state) {
@@ -100,10 +106,10 @@ void BM_RemoveShapes(benchmark::State& state) {
   // The shapes with the connectors that hang on them.
   state.counters["items"] = removed;
 }
-BENCHMARK(BM_RemoveShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveShapes)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_UndoRemoval(benchmark::State& state) {
-  RemovalScene& scene = Scene();
+  RemovalScene& scene = Scene(state);
   for (auto _ : state) {
     state.PauseTiming();
     scene.Remove();
@@ -111,10 +117,10 @@ void BM_UndoRemoval(benchmark::State& state) {
     scene.Manager().Undo(1);
   }
 }
-BENCHMARK(BM_UndoRemoval)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRemoval)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_RedoRemoval(benchmark::State& state) {
-  RemovalScene& scene = Scene();
+  RemovalScene& scene = Scene(state);
   scene.Remove();
   scene.Manager().Undo(1);
   for (auto _ : state) {
@@ -124,6 +130,6 @@ void BM_RedoRemoval(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RedoRemoval)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoRemoval)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the sanitizer configuration, runs every test, checks that every
-# C++ file is laid out as .clang-format says, that every text id the code
-# names is in the English table, and that no code outside the platform layer
-# converts paths through the standard library's wide strings.
+# C++ file is laid out as .clang-format says, that includes point only down
+# the layers, that every text id the code names is in the English table,
+# and that no code outside the platform layer converts paths through the
+# standard library's wide strings.
 #   scripts/test.sh [--clang]
 # --clang also builds the program and its libraries with Clang in
 # build-clang/, so that code only GCC accepts shows up; it runs at low
@@ -19,6 +20,7 @@ done
 "$root/scripts/setup.sh" test
 (cd "$root/build-test" && ctest --output-on-failure --parallel "$(nproc)")
 "$root/scripts/check-format.sh"
+"$root/scripts/check-layers.sh"
 "$root/scripts/check-text-ids.sh"
 "$root/scripts/check-path-conversions.sh" "$root/build-test"
 if ((clang)); then

@@ -42,12 +42,8 @@ Gdiplus::Status OutlineText(Gdiplus::GraphicsPath& path, const std::wstring& tex
 DGTextPath* AddTextPathShape(DGPage& page, Gdiplus::GraphicsPath& path, Gdiplus::PointF pin,
                              const std::wstring& stepName) {
   if (path.GetPointCount() == 0) return nullptr;
-  DGObject* created = page.CreateObject("TextPath", true);
-  auto* shape = dynamic_cast<DGTextPath*>(created);
-  if (!shape) {
-    delete created;
-    return nullptr;
-  }
+  DGTextPath* shape = page.Create<DGTextPath>("TextPath").release();
+  if (!shape) return nullptr;
   shape->InitData(path, pin);
   DGOpeAssist::AddShape(&page, shape, stepName);
   return shape;

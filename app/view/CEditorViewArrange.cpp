@@ -12,30 +12,20 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGGroup.h"
+#include "model/tools/ArrangeEdit.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/SelectionEdit.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/DGItemChangeAction.h"
-#include "model/undo/ReorderAction.h"
-#include "model/undo/StepNames.h"
 
 using Gdiplus::RectF;
 using Protection = DGProtectionSheetU;
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kUngroupName = 338;
-constexpr unsigned kGroupName = 339;
-constexpr unsigned kReorderName = 8359;
-// The glue records of every part of an item.
-constexpr int kAnyPart = 99;
 // The step that records lock words.
 constexpr int kLockWordsStep = 72;
 // Rotation gallery items 0 to 7 turn to (item - 4) x 45 degrees; 8 and 9
@@ -79,40 +69,11 @@ RectF RunOnItem(DGItem& item, DGMessage_Type kind, const std::function<void(DGIt
   return dirty;
 }
 
-// The list an item is stacked in: its group, else the page's active layer.
-DGObject* StackOf(DGItem& item, DGPage& page) {
-  return item.IsGrouped() ? item.GetParent() : static_cast<DGObject*>(page.GetActiveLayer());
-}
-
-bool Overlap(DGItem& a, DGObject& b) {
-  DGItem* other = b.ObjToItem();
-  if (!other) return false;
-  RectF common = a.GetOutline();
-  return RectF::Intersect(common, a.GetOutline(), other->GetOutline()) && !common.IsEmptyArea();
-}
-
-// Whether the walk for the next overlapping item passes the sibling by: a
-// fellow member of the selection, unless inside a group.
-bool PassedBy(const DGObject& sibling, const DGMulSel* selection) {
-  const DGItem* item = sibling.ObjToItem();
-  return selection && item && !item->IsGrouped() && selection->IsSubObject(item);
-}
-
-void BringForward(DGItem& member, DGObject& stack, const DGMulSel* selection) {
-  for (DGObject* next = member.GetNext(); next; next = next->GetNext())
-    if (!PassedBy(*next, selection) && Overlap(member, *next)) {
-      stack.ChangeOrder(&member, next);
-      return;
-    }
-}
-
-void SendBackward(DGItem& member, DGObject& stack, const DGMulSel* selection) {
-  for (DGObject* previous = member.GetPrev(); previous; previous = previous->GetPrev())
-    if (!PassedBy(*previous, selection) && Overlap(member, *previous)) {
-      stack.ChangeOrder(&member, previous->GetPrev());
-      return;
-    }
-}
+// What each order command does, from kBringToFront on.
+constexpr std::array<ArrangeEdit::Restack, 4> kOrders = {ArrangeEdit::Restack::kToFront, ArrangeEdit::Restack::kToBack,
+                                                         ArrangeEdit::Restack::kForward,
+                                                         ArrangeEdit::Restack::kBackward};
+static_assert(kOrders.size() == CommandIds::kSendBackward - CommandIds::kBringToFront + 1);
 
 }  // namespace
 
@@ -256,31 +217,12 @@ void CEditorView::OnRotateFlip(wxCommandEvent& event) {
   }
 }
 
-// The step is filed first, also when nothing moves, so that every order
-// command can be undone.
 void CEditorView::OnOrder(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   DGPage* page = GetActivePage();
   if (!item || !page || !m_pEditorDoc) return;
-  ActionManager& actions = m_pEditorDoc->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(new ReorderAction(item, StepNames::Load(kReorderName)));
-  DGMulSel* selection = item->ObjToMultiSel();
-  std::vector<DGItem*> members = selection ? selection->GetObjectList() : std::vector<DGItem*>{item};
-  const int id = event.GetId();
-  if (id == CommandIds::kSendToBack || id == CommandIds::kSendBackward) std::reverse(members.begin(), members.end());
-  for (DGItem* member : members) {
-    DGObject* stack = StackOf(*member, *page);
-    if (!stack) continue;
-    if (id == CommandIds::kBringToFront && stack->GetLastChild() != member)
-      stack->ChangeOrder(member, stack->GetLastChild());
-    else if (id == CommandIds::kSendToBack && stack->GetFirstChild() != member)
-      stack->ChangeOrder(member, nullptr);
-    else if (id == CommandIds::kBringForward)
-      BringForward(*member, *stack, selection);
-    else if (id == CommandIds::kSendBackward)
-      SendBackward(*member, *stack, selection);
-  }
+  ArrangeEdit::Order(m_pEditorDoc->GetActionManager(), *item, *page,
+                     kOrders[event.GetId() - CommandIds::kBringToFront]);
   ViewInvalidateShapes(item->GetOutline2(DGItem::kOutlinePainted), true, true, false);
 }
 
@@ -305,61 +247,29 @@ void CEditorView::OnToggleLock(wxCommandEvent& event) {
   ViewInvalidateClient(kRepaintOverlay, GetActiveObj() != nullptr, false);
 }
 
-// The members, recorded as deleted, come back inside a new group on the
-// active layer, which the tool then selects.
 void CEditorView::OnEditPack() {
   DGMulSel* selection = ActiveSelection();
   DGPage* page = GetActivePage();
   DGTool* tool = m_toolSet.GetActiveTool();
   if (!selection || !page || !tool) return;
   const RectF before = selection->GetOutline2(DGItem::kOutlinePainted);
-  const std::vector<DGItem*> members = selection->GetObjectList();
-  DGOpeAssist::PreUndoAction2(page, kGroupName);
-  const bool recording = DGOpeAssist::UndoActReady();
-  if (recording)
-    for (DGItem* member : members) DGOpeAssist::s_pUndoAction->AddGroupDelItem(member, false);
-  tool->SelectObject(nullptr);
-  DGGroup* group = page->Group(members);
-  if (!group) {
-    DGOpeAssist::ClearUndoAction();
-    tool->SelectObjects(members);
-    return;
-  }
-  if (recording) DGOpeAssist::s_pUndoAction->AddAddedItem(group);
-  tool->SelectObject(group);
+  DGGroup* group = ArrangeEdit::Group(*page, *selection, *tool);
+  if (!group) return;
   RectF changed;
   RectF::Union(changed, before, group->GetOutline2(DGItem::kOutlinePainted));
   ViewInvalidateShapes(changed, true, true, false);
-  DGOpeAssist::AddUndoAction();
 }
 
-// The group, recorded as deleted with its glue, gives its members back to
-// its parent; the tool selects them.
 void CEditorView::OnEditUnpack() {
   DGItem* item = GetActiveObj();
   DGGroup* group = item ? item->ObjToGroup() : nullptr;
   DGTool* tool = m_toolSet.GetActiveTool();
-  DGPage* page = group ? group->GetPage() : nullptr;
-  if (!group || !tool || !page || group->IsLockFlag(Protection::kLockGroup)) return;
+  if (!group || !tool) return;
   const RectF before = group->GetOutline2(DGItem::kOutlinePainted);
-  DGOpeAssist::PreUndoAction2(page, kUngroupName);
-  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddGroupDelItem(group, true);
-  tool->SelectObject(nullptr);
-  page->RemoveConnect(group->GetID(), kAnyPart);
-  page->RemoveConnectTo(group->GetID(), kAnyPart);
-  DGMulSel* parts = group->UnGroup();
-  if (!parts) {
-    DGOpeAssist::ClearUndoAction();
-    return;
-  }
-  const std::vector<DGItem*> members = parts->GetObjectList();
-  parts->Release();
-  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddAddedItems(members);
-  tool->SelectObjects(members);
+  if (ArrangeEdit::Ungroup(*group, *tool).empty()) return;
   RectF changed = before;
   if (DGItem* selected = GetActiveObj()) RectF::Union(changed, before, selected->GetOutline2(DGItem::kOutlinePainted));
   ViewInvalidateShapes(changed, true, true, false);
-  DGOpeAssist::AddUndoAction();
 }
 
 void CEditorView::OnUpdateNeedsSelection(wxUpdateUIEvent& event) { event.Enable(GetActiveObj() != nullptr); }

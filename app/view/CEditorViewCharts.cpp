@@ -101,14 +101,12 @@ void CEditorView::OnInsertSampleChart(wxCommandEvent& /*event*/) { InsertSampleC
 void CEditorView::InsertSampleChart() {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc) return;
-  std::unique_ptr<DGObject> made(page->CreateObject("Chart", true));
-  DGChart* chart = made ? made->ObjToChart() : nullptr;
+  std::unique_ptr<DGChart> chart = page->Create<DGChart>("Chart");
   if (!chart) return;
   const Gdiplus::PointF centre = GetCenterPt();
   chart->InitChart(centre.X - kSampleWidth / 2, centre.Y - kSampleHeight / 2, kSampleWidth, kSampleHeight);
   chart->TestDefault();
-  made.release();
-  DGOpeAssist::AddShape(page, chart, StepNames::Load(kInsertStepName));
+  DGOpeAssist::AddShape(page, chart.release(), StepNames::Load(kInsertStepName));
 }
 
 void CEditorView::OnChartCommand(wxCommandEvent& event) {

@@ -105,31 +105,30 @@ Gdiplus::SizeF TopicBitmapSize(int width, int height) {
 
 DGItem* CEditorView::BuildTopicPicture(DGPage& page, const std::wstring& path) {
   Gdiplus::SizeF size;
-  std::unique_ptr<DGObject> made;
+  std::unique_ptr<DGItem> made;
   if (IsMetafilePath(path)) {
     auto metafile = std::make_unique<Gdiplus::Metafile>(path.c_str());
     const int width = static_cast<int>(metafile->GetWidth());
     const int height = static_cast<int>(metafile->GetHeight());
     if (width <= 0 || height <= 0) return nullptr;
-    made.reset(page.CreateObject("MetaFile", true));
-    DGMetafile* item = made ? made->ObjToMetafile() : nullptr;
+    std::unique_ptr<DGMetafile> item = page.Create<DGMetafile>("MetaFile");
     if (!item) return nullptr;
     item->SetMetafile(metafile.release());
+    made = std::move(item);
     size = TopicMetafileSize(width, height);
   } else {
     std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromFile(path.c_str()));
     if (!bitmap || bitmap->GetLastStatus() != Gdiplus::Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0)
       return nullptr;
-    made.reset(page.CreateObject("Image", true));
-    DGImage* item = made ? made->ObjToImage() : nullptr;
+    std::unique_ptr<DGImage> item = page.Create<DGImage>("Image");
     if (!item) return nullptr;
     bitmap = TopicPixels(std::move(bitmap));
     item->SetBitmap2(bitmap.get());
+    made = std::move(item);
     size = TopicBitmapSize(static_cast<int>(bitmap->GetWidth()), static_cast<int>(bitmap->GetHeight()));
   }
-  DGItem* item = made.release()->ObjToItem();
-  item->InitData({0, 0, size.Width, size.Height}, true, false);
-  return item;
+  made->InitData({0, 0, size.Width, size.Height}, true, false);
+  return made.release();
 }
 
 void CEditorView::OnInsertPicture(wxCommandEvent&) {
@@ -156,8 +155,7 @@ bool CEditorView::InsertImage(const std::wstring& path) {
     return bitmap && InsertImage(bitmap.get(), false);
   }
   const Gdiplus::PointF centre = GetCenterPt();
-  std::unique_ptr<DGObject> made(page->CreateObject("MetaFile", true));
-  DGMetafile* item = made ? made->ObjToMetafile() : nullptr;
+  std::unique_ptr<DGMetafile> item = page->Create<DGMetafile>("MetaFile");
   if (!item) return false;
   item->SetMetafile(new Gdiplus::Metafile(path.c_str()));
   const Gdiplus::Metafile* metafile = item->GetMetafile();
@@ -174,8 +172,7 @@ bool CEditorView::InsertImage(const std::wstring& path) {
     }
   }
   item->InitData(BoxAround(centre, width, height), true, false);
-  made.release();
-  DGOpeAssist::AddShape(page, item, StepNames::Load(kInsertPictureName));
+  DGOpeAssist::AddShape(page, item.release(), StepNames::Load(kInsertPictureName));
   return true;
 }
 
@@ -185,8 +182,8 @@ bool CEditorView::InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats) {
   const int width = static_cast<int>(bitmap->GetWidth());
   const int height = static_cast<int>(bitmap->GetHeight());
   if (width <= 0 || height <= 0) return false;
-  std::unique_ptr<DGObject> made(page->CreateObject("Image", true));
-  DGImage* item = made ? made->ObjToImage() : nullptr;
+  std::unique_ptr<DGImage> made = page->Create<DGImage>("Image");
+  DGImage* item = made.get();
   if (!item) return false;
   const int largest = std::max(width, height);
   const float scale = largest > kLargestSide ? static_cast<float>(largest) / kLargestSide : 1.0f;

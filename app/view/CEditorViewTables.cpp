@@ -282,12 +282,10 @@ void CEditorView::OnInsertTable(wxCommandEvent&) {
 bool CEditorView::InsertNewTable(int rows, int columns) {
   DGPage* page = GetActivePage();
   if (!page || rows < 1 || columns < 1) return false;
-  std::unique_ptr<DGObject> made(page->CreateObject("Table", true));
-  DGTable* table = made ? made->ObjToTable() : nullptr;
+  std::unique_ptr<DGTable> table = page->Create<DGTable>("Table");
   if (!table) return false;
   table->InitTable(GetCenterPt(), rows, columns);
-  made.release();
-  DGOpeAssist::AddShape(page, table, StepNames::Load(kInsertName));
+  DGOpeAssist::AddShape(page, table.release(), StepNames::Load(kInsertName));
   page->ExtendPageBreaks();
   return true;
 }

@@ -258,11 +258,12 @@ void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF 
   // does not hold would make readers report the whole package as damaged,
   // so a page that draws nothing, or whose picture cannot be written, has
   // no fallback.
+  // Compressed: as a memory bitmap's own format (BMP) a page's picture made
+  // the document many times larger than the drawing it stands in for.
   const std::unique_ptr<Gdiplus::Bitmap> picture(page->ObjectsToBitmap(1.0f, 1.0f, Gdiplus::Color(255, 255, 255, 255)));
   const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
   std::wstring extension;
-  if (!picture ||
-      !ImageUtil::SaveImageToFile(picture.get(), m_strMediaDir + base, extension, Gdiplus::ImageFormatUndefined))
+  if (!picture || !ImageUtil::SaveImageToFile(picture.get(), m_strMediaDir + base, extension, Gdiplus::ImageFormatPNG))
     return;
   const double emu = m_nEmuPerPixel;
   XmlNode* shape = Append(Append(Append(alternate, "mc:Fallback"), "w:pict"), "v:shape");

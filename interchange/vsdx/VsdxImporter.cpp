@@ -27,11 +27,8 @@ constexpr char kMastersPart[] = "visio/masters/masters.xml";
 
 VsdxImporter::VsdxImporter(DGDocument* document) : m_document(document) {}
 
-VsdxImporter::~VsdxImporter() {
-  ClearPageMasters();
-  for (PageRecord& record : m_pages)
-    if (record.page) record.page->Release();
-}
+// The masters go before the background pages they may have been read on.
+VsdxImporter::~VsdxImporter() { ClearPageMasters(); }
 
 DocumentLoadResult VsdxImporter::OpenPackage(DGDocument& target, const std::wstring& path) {
   DamageSpot ignored;  // the caller wants the outcome alone

@@ -27,6 +27,7 @@
 #include "interchange/vsdx/VsdxTextRuns.h"
 #include "interchange/vsdx/VsdxTheme.h"
 #include "interchange/vsdx/formula/VsFormulaProc.h"
+#include "model/core/RefPtr.h"
 
 class DGDocument;
 class DGItem;
@@ -60,7 +61,7 @@ class VsdxImporter {
     bool background = false;
     int backPage = -1;
     // A background page, held until a page takes its shapes.
-    DGPage* page = nullptr;
+    RefPtr<DGPage> page;
   };
 
   explicit VsdxImporter(DGDocument* document);
@@ -197,7 +198,7 @@ class VsdxImporter {
   Relationships m_pageRels;
   std::vector<Master> m_masters;
   // The master items of the current page by master ID, one reference each.
-  std::map<int, DGItem*> m_pageMasters;
+  std::map<int, RefPtr<DGItem>> m_pageMasters;
   std::vector<PageRecord> m_pages;
   VsdxStyles m_styles;
   std::vector<VsdxTheme> m_themes;

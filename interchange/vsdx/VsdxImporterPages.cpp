@@ -77,9 +77,8 @@ bool VsdxImporter::ImportPages() {
     record.background = Attr(*element, "Background") == "1";
     record.backPage = IntAttr(*element, "BackPage", -1);
     if (record.background) {
-      record.page = m_document->NewPage(L"Page");
-      record.page->AddRef();
-      m_curPage = record.page;
+      record.page.reset(m_document->NewPage(L"Page"));
+      m_curPage = record.page.get();
     } else if (++foreground > m_document->GetPagesCount()) {
       m_curPage = m_document->InsertPage(L"Page", foreground);
     } else {
@@ -178,14 +177,15 @@ void VsdxImporter::ImportConnects(const Node& connects) {
 
 void VsdxImporter::AttachBackground(PageRecord& record) {
   for (PageRecord& back : m_pages) {
-    if (!back.background || back.ID != record.backPage || !back.page || back.page == m_curPage) continue;
+    if (!back.background || back.ID != record.backPage || !back.page || back.page.get() == m_curPage) continue;
     DGLayer* layer = back.page->GetActiveLayer();
     if (!layer) return;
-    layer->AddRef();
-    back.page->RemoveChild(layer, true);
-    if (DGLayer* own = m_curPage->GetBkLayer()) m_curPage->RemoveChild(own, true);
-    m_curPage->AddChild(layer, nullptr, false);
-    layer->Release();
+    {
+      const RefPtr<DGLayer> moving(layer);
+      back.page->RemoveChild(layer, true);
+      if (DGLayer* own = m_curPage->GetBkLayer()) m_curPage->RemoveChild(own, true);
+      m_curPage->AddChild(layer, nullptr, false);
+    }
     layer->SetBackground(true);
     layer->SetPage(m_curPage);
     for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
@@ -193,13 +193,9 @@ void VsdxImporter::AttachBackground(PageRecord& record) {
         item->GetMiscSheet().AddMiscFlag(DGMiscSheet::kIgnoreExtend);
         item->SetLockFlag(item->GetLockFlag() | DGProtectionSheetU::kLockConnector);
       }
-    back.page->Release();
-    back.page = nullptr;
+    back.page.reset();
     return;
   }
 }
 
-void VsdxImporter::ClearPageMasters() {
-  for (auto& [id, item] : m_pageMasters) item->Release();
-  m_pageMasters.clear();
-}
+void VsdxImporter::ClearPageMasters() { m_pageMasters.clear(); }

@@ -153,24 +153,17 @@ void InvertGeometry(DGShape& shape, float height, bool negate) {
 
 DGItem* VsdxImporter::ParseMaster(const Node& element, int masterID, const std::string& name) {
   const std::string_view nameU = name.empty() ? Attr(element, "NameU") : std::string_view(name);
-  DGItem* item = ShapeFactory(element, nameU);
+  const RefPtr<DGItem> item(ShapeFactory(element, nameU));
   if (!item) return nullptr;
-  item->AddRef();
   item->SetMaster();
   if (m_curPage) item->SetPage(m_curPage);
   // A deleted master shape goes; a member stays with its group, which
   // holds it.
-  if (!ReadShape(element, *item, true) || masterID == -1) {
-    item->Release();
-    return nullptr;
-  }
+  if (!ReadShape(element, *item, true) || masterID == -1) return nullptr;
   if (item->GetNameU8().empty()) item->SetNameU8(std::string(nameU));
   if (item->GetName8().empty()) item->SetName8(item->GetNameU8());
-  if (const auto [entry, added] = m_pageMasters.emplace(masterID, item); !added) {
-    entry->second->Release();
-    entry->second = item;
-  }
-  return item;
+  m_pageMasters[masterID] = item;
+  return item.get();
 }
 
 DGItem* VsdxImporter::ParseShape(const Node& element) {
@@ -190,19 +183,15 @@ DGItem* VsdxImporter::ParseShape(const Node& element) {
     item->SetMaster();
   }
   // Held while it is read: a deleted member leaves its group.
-  item->AddRef();
+  const RefPtr<DGItem> held(item);
   if (m_curPage) item->SetPage(m_curPage);
   const bool topLevel = m_curParent == nullptr;
-  if (!ReadShape(element, *item, false) || !topLevel || !m_curPage) {
-    item->Release();
-    return nullptr;
-  }
+  if (!ReadShape(element, *item, false) || !topLevel || !m_curPage) return nullptr;
   InvertShapeData(*item);
   if (DGShape* shape = item->ObjToShape()) ConvertSpecialGeometry(*shape);
   ForgetMasterIDs(*item);
   const bool added = m_curPage->AddObject(item, false);
   if (added) ApplyNamedLooks(*item);
-  item->Release();
   return added ? item : nullptr;
 }
 

@@ -37,13 +37,7 @@ Version TextVersion(const Node& root) {
 
 // A new item of the class on the page; null, with nothing left behind on
 // the page, when the class gives no object or one that is not an item.
-DGItem* CreateItem(DGPage& page, const std::string& type) {
-  DGObject* object = page.CreateObject(type.c_str(), true);
-  if (!object) return nullptr;
-  DGItem* item = object->ObjToItem();
-  if (!item) object->Release();  // unbinds its ID as it goes
-  return item;
-}
+DGItem* CreateItem(DGPage& page, const std::string& type) { return page.Create<DGItem>(type).release(); }
 
 void RebuildSubtree(DGItem& root) {
   DGObject* node = nullptr;

@@ -23,10 +23,12 @@ DGObject::~DGObject() {
     // at a node that is gone.
     child->m_parent = nullptr;
     child->m_next = nullptr;
+    child->m_prev = nullptr;
     child->Release();
     child = next;
   }
   m_next = nullptr;
+  m_prev = nullptr;
   --numInstances;
 }
 
@@ -62,13 +64,6 @@ void DGObject::SetPage(DGPage* page) {
   while (PreTraverseIterate(cursor, true)) cursor->m_page = page;
 }
 
-DGObject* DGObject::GetPrev() const {
-  if (!m_parent) return nullptr;
-  DGObject* prev = nullptr;
-  for (DGObject* node = m_parent->m_firstChild; node && node != this; node = node->m_next) prev = node;
-  return prev;
-}
-
 DGObject* DGObject::GetRoot() {
   DGObject* node = this;
   while (node->m_parent) node = node->m_parent;
@@ -79,18 +74,20 @@ void DGObject::Link(DGObject* child, DGObject* after) {
   StructureChanged();
   DGObject*& slot = after ? after->m_next : m_firstChild;
   child->m_next = slot;
+  child->m_prev = after;
   slot = child;
-  if (!child->m_next) m_lastChild = child;
+  (child->m_next ? child->m_next->m_prev : m_lastChild) = child;
 }
 
 void DGObject::Unlink(DGObject* child) {
   QUILLO_ASSERT(child->m_parent == this);
   StructureChanged();
-  DGObject* prev = child->GetPrev();
+  DGObject* prev = child->m_prev;
   QUILLO_ASSERT(prev ? prev->m_next == child : m_firstChild == child);
   (prev ? prev->m_next : m_firstChild) = child->m_next;
-  if (m_lastChild == child) m_lastChild = prev;
+  (child->m_next ? child->m_next->m_prev : m_lastChild) = prev;
   child->m_next = nullptr;
+  child->m_prev = nullptr;
 }
 
 void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {

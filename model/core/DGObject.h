@@ -145,7 +145,7 @@ class DGObject {
   DGObject* GetFirstChild() const { return m_firstChild; }
   DGObject* GetLastChild() const { return m_lastChild; }
   DGObject* GetNext() const { return m_next; }
-  DGObject* GetPrev() const;
+  DGObject* GetPrev() const { return m_parent ? m_prev : nullptr; }
   ShapeID GetID() const { return m_id; }
   void SetIDNoBind(ShapeID id) {
     m_id = id;
@@ -215,6 +215,9 @@ class DGObject {
   DGObject* m_firstChild = nullptr;
   DGObject* m_lastChild = nullptr;
   DGObject* m_next = nullptr;
+  // The sibling before this one, so that taking a child out of a long list
+  // costs the same wherever it stands.
+  DGObject* m_prev = nullptr;
   ShapeID m_id = 0;
   int m_refCount = 0;
   static inline unsigned long s_structureVersion = 0;

@@ -53,12 +53,7 @@ PointF ViewCentre(DGView& view) {
 }
 
 // A new item of the kind on the page; null when the kind makes no item.
-DGItem* CreateItem(DGPage& page, const std::string& kind) {
-  DGObject* object = page.CreateObject(kind.c_str(), true);
-  DGItem* item = object ? object->ObjToItem() : nullptr;
-  if (object && !item) object->Release();
-  return item;
-}
+DGItem* CreateItem(DGPage& page, const std::string& kind) { return page.Create<DGItem>(kind).release(); }
 
 // The centre of the items' joint box.
 PointF CentreOf(DGPage& page, const std::vector<DGItem*>& items) {

@@ -23,8 +23,7 @@ void DGDocument::ReadForeignXml(const char* text) {
   const size_t shapes = all.find("Shapes>");
   if (shapes == kNone) return;
   for (size_t open = all.find("<Shape", shapes); open != kNone; open = all.find("<Shape", open)) {
-    DGObject* object = page->CreateObject("Shape", true);
-    DGShape* shape = object ? object->ObjToShape() : nullptr;
+    DGShape* shape = page->Create<DGShape>("Shape").release();
     if (!shape) return;
     shape->ReadFromForeignXml(all.substr(open));
     layer->AppendChild(shape, true);

@@ -141,12 +141,8 @@ class MindMapBuilder {
     DGItem& second = link.BFromB ? *endTopic : *beginTopic;
     DGConnectTo firstEnd = LinkEnd(first);
     DGConnectTo secondEnd = LinkEnd(second);
-    DGObject* made = m_page.CreateObject("Curve", true);
-    auto* curve = made ? dynamic_cast<DGLine*>(made) : nullptr;
-    if (!curve) {
-      delete made;
-      return;
-    }
+    DGLine* curve = m_page.Create<DGLine>("Curve").release();
+    if (!curve) return;
     curve->SetCurveSize(secondEnd.m_pt, firstEnd.m_pt);
     m_page.AddObject(curve, false);
     curve->ConnectToCPoint(secondEnd, true);

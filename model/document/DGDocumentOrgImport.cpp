@@ -192,12 +192,8 @@ class OrgChartImport {
   // A hierarchy connector in front of the sub-shape in the superior's
   // list, from the superior's bottom to the sub-shape's top.
   void AddConnector(DGItem& superior, DGItem& sub, int sibling, bool before) {
-    DGObject* created = m_page->CreateObject("ConnectLine", true);
-    DGConnectLine* connector = created ? created->ObjToConnectLine() : nullptr;
-    if (!connector) {
-      delete created;
-      return;
-    }
+    DGConnectLine* connector = m_page->Create<DGConnectLine>("ConnectLine").release();
+    if (!connector) return;
     connector->SetConLineType(DGConnectLine::kRightAngle);
     connector->GetFormat().AddQuickMask(0x10100);
     m_page->AddObject(connector, false);

@@ -11,8 +11,7 @@ namespace {
 
 // A new layer of the page named `name`, appended after its last child.
 DGLayer* AppendLayer(DGPage& page, const std::wstring& name) {
-  DGObject* object = page.CreateObject("Layer", true);
-  DGLayer* layer = object ? object->ObjToLayer() : nullptr;
+  DGLayer* layer = page.Create<DGLayer>("Layer").release();
   if (!layer) return nullptr;
   layer->SetName(name);
   page.AppendChild(layer, true);

@@ -141,12 +141,8 @@ DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
 }
 
 DGConnectLine* NewConnector(DGPage& page) {
-  DGObject* created = page.CreateObject("ConnectLine", true);
-  DGConnectLine* connector = created ? created->ObjToConnectLine() : nullptr;
-  if (!connector) {
-    delete created;
-    return nullptr;
-  }
+  DGConnectLine* connector = page.Create<DGConnectLine>("ConnectLine").release();
+  if (!connector) return nullptr;
   page.AddObject(connector, false);
   return connector;
 }

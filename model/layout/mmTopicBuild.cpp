@@ -90,12 +90,8 @@ void AddCentralTopic(DGPage& page, DGItem& topic, mmTheme* theme) {
 }
 
 DGFlexibleLine* AddConnector(DGDocument& document, DGPage& page, mmTheme* theme, DGItem& parent) {
-  DGObject* made = page.CreateObject("FlexibleLine", true);
-  auto* connector = made ? dynamic_cast<DGFlexibleLine*>(made) : nullptr;
-  if (!connector) {
-    delete made;
-    return nullptr;
-  }
+  DGFlexibleLine* connector = page.Create<DGFlexibleLine>("FlexibleLine").release();
+  if (!connector) return nullptr;
   if (theme)
     theme->ApplyMMTheme(connector, -1, &parent);
   else

@@ -36,21 +36,18 @@ RectF SymbolBox(int width, int height) {
 }
 
 std::unique_ptr<DGItem> MetafileItem(DGPage& page, const std::filesystem::path& file) {
-  std::unique_ptr<DGObject> made(page.CreateObject("MetaFile", false));
-  DGMetafile* item = made ? made->ObjToMetafile() : nullptr;
+  std::unique_ptr<DGMetafile> item = page.Create<DGMetafile>("MetaFile", false);
   if (!item) return nullptr;
   item->SetMetafile(new Metafile(Platform::Utf8ToWide(file.string()).c_str()));
   const Metafile* metafile = item->GetMetafile();
   if (!metafile) return nullptr;
   item->InitData(SymbolBox(int(metafile->GetWidth()), int(metafile->GetHeight())), true, false);
-  made.release();
-  return std::unique_ptr<DGItem>(item);
+  return item;
 }
 
 std::unique_ptr<DGItem> ImageItem(DGPage& page, const std::filesystem::path& file) {
   Bitmap picture(Platform::Utf8ToWide(file.string()).c_str());
-  std::unique_ptr<DGObject> made(page.CreateObject("Image", false));
-  DGImage* item = made ? made->ObjToImage() : nullptr;
+  std::unique_ptr<DGImage> item = page.Create<DGImage>("Image", false);
   if (!item || picture.GetLastStatus() != Ok) return nullptr;
   int width = int(picture.GetWidth()), height = int(picture.GetHeight());
   const int largest = std::max(width, height);
@@ -64,8 +61,7 @@ std::unique_ptr<DGItem> ImageItem(DGPage& page, const std::filesystem::path& fil
     item->SetBitmap2(&picture);
   }
   item->InitData(SymbolBox(width, height), true, false);
-  made.release();
-  return std::unique_ptr<DGItem>(item);
+  return item;
 }
 
 // The caption: a text block below the picture, placed by a handle that is

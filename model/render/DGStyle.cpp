@@ -178,7 +178,7 @@ DGStyle* DGStyle::FromString(DGPage* page, const std::string& text) {
   if (!first || first->type() != rapidxml::node_element ||
       std::string_view(first->name(), first->name_size()) != "style")
     return nullptr;
-  auto* style = dynamic_cast<DGStyle*>(page->CreateObject("style", true));
+  DGStyle* style = page->Create<DGStyle>("style").release();
   if (style) style->Build(first, kVersion3Flags);
   return style;
 }

@@ -28,19 +28,15 @@ AddItemAction::AddItemAction(DGObject* parent, const std::vector<DGItem*>& items
   if (!parent || items.empty()) return;
   for (DGItem* item : items) {
     if (!item) return;
-    item->AddRef();
-    m_pending.push_back(item);
+    m_pending.emplace_back(item);
   }
-  SetActiveObjsBackup(m_pending);
+  SetActiveObjsBackup(items);
   m_parentIDs.push_back(parent->GetID());
   // A text shape of the text tool comes back with its first text block.
   if (m_pending.size() == 1 && m_pending.front()->GetObjectType() == eObjTextBlock) m_textIndex = m_otherTextIndex = 0;
 }
 
-AddItemAction::~AddItemAction() {
-  for (DGItem* item : m_pending) item->Release();
-  for (DGItem* item : m_saved) item->Release();
-}
+AddItemAction::~AddItemAction() = default;
 
 void AddItemAction::SetChangedObjs(const std::vector<DGItem*>& items) {
   m_changed = items;
@@ -58,23 +54,21 @@ bool AddItemAction::Execute() {
   DGPage* page = FindPage();
   if (!page || m_pending.empty() || !FirstParent(*page)) return false;
   Gdiplus::RectF dirty;
-  for (DGItem* item : m_pending) {
-    if (!item->GetParent()) page->AddObject(item, false);
+  for (const RefPtr<DGItem>& item : m_pending) {
+    if (!item->GetParent()) page->AddObject(item.get(), false);
     m_addedIDs.push_back(item->GetID());
-    ItemSteps::UniteOutline(dirty, item);
+    ItemSteps::UniteOutline(dirty, item.get());
   }
-  if (DGLayer* layer = page->GetActiveLayer()) layer->PlaceShapeIntoBSP(m_pending);
-  for (DGItem* item : m_pending) item->Release();
+  if (DGLayer* layer = page->GetActiveLayer()) layer->PlaceShapeIntoBSP(RawPointers(m_pending));
   m_pending.clear();
   if (!m_changedIDs.empty()) {
     if (m_saved.empty()) {
       for (DGItem* item : m_changed) {
         if (!item) continue;
         ItemSteps::UniteOutline(dirty, item);
-        DGObject* copy = item->Clone(kSavedCopy);
+        const RefPtr<DGObject> copy(item->Clone(kSavedCopy));
         if (!copy) continue;
-        copy->AddRef();
-        m_saved.push_back(copy->ObjToItem());
+        m_saved.emplace_back(copy->ObjToItem());
         const unsigned long parentID = item->GetParent() ? item->GetParent()->GetID() : 0;
         if (std::find(m_parentIDs.begin(), m_parentIDs.end(), parentID) == m_parentIDs.end())
           m_parentIDs.push_back(parentID);
@@ -101,8 +95,7 @@ bool AddItemAction::UnExecute() {
     while (child && child->GetID() != id) child = child->GetNext();
     DGItem* item = child ? child->ObjToItem() : nullptr;
     if (!item) return false;
-    item->AddRef();
-    m_pending.push_back(item);
+    m_pending.emplace_back(item);
     parent->RemoveChild(item, false);
     ItemSteps::UniteOutline(dirty, item);
   }
@@ -127,15 +120,14 @@ bool AddItemAction::ExchangeChanged(DGPage& page, Gdiplus::RectF& dirty) {
     if (!item) return false;
     DGObject* parent = item->GetParent();
     DGObject* prev = item->GetPrev();
-    item->AddRef();
+    RefPtr<DGItem> taken(item);
     parent->RemoveChild(item, false);
     ItemSteps::UniteOutline(dirty, item);
-    parent->AddChild(m_saved[j], prev, true);
-    m_saved[j]->Release();
-    ItemSteps::UniteOutline(dirty, m_saved[j]);
+    parent->AddChild(m_saved[j].get(), prev, true);
+    ItemSteps::UniteOutline(dirty, m_saved[j].get());
     // The step's reference passes to the object taken out at once, so that
     // a failure further on leaves nothing held twice.
-    m_saved[j] = item;
+    m_saved[j] = std::move(taken);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/core/RefPtr.h"
 #include "model/undo/ItemAction.h"
 
 class DGObject;
@@ -20,7 +21,6 @@ class AddItemAction : public ItemAction {
   // The same for several items, in order; nothing is held for a null
   // parent or no items, and a null entry ends the list.
   AddItemAction(DGObject* parent, const std::vector<DGItem*>& items, std::wstring name);
-  // Releases the items it holds.
   ~AddItemAction() override;
 
   // Existing items the insertion changes; saved before the first Execute.
@@ -39,8 +39,10 @@ class AddItemAction : public ItemAction {
 
   std::vector<unsigned long> m_parentIDs;
   std::vector<unsigned long> m_addedIDs;
-  std::vector<DGItem*> m_pending;
+  // The items while they are out of the tree.
+  std::vector<RefPtr<DGItem>> m_pending;
   std::vector<unsigned long> m_changedIDs;
   std::vector<DGItem*> m_changed;
-  std::vector<DGItem*> m_saved;
+  // The saved versions of the changed items while they are out of the tree.
+  std::vector<RefPtr<DGItem>> m_saved;
 };

@@ -13,24 +13,21 @@ constexpr unsigned kAddPageName = 8500;
 AddPageAction::AddPageAction(DGDocument* document, const std::wstring& name, int index)
     : PageAction(document, StepNames::Load(kAddPageName)), m_index(index) {
   if (!document || index < 0 || index > PageCount()) return;
-  m_page = document->NewPage(name);
-  m_page->AddRef();
+  m_page.reset(document->NewPage(name));
   document->SetModified(true);
 }
 
-AddPageAction::~AddPageAction() {
-  if (m_page) m_page->Release();
-}
+AddPageAction::~AddPageAction() = default;
 
 bool AddPageAction::Perform() {
   // The page must not be listed twice.
-  if (!m_page || m_index > PageCount() || GetDocument()->GetPageIndex(m_page) != -1) return false;
-  GetDocument()->InsertPage(m_page, m_index);
+  if (!m_page || m_index > PageCount() || GetDocument()->GetPageIndex(m_page.get()) != -1) return false;
+  GetDocument()->InsertPage(m_page.get(), m_index);
   return true;
 }
 
 bool AddPageAction::Revert() {
-  if (!m_page || GetDocument()->GetPageByIndex(m_index) != m_page) return false;
+  if (!m_page || GetDocument()->GetPageByIndex(m_index) != m_page.get()) return false;
   GetDocument()->RemovePage(m_index);
   return true;
 }

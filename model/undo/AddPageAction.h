@@ -4,6 +4,7 @@
 // takes it out of the document, redo puts the same page back.
 #include <string>
 
+#include "model/core/RefPtr.h"
 #include "model/undo/PageAction.h"
 
 class AddPageAction : public PageAction {
@@ -19,6 +20,6 @@ class AddPageAction : public PageAction {
   bool Revert() override;
 
  private:
-  DGPage* m_page = nullptr;
+  RefPtr<DGPage> m_page;
   int m_index;
 };

@@ -37,6 +37,10 @@ DGItem* ItemSteps::ItemByID(DGPage& page, unsigned long id) {
 
 DGObject* ItemSteps::ChildByID(DGObject& parent, unsigned long id) {
   if (id == 0) return nullptr;
+  // The page's map finds a bound child at once; a child added unbound is
+  // looked for along the list.
+  DGPage* page = parent.GetPage();
+  if (DGObject* bound = page ? page->GetObjectByID(id) : nullptr; bound && bound->GetParent() == &parent) return bound;
   for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
     if (child->GetID() == id) return child;
   return nullptr;

@@ -19,10 +19,7 @@ OrgChartImportAction::OrgChartImportAction(DGDocument* document, std::wstring na
   m_fields.Assign(document->GetOrgFieldDisplay());
 }
 
-OrgChartImportAction::~OrgChartImportAction() {
-  for (DGItem* item : m_heldItems) item->Release();
-  for (DGPage* page : m_heldPages) page->Release();
-}
+OrgChartImportAction::~OrgChartImportAction() = default;
 
 DGLayer* OrgChartImportAction::FindLayer() const {
   DGPage* page = FindPage();
@@ -66,30 +63,21 @@ bool OrgChartImportAction::TakeOut(DGLayer& layer) {
     items.push_back(item);
   }
   for (DGItem* item : items) {
-    item->AddRef();
+    m_heldItems.emplace_back(item);
     layer.RemoveChild(item, false);
   }
-  m_heldItems = items;
   for (int index = PageCount() - 1; index >= m_pageCount; --index) {
-    DGPage* added = GetDocument()->GetPageByIndex(index);
-    added->AddRef();
+    m_heldPages.emplace(m_heldPages.begin(), GetDocument()->GetPageByIndex(index));
     GetDocument()->RemovePage(index);
-    m_heldPages.insert(m_heldPages.begin(), added);
   }
   return true;
 }
 
 void OrgChartImportAction::PutBack(DGPage& page) {
-  for (DGItem* item : m_heldItems) {
-    page.AddObject(item, false);
-    item->Release();
-  }
-  if (DGLayer* layer = page.GetActiveLayer()) layer->PlaceShapeIntoBSP(m_heldItems);
+  for (const RefPtr<DGItem>& item : m_heldItems) page.AddObject(item.get(), false);
+  if (DGLayer* layer = page.GetActiveLayer()) layer->PlaceShapeIntoBSP(RawPointers(m_heldItems));
   m_heldItems.clear();
-  for (DGPage* added : m_heldPages) {
-    GetDocument()->InsertPage(added, PageCount());
-    added->Release();
-  }
+  for (const RefPtr<DGPage>& added : m_heldPages) GetDocument()->InsertPage(added.get(), PageCount());
   m_heldPages.clear();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/core/RefPtr.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/undo/PageAction.h"
@@ -45,6 +46,6 @@ class OrgChartImportAction : public PageAction {
   std::vector<DGConnect> m_connects;
   sOrgFieldDisplay m_fields;
   // What undo took out, held until redo puts it back.
-  std::vector<DGItem*> m_heldItems;
-  std::vector<DGPage*> m_heldPages;
+  std::vector<RefPtr<DGItem>> m_heldItems;
+  std::vector<RefPtr<DGPage>> m_heldPages;
 };

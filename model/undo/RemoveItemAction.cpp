@@ -7,6 +7,7 @@
 #include "model/formula/cells/FValue.h"
 #include "model/undo/ItemStepHelpers.h"
 #include "model/undo/StepNames.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::RectF;
 
@@ -44,10 +45,7 @@ RemoveItemAction::RemoveItemAction(const std::vector<DGItem*>& items)
   InitActionData(items);
 }
 
-RemoveItemAction::~RemoveItemAction() {
-  for (DGItem* item : m_removed) item->Release();
-  for (DGItem* copy : m_dependentCopies) copy->Release();
-}
+RemoveItemAction::~RemoveItemAction() = default;
 
 void RemoveItemAction::InitActionData(std::vector<DGItem*> items) {
   m_firstRun = true;
@@ -73,17 +71,16 @@ void RemoveItemAction::InitActionData(std::vector<DGItem*> items) {
   for (DGItem* item : items) item->RemoveSelFlag(kInside, true);
 
   for (DGItem* dependent : dependents) {
-    DGObject* copy = dependent->Clone(kDependentCopy);
+    const RefPtr<DGObject> copy(dependent->Clone(kDependentCopy));
     DGItem* held = copy ? copy->ObjToItem() : nullptr;
-    if (!held) {
-      if (copy) copy->Release();
-      continue;
-    }
-    held->AddRef();
-    m_dependentCopies.push_back(held);
+    if (!held) continue;
+    m_dependentCopies.emplace_back(held);
     m_dependentIDs.push_back(dependent->GetID());
     m_dependentParentIDs.push_back(ParentID(*dependent));
   }
+  // Every pass reads the three dependant lists, and the two item lists, by one index.
+  QUILLO_ASSERT(m_dependentCopies.size() == m_dependentIDs.size() &&
+                m_dependentParentIDs.size() == m_dependentIDs.size() && m_parentIDs.size() == m_itemIDs.size());
   // The cells keep their last values as constants.
   for (FValue* cell : referring) cell->ClearFormulaForce();
   for (DGItem* item : items) item->ProcessEvents(eMsgDeleting, 0);
@@ -107,16 +104,15 @@ void RemoveItemAction::ExchangeDependents(const std::vector<Placed>& live, RectF
     DGObject* parent = live[j].parent;
     DGItem* item = live[j].item;
     DGObject* previous = item->GetPrev();
-    item->AddRef();
+    RefPtr<DGItem> taken(item);
     item->ClearDependents();
     ItemSteps::UniteOutline(dirty, item);
     parent->RemoveChild(item, false);
-    DGItem* copy = m_dependentCopies[j];
+    DGItem* copy = m_dependentCopies[j].get();
     parent->AddChild(copy, previous, true);
-    copy->Release();
     ItemSteps::UniteOutline(dirty, copy);
     inserted.push_back(copy);
-    m_dependentCopies[j] = item;
+    m_dependentCopies[j] = std::move(taken);
   }
   for (DGItem* copy : inserted) copy->BuildDependents();
 }
@@ -140,12 +136,11 @@ bool RemoveItemAction::Execute() {
   RectF dirty;
   for (size_t i = 0; i < targets.size(); ++i) {
     auto [parent, item] = targets[i];
-    m_removed.push_back(item);
+    m_removed.emplace_back(item);
     item->ClearDependents();
     const DGObject* previous = item->GetPrev();
     m_itemIDs[i] = previous ? previous->GetID() : 0;
     ItemSteps::UniteOutline(dirty, item);
-    item->AddRef();
     parent->RemoveChild(item, false);
     Notify(parent, eMsgRemoved);
   }
@@ -179,15 +174,14 @@ bool RemoveItemAction::UnExecute() {
   // Backwards, so that items that stood next to each other find the sibling
   // they followed back in place.
   for (size_t i = m_removed.size(); i-- > 0;) {
-    DGItem* item = m_removed[i];
+    DGItem* item = m_removed[i].get();
     parents[i]->AddChild(item, ItemSteps::ChildByID(*parents[i], m_itemIDs[i]), true);
     ItemSteps::UniteOutline(dirty, item);
     m_itemIDs[i] = item->GetID();
-    item->Release();
   }
   ExchangeDependents(dependents, dirty);
   m_dirty = dirty;
-  for (DGItem* item : m_removed) item->BuildDependents();
+  for (const RefPtr<DGItem>& item : m_removed) item->BuildDependents();
   m_removed.clear();
   std::swap(m_connects, page->GetConnects());
   for (DGObject* parent : parents) Notify(parent, eMsgPartRestored);

@@ -11,6 +11,7 @@
 // cannot be completed returns false and leaves the page as it was.
 #include <vector>
 
+#include "model/core/RefPtr.h"
 #include "model/undo/ItemAction.h"
 
 class DGObject;
@@ -19,7 +20,6 @@ class RemoveItemAction : public ItemAction {
  public:
   explicit RemoveItemAction(DGItem* item);
   explicit RemoveItemAction(const std::vector<DGItem*>& items);
-  // Releases the items it holds out of the tree.
   ~RemoveItemAction() override;
 
   // Takes the items out.
@@ -35,13 +35,12 @@ class RemoveItemAction : public ItemAction {
   std::vector<unsigned long> m_parentIDs;
   // While the items are out: the ID of the sibling each followed (0: first).
   std::vector<unsigned long> m_itemIDs;
-  // Each holds one reference while the items are out; empty otherwise.
-  std::vector<DGItem*> m_removed;
+  // The items while they are out; empty otherwise.
+  std::vector<RefPtr<DGItem>> m_removed;
   std::vector<unsigned long> m_dependentIDs;
   std::vector<unsigned long> m_dependentParentIDs;
-  // The versions of the dependants that are out of the tree, one reference
-  // each.
-  std::vector<DGItem*> m_dependentCopies;
+  // The versions of the dependants that are out of the tree.
+  std::vector<RefPtr<DGItem>> m_dependentCopies;
   bool m_firstRun = true;
 
  private:

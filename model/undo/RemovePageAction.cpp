@@ -17,9 +17,7 @@ RemovePageAction::RemovePageAction(DGDocument* document, int index)
   document->SetModified(true);
 }
 
-RemovePageAction::~RemovePageAction() {
-  if (m_page) m_page->Release();
-}
+RemovePageAction::~RemovePageAction() = default;
 
 bool RemovePageAction::CanRemove(int index) const { return index >= 0 && index < PageCount() && PageCount() > 1; }
 
@@ -27,15 +25,14 @@ bool RemovePageAction::Perform() {
   if (m_page || !CanRemove(m_index)) return false;
   DGPage* page = GetDocument()->GetPageByIndex(m_index);
   if (!page) return false;
-  page->AddRef();
-  m_page = GetDocument()->RemovePage(m_index);
+  m_page.reset(page);
+  GetDocument()->RemovePage(m_index);
   return true;
 }
 
 bool RemovePageAction::Revert() {
   if (!m_page || m_index > PageCount()) return false;
-  GetDocument()->InsertPage(m_page, m_index);
-  m_page->Release();
-  m_page = nullptr;
+  GetDocument()->InsertPage(m_page.get(), m_index);
+  m_page.reset();
   return true;
 }

@@ -3,6 +3,7 @@
 // the page is out of the document the step holds it; undo puts the same
 // page back at its place. A document keeps at least one page: a step that
 // would remove the last records nothing and fails.
+#include "model/core/RefPtr.h"
 #include "model/undo/PageAction.h"
 
 class RemovePageAction : public PageAction {
@@ -18,6 +19,6 @@ class RemovePageAction : public PageAction {
   // The index names a page and another one stays.
   bool CanRemove(int index) const;
 
-  DGPage* m_page = nullptr;
+  RefPtr<DGPage> m_page;
   int m_index = -1;
 };

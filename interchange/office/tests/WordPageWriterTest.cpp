@@ -2,6 +2,8 @@
 // anchored drawing per item, the anchors' places and extents in EMU, the
 // page's fallback picture, background layers, and the dispatch of items.
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "interchange/office/tests/WordExportFixture.h"
 #include "model/formula/sheet/DGMiscSheet.h"
@@ -116,8 +118,11 @@ TEST_F(WordPageWriter, AColouredPageIsAGroupWithItsBackgroundFirstAndAFallbackPi
   EXPECT_EQ(Relationships(),
             "<Relationships><Relationship Id=\"rId" + std::to_string(relId) +
                 "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
-                "Target=\"media/image1.bmp\"/></Relationships>");
-  EXPECT_TRUE(fs::is_regular_file(folder.Path() / "media" / "image1.bmp"));
+                "Target=\"media/image1.png\"/></Relationships>");
+  std::ifstream picture(folder.Path() / "media" / "image1.png", std::ios::binary);
+  std::string signature(8, '\0');
+  picture.read(signature.data(), 8);
+  EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n") << "the fallback picture is written compressed";
 }
 
 TEST_F(WordPageWriter, ATurnedTextMakesItsShapeATextGroupAndAnUnturnedOneAPlainShape) {

@@ -1,6 +1,7 @@
 #include "model/core/DGObject.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,38 @@ TEST_F(TreeTest, ChangeOrderMovesAChild) {
   m_page.ChangeOrder(a, nullptr);
   EXPECT_EQ(ChildrenOf(m_page), (std::vector<DGObject*>{a, b, c}));
   EXPECT_EQ(m_page.GetLastChild(), c);
+}
+
+// The children walked from the last one back through their previous
+// siblings, in list order.
+std::vector<DGObject*> ChildrenBackwards(const DGObject& parent) {
+  std::vector<DGObject*> children;
+  for (DGObject* child = parent.GetLastChild(); child; child = child->GetPrev())
+    children.insert(children.begin(), child);
+  return children;
+}
+
+TEST_F(TreeTest, EveryEditKeepsTheListTheSameWalkedEitherWay) {
+  std::vector<Node*> n;
+  for (int i = 0; i < 5; ++i) n.push_back(AddToPage(m_page));
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"first out", [&] { m_page.RemoveChild(n[0], false); }},
+      {"last out", [&] { m_page.RemoveChild(n[4], false); }},
+      {"middle out", [&] { m_page.RemoveChild(n[2], false); }},
+      {"in at the front", [&] { m_page.AddChild(n[0], nullptr, true); }},
+      {"in after the first", [&] { m_page.AddChild(n[2], n[0], true); }},
+      {"in at the end", [&] { m_page.AppendChild(n[4], true); }},
+      {"last to the front", [&] { m_page.ChangeOrder(n[4], nullptr); }},
+      {"front to the end", [&] { m_page.ChangeOrder(n[4], m_page.GetLastChild()); }},
+      {"moved away", [&] { m_page.MoveChildTo(n[1], n[3]); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    edit();
+    EXPECT_EQ(ChildrenBackwards(m_page), ChildrenOf(m_page)) << name;
+    EXPECT_EQ(m_page.GetFirstChild() ? m_page.GetFirstChild()->GetPrev() : nullptr, nullptr) << name;
+  }
+  EXPECT_EQ(ChildrenOf(m_page), (std::vector<DGObject*>{n[0], n[2], n[3], n[4]}));
+  EXPECT_EQ(n[1]->GetPrev(), nullptr) << "the only child of its new parent";
 }
 
 #ifdef QUILLO_ASSERTIONS

@@ -175,6 +175,17 @@ class DGPage : public DGItem {
   // and is bound. Null for other names and for kinds not built yet.
   DGObject* CreateObject(const char* name, bool withID);
   DGObject* CreateObject(std::string_view name, bool withID);
+  // A new object of the named kind as a T, owned by the caller until it is
+  // added to the page; null, with nothing left behind, when the name gives no
+  // object or one that is not a T.
+  template <class T>
+  std::unique_ptr<T> Create(std::string_view kind, bool withID = true) {
+    std::unique_ptr<DGObject> made(CreateObject(kind, withID));
+    auto* typed = dynamic_cast<T*>(made.get());
+    if (!typed) return nullptr;
+    made.release();
+    return std::unique_ptr<T>(typed);
+  }
   // Puts the item on the active layer (see InsertionPoint); false without
   // an active layer or item.
   bool AddObject(DGItem* item, bool connectorsBehind);

@@ -282,12 +282,8 @@ void DGPage::DeleteObjects(const std::vector<DGItem*>& items) {
 DGGroup* DGPage::Group(std::vector<DGItem*> items) {
   const bool anyItem = std::any_of(items.begin(), items.end(), [](const DGItem* item) { return item != nullptr; });
   if (!m_activeLayer || !anyItem) return nullptr;
-  DGObject* made = CreateObject("Group", true);
-  DGGroup* group = made ? made->ObjToGroup() : nullptr;
-  if (!group) {
-    delete made;
-    return nullptr;
-  }
+  DGGroup* group = Create<DGGroup>("Group").release();
+  if (!group) return nullptr;
   m_activeLayer->AppendChild(group, true);
   group->InitGroupObject(items);
   return group;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/import/TableSource.h"
 #include "model/import/tests/WorkbookTestSupport.h"
 #include "model/testing/DamagedBytes.h"
@@ -38,13 +39,25 @@ class TableSourceFuzzTest : public edited_page::EditedPage {
     m_template->GetTextSheet().Clear();
   }
 
-  // Reads the file; rows that come through are imported onto a fresh page.
+  // Reads the file; rows that come through are imported onto a fresh page,
+  // one card each, however damaged their keys and superiors are.
   void ReadAndImport(const std::string& name, const std::string& bytes) {
     const std::optional<TableText> table = ReadTableSource(m_folder.Write(name, bytes));
     if (!table) return;
     document.SetActivePage(document.AppendPage(L"Fuzz"));
     document.ImportOrgChartCSV(table->rows, FuzzColumns(table->header), m_template, m_random() % 2 == 0);
+    EXPECT_EQ(CardsOnImportedPages(), table->rows.size()) << name << " holding " << bytes.size() << " bytes";
     while (document.GetPagesCount() > 1) document.RemovePage(document.GetPagesCount() - 1);
+  }
+
+  // The shapes other than connectors on every page after the first.
+  size_t CardsOnImportedPages() const {
+    size_t cards = 0;
+    for (int index = 1; index < document.GetPagesCount(); ++index)
+      for (DGObject* child = document.GetPageByIndex(index)->GetActiveLayer()->GetFirstChild(); child;
+           child = child->GetNext())
+        if (!dynamic_cast<DGConnectLine*>(child)) ++cards;
+    return cards;
   }
 
   TestFolder m_folder;
