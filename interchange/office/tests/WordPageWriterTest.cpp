@@ -149,10 +149,10 @@ TEST_F(WordPageWriter, TwoGroupedPagesTakeTheNextPicturesAndRelationships) {
   Page(second);
   const std::string relationships = Relationships();
   EXPECT_NE(relationships.find("Id=\"rId7\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                               "relationships/image\" Target=\"media/image1.bmp\""),
+                               "relationships/image\" Target=\"media/image1.png\""),
             std::string::npos);
   EXPECT_NE(relationships.find("Id=\"rId8\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                               "relationships/image\" Target=\"media/image2.bmp\""),
+                               "relationships/image\" Target=\"media/image2.png\""),
             std::string::npos)
       << relationships;
 }
