@@ -15,8 +15,6 @@
 #include <string>
 
 #include "app/frame/CMainFrame.h"
-#include "app/panes/backstage/CBackStagePageNew.h"
-#include "app/panes/backstage/CBackStageView.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CEditorDoc.h"
@@ -44,13 +42,8 @@ class GanttTemplateGuiTest : public EditorAppFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartPlain());
-    CMainFrame::Get()->ShowBackStage(true);
-    CMainFrame::Get()->GetBackStage()->GetNewPage()->NewFromTemplate(L"Gantt Chart");
-    view = ActiveView();
+    view = NewDrawingFromTemplate(L"Gantt Chart");
     ASSERT_NE(view, nullptr);
-    view->EndSettling();
-    view->SetFocus();
-    QuilloGuiTest::PumpEvents(std::chrono::milliseconds(300));
     pageWidth = view->GetActivePage()->GetWidth();
     DropChartFromLibrary();
     DGItem* selected = view->GetToolSet()->GetActiveTool()->GetActiveObj();

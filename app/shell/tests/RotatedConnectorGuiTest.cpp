@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
-#include "app/panes/backstage/CBackStagePageNew.h"
-#include "app/panes/backstage/CBackStageView.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CommandIds.h"
@@ -38,12 +36,8 @@ class RotatedConnectorGuiTest : public EditorAppFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartPlain());
-    CMainFrame::Get()->ShowBackStage(true);
-    CMainFrame::Get()->GetBackStage()->GetNewPage()->NewFromTemplate(L"Basic Drawing");
-    view = ActiveView();
+    view = NewDrawingFromTemplate(L"Basic Drawing");
     ASSERT_NE(view, nullptr);
-    view->EndSettling();
-    view->SetFocus();
     RunCommand(CommandIds::kZoom100);
     QuilloGuiTest::PumpEvents(std::chrono::milliseconds(300));
   }
