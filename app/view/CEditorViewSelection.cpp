@@ -63,16 +63,15 @@ void CEditorView::OnSelectByKind(wxCommandEvent& event) {
   }
 }
 
-// While a block is edited its whole text is selected instead. A layer
-// whose items are all selected already stays as it is.
+// While a block or a cell is edited its whole text is selected instead. A
+// layer whose items are all selected already stays as it is.
 void CEditorView::SelectAll() {
-  if (GetEditingText()) {
-    if (TextRichEdit* editor = ShownEditor()) {
-      editor->SetSel(0, editor->GetTextLength());
-      EditorChanged();
-    }
+  if (TextRichEdit* editor = ShownEditor()) {
+    editor->SetSel(0, editor->GetTextLength());
+    EditorChanged();
     return;
   }
+  if (GetEditingText()) return;
   DGPage* page = GetActivePage();
   DGLayer* layer = page ? page->GetActiveLayer() : nullptr;
   DGTool* tool = m_toolSet.GetActiveTool();

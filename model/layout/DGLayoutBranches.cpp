@@ -123,14 +123,6 @@ void CorrectSelection(DGView& view) {
     tool->UpdateOperatingCpts(false);
 }
 
-void RefreshSelection(DGView& view) {
-  DGItem* active = view.GetActiveObj();
-  DGTool* tool = ItemSteps::ActiveTool(&view);
-  if (!active || !tool) return;
-  if (DGMulSel* selection = active->ObjToMultiSel()) selection->ResetOperateRect();
-  tool->UpdateOperatingCpts(false);
-}
-
 void Repaint(DGPage& page, DGView& view, const RectF& dirty) {
   if (!dirty.IsEmptyArea()) view.ViewInvalidateShapes(dirty, true, true, false);
   page.ExtendPageBreaks();
@@ -172,7 +164,7 @@ void Show(DGItem* item, const Hiding& hiding) {
   item->GetMiscSheet().RemoveMiscFlag(hiding.stateBit);
   MergeRect(dirty, ReLayout(*item, *document));
   DGView& view = *document->GetDGView();
-  RefreshSelection(view);
+  ItemSteps::RefreshSelection(&view);
   Repaint(*item->GetPage(), view, dirty);
 }
 

@@ -38,8 +38,8 @@ void FormatAction::GetSelInfo(DGItem& item) {
   if (const DGGantt* gantt = item.ObjToGantt()) {
     GanttSelInfo info;
     info.ganttID = static_cast<int>(gantt->GetID());
-    for (size_t row = 0; row < gantt->Tasks.size(); ++row)
-      if (gantt->Tasks[row]->IsSelected()) info.tasks.push_back(static_cast<int>(row));
+    for (const auto& task : gantt->Tasks)
+      if (task->IsSelected()) info.taskIDs.push_back(task->ID);
     m_ganttSels.push_back(std::move(info));
   }
 }
@@ -70,9 +70,9 @@ bool FormatAction::SetGanttSel(DGGantt& gantt) {
     return info.ganttID == static_cast<int>(gantt.GetID());
   });
   if (record == m_ganttSels.end()) return false;
-  for (const auto& task : gantt.Tasks) task->SetSelected(false);
-  for (int row : record->tasks)
-    if (row >= 0 && static_cast<size_t>(row) < gantt.Tasks.size()) gantt.Tasks[row]->SetSelected(true);
+  const std::vector<int>& selected = record->taskIDs;
+  for (const auto& task : gantt.Tasks)
+    task->SetSelected(std::find(selected.begin(), selected.end(), task->ID) != selected.end());
   return true;
 }
 

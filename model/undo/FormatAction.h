@@ -41,10 +41,11 @@ class FormatAction : public Action {
     std::vector<int> cells;
     int editing = -1;
   };
-  // A Gantt chart's selected tasks by their row.
+  // A Gantt chart's selected tasks by their task ID, which stays with a
+  // task when rows are inserted, deleted or moved above it.
   struct GanttSelInfo {
     int ganttID = 0;
-    std::vector<int> tasks;
+    std::vector<int> taskIDs;
   };
 
   // The page and the document are those of the first item; without an

@@ -9,6 +9,7 @@
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/ProcessSwitches.h"
 #include "model/render/DGView.h"
+#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -57,6 +58,14 @@ DGDocument* ItemSteps::DocumentOf(const DGPage* page) { return page ? page->GetD
 DGTool* ItemSteps::ActiveTool(DGView* view) {
   DGToolSet* tools = view ? view->GetToolSet() : nullptr;
   return tools ? tools->GetActiveTool() : nullptr;
+}
+
+void ItemSteps::RefreshSelection(DGView* view) {
+  DGItem* active = view ? view->GetActiveObj() : nullptr;
+  DGTool* tool = ActiveTool(view);
+  if (!active || !tool) return;
+  if (DGMulSel* selection = active->ObjToMultiSel()) selection->ResetOperateRect();
+  tool->UpdateOperatingCpts(false);
 }
 
 std::vector<DGItem*> ItemSteps::SelectedItems(DGView* view) {

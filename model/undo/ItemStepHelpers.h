@@ -31,6 +31,9 @@ DGDocument* DocumentOf(const DGItem* item);
 DGDocument* DocumentOf(const DGPage* page);
 // The active tool of the view; null without view, tool set or tool.
 DGTool* ActiveTool(DGView* view);
+// The selection's box and the active tool's handles follow the selected
+// items where they are now, after a change moved them.
+void RefreshSelection(DGView* view);
 // The items of the view's selection (the members of a multiple selection).
 std::vector<DGItem*> SelectedItems(DGView* view);
 // The IDs of the view's selection (the members of a multiple selection);

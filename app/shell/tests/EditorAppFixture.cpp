@@ -7,11 +7,14 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMultipageManager.h"
 #include "app/frame/CSplashScreenEx.h"
+#include "app/panes/backstage/CBackStagePageNew.h"
+#include "app/panes/backstage/CBackStageView.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
@@ -19,6 +22,7 @@
 #include "app/testing/FileDialogAnswer.h"
 #include "app/testing/RibbonButtons.h"
 #include "app/testing/TestApplication.h"
+#include "app/view/CEditorView.h"
 #include "model/document/settings/Config.h"
 #include "platform/core/Paths.h"
 
@@ -105,6 +109,17 @@ CEditorView* EditorAppFixture::ActiveView() {
   CMainFrame* frame = CMainFrame::Get();
   const auto* child = frame ? dynamic_cast<const CChildFrame*>(frame->GetActiveChild()) : nullptr;
   return child ? child->GetDocumentContent()->GetEditorView() : nullptr;
+}
+
+CEditorView* EditorAppFixture::NewDrawingFromTemplate(const std::wstring& name) {
+  CMainFrame::Get()->ShowBackStage(true);
+  CMainFrame::Get()->GetBackStage()->GetNewPage()->NewFromTemplate(name);
+  CEditorView* view = ActiveView();
+  if (!view) return nullptr;
+  view->EndSettling();
+  view->SetFocus();
+  QuilloGuiTest::PumpEvents(std::chrono::milliseconds(300));
+  return view;
 }
 
 size_t EditorAppFixture::DocumentWindows() { return CMainFrame::Get()->GetClientWindow()->GetPageCount(); }

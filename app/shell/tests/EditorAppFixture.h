@@ -83,6 +83,9 @@ class EditorAppFixture : public ::testing::Test {
   CEditorDoc* ActiveDocument() const;
   // The drawing view of the active document window; null without one.
   static CEditorView* ActiveView();
+  // A new drawing from the template, as the backstage's gallery makes it,
+  // settled and holding the keyboard; its view, null when none opened.
+  static CEditorView* NewDrawingFromTemplate(const std::wstring& name);
   // The number of document windows (tabs) of the main frame.
   static size_t DocumentWindows();
   // A package of named pages without a grid, written by the model.

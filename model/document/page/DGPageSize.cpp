@@ -19,6 +19,7 @@
 #include "model/document/support/RectHelpers.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/undo/ItemStepHelpers.h"
 #include "platform/core/Assert.h"
 
 using Gdiplus::PointF;
@@ -198,6 +199,9 @@ void DGPage::FollowTileChange(int oldLeft, int oldTop) {
     return;
   }
   MovePageShapes((oldLeft - m_breakLeft) * m_tileSize.Width, (oldTop - m_breakTop) * m_tileSize.Height);
+  // The shapes keep their place on the paper but not on the page: the
+  // handles go with them.
+  ItemSteps::RefreshSelection(GetView());
 }
 
 void DGPage::MovePageShapes(float dx, float dy) {

@@ -3,10 +3,15 @@
 // the ready state and shapes gone meanwhile leave nothing behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGConnect.h"
+#include "model/document/page/DGLayer.h"
+#include "model/render/format/DGColor.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/tools/DGConnectLineTool.h"
 #include "model/tools/tests/ConnectorToolPage.h"
@@ -71,6 +76,55 @@ TEST_F(ConnectLineToolTest, AConnectorBetweenOrgChartShapesJoinsTheLowerBelowThe
   EXPECT_EQ(page->GetObjectByID(lowID)->ObjToItem()->GetMiscSheet().SuperLevel, static_cast<int>(highID));
   EXPECT_EQ(connector.GetConnectInfo(DGConnectTo::kPartBegin)->ToShape, highID);
   EXPECT_EQ(connector.GetConnectInfo(DGConnectTo::kPartEnd)->ToShape, lowID);
+}
+
+// Whether a stretch of the route runs inside the box, 1 unit in from its
+// sides, in the box's own turned frame.
+bool CrossesBox(const DGItem& box, const std::vector<PointF>& route) {
+  constexpr float kStep = 1;
+  for (size_t i = 1; i < route.size(); ++i) {
+    const PointF a = route[i - 1], b = route[i];
+    const int steps = static_cast<int>(std::hypot(b.X - a.X, b.Y - a.Y) / kStep) + 1;
+    for (int n = 0; n <= steps; ++n) {
+      PointF at(a.X + (b.X - a.X) * n / steps, a.Y + (b.Y - a.Y) * n / steps);
+      box.ToLocal(at);
+      if (at.X > 1 && at.X < box.GetWidth() - 1 && at.Y > 1 && at.Y < box.GetHeight() - 1) return true;
+    }
+  }
+  return false;
+}
+
+// A connector drawn from the middle of a turned box to a box on its right
+// leaves the side that faces that box and goes straight there: it never
+// turns back round the box it comes from, whatever the turn.
+TEST_F(ConnectLineToolTest, AConnectorFromATurnedBoxTakesTheShortWayToABoxOnItsRight) {
+  for (const float angle : {0.f, 30.f, 60.f, 90.f, 135.f, 180.f, -45.f, -90.f, -150.f}) {
+    DGRect& from = Box(100, 100, 120, 60);
+    from.GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFF80C0FF)));
+    from.AutoSpawnCPoints(false);
+    from.Rotate(angle);
+    from.EvaluateTransFormula();
+    from.UpdateTransform();
+    from.UpdateOutline(false);
+    page->GetActiveLayer()->PlaceShapeIntoBSP(&from);
+    DGRect& to = Shape(400, 115);
+    const PointF centre = from.GetCenterPt();
+    Drag(centre, to.GetCenterPt());
+    ASSERT_EQ(Connectors().size(), 1u) << angle;
+    DGConnectLine& connector = *Connectors().front();
+    const std::vector<PointF> route = Route(connector);
+    ASSERT_GE(route.size(), 2u) << angle;
+    EXPECT_EQ(connector.GetConnectedShape(DGConnectTo::kPartBegin), &from) << angle;
+    EXPECT_GT(route.front().X, centre.X) << angle << ": the side facing the box on the right";
+    for (size_t i = 1; i < route.size(); ++i)
+      EXPECT_GE(route[i].X, route[i - 1].X - 0.5f) << angle << ": the route turns back at point " << i;
+    EXPECT_LE(route.size(), 4u) << angle;
+    EXPECT_FALSE(CrossesBox(from, route)) << angle;
+    // The next turn starts on an empty page.
+    Tool().SelectObject(nullptr);
+    for (DGItem* item : {static_cast<DGItem*>(&connector), static_cast<DGItem*>(&from), static_cast<DGItem*>(&to)})
+      page->GetActiveLayer()->RemoveChild(item);
+  }
 }
 
 TEST_F(ConnectLineToolTest, OnlyADragOfFiveMakesAConnector) {

@@ -13,6 +13,7 @@
 #include "model/chart/tests/ChartTestSupport.h"
 #include "model/core/FormatCodes.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/gantt/tests/GanttChartSupport.h"
 #include "model/geometry/DGGroup.h"
 #include "model/picture/DGImage.h"
 #include "model/table/DGTable.h"
@@ -259,6 +260,51 @@ TEST_F(FormatActionTest, UndoAndRedoActOnTheChartPartPickedForTheChange) {
   Manager().Undo(1);
   EXPECT_EQ(fillOf(a), 0xFF00FF00u);
   EXPECT_EQ(fillOf(b), 0xFF0000FFu);
+}
+
+// The step keeps the selected tasks by their ID: rows inserted above them
+// meanwhile leave undo and redo on the task that was filled, never on the
+// one that now stands in its row.
+TEST_F(FormatActionTest, UndoAndRedoActOnTheGanttTasksPickedThoughTheirRowsMoved) {
+  DGGantt& chart = gantt_test::NewChart(*page, 3);
+  DGGanttTask& a = *chart.Tasks[0];
+  DGGanttTask& b = *chart.Tasks[1];
+  DGGanttTask& c = *chart.Tasks[2];
+  const auto fillOf = [](DGGanttTask& task) {
+    return task.GetCellByType(DGGantt::kTaskNameColumn)
+        ->Text->GetCellFormat()
+        .m_fill.GetColorAt(0)
+        .ToColor()
+        .GetValue();
+  };
+  const unsigned plain = fillOf(b);
+  b.SetSelected(true);
+  const ShapeFormat red = Filled(0xFFFF0000);
+  ASSERT_NE(plain, 0xFFFF0000u);
+  Manager().AddUndoAction(new ShapeFormatAction({&chart}, red, FormatCodes::kFill, L"Fill"));
+  chart.SetFormat(red, FormatCodes::kFill);
+  ASSERT_EQ(fillOf(b), 0xFFFF0000u);
+
+  // Two rows inserted above the filled task and nothing selected: its row
+  // now holds the first task.
+  chart.InsertTask(&a, false);
+  chart.InsertTask(&a, true);
+  chart.ClearSelFlag(true);
+  ASSERT_EQ(chart.Tasks[1].get(), &a);
+
+  Manager().Undo(1);
+  EXPECT_EQ(fillOf(b), plain) << "the task filled by the step";
+  EXPECT_EQ(fillOf(a), plain) << "the task in the filled task's old row";
+  std::vector<DGGanttTask*> selected;
+  chart.GetSelectTasks(selected);
+  EXPECT_EQ(selected, std::vector<DGGanttTask*>{&b}) << "the step's task is selected again";
+
+  chart.ClearSelFlag(true);
+  c.SetSelected(true);
+  Manager().Redo(1);
+  EXPECT_EQ(fillOf(b), 0xFFFF0000u);
+  EXPECT_EQ(fillOf(a), plain);
+  EXPECT_EQ(fillOf(c), plain);
 }
 
 TEST_F(FormatActionTest, StepsWithoutItemsOrPagesFail) {
