@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame/ribbon/ColorPaletteGrid.h"
+#include "app/format/ColorPaletteGrid.h"
 
 class wxPopupTransientWindow;
 class wxSizer;

@@ -1,4 +1,4 @@
-#include "app/frame/ribbon/ColorPaletteGrid.h"
+#include "app/format/ColorPaletteGrid.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>

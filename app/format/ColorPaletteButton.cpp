@@ -1,4 +1,4 @@
-#include "app/frame/ribbon/ColorPaletteButton.h"
+#include "app/format/ColorPaletteButton.h"
 
 #include <wx/bitmap.h>
 #include <wx/clrpicker.h>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/ribbon/RibbonColorLists.h"
+#include "app/format/RibbonColorLists.h"
 
 struct PaletteGroup {
   std::wstring title;  // none when empty
