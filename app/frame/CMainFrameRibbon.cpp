@@ -16,6 +16,7 @@
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/ContextCategories.h"
 #include "app/frame/ribbon/ExpandedPanelKeys.h"
+#include "app/frame/ribbon/PressedSplitButtonArt.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonOwnElements.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
@@ -26,6 +27,7 @@
 bool CMainFrame::CreateRibbon() {
   m_ribbon = new RibbonTabBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  m_ribbon->SetArtProvider(new PressedSplitButtonArt);
   // The "?" at the end of the tab row shows the help pane at its index.
   m_ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(CommandIds::kContextHelpPane); });
   AddApplicationMenu();
