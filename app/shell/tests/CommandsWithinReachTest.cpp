@@ -90,7 +90,6 @@ constexpr Unreached kUnreached[] = {
     {539, 539, kChosenFromContextMenu},      // kSetDefaultTheme
     {547, 547, kChosenFromContextMenu},      // kReleaseSelectLock
     {562, 562, kNotYetReachable},            // kOpenVisioDrawing
-    {704, 704, kNotYetReachable},            // kMindMapConnectorStyle
     {755, 755, kChosenFromContextMenu},      // kDeleteUserTheme
     {1160, 1160, kNotYetReachable},          // kSendByMail
     {4050, 4050, kNotYetReachable},          // kConvertVisioFolder
@@ -157,8 +156,6 @@ constexpr Unreached kUnreached[] = {
     {31112, 31112, kNotYetReachable},        //
     {31113, 31113, kNotYetReachable},        //
     {31114, 31114, kNotYetReachable},        // kTableMarginLast
-    {31159, 31159, kNotYetReachable},        // kMindMapDirection
-    {31189, 31189, kNotYetReachable},        // kOrgLayoutStyleGallery
     {31190, 31199, kRunByGalleryItem},       // ..kOrgLayoutStyleLast
     {31211, 31211, kNotYetReachable},        //
     {31212, 31212, kNotYetReachable},        //
