@@ -15,6 +15,7 @@
 #include "app/frame/ribbon/ApplicationMenu.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/ContextCategories.h"
+#include "app/frame/ribbon/ExpandedPanelFocus.h"
 #include "app/frame/ribbon/ExpandedPanelKeys.h"
 #include "app/frame/ribbon/PressedSplitButtonArt.h"
 #include "app/frame/ribbon/RibbonCategories.h"
@@ -111,7 +112,10 @@ void CMainFrame::BuildCategoryPanels(wxRibbonPage& page) {
   const size_t placed = m_ribbonLayout.ownPlaces.size();
   BuildRibbonPanels(page, spec, m_ribbonLayout);
   for (wxWindow* child : page.GetChildren())
-    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child)) WatchExpandedPanelKeys(*panel, *this);
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child)) {
+      WatchExpandedPanelKeys(*panel, *this);
+      WatchExpandedPanelFocus(*panel);
+    }
   for (size_t n = placed; n < m_ribbonLayout.ownPlaces.size(); ++n)
     if (auto* gallery = dynamic_cast<CRibbonListButton*>(PlaceRibbonOwnElement(m_ribbonLayout.ownPlaces[n])))
       FillGallery(*gallery);

@@ -778,6 +778,52 @@ TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
   EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() == nullptr; }));
 }
 
+// The font size box of a shrunk font panel takes a click and the size
+// typed after it, with the panel's window open all the while.
+TEST_F(RibbonTest, ASizeTypedIntoTheShrunkFontPanelsSizeBoxIsSent) {
+  Ribbon().SetActivePage(1);
+  wxRibbonPanel* font = nullptr;
+  RibbonFontSizeBox* box = nullptr;
+  // Narrower and narrower, until the font panel has shrunk.
+  for (const int width : {1000, 800, 600, 450}) {
+    Frame().SetSize(width, 700);
+    QuilloGuiTest::PumpEvents();
+    box = dynamic_cast<RibbonFontSizeBox*>(FindRibbonElement(*Ribbon().GetPage(1), CommandIds::kTextFontSize));
+    ASSERT_NE(box, nullptr);
+    font = nullptr;
+    for (wxWindow* window = box->GetParent(); window && !font; window = window->GetParent())
+      font = dynamic_cast<wxRibbonPanel*>(window);
+    ASSERT_NE(font, nullptr);
+    if (font->IsMinimised()) break;
+  }
+  ASSERT_TRUE(font->IsMinimised()) << "the font panel shrinks in a narrow window";
+  wxUIActionSimulator keys;
+  const wxRect button = font->GetScreenRect();
+  keys.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
+  QuilloGuiTest::PumpEvents();
+  keys.MouseClick();
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([font] { return font->GetExpandedPanel() != nullptr; }));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(box->IsShownOnScreen()) << "the box stands in the panel's window";
+  const wxRect typed = box->GetTextCtrl()->GetScreenRect();
+  keys.MouseMove(typed.x + typed.width / 2, typed.y + typed.height / 2);
+  QuilloGuiTest::PumpEvents();
+  keys.MouseClick();
+  QuilloGuiTest::PumpEvents(std::chrono::milliseconds(200));
+  ASSERT_NE(font->GetExpandedPanel(), nullptr) << "the click into the box leaves the window open";
+  box->GetTextCtrl()->SelectAll();
+  SentCommands sent;
+  keys.Text("26");
+  keys.Char(WXK_RETURN);
+  QuilloGuiTest::PumpEvents();
+  constexpr int kTwentiethsOf26Points = 26 * 20;
+  EXPECT_NE(std::find(sent.sent.begin(), sent.sent.end(), std::pair{CommandIds::kTextFontSize, kTwentiethsOf26Points}),
+            sent.sent.end())
+      << "the typed size was sent";
+  keys.Char(WXK_ESCAPE);
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([font] { return font->GetExpandedPanel() == nullptr; }));
+}
+
 // At the frame's first width the Home tab has shrunk its panels in its
 // collapse order (the shape styles, then the arrangement) and no further:
 // the font panel has room; at 1600 pixels none is shrunk, and on every permanent tab a panel shown with its
