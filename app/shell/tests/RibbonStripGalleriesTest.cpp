@@ -17,6 +17,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/GalleryDropDown.h"
+#include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/CBackStageView.h"
 #include "app/shell/CommandIds.h"
@@ -94,20 +95,9 @@ class RibbonStripGalleriesTest : public EditorAppFixture {
         << "the drop-down opened";
     const wxRect rect = entries->ItemRect(item);
     ASSERT_FALSE(rect.IsEmpty());
-    EXPECT_TRUE(Inked(gallery->GetItemImage(item).ConvertToImage())) << "the item has a picture";
+    EXPECT_TRUE(ribbon_test::HasInk(gallery->GetItemImage(item).ConvertToImage())) << "the item has a picture";
     ClickAt(entries->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
     EXPECT_TRUE(SavedXml(Page()) != before) << "the item changed the drawing";
-  }
-
-  // Whether a picture holds a visible pixel that is not white.
-  static bool Inked(const wxImage& image) {
-    for (int y = 0; y < image.GetHeight(); ++y)
-      for (int x = 0; x < image.GetWidth(); ++x) {
-        const bool visible = !image.HasAlpha() || image.GetAlpha(x, y) > 0;
-        const bool white = image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
-        if (visible && !white) return true;
-      }
-    return false;
   }
 
   wxUIActionSimulator simulator;

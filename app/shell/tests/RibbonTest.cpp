@@ -28,8 +28,10 @@
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
 #include "app/frame/ribbon/GalleryDropDown.h"
+#include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
+#include "app/frame/ribbon/RibbonImages.h"
 #include "app/frame/ribbon/TableSizeGrid.h"
 #include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/shell/CEditorDoc.h"
@@ -822,6 +824,32 @@ TEST_F(RibbonTest, ASizeTypedIntoTheShrunkFontPanelsSizeBoxIsSent) {
       << "the typed size was sent";
   keys.Char(WXK_ESCAPE);
   EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([font] { return font->GetExpandedPanel() == nullptr; }));
+}
+
+// Every panel of every tab has a picture for when it is shrunk to one
+// button, and the shrunk panels of the permanent tabs show theirs.
+TEST_F(RibbonTest, EveryPanelHasAnIconForWhenItIsShrunk) {
+  for (const RibbonCategorySpec* category :
+       {&HomeCategory(), &InsertCategory(), &PageLayoutCategory(), &ViewCategory(), &LibraryCategory(), &HelpCategory(),
+        &DrawingToolsCategory(), &TableCategory(), &PictureToolsCategory(), &ConnectorToolsCategory(),
+        &MindMapCategory(), &OrgChartCategory(), &FloorPlanCategory(), &GanttCategory(), &ChartToolsCategory()})
+    for (const RibbonPanelSpec& panel : category->panels)
+      EXPECT_TRUE(ribbon_test::HasInk(RibbonImage(kPanelIconStrip, panel.icon, kSmallImageSize).ConvertToImage()))
+          << LoadResString(panel.title) << " (icon " << panel.icon << ")";
+
+  Frame().SetSize(500, 700);
+  QuilloGuiTest::PumpEvents();
+  size_t shrunk = 0;
+  for (size_t tab = 1; tab <= 5; ++tab) {
+    Ribbon().SetActivePage(tab);
+    QuilloGuiTest::PumpEvents();
+    for (wxWindow* child : Ribbon().GetPage(tab)->GetChildren())
+      if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->IsMinimised()) {
+        ++shrunk;
+        EXPECT_TRUE(ribbon_test::HasInk(panel->GetMinimisedIcon().ConvertToImage())) << panel->GetLabel();
+      }
+  }
+  EXPECT_GT(shrunk, 5u) << "a narrow window shrinks panels on every tab";
 }
 
 // At the frame's first width the Home tab has shrunk its panels in its
