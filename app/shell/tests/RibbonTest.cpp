@@ -104,6 +104,13 @@ class RibbonTest : public EditorAppFixture {
   static CMainFrame& Frame() { return *CMainFrame::Get(); }
   static wxRibbonBar& Ribbon() { return *Frame().GetRibbonBar(); }
   static wxString ActiveTab() { return Ribbon().GetPage(Ribbon().GetActivePage())->GetLabel(); }
+  // Clicks the middle of the window with the system pointer.
+  static void ClickMiddleOf(wxUIActionSimulator& pointer, const wxWindow& window) {
+    const wxRect rect = window.GetScreenRect();
+    pointer.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    QuilloGuiTest::PumpEvents();
+    pointer.MouseClick();
+  }
   // The captions of the tabs shown after the permanent ones.
   static std::vector<wxString> ContextTabs() {
     std::vector<wxString> shown;
@@ -762,10 +769,7 @@ TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
     if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->IsMinimised()) shrunk = panel;
   ASSERT_NE(shrunk, nullptr) << "a panel is shrunk at the frame's first width";
   wxUIActionSimulator keys;
-  const wxRect button = shrunk->GetScreenRect();
-  keys.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
-  QuilloGuiTest::PumpEvents();
-  keys.MouseClick();
+  ClickMiddleOf(keys, *shrunk);
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() != nullptr; }));
   {
     SentCommands sent;
@@ -800,17 +804,11 @@ TEST_F(RibbonTest, ASizeTypedIntoTheShrunkFontPanelsSizeBoxIsSent) {
   }
   ASSERT_TRUE(font->IsMinimised()) << "the font panel shrinks in a narrow window";
   wxUIActionSimulator keys;
-  const wxRect button = font->GetScreenRect();
-  keys.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
-  QuilloGuiTest::PumpEvents();
-  keys.MouseClick();
+  ClickMiddleOf(keys, *font);
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([font] { return font->GetExpandedPanel() != nullptr; }));
   QuilloGuiTest::PumpEvents();
   ASSERT_TRUE(box->IsShownOnScreen()) << "the box stands in the panel's window";
-  const wxRect typed = box->GetTextCtrl()->GetScreenRect();
-  keys.MouseMove(typed.x + typed.width / 2, typed.y + typed.height / 2);
-  QuilloGuiTest::PumpEvents();
-  keys.MouseClick();
+  ClickMiddleOf(keys, *box->GetTextCtrl());
   QuilloGuiTest::PumpEvents(std::chrono::milliseconds(200));
   ASSERT_NE(font->GetExpandedPanel(), nullptr) << "the click into the box leaves the window open";
   box->GetTextCtrl()->SelectAll();
