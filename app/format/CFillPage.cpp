@@ -14,13 +14,13 @@
 #include <wx/slider.h>
 
 #include "app/format/CShadeTintDlg.h"
+#include "app/format/ColorPaletteButton.h"
 #include "app/format/DGStyleCombox.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
-#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/render/ThemeColor.h"
 #include "model/render/gallery/TextureStrip.h"

@@ -10,13 +10,13 @@
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
+#include "app/format/ColorPaletteButton.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageBase.h"
 #include "app/format/FormatPageValues.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/GradientEditing.h"
 #include "app/format/LinkedNumberControls.h"
-#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <wx/sizer.h>
 
 #include "app/format/CShadeTintDlg.h"
+#include "app/format/ColorPaletteButton.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
-#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <wx/clrpicker.h>
 #include <wx/sizer.h>
 
+#include "app/format/ColorPaletteButton.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/format/NumberFieldControls.h"
-#include "app/frame/ribbon/ColorPaletteButton.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/core/DGItem.h"
 #include "model/picture/DGImage.h"

@@ -9,9 +9,11 @@
 #include <wx/sizer.h>
 
 #include "app/format/CTextSetup.h"
+#include "app/format/DialogColorButtons.h"
 #include "app/format/FontDialogControls.h"
 #include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/render/DGView.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ constexpr unsigned kTextFontStyleNames[] = {Texts::kRegularStyle, Texts::kRegula
 const wxSize kTextFontPreviewSize(260, 60);
 
 constexpr int kTextFontLabelWidth = 110;
+
+// The document whose theme colours the colour button offers; none over a
+// bare format or a font set.
+const DGDocument* DocumentOf(const DGView* view) { return view ? view->GetDocument() : nullptr; }
 
 wxSizer* TextFontRow(wxWindow* page, unsigned label, wxWindow* control) {
   return LabelledRow(page, label, control, kTextFontLabelWidth);
@@ -42,7 +48,7 @@ void CTextFont::BuildLayout() {
   wxArrayString sizes;
   for (const int size : TextSetupState::kSizeEntries) sizes.Add(wxString::Format("%d", size));
   m_sizes = new wxComboBox(this, kSizeList, wxEmptyString, wxDefaultPosition, wxDefaultSize, sizes);
-  m_color = new wxColourPickerCtrl(this, kColorButton);
+  m_color = DialogColorButtons::WithThemeColors(this, kColorButton, DocumentOf(m_sheet.GetState().GetView()));
   m_underline = new wxCheckBox(this, kUnderlineCheck, LoadResString(Texts::kUnderline));
   m_strikeout = new wxCheckBox(this, kStrikeoutCheck, LoadResString(Texts::kStrikeout));
   auto* superscript = new wxButton(this, kSuperscriptButton, LoadResString(Texts::kSuperscript));
@@ -105,7 +111,7 @@ void CTextFont::ShowValues() {
   m_faces->SetValue(format.GetFaceName());
   m_styles->SetSelection(state.StyleRow());
   m_sizes->SetSelection(state.SizeEntry());
-  m_color->SetColour(wxColour(format.m_color.GetR(), format.m_color.GetG(), format.m_color.GetB()));
+  m_color->SetColor(wxColour(format.m_color.GetR(), format.m_color.GetG(), format.m_color.GetB()));
   m_underline->SetValue(format.m_font.lfUnderline == 1);
   m_strikeout->SetValue(format.m_font.lfStrikeOut == 1);
 }

@@ -8,7 +8,7 @@
 class CTextSetup;
 class wxCheckBox;
 class wxChoice;
-class wxColourPickerCtrl;
+class ColorPaletteButton;
 class wxComboBox;
 
 class CTextFont : public wxPanel {
@@ -43,7 +43,7 @@ class CTextFont : public wxPanel {
   wxComboBox* m_faces;
   wxComboBox* m_sizes;
   wxChoice* m_styles;
-  wxColourPickerCtrl* m_color;
+  ColorPaletteButton* m_color;
   wxCheckBox* m_underline;
   wxCheckBox* m_strikeout;
   wxWindow* m_preview;

@@ -4,11 +4,11 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
+#include "app/format/ColorPaletteButton.h"
 #include "app/format/FormatPageValues.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
-#include "app/frame/ribbon/ColorPaletteButton.h"
-#include "app/frame/ribbon/RibbonColorLists.h"
+#include "app/format/RibbonColorLists.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/render/ThemeColor.h"
 

@@ -165,16 +165,18 @@ void CMainFrame::BindFrameCommands() {
 }
 
 // Only the ribbon's elements are told: the controls of the panes and the
-// backstage view send their own states here too.
+// backstage view send their own states here too. A state stays until it
+// is set again, and the ribbon's windows (the bar and its pages among
+// them) are told before the first document opens: what was disabled then
+// is enabled again once a document is there, unless the command's own
+// handler, which may follow, says otherwise.
 void CMainFrame::OnUpdateNeedsDocument(wxUpdateUIEvent& event) {
+  event.Skip();
   auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
   const CEditorApp* app = CEditorApp::Get();
   const int id = event.GetId();
-  const bool ribbon = m_ribbon && source && m_ribbon->IsDescendant(source);
-  if (!ribbon || GetActiveEditorView() || HoldsMenuHandler(m_dynamicEvents, id) || (app && app->HandlesCommand(id)))
-    event.Skip();
-  else
-    event.Enable(false);
+  if (!m_ribbon || !source || !m_ribbon->IsDescendant(source) || event.GetSetEnabled()) return;
+  event.Enable(GetActiveEditorView() || HoldsMenuHandler(m_dynamicEvents, id) || (app && app->HandlesCommand(id)));
 }
 
 void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {

@@ -15,7 +15,9 @@
 #include "app/frame/ribbon/ApplicationMenu.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/ContextCategories.h"
+#include "app/frame/ribbon/ExpandedPanelFocus.h"
 #include "app/frame/ribbon/ExpandedPanelKeys.h"
+#include "app/frame/ribbon/PressedSplitButtonArt.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonOwnElements.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
@@ -26,6 +28,7 @@
 bool CMainFrame::CreateRibbon() {
   m_ribbon = new RibbonTabBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  m_ribbon->SetArtProvider(new PressedSplitButtonArt);
   // The "?" at the end of the tab row shows the help pane at its index.
   m_ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(CommandIds::kContextHelpPane); });
   AddApplicationMenu();
@@ -109,7 +112,10 @@ void CMainFrame::BuildCategoryPanels(wxRibbonPage& page) {
   const size_t placed = m_ribbonLayout.ownPlaces.size();
   BuildRibbonPanels(page, spec, m_ribbonLayout);
   for (wxWindow* child : page.GetChildren())
-    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child)) WatchExpandedPanelKeys(*panel, *this);
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child)) {
+      WatchExpandedPanelKeys(*panel, *this);
+      WatchExpandedPanelFocus(*panel);
+    }
   for (size_t n = placed; n < m_ribbonLayout.ownPlaces.size(); ++n)
     if (auto* gallery = dynamic_cast<CRibbonListButton*>(PlaceRibbonOwnElement(m_ribbonLayout.ownPlaces[n])))
       FillGallery(*gallery);

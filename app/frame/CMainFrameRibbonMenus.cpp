@@ -2,10 +2,10 @@
 // the help topic of the element, the galleries drawn again from the active
 // document's theme with the selection's entry marked, and the colour
 // buttons given the theme's colours and the selection's colour.
+#include "app/format/RibbonColorLists.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
-#include "app/frame/ribbon/RibbonColorLists.h"
 #include "app/frame/ribbon/RibbonEvents.h"
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
 #include "app/shell/CEditorDoc.h"

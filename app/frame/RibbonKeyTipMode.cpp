@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/ExpandedPanelFocus.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonOwnElements.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
@@ -217,6 +218,7 @@ void RibbonKeyTipMode::ExpandPanel(wxRibbonPanel& panel, const std::vector<Ribbo
   m_focusBefore = wxWindow::FindFocus();
   if (!panel.ShowExpanded() || !panel.GetExpandedPanel()) return End();
   wxRibbonPanel& expanded = *panel.GetExpandedPanel();
+  KeepExpandedPanelWhileFocused(panel);
   expanded.Layout();
   m_expanded = &panel;
   WatchKeysOf(wxGetTopLevelParent(&expanded));

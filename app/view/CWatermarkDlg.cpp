@@ -13,6 +13,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "app/format/DialogColorButtons.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
@@ -107,7 +108,7 @@ void CWatermarkDlg::BuildControls() {
   m_sizeBox = new wxComboBox(this, kSizeBox, wxEmptyString, wxDefaultPosition, field);
   for (const std::wstring& text : WatermarkDialogValues::kSizeTexts) m_sizeBox->Append(text);
   auto* colorCaption = new wxStaticText(this, kColorCaptionId, LoadResString(kColorCaption));
-  m_colorButton = new wxColourPickerCtrl(this, kColorButton);
+  m_colorButton = DialogColorButtons::WithThemeColors(this, kColorButton, &m_document);
   auto* layoutCaption = new wxStaticText(this, kLayoutCaptionId, LoadResString(kLayoutCaption));
   m_horizontalRadio = new wxRadioButton(this, kHorizontalRadio, LoadResString(kHorizontalLabel), wxDefaultPosition,
                                         wxDefaultSize, wxRB_GROUP);
@@ -173,7 +174,7 @@ void CWatermarkDlg::ShowValues(const WatermarkDialogValues::Values& values) {
     m_textBox->SetValue(values.text);
   m_fontBox->SetValue(values.fontName);
   m_sizeBox->SetValue(values.sizeText);
-  m_colorButton->SetColour(ColourOf(values.color));
+  m_colorButton->SetColor(ColourOf(values.color));
   (values.mode == DGWatermark::kModeDiagonal ? m_diagonalRadio : m_horizontalRadio)->SetValue(true);
   m_halfTransparentBox->SetValue(values.halfTransparent);
   ChooseType(values.type == DGWatermark::kTypeNone || values.type == DGWatermark::kTypePicture
@@ -208,7 +209,7 @@ WatermarkDialogValues::Values CWatermarkDlg::GetValues() const {
   values.text = m_textBox->GetValue().ToStdWstring();
   values.fontName = m_fontBox->GetValue().ToStdWstring();
   values.sizeText = m_sizeBox->GetValue().ToStdWstring();
-  values.color = ArgbOf(m_colorButton->GetColour());
+  values.color = ArgbOf(m_colorButton->GetColor());
   return values;
 }
 

@@ -11,7 +11,7 @@
 class DGDocument;
 class wxButton;
 class wxCheckBox;
-class wxColourPickerCtrl;
+class ColorPaletteButton;
 class wxComboBox;
 class wxRadioButton;
 
@@ -71,7 +71,7 @@ class CWatermarkDlg : public wxDialog {
   wxComboBox* m_textBox = nullptr;
   wxComboBox* m_fontBox = nullptr;
   wxComboBox* m_sizeBox = nullptr;
-  wxColourPickerCtrl* m_colorButton = nullptr;
+  ColorPaletteButton* m_colorButton = nullptr;
   wxRadioButton* m_horizontalRadio = nullptr;
   wxRadioButton* m_diagonalRadio = nullptr;
   wxCheckBox* m_halfTransparentBox = nullptr;

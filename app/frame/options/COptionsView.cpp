@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/format/DialogColorButtons.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/LabelledGridRow.h"
 #include "app/view/pagesetup/ButtonColours.h"
@@ -21,6 +22,12 @@ constexpr unsigned kViewColorTexts[4] = {65531, 65532, 65533, 65534};
 constexpr int kViewColorIds[4] = {COptionsView::kPaperColor, COptionsView::kPaperBkColor, COptionsView::kGridColor,
                                   COptionsView::kFullScreenColor};
 
+// The paper colour offers light colours of its own.
+std::vector<PaletteColor> PaperColors() {
+  return DialogColorButtons::ColorsOfRgb(
+      {0xE1E1E1, 0x97C0EA, 0xCBA0E0, 0xDF9FBF, 0xF3E0B9, 0xBEB2F0, 0xE8E8D8, 0xF7DAD6, 0xBDE7E0, 0xD6EADA});
+}
+
 }  // namespace
 
 COptionsView::COptionsView(wxWindow* parent) : wxPanel(parent) {
@@ -36,7 +43,9 @@ COptionsView::COptionsView(wxWindow* parent) : wxPanel(parent) {
   m_paperList->SetSelection(shown.paperRow);
   row(kViewPaperText, m_paperList);
   for (size_t i = 0; i < 4; ++i) {
-    m_colors[i] = new wxColourPickerCtrl(this, kViewColorIds[i], ButtonColourOf(shown.colors[i]));
+    m_colors[i] = i == 0 ? DialogColorButtons::WithDocumentColors(this, kViewColorIds[i], PaperColors())
+                         : DialogColorButtons::WithDocumentColors(this, kViewColorIds[i]);
+    m_colors[i]->SetColor(ButtonColourOf(shown.colors[i]));
     row(kViewColorTexts[i], m_colors[i]);
   }
   auto* column = new wxBoxSizer(wxVERTICAL);
@@ -48,7 +57,7 @@ OptionsValues::ViewPage COptionsView::Read() const {
   OptionsValues::ViewPage page;
   page.unitEntry = m_unitList->GetSelection();
   page.paperRow = m_paperList->GetSelection();
-  for (size_t i = 0; i < 4; ++i) page.colors[i] = OpaqueArgbOf(m_colors[i]->GetColour());
+  for (size_t i = 0; i < 4; ++i) page.colors[i] = OpaqueArgbOf(m_colors[i]->GetColor());
   return page;
 }
 

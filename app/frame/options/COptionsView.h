@@ -6,7 +6,7 @@
 #include "app/frame/options/OptionsValues.h"
 
 class wxChoice;
-class wxColourPickerCtrl;
+class ColorPaletteButton;
 
 class COptionsView : public wxPanel {
  public:
@@ -27,5 +27,5 @@ class COptionsView : public wxPanel {
 
   wxChoice* m_unitList = nullptr;
   wxChoice* m_paperList = nullptr;
-  wxColourPickerCtrl* m_colors[4] = {};
+  ColorPaletteButton* m_colors[4] = {};
 };

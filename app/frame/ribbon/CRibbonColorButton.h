@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame/ribbon/ColorPaletteButton.h"
+#include "app/format/ColorPaletteButton.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonSubItems.h"
 

@@ -40,7 +40,7 @@ constexpr RibbonElement kHomeFont[] = {
     Toggle(32797, 66105),
     Toggle(32796, 66106),
     Own(kGallery, 32951, 0),
-    DropDown(30421, 0, kNoImage, kNoImage, 148),
+    DropDown(30421, 0, 36, kNoImage, 148),
     Own(kGallery, 30420, 0),
     OwnColourButton(32789, 0, kNoImage, kNoImage, kFontColorItems),
     OwnColourButton(32798, 0, kNoImage, kNoImage, kHighlightItems),

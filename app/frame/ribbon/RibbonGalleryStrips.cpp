@@ -188,6 +188,17 @@ constexpr unsigned kAlignCaptions[] = {2059, 2060, 2061, 2062, 2063, 2064};
 constexpr StripGroup kDistributeItems[] = {{0, 245, 8}};
 constexpr StripGroup kOrientationItems[] = {{0, 472, 2}};
 constexpr unsigned kOrientationCaptions[] = {2133, 2134};
+// A mind-map branch's direction (balanced, trees left, right and down,
+// hanging both ways, left and right) and its connector style (the theme's
+// line, straight, curved, S-curved, elbow, rounded elbow).
+constexpr StripGroup kMindMapDirectionItems[] = {{698, 718, 7}};
+constexpr unsigned kMindMapDirectionCaptions[] = {708, 709, 710, 711, 712, 752, 753};
+constexpr StripGroup kMindMapConnectorItems[] = {{699, 719, 6}};
+constexpr unsigned kMindMapConnectorCaptions[] = {750, 713, 714, 715, 716, 751};
+// Where an org-chart manager's members stand, in the order of the model's
+// layout codes 1, 8, 9, 6, 7, 5, 3, 4, 2 and 10.
+constexpr StripGroup kOrgLayoutItems[] = {{4575, 4614, 10}};
+constexpr unsigned kOrgLayoutCaptions[] = {31180, 31185, 31186, 31187, 31188, 31184, 31182, 31183, 31181, 31179};
 
 constexpr StripGallery kStripGalleries[] = {
     {CommandIds::kLineWeightGallery, 96, true, kLineWeightItems, kLineWeightCaptions},
@@ -200,6 +211,9 @@ constexpr StripGallery kStripGalleries[] = {
     {CommandIds::kAlignGallery, 40, false, kAlignItems, {}, 3, kAlignCaptions},
     {CommandIds::kDistributeGallery, 40, false, kDistributeItems, {}, 4},
     {CommandIds::kOrientationGallery, 40, true, kOrientationItems, {}, 0, kOrientationCaptions},
+    {CommandIds::kMindMapDirection, 40, false, kMindMapDirectionItems, {}, 4, kMindMapDirectionCaptions},
+    {CommandIds::kMindMapConnectorStyle, 40, false, kMindMapConnectorItems, {}, 4, kMindMapConnectorCaptions},
+    {CommandIds::kOrgLayoutStyleGallery, 40, false, kOrgLayoutItems, {}, 5, kOrgLayoutCaptions},
 };
 
 const StripGallery* StripGalleryOf(int commandId) {

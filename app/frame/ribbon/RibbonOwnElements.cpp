@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/format/RibbonColorLists.h"
 #include "app/frame/ribbon/CDGRibbonFontComboBox.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
 #include "app/frame/ribbon/CToolbarLabel.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
-#include "app/frame/ribbon/RibbonColorLists.h"
 #include "app/frame/ribbon/RibbonEditBox.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
 #include "app/frame/ribbon/RibbonGalleryStrips.h"

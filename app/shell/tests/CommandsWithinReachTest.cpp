@@ -79,8 +79,6 @@
 namespace {
 
 // Why a command with a handler is not sent by anything the walk reaches.
-// Commands whose elements, menu entries or handlers are being built.
-constexpr const char* kNotYetReachable = "not yet reachable";
 // A gallery's click runs the command of its item k (its own id + 1 + k;
 // the bullets gallery's items send the bullet style, 33067).
 constexpr const char* kRunByGalleryItem = "run by an item of its gallery, not clicked by the walk";
@@ -135,9 +133,8 @@ struct Unreached {
 // Commands with a handler that nothing in the window sends, one a line (a
 // family of consecutive ids of one kind as a range), with the reason.
 constexpr Unreached kUnreached[] = {
-    {704, 704, kNotYetReachable},           // kMindMapConnectorStyle
     {755, 755, kPlacedNowhere},             // kDeleteUserTheme
-    {4050, 4050, kNotYetReachable},         // kConvertVisioFolder
+    {4050, 4050, kPlacedNowhere},           // kConvertVisioFolder
     {4245, 4245, kHandledWithoutEffect},    // kChartNoEffectA
     {4248, 4248, kHandledWithoutEffect},    // kChartNoEffectB
     {4271, 4271, kHandledWithoutEffect},    // kChartNoEffectC
@@ -168,8 +165,6 @@ constexpr Unreached kUnreached[] = {
     {30520, 30719, kPerRowEntry},           // kRunActionFirst..kFollowLinkLast
     {30726, 30729, kNeedsAState},           // kEndDrill, kDrillBranch, kExpandBranch, kCollapseBranch
     {30980, 30986, kHandledWithoutEffect},  // kInsertChartFirst..kInsertSampleChart
-    {31159, 31159, kNotYetReachable},       // kMindMapDirection
-    {31189, 31189, kNotYetReachable},       // kOrgLayoutStyleGallery
     {31190, 31199, kRunByGalleryItem},      // ..kOrgLayoutStyleLast
     {31211, 31212, kHandledWithoutEffect},  // org spacing
     {31234, 31234, kHandledWithoutEffect},  // kOrgExportLast
@@ -177,7 +172,7 @@ constexpr Unreached kUnreached[] = {
     {33060, 33060, kHiddenStatusPane},      // kRefreshProgress
     {33067, 33067, kRunByGalleryItem},      // kBulletStyle
     {33087, 33087, kPlacedNowhere},         // kPageSetupSheet (30815 opens the same sheet)
-    {33111, 33111, kNotYetReachable},       //
+    {33111, 33111, kHandledWithoutEffect},  //
     {34000, 34000, kPlacedNowhere},         // kAddFloorPlanDimensions (the pane's menu drops it)
     {34001, 34001, kPlacedNowhere},         // kRedrawLibraryIcons (the pane's menu drops it)
     {34100, 34100, kPlacedNowhere},         // style 0, no numbers: Remove Page Numbers does it

@@ -14,12 +14,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/format/ColorPaletteGrid.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/ribbon/CDGRibbonFloaty.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
-#include "app/frame/ribbon/ColorPaletteGrid.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/shell/CEditorDoc.h"

@@ -123,6 +123,19 @@ class RibbonReachGuiTest : public EditorAppFixture {
     return nullptr;
   }
 
+  // A tool's button as drawn with the pointer away from it.
+  wxImage ToolButtonShown(int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
+    if (!bar) return {};
+    EXPECT_TRUE(simulator.MouseMove(ActiveView()->ClientToScreen(wxPoint(5, 5))));
+    QuilloGuiTest::PumpEvents();
+    wxUpdateUIEvent::ResetUpdateTime();
+    CMainFrame::Get()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    bar->Refresh();
+    QuilloGuiTest::PumpEvents();
+    return QuilloGuiTest::CaptureWindow(*bar).GetSubImage(bar->GetItemRect(id));
+  }
+
   wxUIActionSimulator simulator;
 };
 
@@ -236,28 +249,31 @@ TEST_F(RibbonReachGuiTest, AThemeClickedInThePageLayoutGalleryBecomesThePagesThe
   EXPECT_NE(SavedXml(page), before) << "the shape took the theme's look";
 }
 
+// The plain tools' buttons and the split buttons of the tools with a menu
+// of their kinds alike.
 TEST_F(RibbonReachGuiTest, AChosenDrawingToolShowsPressedOnTheRibbon) {
-  wxRibbonButtonBar* bar = BarWithButton(Ribbon(), CommandIds::kRectangleTool);
-  ASSERT_NE(bar, nullptr);
-  const wxRect item = bar->GetItemRect(CommandIds::kRectangleTool);
-  // The button as drawn with the pointer away from it.
-  const auto shown = [&] {
-    EXPECT_TRUE(simulator.MouseMove(ActiveView()->ClientToScreen(wxPoint(5, 5))));
-    QuilloGuiTest::PumpEvents();
-    wxUpdateUIEvent::ResetUpdateTime();
-    CMainFrame::Get()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    bar->Refresh();
-    QuilloGuiTest::PumpEvents();
-    return QuilloGuiTest::CaptureWindow(*bar).GetSubImage(item);
-  };
-  ClickRibbonButton(CommandIds::kSelectTool);
-  const wxImage released = shown();
+  const struct {
+    int command;
+    DGTool_Type type;
+  } tools[] = {{CommandIds::kRectangleTool, eToolRect},
+               {CommandIds::kTextTool, eToolText},
+               {CommandIds::kRightAngleConnectorTool, eToolConnectLine}};
+  for (const auto& tool : tools) {
+    SCOPED_TRACE(tool.command);
+    ClickRibbonButton(CommandIds::kSelectTool);
+    const wxImage released = ToolButtonShown(tool.command);
+    ClickRibbonButton(tool.command);
+    ASSERT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), tool.type);
+    const wxImage pressed = ToolButtonShown(tool.command);
+    EXPECT_FALSE(SameImage(released, pressed)) << "the tool's button shows pressed";
+    RunCommand(CommandIds::kSelectTool);
+    EXPECT_TRUE(SameImage(released, ToolButtonShown(tool.command))) << "and released again with the pointer tool";
+  }
   ClickRibbonButton(CommandIds::kRectangleTool);
-  ASSERT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolRect);
-  const wxImage pressed = shown();
-  EXPECT_FALSE(SameImage(released, pressed)) << "the rectangle tool's button shows pressed";
-  RunCommand(CommandIds::kSelectTool);
-  EXPECT_TRUE(SameImage(released, shown())) << "and released again with the pointer tool";
+  const wxImage pointerReleased = ToolButtonShown(CommandIds::kSelectTool);
+  ClickRibbonButton(CommandIds::kSelectTool);
+  EXPECT_FALSE(SameImage(pointerReleased, ToolButtonShown(CommandIds::kSelectTool)))
+      << "the pointer's button shows pressed while it is chosen";
 }
 
 // The picker's menu gives the table dialog under the grid: a size typed

@@ -28,8 +28,10 @@
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
 #include "app/frame/ribbon/GalleryDropDown.h"
+#include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
+#include "app/frame/ribbon/RibbonImages.h"
 #include "app/frame/ribbon/TableSizeGrid.h"
 #include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/shell/CEditorDoc.h"
@@ -102,6 +104,13 @@ class RibbonTest : public EditorAppFixture {
   static CMainFrame& Frame() { return *CMainFrame::Get(); }
   static wxRibbonBar& Ribbon() { return *Frame().GetRibbonBar(); }
   static wxString ActiveTab() { return Ribbon().GetPage(Ribbon().GetActivePage())->GetLabel(); }
+  // Clicks the middle of the window with the system pointer.
+  static void ClickMiddleOf(wxUIActionSimulator& pointer, const wxWindow& window) {
+    const wxRect rect = window.GetScreenRect();
+    pointer.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    QuilloGuiTest::PumpEvents();
+    pointer.MouseClick();
+  }
   // The captions of the tabs shown after the permanent ones.
   static std::vector<wxString> ContextTabs() {
     std::vector<wxString> shown;
@@ -760,10 +769,7 @@ TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
     if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->IsMinimised()) shrunk = panel;
   ASSERT_NE(shrunk, nullptr) << "a panel is shrunk at the frame's first width";
   wxUIActionSimulator keys;
-  const wxRect button = shrunk->GetScreenRect();
-  keys.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
-  QuilloGuiTest::PumpEvents();
-  keys.MouseClick();
+  ClickMiddleOf(keys, *shrunk);
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() != nullptr; }));
   {
     SentCommands sent;
@@ -776,6 +782,72 @@ TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
   EXPECT_NE(shrunk->GetExpandedPanel(), nullptr) << "a shortcut leaves the panel open";
   keys.Char(WXK_ESCAPE);
   EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([shrunk] { return shrunk->GetExpandedPanel() == nullptr; }));
+}
+
+// The font size box of a shrunk font panel takes a click and the size
+// typed after it, with the panel's window open all the while.
+TEST_F(RibbonTest, ASizeTypedIntoTheShrunkFontPanelsSizeBoxIsSent) {
+  Ribbon().SetActivePage(1);
+  wxRibbonPanel* font = nullptr;
+  RibbonFontSizeBox* box = nullptr;
+  // Narrower and narrower, until the font panel has shrunk.
+  for (const int width : {1000, 800, 600, 450}) {
+    Frame().SetSize(width, 700);
+    QuilloGuiTest::PumpEvents();
+    box = dynamic_cast<RibbonFontSizeBox*>(FindRibbonElement(*Ribbon().GetPage(1), CommandIds::kTextFontSize));
+    ASSERT_NE(box, nullptr);
+    font = nullptr;
+    for (wxWindow* window = box->GetParent(); window && !font; window = window->GetParent())
+      font = dynamic_cast<wxRibbonPanel*>(window);
+    ASSERT_NE(font, nullptr);
+    if (font->IsMinimised()) break;
+  }
+  ASSERT_TRUE(font->IsMinimised()) << "the font panel shrinks in a narrow window";
+  wxUIActionSimulator keys;
+  ClickMiddleOf(keys, *font);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([font] { return font->GetExpandedPanel() != nullptr; }));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(box->IsShownOnScreen()) << "the box stands in the panel's window";
+  ClickMiddleOf(keys, *box->GetTextCtrl());
+  QuilloGuiTest::PumpEvents(std::chrono::milliseconds(200));
+  ASSERT_NE(font->GetExpandedPanel(), nullptr) << "the click into the box leaves the window open";
+  box->GetTextCtrl()->SelectAll();
+  SentCommands sent;
+  keys.Text("26");
+  keys.Char(WXK_RETURN);
+  QuilloGuiTest::PumpEvents();
+  constexpr int kTwentiethsOf26Points = 26 * 20;
+  EXPECT_NE(std::find(sent.sent.begin(), sent.sent.end(), std::pair{CommandIds::kTextFontSize, kTwentiethsOf26Points}),
+            sent.sent.end())
+      << "the typed size was sent";
+  keys.Char(WXK_ESCAPE);
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([font] { return font->GetExpandedPanel() == nullptr; }));
+}
+
+// Every panel of every tab has a picture for when it is shrunk to one
+// button, and the shrunk panels of the permanent tabs show theirs.
+TEST_F(RibbonTest, EveryPanelHasAnIconForWhenItIsShrunk) {
+  for (const RibbonCategorySpec* category :
+       {&HomeCategory(), &InsertCategory(), &PageLayoutCategory(), &ViewCategory(), &LibraryCategory(), &HelpCategory(),
+        &DrawingToolsCategory(), &TableCategory(), &PictureToolsCategory(), &ConnectorToolsCategory(),
+        &MindMapCategory(), &OrgChartCategory(), &FloorPlanCategory(), &GanttCategory(), &ChartToolsCategory()})
+    for (const RibbonPanelSpec& panel : category->panels)
+      EXPECT_TRUE(ribbon_test::HasInk(RibbonImage(kPanelIconStrip, panel.icon, kSmallImageSize).ConvertToImage()))
+          << LoadResString(panel.title) << " (icon " << panel.icon << ")";
+
+  Frame().SetSize(500, 700);
+  QuilloGuiTest::PumpEvents();
+  size_t shrunk = 0;
+  for (size_t tab = 1; tab <= 5; ++tab) {
+    Ribbon().SetActivePage(tab);
+    QuilloGuiTest::PumpEvents();
+    for (wxWindow* child : Ribbon().GetPage(tab)->GetChildren())
+      if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->IsMinimised()) {
+        ++shrunk;
+        EXPECT_TRUE(ribbon_test::HasInk(panel->GetMinimisedIcon().ConvertToImage())) << panel->GetLabel();
+      }
+  }
+  EXPECT_GT(shrunk, 5u) << "a narrow window shrinks panels on every tab";
 }
 
 // At the frame's first width the Home tab has shrunk its panels in its

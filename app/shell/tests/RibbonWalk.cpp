@@ -5,10 +5,10 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 
+#include "app/format/ColorPaletteGrid.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
-#include "app/frame/ribbon/ColorPaletteGrid.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/OpenedMenus.h"

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/format/DialogColorButtons.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/LabelledGridRow.h"
 #include "app/view/CEditorView.h"
@@ -32,6 +33,8 @@ constexpr unsigned kShowRulersText = 65514;
 constexpr unsigned kShowGridText = 65515;
 // The style list's entries are named, not described.
 constexpr const char* kStyleNames[] = {"00", "01", "02"};
+// The grid colour's palette is wider than the other dialogs' palettes.
+constexpr int kGridColorColumns = 12;
 
 }  // namespace
 
@@ -45,7 +48,8 @@ CRulerGridPage::CRulerGridPage(wxWindow* parent, CPageSetupDlg& sheet) : wxPanel
   row(kSpaceText, m_space);
   m_subdivisions = new wxTextCtrl(this, kSubdivisionEdit);
   row(kSubdivisionText, m_subdivisions);
-  m_color = new wxColourPickerCtrl(this, kColorButton, *wxBLACK);
+  m_color = DialogColorButtons::WithDocumentColors(this, kColorButton);
+  m_color->SetColumns(kGridColorColumns);
   row(kColorText, m_color);
   m_styleList = new wxChoice(this, kStyleList);
   for (const char* name : kStyleNames) m_styleList->Append(name);
@@ -72,7 +76,7 @@ void CRulerGridPage::ShowActivePage() {
   if (!page) return;
   m_bInitializing = true;
   m_values = RulerGridValues::Shown(*document, *page);
-  m_color->SetColour(ButtonColourOf(m_values.color));
+  m_color->SetColor(ButtonColourOf(m_values.color));
   m_styleList->SetSelection(RulerGridValues::StyleEntry(m_values.style));
   m_showRulers->SetValue(m_values.showRuler);
   m_showGrid->SetValue(m_values.showGrid);

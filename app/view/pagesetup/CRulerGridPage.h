@@ -9,7 +9,7 @@
 class CPageSetupDlg;
 class wxCheckBox;
 class wxChoice;
-class wxColourPickerCtrl;
+class ColorPaletteButton;
 class wxColourPickerEvent;
 class wxTextCtrl;
 
@@ -50,7 +50,7 @@ class CRulerGridPage : public wxPanel {
   wxChoice* m_styleList = nullptr;
   wxTextCtrl* m_space = nullptr;
   wxTextCtrl* m_subdivisions = nullptr;
-  wxColourPickerCtrl* m_color = nullptr;
+  ColorPaletteButton* m_color = nullptr;
   wxCheckBox* m_showRulers = nullptr;
   wxCheckBox* m_showGrid = nullptr;
 };

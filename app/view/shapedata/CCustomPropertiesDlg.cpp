@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/format/DialogColorButtons.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/DayNumber.h"
@@ -122,7 +123,7 @@ void CCustomPropertiesDlg::BuildControls() {
   m_booleanList->Append("TRUE");
   m_booleanList->Append("FALSE");
   m_booleanList->SetSelection(0);
-  m_colourButton = new wxColourPickerCtrl(this, kColourButton);
+  m_colourButton = DialogColorButtons::WithThemeColors(this, kColourButton, nullptr);
   m_preview = new wxStaticText(this, kPreview, wxEmptyString);
   m_valueCaption = Caption(this, kValueCaption);
   m_formatCaption = Caption(this, kFormatCaption);

@@ -16,7 +16,7 @@
 class wxButton;
 class wxCheckBox;
 class wxChoice;
-class wxColourPickerCtrl;
+class ColorPaletteButton;
 class wxColourPickerEvent;
 class wxDateEvent;
 class wxDatePickerCtrl;
@@ -167,7 +167,7 @@ class CCustomPropertiesDlg : public wxDialog {
   wxDatePickerCtrl* m_datePicker = nullptr;
   wxSpinCtrl* m_durationParts[4] = {};  // days, hours, minutes, seconds
   wxChoice* m_booleanList = nullptr;
-  wxColourPickerCtrl* m_colourButton = nullptr;
+  ColorPaletteButton* m_colourButton = nullptr;
   wxStaticText* m_preview = nullptr;
   // The captions shown and hidden with their controls.
   wxStaticText* m_valueCaption = nullptr;

@@ -12,6 +12,7 @@
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 
+#include "app/format/DialogColorButtons.h"
 #include "app/format/FontDialogControls.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/shapedialogs/NoteEditing.h"
@@ -26,6 +27,15 @@ constexpr const wchar_t* kDefaultFace = L"Arial";
 constexpr int kDefaultSizeTwips = 200;
 constexpr int kParagraphIndentTwips = 50;
 constexpr int kTwipsPerPoint = 20;
+
+// The text colours a note offers, six to a row.
+constexpr int kNoteColorColumns = 6;
+std::vector<PaletteColor> NoteColors() {
+  return DialogColorButtons::ColorsOfRgb({0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x0000FF, 0xFF00FF,
+                                          0x808080, 0x8B0000, 0x804000, 0x008000, 0x00008B, 0x800080,
+                                          0xA9A9A9, 0xFFC0CB, 0xFFA500, 0x90EE90, 0xADD8E6, 0x8000FF,
+                                          0xFFFFFF, 0xFF0080, 0x808000, 0x008080, 0x0080C0, 0x8080FF});
+}
 // Texts of the language library: the lists menu's first and last entries.
 constexpr unsigned kBulletsText = 66900;
 constexpr unsigned kNoListText = 66901;
@@ -86,7 +96,8 @@ wxSizer* CEditNodeDlg::MakeToolRow() {
     m_editor->Editor().SetFontSize(NoteEditing::kSizes[static_cast<size_t>(entry)] * kTwipsPerPoint);
     m_editor->Changed();
   });
-  m_color = new wxColourPickerCtrl(this, kColorButton, *wxBLACK);
+  m_color = DialogColorButtons::WithColors(this, kColorButton, NoteColors());
+  m_color->SetColumns(kNoteColorColumns);
   m_color->Bind(wxEVT_COLOURPICKER_CHANGED, [this](wxColourPickerEvent& event) {
     m_editor->Editor().SetColour(ColorRefOf(event.GetColour()));
     m_editor->Changed();
@@ -155,7 +166,7 @@ void CEditNodeDlg::ShowSelectionFormat() {
   m_sizes->SetSelection(entry >= 0 ? entry : wxNOT_FOUND);
   m_fonts->ChangeValue(editor.GetFontName());
   const COLORREF color = editor.GetColor();
-  m_color->SetColour(wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
+  m_color->SetColor(wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
 }
 
 void CEditNodeDlg::ShowListsMenu() {

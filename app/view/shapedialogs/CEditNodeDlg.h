@@ -8,7 +8,7 @@
 class DGItem;
 class RichEditWindow;
 class wxChoice;
-class wxColourPickerCtrl;
+class ColorPaletteButton;
 class wxComboBox;
 class wxToggleButton;
 
@@ -46,6 +46,6 @@ class CEditNodeDlg : public wxDialog {
   RichEditWindow* m_editor;
   wxComboBox* m_fonts = nullptr;
   wxChoice* m_sizes = nullptr;
-  wxColourPickerCtrl* m_color = nullptr;
+  ColorPaletteButton* m_color = nullptr;
   wxToggleButton* m_effects[4] = {};
 };

@@ -1,8 +1,8 @@
 #pragma once
 // What the ribbon element tests share: a shown frame to hold an element,
 // the program's English texts, and mouse events handed to a window as the
-// toolkit hands them, and a gallery's hover and click events for an item
-// (-1 for none).
+// toolkit hands them, a gallery's hover and click events for an item
+// (-1 for none), and whether a picture shows anything.
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -49,6 +49,16 @@ inline void SendGalleryEvent(wxRibbonGallery& gallery, wxEventType type, int ite
 
 inline wxColour PixelOf(const wxImage& image, const wxPoint& at) {
   return {image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)};
+}
+
+// Whether a picture holds a visible pixel that is not white.
+inline bool HasInk(const wxImage& image) {
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      const bool visible = !image.HasAlpha() || image.GetAlpha(x, y) > 0;
+      if (visible && PixelOf(image, {x, y}) != *wxWHITE) return true;
+    }
+  return false;
 }
 
 }  // namespace ribbon_test

@@ -1,4 +1,4 @@
-#include "app/frame/ribbon/RibbonColorLists.h"
+#include "app/format/RibbonColorLists.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "app/frame/ribbon/ColorPaletteButton.h"
+#include "app/format/ColorPaletteButton.h"
 
 #include <wx/bitmap.h>
 #include <wx/clrpicker.h>
@@ -71,7 +71,7 @@ void ColorPaletteButton::OpenPaletteUnder(wxWindow& anchor) {
   if (m_offersFurther) further = {m_furtherCaption, [this] { CallAfter([this] { ChooseFurtherColor(); }); }};
   m_grid = new ColorPaletteGrid(
       m_popup, m_groups, [this](const wxColour& colour) { CallAfter([this, colour] { Pick(colour); }); },
-      [this](const wxColour* colour) { TellHighlighted(colour); }, std::move(further));
+      [this](const wxColour* colour) { TellHighlighted(colour); }, std::move(further), m_columns);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_grid);
   AddPaletteEntries(*m_popup, *sizer);

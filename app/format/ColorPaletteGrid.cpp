@@ -1,4 +1,4 @@
-#include "app/frame/ribbon/ColorPaletteGrid.h"
+#include "app/format/ColorPaletteGrid.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
@@ -15,12 +15,13 @@ const wxColour kBoxFrame(128, 128, 128);
 
 ColorPaletteGrid::ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups,
                                    std::function<void(const wxColour&)> onPick, HoverCallback onHover,
-                                   FurtherColors further)
+                                   FurtherColors further, int columns)
     : wxWindow(parent, wxID_ANY),
       m_groups(std::move(groups)),
       m_onPick(std::move(onPick)),
       m_onHover(std::move(onHover)),
-      m_further(std::move(further)) {
+      m_further(std::move(further)),
+      m_columns(columns) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Lay();
   Bind(wxEVT_PAINT, &ColorPaletteGrid::OnPaint, this);
@@ -34,26 +35,25 @@ void ColorPaletteGrid::Lay() {
   int y = kPaletteMargin;
   for (const PaletteGroup& group : m_groups) {
     if (!group.title.empty()) {
-      m_titles.emplace_back(kPaletteMargin, y, RibbonColorLists::kColumns * pitch, kPaletteTitleHeight);
+      m_titles.emplace_back(kPaletteMargin, y, m_columns * pitch, kPaletteTitleHeight);
       y += kPaletteTitleHeight;
     }
     const int rowPitch = group.contiguous ? kBox : pitch;
     std::vector<Box> boxes;
     for (size_t i = 0; i < group.colours.size(); ++i) {
-      const int column = static_cast<int>(i) % RibbonColorLists::kColumns;
-      const int row = static_cast<int>(i) / RibbonColorLists::kColumns;
+      const int column = static_cast<int>(i) % m_columns;
+      const int row = static_cast<int>(i) / m_columns;
       boxes.push_back({wxRect(kPaletteMargin + column * pitch, y + row * rowPitch, kBox, kBox), &group.colours[i]});
     }
-    const int rows =
-        (static_cast<int>(group.colours.size()) + RibbonColorLists::kColumns - 1) / RibbonColorLists::kColumns;
+    const int rows = (static_cast<int>(group.colours.size()) + m_columns - 1) / m_columns;
     y += rows * rowPitch + kBoxGap * 2;
     m_boxes.push_back(std::move(boxes));
   }
   if (m_further.choose) {
-    m_furtherRect = wxRect(kPaletteMargin, y, RibbonColorLists::kColumns * pitch - kBoxGap, kPaletteTitleHeight);
+    m_furtherRect = wxRect(kPaletteMargin, y, m_columns * pitch - kBoxGap, kPaletteTitleHeight);
     y += kPaletteTitleHeight + kBoxGap;
   }
-  SetMinSize(wxSize(2 * kPaletteMargin + RibbonColorLists::kColumns * pitch, y + kPaletteMargin));
+  SetMinSize(wxSize(2 * kPaletteMargin + m_columns * pitch, y + kPaletteMargin));
   SetSize(GetMinSize());
 }
 

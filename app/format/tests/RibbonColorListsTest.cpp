@@ -1,7 +1,7 @@
 // The fixed colour tables of the colour buttons and their names.
 #include <gtest/gtest.h>
 
-#include "app/frame/ribbon/RibbonColorLists.h"
+#include "app/format/RibbonColorLists.h"
 
 namespace {
 

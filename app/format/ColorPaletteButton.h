@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame/ribbon/ColorPaletteGrid.h"
+#include "app/format/ColorPaletteGrid.h"
 
 class wxPopupTransientWindow;
 class wxSizer;
@@ -32,6 +32,8 @@ class ColorPaletteButton : public wxButton {
   // One more group after those set.
   void AppendPaletteGroup(PaletteGroup group);
   void FillThemeColorPalette(const RibbonColorLists& lists);
+  // The palette's colour boxes per row; ten unless set.
+  void SetColumns(int columns) { m_columns = columns; }
   // The palette ends with an entry of the caption for further colours.
   void OfferFurtherColors(std::wstring caption) {
     m_furtherCaption = std::move(caption);
@@ -64,6 +66,7 @@ class ColorPaletteButton : public wxButton {
   std::vector<PaletteGroup> m_groups;
   std::wstring m_furtherCaption;
   bool m_offersFurther = false;
+  int m_columns = RibbonColorLists::kColumns;
   wxPopupTransientWindow* m_popup = nullptr;
   ColorPaletteGrid* m_grid = nullptr;
 };

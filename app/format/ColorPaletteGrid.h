@@ -1,6 +1,6 @@
 #pragma once
 // The drop-down of a ribbon colour button: groups of 17 × 17 colour boxes
-// in rows of ten, each group under its title; the tints and shades of the
+// in rows of ten (or as many as the caller asks), each group under its title; the tints and shades of the
 // theme colours are drawn as contiguous rows. The box under the pointer
 // is framed and shows its colour's name as tooltip, and is told to the
 // hover callback (null when the pointer leaves the boxes); a click picks it.
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/ribbon/RibbonColorLists.h"
+#include "app/format/RibbonColorLists.h"
 
 struct PaletteGroup {
   std::wstring title;  // none when empty
@@ -32,7 +32,7 @@ class ColorPaletteGrid : public wxWindow {
   };
 
   ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups, std::function<void(const wxColour&)> onPick,
-                   HoverCallback onHover = {}, FurtherColors further = {});
+                   HoverCallback onHover = {}, FurtherColors further = {}, int columns = RibbonColorLists::kColumns);
 
   // The box of colour i of group g in client coordinates; empty outside.
   wxRect BoxRect(size_t group, size_t colour) const;
@@ -60,6 +60,7 @@ class ColorPaletteGrid : public wxWindow {
   std::function<void(const wxColour&)> m_onPick;
   HoverCallback m_onHover;
   FurtherColors m_further;
+  int m_columns;
   wxRect m_furtherRect;
   bool m_furtherHot = false;
   std::vector<std::vector<Box>> m_boxes;
