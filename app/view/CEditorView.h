@@ -642,13 +642,8 @@ class CEditorView : public wxWindow, public DGView {
   DGItem* GetPicturePlaceTopic();
   // The active object when it is a mind-map topic; null otherwise.
   DGItem* GetActiveTopic();
-  // On a page without a central topic: a topic of its own docked under a
-  // new central topic, or else alone in the middle of the page, recorded
-  // as added. Null when the library gives no topic.
-  DGItem* AddFirstTopic();
-  // Files the pending step and selects the new topic; without one the step
-  // is dropped.
-  void FinishTopicStep(DGItem* topic);
+  // Selects the new topic, when there is one, and repaints the page.
+  void SelectNewTopic(DGItem* topic);
   // --- copy to a linked page (CEditorViewLinkedPage.cpp) ---
   // The selection copied onto a new page "Page-<n>" and centred there; a
   // copied topic or org-chart department and its copy link to each other,

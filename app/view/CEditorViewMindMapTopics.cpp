@@ -1,8 +1,10 @@
 // The mind-map topic commands of the drawing view: a topic beside the
 // selected one, a sub-topic below it, several sub-topics from the lines of
 // a dialog, a picture or a library symbol put into the selected topic and
-// where its pictures sit. Each is one undo step; a new topic docks under a target shown again
-// when it was collapsed, and is selected.
+// where its pictures sit. MindMapTopicEdit makes each edit as one undo
+// step; the handlers find the selection, run it and repaint, and select a
+// new topic.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,28 +24,13 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/IdsMap.h"
-#include "model/document/support/RectHelpers.h"
-#include "model/formula/cells/FVariant.h"
-#include "model/formula/sheet/DGVariantSheet.h"
-#include "model/layout/DGLayout.h"
-#include "model/layout/mmManager.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/layout/MindMapTopicEdit.h"
 #include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
-#include "model/undo/DGItemChangeAction.h"
-#include "model/undo/StepNames.h"
-#include "model/undo/UndoBpShape.h"
 
 using Gdiplus::RectF;
 
 namespace {
 
-// Names of the steps: a topic, a sub-topic or several, a picture.
-constexpr unsigned kInsertTopicName = 695;
-constexpr unsigned kInsertSubtopicName = 696;
-constexpr unsigned kTopicPictureName = 4546;
-constexpr unsigned kPicturePlaceName = 2214;
 // What is said of a library symbol that a topic cannot hold.
 constexpr unsigned kSymbolRefusedText = 1285;
 // A library symbol put into a topic: fresh IDs, its glue records kept
@@ -74,16 +61,6 @@ const PicturePlace* PicturePlaceOf(int command) {
   return nullptr;
 }
 
-FVariant* PlaceCell(DGItem& topic) {
-  DGVariant* row = topic.GetUserSheet().GetByName("mmPP", true);
-  return row ? &row->Value : nullptr;
-}
-
-// Shows a collapsed topic's branch again inside the pending step.
-void Expanded(DGItem& topic) {
-  if (topic.IsToggler()) DGLayout::StopToggleIn(&topic);
-}
-
 }  // namespace
 
 void CEditorView::BindMindMapTopicCommands() {
@@ -106,29 +83,12 @@ DGItem* CEditorView::GetActiveTopic() {
   return IsTopic(active) ? active : nullptr;
 }
 
-DGItem* CEditorView::AddFirstTopic() {
-  DGItem* topic = mmManager::mmCreateMainTopic(this);
-  if (!topic || mmManager::mmDockSingleTopic(this, topic)) return topic;
-  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo) DGOpeAssist::s_pUndoAction->AddAddedItem(topic);
-  topic->MoveToHorizontalCenter();
-  topic->MoveToVerticalMiddle();
-  topic->UpdateTransform();
-  topic->UpdateOutline(true);
-  return topic;
-}
-
-void CEditorView::FinishTopicStep(DGItem* topic) {
-  if (!topic) {
-    DGOpeAssist::ClearUndoAction();
-    return;
-  }
-  DGOpeAssist::AddUndoAction();
+void CEditorView::SelectNewTopic(DGItem* topic) {
+  if (!topic) return;
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->SelectObject(topic);
   ViewInvalidateClient(kRepaintPage, true, false);
 }
 
-// On a selected topic below another, the new topic becomes its sibling;
-// otherwise it docks under the central topic.
 void CEditorView::OnInsertTopic(wxCommandEvent&) {
   DGPage* page = GetActivePage();
   if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
@@ -137,21 +97,9 @@ void CEditorView::OnInsertTopic(wxCommandEvent&) {
   if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active))
     return RunCommand(CommandIds::kOrgAddColleague);
   ShowHelpTopic("inserttopic.htm");
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertTopicName));
-  DGItem* central = mmManager::mmGetCenterTopic(page);
-  if (!central) return FinishTopicStep(AddFirstTopic());
-  DGItem* active = GetActiveObj();
-  DGItem* super = IsTopic(active) ? active->GetSuperShape() : nullptr;
-  DGItem* target = super ? super : central;
-  Expanded(*target);
-  if (active && active->IsDriller()) DGLayout::StopDrillIn(active);
-  DGItem* topic = mmManager::mmDockTopicTo(this, target);
-  page->ExtendPageBreaks();
-  FinishTopicStep(topic);
+  SelectNewTopic(MindMapTopicEdit::InsertTopic(*this, GetActiveObj()));
 }
 
-// Below the selected topic (the reference member of a selection); below
-// the central topic when nothing or no topic is selected.
 void CEditorView::OnInsertSubtopic(wxCommandEvent&) {
   DGPage* page = GetActivePage();
   if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
@@ -163,21 +111,7 @@ void CEditorView::OnInsertSubtopic(wxCommandEvent&) {
     return;
   }
   ShowHelpTopic("insertsubtopic.htm");
-  if (page->GetSolution() != eNone && page->GetSolution() != eMind) return;
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
-  DGItem* central = mmManager::mmGetCenterTopic(page);
-  if (!central) return FinishTopicStep(AddFirstTopic());
-  DGItem* active = GetActiveObj();
-  if (DGMulSel* selection = active ? active->ObjToMultiSel() : nullptr) active = selection->GetRefObj();
-  // A central topic that takes the sub-topic in place of a selected shape
-  // shows its branch only once the topic is docked.
-  const bool besideSelection = active && !IsTopic(active);
-  DGItem* target = IsTopic(active) ? active : central;
-  if (!besideSelection) Expanded(*target);
-  DGItem* topic = mmManager::mmDockTopicTo(this, target);
-  if (besideSelection) Expanded(*central);
-  page->ExtendPageBreaks();
-  FinishTopicStep(topic);
+  SelectNewTopic(MindMapTopicEdit::InsertSubtopic(*this, GetActiveObj()));
 }
 
 void CEditorView::OnAddMultipleTopics(wxCommandEvent&) {
@@ -188,10 +122,7 @@ void CEditorView::OnAddMultipleTopics(wxCommandEvent&) {
   if (dialog.ShowModal() != wxID_OK) return;
   const std::vector<std::wstring> texts = dialog.GetTopicTexts();
   if (texts.empty()) return;
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
-  Expanded(*topic);
-  mmManager::mmTopicFromString(this, topic, texts);
-  DGOpeAssist::AddUndoAction();
+  MindMapTopicEdit::AddTopics(*this, *topic, texts);
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
   ViewInvalidateClient(kRepaintPage, true, false);
 }
@@ -247,25 +178,14 @@ void CEditorView::OnUpdateInsertTopicSymbol(wxUpdateUIEvent& event) {
   event.Enable(tab.hasActiveTab && GetActiveTopic());
 }
 
-// One step: the topic as it was is kept for undo, the item goes in and the
-// map is laid out again when the document lays maps out by itself. An item
-// the topic cannot hold is released and leaves no step.
+// The map is laid out again when the document lays maps out by itself.
 bool CEditorView::PutIntoTopic(DGPage& page, DGItem& topic, DGItem& item) {
-  DGOpeAssist::PreUndoAction(&page, StepNames::Load(kTopicPictureName));
-  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
-    DGOpeAssist::s_pUndoAction->AddBackupItem(&topic, UndoBpShape::kReplaced);
-  if (!DGToolSet::InsertShapetoMM(&topic, &item)) {
-    item.Release();
-    DGOpeAssist::ClearUndoAction();
-    return false;
-  }
-  RectF area = topic.GetOutline();
-  if (m_pEditorDoc->GetDocConfig().mmAutoLayout)
-    MergeRect(area, mmManager::ReLayoutMindMap(topic.GetTopLvShape(), false));
-  DGOpeAssist::AddUndoAction();
+  const std::optional<RectF> area =
+      MindMapTopicEdit::PutIntoTopic(page, topic, item, m_pEditorDoc->GetDocConfig().mmAutoLayout);
+  if (!area) return false;
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
-  if (!area.IsEmptyArea()) {
-    ViewInvalidateShapes(area, true, true, false);
+  if (!area->IsEmptyArea()) {
+    ViewInvalidateShapes(*area, true, true, false);
     page.ExtendPageBreaks();
   }
   return true;
@@ -277,28 +197,16 @@ DGItem* CEditorView::GetPicturePlaceTopic() {
     DGObject* parent = active->GetParent();
     active = parent ? parent->ObjToItem() : nullptr;
   }
-  return IsTopic(active) && PlaceCell(*active) ? active : nullptr;
+  return IsTopic(active) && MindMapTopicEdit::PicturePlace(*active) ? active : nullptr;
 }
 
-// The map is laid out again whatever the document says of automatic
-// layout: the pictures' place changes the topic's size.
 void CEditorView::OnTopicPicturePosition(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
   DGItem* topic = GetPicturePlaceTopic();
   const PicturePlace* place = PicturePlaceOf(event.GetId());
-  if (!page || !topic || !place || PlaceCell(*topic)->ResultInt() == place->value) return;
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kPicturePlaceName));
-  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
-    DGOpeAssist::s_pUndoAction->AddBackupItem(topic, UndoBpShape::kReplaced);
-  RectF area = topic->GetOutline();
-  FVariant* cell = PlaceCell(*topic);
-  cell->SetResultInt(place->value);
-  std::vector<FValue*> cells{cell};
-  DGOpeAssist::UpdateFormulaValueHS(topic, cells, true, true);
-  topic->UpdateOutline(true);
-  MergeRect(area, topic->GetOutline());
-  MergeRect(area, mmManager::ReLayoutMindMap(topic->GetTopLvShape(), false));
-  DGOpeAssist::AddUndoAction();
+  if (!page || !topic || !place) return;
+  const RectF area = MindMapTopicEdit::SetPicturePlace(*page, *topic, place->value);
+  if (area.IsEmptyArea()) return;
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
   ViewInvalidateShapes(area, true, true, false);
   page->ExtendPageBreaks();
@@ -307,5 +215,5 @@ void CEditorView::OnTopicPicturePosition(wxCommandEvent& event) {
 void CEditorView::OnUpdateTopicPicturePosition(wxUpdateUIEvent& event) {
   DGItem* topic = GetPicturePlaceTopic();
   const PicturePlace* place = PicturePlaceOf(event.GetId());
-  event.Check(topic && place && PlaceCell(*topic)->ResultInt() == place->value);
+  event.Check(topic && place && MindMapTopicEdit::PicturePlace(*topic) == place->value);
 }

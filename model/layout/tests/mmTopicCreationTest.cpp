@@ -1,7 +1,6 @@
 // Topics put on a page from the mind-map shape library: the central topic,
 // topics docked under a parent and topics made from lines of text, joined,
 // laid out and undone as one step.
-#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/layout/mmManager.h"
+#include "model/layout/tests/TopicLibraryView.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
 #include "model/library/SymbolLibrary.h"
@@ -22,44 +22,10 @@ namespace {
 
 using Gdiplus::PointF;
 
-// A view whose program ships the mind-map library: each shape a rectangle
-// of its topic kind with one text block and the numbering cell.
-class LibraryView : public edited_page::ToolView {
- public:
-  using ToolView::ToolView;
-  std::string GetLibShapeData(const std::string& library, const std::string& shape, std::string& name) override {
-    ++asked;
-    if (library != "Mind Map\\Mind Shapes") return {};
-    const auto found = shapes.find(shape);
-    if (found == shapes.end()) return {};
-    name = shape;
-    return found->second;
-  }
-
-  std::map<std::string, std::string> shapes;
-  int asked = 0;
-};
+using LibraryView = mm_test::TopicLibraryView;
 
 class mmTopicCreationTest : public saved_state::SavedStateTest {
  protected:
-  mmTopicCreationTest() {
-    library.shapes["Main Idea"] = TopicText(ShapeKinds::kCentralTopic, 120, 50, mmLytBalanced);
-    library.shapes["Main Topic"] = TopicText(16, 90, 30);
-    library.shapes["Sub Topic"] = TopicText(ShapeKinds::kSubTopic, 70, 20);
-  }
-
-  std::string TopicText(int kind, float w, float h, int layout = 0) {
-    std::unique_ptr<DGObject> made(page->CreateObject("Rectangle", true));
-    auto& shape = static_cast<DGRect&>(*made);
-    shape.SetRectSize(PointF(0, 0), PointF(w, h));
-    shape.GetMiscSheet().SetShapeType(kind);
-    shape.GetMiscSheet().Layout = layout;
-    shape.AddTextObj(std::make_unique<DGText>(&shape));
-    DGVariant* bullet = shape.GetUserSheet().AutoAddVariant();
-    bullet->Name = "mmBullet";
-    return shape.ToString();
-  }
-
   // The topics listed in the item's sub list, in order.
   std::vector<DGItem*> Topics(const DGItem& item) {
     std::vector<DGItem*> topics;
