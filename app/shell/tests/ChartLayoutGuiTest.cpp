@@ -83,14 +83,6 @@ class ChartLayoutGuiTest : public EditorAppFixture {
     return dynamic_cast<CRibbonListButton*>(FindRibbonElement(*CMainFrame::Get()->GetRibbonBar(), id));
   }
 
-  static void PressRibbonButton(int id) {
-    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
-    ASSERT_NE(bar, nullptr) << id;
-    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
-    event.SetEventObject(bar);
-    bar->ProcessWindowEvent(event);
-    QuilloGuiTest::PumpEvents();
-  }
   static void ClickOk(CFormatChartDlg& sheet) {
     wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
     click.SetEventObject(sheet.FindWindow(wxID_OK));

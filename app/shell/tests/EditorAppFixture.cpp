@@ -154,6 +154,15 @@ wxRibbonButtonBar* EditorAppFixture::BarWithButton(wxWindow& window, int id) {
   return QuilloGuiTest::BarWithButton(window, id);
 }
 
+void EditorAppFixture::PressRibbonButton(int id) {
+  wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
+  ASSERT_NE(bar, nullptr) << id;
+  wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
+  event.SetEventObject(bar);
+  bar->ProcessWindowEvent(event);
+  QuilloGuiTest::PumpEvents();
+}
+
 std::vector<std::filesystem::path> EditorAppFixture::TemporaryFiles() const {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path() / "tmp"))

@@ -98,6 +98,11 @@ class EditorAppFixture : public ::testing::Test {
   // The ribbon's button bar under the window that holds the command's
   // button; null when there is none.
   static wxRibbonButtonBar* BarWithButton(wxWindow& window, int id);
+  // The ribbon's button of the command pressed, as its button bar reports a
+  // click on it. (Under the test's X server a contextual tab's bar takes no
+  // pointer hover, so the click is reported rather than made with the
+  // pointer.)
+  static void PressRibbonButton(int id);
   // Every file under the temporary folder.
   std::vector<std::filesystem::path> TemporaryFiles() const;
 

@@ -139,17 +139,6 @@ class GanttTemplateGuiTest : public EditorAppFixture {
     ASSERT_TRUE(simulator.Char(key, modifiers));
     QuilloGuiTest::PumpEvents();
   }
-  // The ribbon's button pressed, as the button bar reports a click on it.
-  // (Under the test's X server the contextual tab's bar takes no pointer
-  // hover, so the click is reported rather than made with the pointer.)
-  static void PressRibbonButton(int id) {
-    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
-    ASSERT_NE(bar, nullptr) << id;
-    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
-    event.SetEventObject(bar);
-    bar->ProcessWindowEvent(event);
-    QuilloGuiTest::PumpEvents();
-  }
 
   CEditorView* view = nullptr;
   float pageWidth = 0;
