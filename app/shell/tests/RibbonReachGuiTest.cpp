@@ -39,6 +39,8 @@ namespace {
 using Gdiplus::PointF;
 
 constexpr unsigned kPictureToolsTitle = 2209;
+// Longer than the desktop's double-click time.
+constexpr int kPastADoubleClick = 700;
 
 class RibbonReachGuiTest : public EditorAppFixture {
  protected:
@@ -80,6 +82,27 @@ class RibbonReachGuiTest : public EditorAppFixture {
     return ActiveView()->ClientToScreen(wxPoint(static_cast<int>(page.X), static_cast<int>(page.Y)));
   }
 
+  // A page point inside the column of the chart's series and point that
+  // no data label covers: a neighbouring column's label, wider than its
+  // column, is drawn over this one above its middle and is hit first.
+  static PointF ClearOfLabels(const DGChart& chart, int series, int point) {
+    const Gdiplus::RectF& bar = chart.GetSeriesCollection()[series]->GetPoints()[point]->m_rect;
+    PointF at(bar.X + bar.Width / 2, bar.Y + bar.Height * 3 / 4);
+    chart.ToWorld(at);
+    return at;
+  }
+
+  // Clicks the series' column, and once more, later than a double-click
+  // would be, when the first click only selected the chart.
+  void PickSeries(DGChart& chart, int series, int point) {
+    const PointF onSeries = ClearOfLabels(chart, series, point);
+    ClickAtScreen(OnScreen(onSeries));
+    if (ActiveView()->GetActiveObj() == &chart && chart.SelSubItemType() != DGChart::kSubSeries) {
+      QuilloGuiTest::PumpEvents(std::chrono::milliseconds(kPastADoubleClick));
+      ClickAtScreen(OnScreen(onSeries));
+    }
+  }
+
   static bool SameImage(const wxImage& a, const wxImage& b) {
     return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
            std::memcmp(a.GetData(), b.GetData(), static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
@@ -118,28 +141,13 @@ TEST_F(RibbonReachGuiTest, InsertPictureTakesAFileAndShowsThePictureTools) {
       << "the picture tools are the active tab";
 }
 
-// Longer than the desktop's double-click time.
-constexpr int kPastADoubleClick = 700;
-
-// Off until the click lands on the series again: since the branches of this
-// window's work met, the click at the series' point picks another part of
-// the chart (the pick itself is tested without a window in ChartPartPickTest).
-TEST_F(RibbonReachGuiTest, DISABLED_AChartsSeriesPickedInTheWindowOpensFormatSeries) {
+TEST_F(RibbonReachGuiTest, AChartsSeriesPickedInTheWindowOpensFormatSeries) {
   ClickRibbonButton(CommandIds::kInsertSampleChart);
   DGItem* inserted = LastItem();
   DGChart* chart = inserted ? inserted->ObjToChart() : nullptr;
   ASSERT_NE(chart, nullptr);
 
-  const Gdiplus::RectF& bar = chart->GetSeriesCollection()[1]->GetPoints()[2]->m_rect;
-  PointF onSeries(bar.X + bar.Width / 2, bar.Y + bar.Height / 2);
-  chart->ToWorld(onSeries);
-  ClickAtScreen(OnScreen(onSeries));
-  // The first click may select the chart; the next one, later than a
-  // double-click would be, picks in it.
-  if (ActiveView()->GetActiveObj() == chart && chart->SelSubItemType() != DGChart::kSubSeries) {
-    QuilloGuiTest::PumpEvents(std::chrono::milliseconds(kPastADoubleClick));
-    ClickAtScreen(OnScreen(onSeries));
-  }
+  PickSeries(*chart, 1, 2);
   ASSERT_EQ(ActiveView()->GetActiveObj(), chart);
   EXPECT_EQ(chart->SelSubItemType(), DGChart::kSubSeries);
   EXPECT_EQ(chart->SelSeriesIndex(), 1);
