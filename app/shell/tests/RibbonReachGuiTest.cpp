@@ -33,6 +33,7 @@
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/undo/ActionManager.h"
 
 namespace {
 
@@ -92,6 +93,12 @@ class RibbonReachGuiTest : public EditorAppFixture {
     return at;
   }
 
+  // The chart Insert > Chart puts on the page, null when none.
+  DGChart* InsertChartFromTheRibbon() {
+    ClickRibbonButton(CommandIds::kInsertSampleChart);
+    DGItem* inserted = LastItem();
+    return inserted ? inserted->ObjToChart() : nullptr;
+  }
   // Clicks the series' column, and once more, later than a double-click
   // would be, when the first click only selected the chart.
   void PickSeries(DGChart& chart, int series, int point) {
@@ -142,9 +149,7 @@ TEST_F(RibbonReachGuiTest, InsertPictureTakesAFileAndShowsThePictureTools) {
 }
 
 TEST_F(RibbonReachGuiTest, AChartsSeriesPickedInTheWindowOpensFormatSeries) {
-  ClickRibbonButton(CommandIds::kInsertSampleChart);
-  DGItem* inserted = LastItem();
-  DGChart* chart = inserted ? inserted->ObjToChart() : nullptr;
+  DGChart* chart = InsertChartFromTheRibbon();
   ASSERT_NE(chart, nullptr);
 
   PickSeries(*chart, 1, 2);
@@ -160,6 +165,42 @@ TEST_F(RibbonReachGuiTest, AChartsSeriesPickedInTheWindowOpensFormatSeries) {
   EXPECT_EQ(sheet->GetActivePage(), static_cast<ChartPageBase*>(&sheet->GetSeriesPage())) << "on the series options";
   sheet->Close();
   QuilloGuiTest::PumpEvents();
+}
+
+TEST_F(RibbonReachGuiTest, AColumnsTopHandleDraggedWithThePointerChangesItsValueAsOneStep) {
+  DGChart* chart = InsertChartFromTheRibbon();
+  ASSERT_NE(chart, nullptr);
+  PickSeries(*chart, 1, 2);
+  ASSERT_EQ(chart->SelSubItemType(), DGChart::kSubSeries);
+  const auto& handles = ActiveView()->GetToolSet()->GetActiveTool()->GetChartCpts();
+  ASSERT_EQ(handles.size(), 16u) << "four handles on each of the series' four columns";
+  // Each column's handles: left, top, right, bottom.
+  const PointF top = handles[2 * 4 + 1]->GetPos();
+  const double before = chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue;
+  const double neighbour = chart->GetSeriesCollection()[1]->GetPoints()[1]->m_yValue;
+  ActionManager& steps = ActiveDocument()->GetActionManager();
+  const int depth = steps.GetUndoDepth();
+
+  const wxPoint from = OnScreen(top);
+  ASSERT_TRUE(simulator.MouseMove(from));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  for (int step = 1; step <= 6; ++step) {
+    ASSERT_TRUE(simulator.MouseMove(from + wxPoint(0, -10 * step)));
+    QuilloGuiTest::PumpEvents();
+  }
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  const double dragged = chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue;
+  EXPECT_GT(dragged, before) << "pulled up, the column's value grows";
+  EXPECT_EQ(chart->GetSeriesCollection()[1]->GetPoints()[1]->m_yValue, neighbour);
+  EXPECT_EQ(steps.GetUndoDepth(), depth + 1) << "the whole drag is one step";
+  EXPECT_EQ(ActiveView()->GetActiveObj(), chart) << "the chart did not move as a whole";
+
+  simulator.Char('z', wxMOD_CONTROL);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue, before) << "Ctrl+Z takes the drag back";
 }
 
 TEST_F(RibbonReachGuiTest, ThePanToolDragsThePageAcrossTheWindow) {
