@@ -9,6 +9,9 @@
 #include <wx/colordlg.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +44,13 @@
 #include "platform/core/Utf.h"
 
 namespace {
+
+// The ribbon's own windows, which hold the elements: the idle update asks
+// them for their state under their own ids too, and they need no document.
+bool IsRibbonHolder(const wxWindow& window) {
+  return dynamic_cast<const wxRibbonBar*>(&window) || dynamic_cast<const wxRibbonPage*>(&window) ||
+         dynamic_cast<const wxRibbonPanel*>(&window) || dynamic_cast<const wxRibbonButtonBar*>(&window);
+}
 
 struct PaneCommand {
   int id;
@@ -171,7 +181,11 @@ void CMainFrame::OnUpdateNeedsDocument(wxUpdateUIEvent& event) {
   const CEditorApp* app = CEditorApp::Get();
   const int id = event.GetId();
   const bool ribbon = m_ribbon && source && m_ribbon->IsDescendant(source);
-  if (!ribbon || GetActiveEditorView() || HoldsMenuHandler(m_dynamicEvents, id) || (app && app->HandlesCommand(id)))
+  // Disabled without a document, a holder would stay disabled with all
+  // its elements once one opens, as nothing enables it again.
+  const bool holder = source && id == source->GetId() && IsRibbonHolder(*source);
+  if (!ribbon || holder || GetActiveEditorView() || HoldsMenuHandler(m_dynamicEvents, id) ||
+      (app && app->HandlesCommand(id)))
     event.Skip();
   else
     event.Enable(false);

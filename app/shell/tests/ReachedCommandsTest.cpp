@@ -107,6 +107,13 @@ TEST_F(ReachedCommandsTest, WithoutADrawingTheRibbonOffersOnlyWhatWorksWithoutOn
     EXPECT_FALSE(EnabledOnRibbon(id)) << id << " needs a drawing";
   for (const int id : {CommandIds::kZoomPan, CommandIds::kContextHelpPane, CommandIds::kHelpHomePage})
     EXPECT_TRUE(EnabledOnRibbon(id)) << id << " is the frame's own";
+  // Only the elements wait for a drawing: were the bar or a tab disabled,
+  // nothing on it would work once a drawing opens.
+  wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(ribbon.IsThisEnabled());
+  for (size_t page = 0; page < ribbon.GetPageCount(); ++page)
+    EXPECT_TRUE(ribbon.GetPage(page)->IsThisEnabled()) << page;
 
   RunCommand(CommandIds::kFileNew);
   ASSERT_NE(ActiveView(), nullptr);
