@@ -272,10 +272,11 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // through FindLibraryFile.
   void OnLibraryShape(LibraryShapeQuery& query);
   void OnLibrarySymbol(LibrarySymbolQuery& query);
-  // Appends the library menu to the menu of a button whose menu is the
-  // library resource's "Open Library" sub-menu (Insert's template button,
-  // the Library tab's open button); false for any other menu.
-  bool AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu) const;
+  // Appends a sub-menu of the library menu resource, followed by the
+  // libraries by category, to the menu of a button (Home's New button,
+  // Insert's template button, the Library tab's open button); false,
+  // with nothing appended, for any other resource.
+  bool AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu);
   // The theme parts the galleries show, by position.
   ThemeLists& GetThemeLists() { return m_themeLists; }
   Themes& GetThemes() { return m_themeLists.GetThemes(); }

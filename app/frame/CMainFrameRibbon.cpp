@@ -239,7 +239,7 @@ bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
   if (found == m_ribbonLayout.menus.end()) return false;
   const RibbonButtonMenu& source = found->second;
   AppendRibbonItems(menu, source.items, *this);
-  if (source.resource) AppendResourceMenu(menu, source.resource, source.popup, *this);
-  AppendLibraryMenu(source.resource, source.popup, menu);
+  if (source.resource && !AppendLibraryMenu(source.resource, source.popup, menu))
+    AppendResourceMenu(menu, source.resource, source.popup, *this);
   return menu.GetMenuItemCount() > 0;
 }

@@ -69,6 +69,9 @@ class CLibPane : public wxPanel {
   CSymbolListCtrl* OnLibraryMenu(int commandId);
   // Drops the library menu down below its button.
   void ShowLibraryMenu();
+  // The commands the library menu resource's first sub-menu gives the
+  // pane's menu, above the libraries by category.
+  void AppendLibraryCommands(wxMenu& menu) const;
 
   // A new empty library, its tab active and marked as holding changes.
   CSymbolListCtrl* NewLibrary();

@@ -25,6 +25,11 @@
 
 namespace {
 
+// The pane's menu takes its commands from the first sub-menu of the menu
+// resource that the ribbon's library menus share.
+constexpr unsigned kLibraryMenuResource = 440;
+constexpr size_t kPaneLibraryPopup = 0;
+
 // The row's buttons: the command, its picture and its tooltip.
 struct PaneTool {
   int command;
@@ -104,6 +109,18 @@ void CLibPane::BuildLibraryMenu(wxMenu& menu) const {
   }
 }
 
+void CLibPane::AppendLibraryCommands(wxMenu& menu) const {
+  const MenuResource* commands = LoadResMenuPopup(kLibraryMenuResource, kPaneLibraryPopup);
+  if (!commands) return;
+  for (const MenuResource& entry : commands->entries) {
+    if (entry.kind == MenuResource::Kind::kSeparator)
+      menu.AppendSeparator();
+    else if (entry.kind == MenuResource::Kind::kCommand)
+      menu.Append(entry.id, entry.text);
+  }
+  if (menu.GetMenuItemCount() > 0) menu.AppendSeparator();
+}
+
 int CLibPane::TabOfListedLibrary(const LibraryListEntry& entry) const {
   for (int tab = 0; tab < GetTabCount(); ++tab) {
     const CSymbolListCtrl* list = GetList(tab);
@@ -134,6 +151,7 @@ CSymbolListCtrl* CLibPane::OnLibraryMenu(int commandId) {
 
 void CLibPane::ShowLibraryMenu() {
   wxMenu menu;
+  AppendLibraryCommands(menu);
   BuildLibraryMenu(menu);
   wxWindow* button = GetToolButton(CommandIds::kLibraryMenuButton);
   if (menu.GetMenuItemCount() == 0 || !button) return;

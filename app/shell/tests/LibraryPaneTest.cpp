@@ -780,7 +780,9 @@ TEST_F(LibraryPaneTest, ThePanesMenuButtonListsTheLibrariesByCategoryAndItsEntry
   menus.run = "Flow";
   ClickButton(simulator, CommandIds::kLibraryMenuButton);
   ASSERT_EQ(menus.items.size(), 1u);
-  EXPECT_EQ(menus.items[0], std::vector<std::wstring>{L"Shapes"});
+  ASSERT_FALSE(menus.items[0].empty());
+  EXPECT_EQ(menus.items[0].front(), L"New Library") << "the library commands above the list";
+  EXPECT_EQ(menus.items[0].back(), L"Shapes");
   ASSERT_EQ(Pane().GetTabCount(), 1);
   EXPECT_EQ(Pane().GetList(0)->Library().symbols.size(), 2u);
   EXPECT_TRUE(Pane().IsLibraryOpen(CommandIds::kLibraryMenuFirst + 1));
@@ -918,8 +920,16 @@ TEST_F(LibraryPaneTest, TheTemplateAndOpenLibraryButtonsMenusOpenListedLibraries
   menus.run = "Basic";
   dropDown(CommandIds::kRibbonOpenLibrary);
   EXPECT_EQ(Pane().GetTabCount(), 2);
-  ASSERT_EQ(menus.items.size(), 2u);
-  EXPECT_EQ(menus.items[1].back(), L"Shapes") << "the libraries by category";
+  menus.run = "";
+  dropDown(CommandIds::kFileNew);
+  ASSERT_EQ(menus.items.size(), 3u);
+  for (const std::vector<std::wstring>& items : menus.items) {
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), L"Shapes") << "the libraries by category";
+  }
+  EXPECT_EQ(menus.items[0].front(), L"Library from Folder...") << "the buttons' own command left off";
+  EXPECT_EQ(menus.items[1].front(), L"Library from Folder...");
+  EXPECT_EQ(menus.items[2].front(), L"Blank Drawing") << "New's own entries first";
 
   // The template button itself opens the backstage view's templates.
   RunCommand(CommandIds::kInsertTemplate);
