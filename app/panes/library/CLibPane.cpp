@@ -16,6 +16,7 @@
 #include "app/view/ContextMenu.h"
 #include "app/view/events/HelpTopicEvent.h"
 #include "base/FileHelpers.h"
+#include "model/document/support/LocalizeUtil.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
@@ -73,7 +74,8 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
   if (!IsFileExist(resolved)) return nullptr;
   wxBusyCursor busy;
   std::string error;
-  std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(name), error);
+  const std::wstring shown = name.empty() ? ListedNameOf(resolved) : name;
+  std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(shown), error);
   if (!library) {
     ShowMessage(FormatResString(ResourceIds::kLibraryOpenFailed,
                                 {Platform::WideFromPath(Platform::PathFromWide(resolved).filename()), Wide(error)}),
@@ -81,6 +83,15 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
     return nullptr;
   }
   return AddLibraryTab(std::move(library));
+}
+
+std::wstring CLibPane::ListedNameOf(const std::wstring& resolvedPath) const {
+  for (const auto& [command, entry] : m_catalogue) {
+    const std::wstring listed = ResolveLibraryPath(Platform::Utf8ToWide(entry.path));
+    if (!listed.empty() && resolvedPath.find(listed) != std::wstring::npos)
+      return LocalizeUtil::GetLocalLibName(entry.name);
+  }
+  return {};
 }
 
 CSymbolListCtrl* CLibPane::AddLibraryTab(std::unique_ptr<SymbolLibrary> library) {

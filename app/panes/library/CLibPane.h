@@ -50,6 +50,8 @@ class CLibPane : public wxPanel {
   // `name` say where it would be fetched from, which the program does not
   // do yet. A file that cannot be read is reported with its reason. Null
   // when nothing was opened.
+  // Without a name, a library whose path holds a listed library's path
+  // shows under that entry's name.
   CSymbolListCtrl* LoadLibraryFile(const std::wstring& path, const std::wstring& url = {},
                                    const std::wstring& name = {});
   // A new tab for the library, made active.
@@ -72,6 +74,9 @@ class CLibPane : public wxPanel {
   // The commands the library menu resource's first sub-menu gives the
   // pane's menu, above the libraries by category.
   void AppendLibraryCommands(wxMenu& menu) const;
+  // The shown name of the first listed library whose resolved path the
+  // resolved path holds (case counts); empty when none does.
+  std::wstring ListedNameOf(const std::wstring& resolvedPath) const;
 
   // A new empty library, its tab active and marked as holding changes.
   CSymbolListCtrl* NewLibrary();

@@ -803,6 +803,26 @@ TEST_F(LibraryPaneTest, ThePanesMenuButtonListsTheLibrariesByCategoryAndItsEntry
   EXPECT_EQ(Pane().GetTabCount(), 0) << "the entry of an open library closes it";
 }
 
+TEST_F(LibraryPaneTest, ALibraryOpenedFromAListedLibrarysPlaceShowsUnderTheListedName) {
+  const auto listed = WriteLibrary("Flow", {"Decision"});
+  const auto other = WriteLibrary("Other", {"Box"});
+  folder.Write("program/library/library_pluvo.xml",
+               "<Libraries><Category name=\"Shapes\">"
+               "<Library name=\"Flowchart Shapes\" path=\"\\library\\Flow.dgt\"/>"
+               "</Category></Libraries>");
+  OpenDrawing();
+  ShowPane();
+  wxUIActionSimulator simulator;
+  answers.filePath = listed.wstring();
+  ClickButton(simulator, CommandIds::kOpenLibrary);
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  EXPECT_EQ(Pane().GetList(0)->Library().name, "Flowchart Shapes");
+  answers.filePath = other.wstring();
+  ClickButton(simulator, CommandIds::kOpenLibrary);
+  ASSERT_EQ(Pane().GetTabCount(), 2);
+  EXPECT_EQ(Pane().GetList(1)->Library().name, "Other") << "a library no entry lists keeps its own name";
+}
+
 TEST_F(LibraryPaneTest, ANewLibraryIsAMarkedTabWhoseCrossClosesItAfterAsking) {
   OpenDrawing();
   ShowPane();
