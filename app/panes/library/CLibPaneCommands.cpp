@@ -3,7 +3,6 @@
 // commands that make, open, save and close libraries, which the Library
 // tab of the ribbon sends as well.
 #include <wx/bmpbuttn.h>
-#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -14,6 +13,7 @@
 #include "app/shell/ArtIcon.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/FolderDialog.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "model/document/support/LocalizeUtil.h"
@@ -177,10 +177,9 @@ CSymbolListCtrl* CLibPane::OpenLibraryFromDialog() {
 }
 
 CSymbolListCtrl* CLibPane::CreateLibraryFromFolderDialog() {
-  wxDirDialog dialog(this, LoadResString(kLibraryFromFolderTip), wxEmptyString,
-                     wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-  if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return nullptr;
-  return CreateLibraryFromFolder(dialog.GetPath().ToStdWstring());
+  FolderDialog dialog(this, LoadResString(kLibraryFromFolderTip));
+  if (dialog.ShowModal() != wxID_OK || dialog.GetChosenFolder().empty()) return nullptr;
+  return CreateLibraryFromFolder(dialog.GetChosenFolder().ToStdWstring());
 }
 
 CSymbolListCtrl* CLibPane::CreateLibraryFromFolder(const std::wstring& folder) {

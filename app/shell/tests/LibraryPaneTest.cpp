@@ -892,21 +892,14 @@ TEST_F(LibraryPaneTest, AFolderOfPicturesBecomesALibraryNamedAfterTheFolder) {
     ASSERT_TRUE(picture.SaveFile((flags / (std::string(name) + ".png")).string(), wxBITMAP_TYPE_PNG));
   }
   folder.Write("Flags/notes.txt", "not a picture");
-  // The desktop's folder chooser cannot be answered from a test: the
-  // button is seen to ask, and the folder is then given as chosen.
-  ChosenDialogs chosen;
-  bool asked = false;
-  chosen.answer = [&asked](wxDialog& dialog) {
-    asked = asked || dynamic_cast<wxDirDialog*>(&dialog) != nullptr;
-    return static_cast<int>(wxID_CANCEL);
-  };
   wxUIActionSimulator simulator;
   ClickButton(simulator, CommandIds::kLibraryFromFolder);
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(Pane().GetTabCount(), 0) << "cancelled";
+  EXPECT_EQ(Pane().GetTabCount(), 0) << "the folder chooser cancelled";
 
-  CSymbolListCtrl* list = Pane().CreateLibraryFromFolder(flags.wstring());
-  ASSERT_NE(list, nullptr);
+  answers.folderPath = flags.wstring();
+  ClickButton(simulator, CommandIds::kLibraryFromFolder);
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  CSymbolListCtrl* list = Pane().GetList(0);
   EXPECT_EQ(list->Library().name, "Flags");
   std::vector<std::string> names;
   for (const SymbolRecord& symbol : list->Library().symbols) names.push_back(symbol.name);
