@@ -277,10 +277,11 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // through FindLibraryFile.
   void OnLibraryShape(LibraryShapeQuery& query);
   void OnLibrarySymbol(LibrarySymbolQuery& query);
-  // Appends the library menu to the menu of a button whose menu is the
-  // library resource's "Open Library" sub-menu (Insert's template button,
-  // the Library tab's open button); false for any other menu.
-  bool AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu) const;
+  // Appends a sub-menu of the library menu resource, followed by the
+  // libraries by category, to the menu of a button (Home's New button,
+  // Insert's template button, the Library tab's open button); false,
+  // with nothing appended, for any other resource.
+  bool AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu);
   // While the library menu is open, the entry under the pointer shows its
   // library's icons in a tooltip beside the pointer, until another entry
   // is highlighted or the menu closes.

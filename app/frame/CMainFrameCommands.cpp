@@ -9,6 +9,9 @@
 #include <wx/colordlg.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +44,13 @@
 #include "platform/core/Utf.h"
 
 namespace {
+
+// The ribbon's own windows, which hold the elements: the idle update asks
+// them for their state under their own ids too, and they need no document.
+bool IsRibbonHolder(const wxWindow& window) {
+  return dynamic_cast<const wxRibbonBar*>(&window) || dynamic_cast<const wxRibbonPage*>(&window) ||
+         dynamic_cast<const wxRibbonPanel*>(&window) || dynamic_cast<const wxRibbonButtonBar*>(&window);
+}
 
 struct PaneCommand {
   int id;
@@ -166,16 +176,18 @@ void CMainFrame::BindFrameCommands() {
 
 // Only the ribbon's elements are told: the controls of the panes and the
 // backstage view send their own states here too. A state stays until it
-// is set again, and the ribbon's windows (the bar and its pages among
-// them) are told before the first document opens: what was disabled then
-// is enabled again once a document is there, unless the command's own
-// handler, which may follow, says otherwise.
+// is set again, and the elements are told before the first document opens:
+// what was disabled then is enabled again once a document is there, unless
+// the command's own handler, which may follow, says otherwise.
 void CMainFrame::OnUpdateNeedsDocument(wxUpdateUIEvent& event) {
   event.Skip();
   auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
   const CEditorApp* app = CEditorApp::Get();
   const int id = event.GetId();
   if (!m_ribbon || !source || !m_ribbon->IsDescendant(source) || event.GetSetEnabled()) return;
+  // A holder (the bar, a page, a panel, a button row) is never disabled: its
+  // elements could not be reached even once their own states allow it.
+  if (id == source->GetId() && IsRibbonHolder(*source)) return;
   event.Enable(GetActiveEditorView() || HoldsMenuHandler(m_dynamicEvents, id) || (app && app->HandlesCommand(id)));
 }
 

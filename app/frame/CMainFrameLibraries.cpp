@@ -13,6 +13,7 @@
 #include "app/frame/PaneNames.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/CRibbonTooltipCtrl.h"
+#include "app/frame/ribbon/RibbonMenu.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -32,11 +33,12 @@ constexpr int kLibraryTopicCell = 48;
 constexpr unsigned kLibraryTopicsTitle = 2117;
 // The library menu's tooltip lies this far right of and below the pointer.
 constexpr int kLibraryTipOffset = 16;
-// The menu resource of the buttons that open listed libraries.
+// The menu resource of the buttons that list the libraries: its first
+// sub-menu is the library pane's, the second that of Insert's template
+// button and the Library tab's open button, which leave its first entry
+// (the button's own command) off, the third that of Home's New button.
 constexpr unsigned kLibraryMenuResource = 440;
-// The resource's sub-menu that lists the libraries; the others are the
-// Library tab's commands and the kinds of new drawing.
-constexpr size_t kLibraryListPopup = 1;
+constexpr size_t kOpenLibraryPopup = 1;
 
 }  // namespace
 
@@ -105,8 +107,11 @@ void CMainFrame::OnLibraryMenu(wxCommandEvent& event) {
 
 void CMainFrame::OnUpdateLibraryMenu(wxUpdateUIEvent& event) { event.Check(m_libPane->IsLibraryOpen(event.GetId())); }
 
-bool CMainFrame::AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu) const {
-  if (resource != kLibraryMenuResource || popup != kLibraryListPopup) return false;
+bool CMainFrame::AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu) {
+  if (resource != kLibraryMenuResource) return false;
+  const size_t start = menu.GetMenuItemCount();
+  AppendResourceMenu(menu, resource, popup, *this);
+  if (popup == kOpenLibraryPopup && menu.GetMenuItemCount() > start) menu.Destroy(menu.FindItemByPosition(start));
   m_libPane->BuildLibraryMenu(menu);
   return true;
 }

@@ -245,7 +245,9 @@ bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
   if (found == m_ribbonLayout.menus.end()) return false;
   const RibbonButtonMenu& source = found->second;
   AppendRibbonItems(menu, source.items, *this);
-  if (source.resource) AppendResourceMenu(menu, source.resource, source.popup, *this);
-  if (AppendLibraryMenu(source.resource, source.popup, menu)) PreviewLibrariesOnHover(menu);
+  if (source.resource && AppendLibraryMenu(source.resource, source.popup, menu))
+    PreviewLibrariesOnHover(menu);
+  else if (source.resource)
+    AppendResourceMenu(menu, source.resource, source.popup, *this);
   return menu.GetMenuItemCount() > 0;
 }

@@ -721,6 +721,9 @@ class CEditorView : public wxWindow, public DGView {
   // The ribbon's size boxes show the selected cells' common width and
   // height in the page's unit ("0.00 mm" when they differ).
   void ShowTableCellSizes();
+  // A width (height) typed into the ribbon's box goes to the columns
+  // (rows) of the selected cells as one step.
+  void OnTableCellSize(wxCommandEvent& event);
   // The structural frame: a named step on the table's page around the
   // change, the handles refreshed and the changed area repainted.
   // A change that returns false is dropped with its step.

@@ -18,6 +18,7 @@
 #include "app/view/CInsertTabDlg.h"
 #include "app/view/RibbonControl.h"
 #include "model/document/DGDocument.h"
+#include "model/document/format/DataFormat.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGText_Align.h"
@@ -29,6 +30,7 @@
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextFormatAction.h"
+#include "platform/core/Utf.h"
 
 using Gdiplus::RectF;
 
@@ -45,6 +47,7 @@ constexpr unsigned kAlignName = 8791;
 constexpr unsigned kStatisticsName = 8775;
 constexpr unsigned kMergeName = 8795;
 constexpr unsigned kInsertRowName = 8796;
+constexpr unsigned kSizeCellsName = 8772;
 constexpr unsigned kSplitName = 1246;
 constexpr unsigned kInsertName = 545;
 constexpr unsigned kInsertCaption = 1250;
@@ -130,10 +133,7 @@ void CEditorView::BindTableCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnTableMargins, this, CommandIds::kTableMarginFirst, CommandIds::kTableMarginLast);
   Bind(wxEVT_MENU, &CEditorView::OnTableStatistics, this, CommandIds::kTableStatisticsSum,
        CommandIds::kTableStatisticsMinimum);
-  // A size typed into a box is not applied: the boxes show the cells again.
-  Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { ShowTableCellSizes(); }, CommandIds::kTableCellWidth,
-      CommandIds::kTableCellHeight);
+  Bind(wxEVT_MENU, &CEditorView::OnTableCellSize, this, CommandIds::kTableCellWidth, CommandIds::kTableCellHeight);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTableMerge, this, CommandIds::kTableMerge);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsTable, this, CommandIds::kTableSplit,
        CommandIds::kTableDeleteColumn);
@@ -159,6 +159,22 @@ void CEditorView::ShowTableCellSizes() {
   const bool sameHeight = table->IsSameHeight(rows);
   width->ChangeValue(CellSizeText(sameWidth, columns, page->GetPageUnit()));
   height->ChangeValue(CellSizeText(sameHeight, rows, page->GetPageUnit()));
+}
+
+// A size the box cannot read, or one that changes nothing, files no step;
+// either way the boxes then show the cells' sizes.
+void CEditorView::OnTableCellSize(wxCommandEvent& event) {
+  DGTable* table = GetActiveTable();
+  const DGPage* page = GetActivePage();
+  if (table && page) {
+    const std::string unit = Platform::WideToUtf8(GetUnitName(page->GetPageUnit()));
+    const auto size = static_cast<float>(DataFormat::NumberFromString2(event.GetString().ToStdWstring(), unit));
+    const bool width = event.GetId() == CommandIds::kTableCellWidth;
+    RunTableStructure(*table, kSizeCellsName, [width, size](DGTable& sized) {
+      return width ? sized.SizeSelectedColumns(size) : sized.SizeSelectedRows(size);
+    });
+  }
+  ShowTableCellSizes();
 }
 
 DGTable* CEditorView::GetActiveTable() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/chart/ChartValueDrag.h"
 #include "model/chart/DGChartArea.h"
 #include "model/chart/DGLegend.h"
 #include "model/chart/DGSeriesCollection.h"
@@ -108,6 +109,17 @@ class DGChart : public DGShape {
   int SelSubItemType() const { return m_subItemType; }
   int SelSeriesIndex() const { return m_selSeries; }
   int SelDataPointIndex() const { return m_selPoint; }
+  // Dragging a handle of the picked series' (or point's) value end
+  // changes that point's value (DGChartValueDrag.cpp). BeginValueDrag
+  // takes the handle of the point at the page position; false when that
+  // handle stands at no value end (a base side, a percentage kind, a kind
+  // without a value axis), and the drag is left as it was. DragValue sets
+  // the value the handle moved from the press to the now point (page
+  // coordinates) stands for, against the axis scale at the drag's start,
+  // and lays the chart out again.
+  bool BeginValueDrag(int point, Gdiplus::PointF handle, ChartValueDrag& drag) const;
+  void DragValue(const ChartValueDrag& drag, Gdiplus::PointF press, Gdiplus::PointF now);
+
   // Null unless the kind and the indices name an existing part.
   DGSeries* GetSeledSeries() const;
   DGDataPoint* GetSeledDataPoint() const;

@@ -146,6 +146,13 @@ class DGTable : public DGItem {
   bool SizeRowCell(float y, float dy);
   // Drags the column border at the local x by dx in the same way.
   bool SizeColCell(float x, float dx);
+  // --- sizes typed for the selected cells (DGTableTypedSize.cpp) ---
+  // Gives each column of the selected cells (of a lone selected cell, of
+  // the whole table without a selection) the width, or each row the
+  // height (see DGTableTypedSize.cpp); false when nothing changed: a
+  // size below 1 or not finite, a table without cells, sizes already so.
+  bool SizeSelectedColumns(float width);
+  bool SizeSelectedRows(float height);
   // --- even rows and columns (DGTableDistribute.cpp) ---
   // Evens out the selected columns (every column without a selection);
   // the common width, -1 for fewer than two columns.
@@ -424,6 +431,10 @@ class DGTable : public DGItem {
   bool DeleteLines(TableAxis axis);
   // The selected cells (with the edited one), or every cell when none is.
   std::vector<DGTableCell*> TargetCells() const;
+  // The cells whose columns (rows) a typed size goes to.
+  std::vector<DGTableCell*> TypedSizeCells(bool columns) const;
+  // The cells spanning exactly the row of the box.
+  std::vector<DGTableCell*> CellsOfRow(const Gdiplus::RectF& line) const;
   // Removes and deletes the cells.
   void RemoveCells(const std::vector<DGTableCell*>& cells);
 

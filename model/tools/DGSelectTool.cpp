@@ -100,6 +100,7 @@ void DGSelectTool::PressOnSelection(PointF point) {
   SetHitResult(static_cast<unsigned>(hit.hit));
   if (hit.hit == 0) return;
   if (IsHandleHit(GetHitResult())) SetOperateState(kOperateOnHandle);
+  if (GetHitResult() >= kHitChartFirst) PressOnChartHandle(*hit.cpt);
   if (DGTable* table = GetSelectedTable()) table->EndEditCell();
   if (DGGantt* chart = GetSelectedGantt()) chart->EndEditCell();
 }
@@ -251,6 +252,10 @@ void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
     case kOperateGanttDrag:
       DragGantt(point);
       break;
+    case kOperateOnChartValue:
+    case kOperateDraggingChartValue:
+      DragChartValue(point);
+      break;
     default:
       ProcessTableMouseMove(point, keys);
       break;
@@ -280,6 +285,7 @@ void DGSelectTool::LButtonUp(PointF point, unsigned keys) {
         ToolInvalidateClient(DGView::kRepaintOverlay, true);
       }
       break;
+    case kOperateOnChartValue:
     case kOperateOnSelected: {
       DGItem* target = GetObjectAt(point, false, false);
       SetObjectUnderPress(target);
@@ -305,6 +311,9 @@ void DGSelectTool::LButtonUp(PointF point, unsigned keys) {
       ReleaseGanttDrag(point);
       break;
     case kOperateGanttClicked:
+      break;
+    case kOperateDraggingChartValue:
+      DragChartValue(point);
       break;
     default:
       ReleaseInTable(state, point, keys);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/chart/ChartValueDrag.h"
 #include "model/tools/DGTool.h"
 
 class DGChart;
@@ -55,6 +56,10 @@ class DGSelectTool : public DGTool {
   // press that already did its work (a priority mark).
   static constexpr DGOperate_State kOperateGanttDrag = 90;
   static constexpr DGOperate_State kOperateGanttClicked = 91;
+  // A press on the value end handle of a selected chart's picked series or
+  // point, and the drag of that value.
+  static constexpr DGOperate_State kOperateOnChartValue = 92;
+  static constexpr DGOperate_State kOperateDraggingChartValue = 93;
   // Step bits the tool adds to the key-state word of its drag steps: the
   // first step of a drag, the button held, the step of the release.
   static constexpr unsigned kStepFirst = 0x1;
@@ -225,6 +230,12 @@ class DGSelectTool : public DGTool {
   // A click on the selected chart picks its part under the pointer, which
   // the view hears of and the handles show.
   void PickChartPart(DGChart& chart);
+  // A drag of a chart handle at a point's value end (DGSelectToolChart.cpp):
+  // the press arms it, each move sets the value (the first move files the
+  // chart's undo step, so the drag is one step), the release keeps it.
+  DGChart* GetSelectedChart() const;
+  void PressOnChartHandle(const DGCtrlPoint& handle);
+  void DragChartValue(Gdiplus::PointF point);
   void SelectRubberBand();
   // Where the dragged item would dock at the now point, for the shapes
   // that sit inside another one: a shape in a topic and a timeline mark by
@@ -325,6 +336,7 @@ class DGSelectTool : public DGTool {
     float applied = 0;
   };
   GanttDrag m_ganttDrag;
+  ChartValueDrag m_chartDrag;
   // The guide a ruler drag made, until the drop puts it on the page.
   DGItem* m_madeGuide = nullptr;
   Gdiplus::PointF m_moveOffset;

@@ -224,6 +224,7 @@ class DGTool {
   static constexpr int kHitJointFirst = 1000;
   static constexpr int kHitShapeFirst = 2000;
   static constexpr int kHitControlFirst = 3000;
+  static constexpr int kHitChartFirst = 4000;
   // The ten selection handles: 0 to 7 clockwise from the top-left corner,
   // then the rotation handle and the rotation centre.
   static constexpr int kBoxHandleCount = 10;

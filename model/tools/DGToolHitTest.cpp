@@ -217,6 +217,7 @@ bool DGTool::GetCtrlPointsAt(PointF point, std::vector<DGSHitCtrlPoint>& hits) {
   if (m_boxCptsShown)
     for (int i = kBoxHandleCount - 1; i >= 0; --i)
       AppendHit(hits, m_boxCpts[static_cast<size_t>(i)], kHitBoxFirst + i, point, radius);
+  AppendHitsBackwards(hits, m_chartCpts, kHitChartFirst, point, radius);
   AppendHitsBackwards(hits, m_controlCpts, kHitControlFirst, point, radius);
   AppendHitsBackwards(hits, m_shapePts, kHitShapeFirst, point, radius);
   AppendHitsBackwards(hits, m_jointPts, kHitJointFirst, point, radius);

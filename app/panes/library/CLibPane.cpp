@@ -20,6 +20,7 @@
 #include "app/view/ContextMenu.h"
 #include "app/view/events/HelpTopicEvent.h"
 #include "base/FileHelpers.h"
+#include "model/document/support/LocalizeUtil.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/library/LibraryFile.h"
@@ -77,7 +78,8 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
     return nullptr;
   wxBusyCursor busy;
   std::string error;
-  std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(name), error);
+  const std::wstring shown = name.empty() ? ListedNameOf(resolved) : name;
+  std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(shown), error);
   if (!library) {
     ShowMessage(FormatResString(ResourceIds::kLibraryOpenFailed,
                                 {Platform::WideFromPath(Platform::PathFromWide(resolved).filename()), Wide(error)}),
@@ -126,6 +128,15 @@ bool CLibPane::DownloadLibraryFile(const std::string& address, const std::wstrin
   const bool stored = UnpackDownloadedFile(Platform::WideFromPath(packed), localPath);
   std::filesystem::remove(packed, ignored);
   return stored;
+}
+
+std::wstring CLibPane::ListedNameOf(const std::wstring& resolvedPath) const {
+  for (const auto& [command, entry] : m_catalogue) {
+    const std::wstring listed = ResolveLibraryPath(Platform::Utf8ToWide(entry.path));
+    if (!listed.empty() && resolvedPath.find(listed) != std::wstring::npos)
+      return LocalizeUtil::GetLocalLibName(entry.name);
+  }
+  return {};
 }
 
 CSymbolListCtrl* CLibPane::AddLibraryTab(std::unique_ptr<SymbolLibrary> library) {

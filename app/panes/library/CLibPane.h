@@ -52,6 +52,8 @@ class CLibPane : public wxPanel {
   // `name`, when both are given; a fetch that fails is told. A file that
   // cannot be read is reported with its reason. Null when nothing was
   // opened.
+  // Without a name, a library whose path holds a listed library's path
+  // shows under that entry's name.
   CSymbolListCtrl* LoadLibraryFile(const std::wstring& path, const std::wstring& url = {},
                                    const std::wstring& name = {});
   // Downloads the address under the download dialog into a temporary file
@@ -85,6 +87,12 @@ class CLibPane : public wxPanel {
   CSymbolListCtrl* OnLibraryMenu(int commandId);
   // Drops the library menu down below its button.
   void ShowLibraryMenu();
+  // The commands the library menu resource's first sub-menu gives the
+  // pane's menu, above the libraries by category.
+  void AppendLibraryCommands(wxMenu& menu) const;
+  // The shown name of the first listed library whose resolved path the
+  // resolved path holds (case counts); empty when none does.
+  std::wstring ListedNameOf(const std::wstring& resolvedPath) const;
 
   // A new empty library, its tab active and marked as holding changes.
   CSymbolListCtrl* NewLibrary();

@@ -3,7 +3,6 @@
 // commands that make, open, save and close libraries, which the Library
 // tab of the ribbon sends as well.
 #include <wx/bmpbuttn.h>
-#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -14,6 +13,7 @@
 #include "app/shell/ArtIcon.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/FolderDialog.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/view/CEditorView.h"
@@ -26,6 +26,11 @@
 #include "platform/core/Utf.h"
 
 namespace {
+
+// The pane's menu takes its commands from the first sub-menu of the menu
+// resource that the ribbon's library menus share.
+constexpr unsigned kLibraryMenuResource = 440;
+constexpr size_t kPaneLibraryPopup = 0;
 
 // The row's buttons: the command, its picture and its tooltip.
 struct PaneTool {
@@ -127,6 +132,18 @@ void CLibPane::BuildLibraryMenu(wxMenu& menu) const {
   }
 }
 
+void CLibPane::AppendLibraryCommands(wxMenu& menu) const {
+  const MenuResource* commands = LoadResMenuPopup(kLibraryMenuResource, kPaneLibraryPopup);
+  if (!commands) return;
+  for (const MenuResource& entry : commands->entries) {
+    if (entry.kind == MenuResource::Kind::kSeparator)
+      menu.AppendSeparator();
+    else if (entry.kind == MenuResource::Kind::kCommand)
+      menu.Append(entry.id, entry.text);
+  }
+  if (menu.GetMenuItemCount() > 0) menu.AppendSeparator();
+}
+
 int CLibPane::TabOfListedLibrary(const LibraryListEntry& entry) const {
   for (int tab = 0; tab < GetTabCount(); ++tab) {
     const CSymbolListCtrl* list = GetList(tab);
@@ -157,6 +174,7 @@ CSymbolListCtrl* CLibPane::OnLibraryMenu(int commandId) {
 
 void CLibPane::ShowLibraryMenu() {
   wxMenu menu;
+  AppendLibraryCommands(menu);
   BuildLibraryMenu(menu);
   wxWindow* button = GetToolButton(CommandIds::kLibraryMenuButton);
   if (menu.GetMenuItemCount() == 0 || !button) return;
@@ -182,10 +200,9 @@ CSymbolListCtrl* CLibPane::OpenLibraryFromDialog() {
 }
 
 CSymbolListCtrl* CLibPane::CreateLibraryFromFolderDialog() {
-  wxDirDialog dialog(this, LoadResString(kLibraryFromFolderTip), wxEmptyString,
-                     wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-  if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return nullptr;
-  return CreateLibraryFromFolder(dialog.GetPath().ToStdWstring());
+  FolderDialog dialog(this, LoadResString(kLibraryFromFolderTip));
+  if (dialog.ShowModal() != wxID_OK || dialog.GetChosenFolder().empty()) return nullptr;
+  return CreateLibraryFromFolder(dialog.GetChosenFolder().ToStdWstring());
 }
 
 CSymbolListCtrl* CLibPane::CreateLibraryFromFolder(const std::wstring& folder) {

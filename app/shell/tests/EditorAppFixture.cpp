@@ -18,6 +18,7 @@
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/FolderDialog.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/FileDialogAnswer.h"
 #include "app/testing/RibbonButtons.h"
@@ -41,6 +42,11 @@ int DialogAnswers::Enter(wxDialog* dialog) {
     filterIndex = files->GetFilterIndex();
     if (filePath.empty()) return wxID_CANCEL;
     return QuilloGuiTest::ChooseFile(*files, filePath);
+  }
+  if (auto* folders = dynamic_cast<FolderDialog*>(dialog)) {
+    if (folderPath.empty()) return wxID_CANCEL;
+    folders->Choose(folderPath);
+    return wxID_OK;
   }
   return showOthers ? wxID_NONE : wxID_CANCEL;
 }

@@ -29,6 +29,8 @@ class DialogAnswers : public wxModalDialogHook {
   int messageAnswer = wxID_CANCEL;
   // The path a file dialog answers with; empty cancels it.
   wxString filePath;
+  // The folder a folder chooser answers with; empty cancels it.
+  wxString folderPath;
   // The texts of the message boxes shown, in order, with their titles and
   // the windows they were shown over.
   std::vector<std::wstring> messages;

@@ -781,7 +781,9 @@ TEST_F(LibraryPaneTest, ThePanesMenuButtonListsTheLibrariesByCategoryAndItsEntry
   menus.run = "Flow";
   ClickButton(simulator, CommandIds::kLibraryMenuButton);
   ASSERT_EQ(menus.items.size(), 1u);
-  EXPECT_EQ(menus.items[0], std::vector<std::wstring>{L"Shapes"});
+  ASSERT_FALSE(menus.items[0].empty());
+  EXPECT_EQ(menus.items[0].front(), L"New Library") << "the library commands above the list";
+  EXPECT_EQ(menus.items[0].back(), L"Shapes");
   ASSERT_EQ(Pane().GetTabCount(), 1);
   EXPECT_EQ(Pane().GetList(0)->Library().symbols.size(), 2u);
   EXPECT_TRUE(Pane().IsLibraryOpen(CommandIds::kLibraryMenuFirst + 1));
@@ -800,6 +802,26 @@ TEST_F(LibraryPaneTest, ThePanesMenuButtonListsTheLibrariesByCategoryAndItsEntry
 
   ClickButton(simulator, CommandIds::kLibraryMenuButton);
   EXPECT_EQ(Pane().GetTabCount(), 0) << "the entry of an open library closes it";
+}
+
+TEST_F(LibraryPaneTest, ALibraryOpenedFromAListedLibrarysPlaceShowsUnderTheListedName) {
+  const auto listed = WriteLibrary("Flow", {"Decision"});
+  const auto other = WriteLibrary("Other", {"Box"});
+  folder.Write("program/library/library_pluvo.xml",
+               "<Libraries><Category name=\"Shapes\">"
+               "<Library name=\"Flowchart Shapes\" path=\"\\library\\Flow.dgt\"/>"
+               "</Category></Libraries>");
+  OpenDrawing();
+  ShowPane();
+  wxUIActionSimulator simulator;
+  answers.filePath = listed.wstring();
+  ClickButton(simulator, CommandIds::kOpenLibrary);
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  EXPECT_EQ(Pane().GetList(0)->Library().name, "Flowchart Shapes");
+  answers.filePath = other.wstring();
+  ClickButton(simulator, CommandIds::kOpenLibrary);
+  ASSERT_EQ(Pane().GetTabCount(), 2);
+  EXPECT_EQ(Pane().GetList(1)->Library().name, "Other") << "a library no entry lists keeps its own name";
 }
 
 TEST_F(LibraryPaneTest, ANewLibraryIsAMarkedTabWhoseCrossClosesItAfterAsking) {
@@ -871,21 +893,14 @@ TEST_F(LibraryPaneTest, AFolderOfPicturesBecomesALibraryNamedAfterTheFolder) {
     ASSERT_TRUE(picture.SaveFile((flags / (std::string(name) + ".png")).string(), wxBITMAP_TYPE_PNG));
   }
   folder.Write("Flags/notes.txt", "not a picture");
-  // The desktop's folder chooser cannot be answered from a test: the
-  // button is seen to ask, and the folder is then given as chosen.
-  ChosenDialogs chosen;
-  bool asked = false;
-  chosen.answer = [&asked](wxDialog& dialog) {
-    asked = asked || dynamic_cast<wxDirDialog*>(&dialog) != nullptr;
-    return static_cast<int>(wxID_CANCEL);
-  };
   wxUIActionSimulator simulator;
   ClickButton(simulator, CommandIds::kLibraryFromFolder);
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(Pane().GetTabCount(), 0) << "cancelled";
+  EXPECT_EQ(Pane().GetTabCount(), 0) << "the folder chooser cancelled";
 
-  CSymbolListCtrl* list = Pane().CreateLibraryFromFolder(flags.wstring());
-  ASSERT_NE(list, nullptr);
+  answers.folderPath = flags.wstring();
+  ClickButton(simulator, CommandIds::kLibraryFromFolder);
+  ASSERT_EQ(Pane().GetTabCount(), 1);
+  CSymbolListCtrl* list = Pane().GetList(0);
   EXPECT_EQ(list->Library().name, "Flags");
   std::vector<std::string> names;
   for (const SymbolRecord& symbol : list->Library().symbols) names.push_back(symbol.name);
@@ -919,8 +934,16 @@ TEST_F(LibraryPaneTest, TheTemplateAndOpenLibraryButtonsMenusOpenListedLibraries
   menus.run = "Basic";
   dropDown(CommandIds::kRibbonOpenLibrary);
   EXPECT_EQ(Pane().GetTabCount(), 2);
-  ASSERT_EQ(menus.items.size(), 2u);
-  EXPECT_EQ(menus.items[1].back(), L"Shapes") << "the libraries by category";
+  menus.run = "";
+  dropDown(CommandIds::kFileNew);
+  ASSERT_EQ(menus.items.size(), 3u);
+  for (const std::vector<std::wstring>& items : menus.items) {
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back(), L"Shapes") << "the libraries by category";
+  }
+  EXPECT_EQ(menus.items[0].front(), L"Library from Folder...") << "the buttons' own command left off";
+  EXPECT_EQ(menus.items[1].front(), L"Library from Folder...");
+  EXPECT_EQ(menus.items[2].front(), L"Blank Drawing") << "New's own entries first";
 
   // The template button itself opens the backstage view's templates.
   RunCommand(CommandIds::kInsertTemplate);

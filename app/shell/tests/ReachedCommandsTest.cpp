@@ -15,6 +15,7 @@
 #include <wx/choicdlg.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -42,6 +43,7 @@
 #include "model/table/DGTable.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/undo/ActionManager.h"
 
 namespace {
 
@@ -107,6 +109,13 @@ TEST_F(ReachedCommandsTest, WithoutADrawingTheRibbonOffersOnlyWhatWorksWithoutOn
     EXPECT_FALSE(EnabledOnRibbon(id)) << id << " needs a drawing";
   for (const int id : {CommandIds::kZoomPan, CommandIds::kContextHelpPane, CommandIds::kHelpHomePage})
     EXPECT_TRUE(EnabledOnRibbon(id)) << id << " is the frame's own";
+  // Only the elements wait for a drawing: were the bar or a tab disabled,
+  // nothing on it would work once a drawing opens.
+  wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(ribbon.IsThisEnabled());
+  for (size_t page = 0; page < ribbon.GetPageCount(); ++page)
+    EXPECT_TRUE(ribbon.GetPage(page)->IsThisEnabled()) << page;
 
   RunCommand(CommandIds::kFileNew);
   ASSERT_NE(ActiveView(), nullptr);
@@ -165,7 +174,7 @@ TEST_F(ReachedCommandsTest, TheSpellingSwitchNamesWhatAClickDoes) {
   on = was;
 }
 
-TEST_F(ReachedCommandsTest, TheTableSizeBoxesShowTheSelectedCells) {
+TEST_F(ReachedCommandsTest, TheTableSizeBoxesShowTheSelectedCellsAndTakeATypedSize) {
   ASSERT_TRUE(Start());
   CMainFrame::Get()->BuildAllCategoryPanels();
   CEditorView::SetTableGridSize(2, 3);
@@ -187,9 +196,38 @@ TEST_F(ReachedCommandsTest, TheTableSizeBoxesShowTheSelectedCells) {
   const wxString shownWidth = wxString::Format("%.2f %s", PixelToUnit(columns, unit), GetUnitName(unit));
   EXPECT_EQ(width->GetValue(), shownWidth);
   EXPECT_EQ(height->GetValue(), wxString::Format("%.2f %s", PixelToUnit(rows, unit), GetUnitName(unit)));
-  width->ChangeValue("99");
-  RunCommand(CommandIds::kTableCellWidth);
-  EXPECT_EQ(width->GetValue(), shownWidth) << "a typed size is not applied: the box shows the cells again";
+
+  // A width typed into the box with the keys goes to every column of the
+  // table (no cell is selected) as one step.
+  wxWindow* tab = width;
+  while (tab && !dynamic_cast<wxRibbonPage*>(tab)) tab = tab->GetParent();
+  ASSERT_NE(tab, nullptr);
+  CMainFrame::Get()->GetRibbonBar()->SetActivePage(static_cast<wxRibbonPage*>(tab));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(width->IsShownOnScreen());
+  ActionManager& steps = ActiveDocument()->GetActionManager();
+  const int depth = steps.GetUndoDepth();
+  wxUIActionSimulator keys;
+  const wxRect box = width->GetScreenRect();
+  ASSERT_TRUE(keys.MouseMove(box.x + box.width / 2, box.y + box.height / 2));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(keys.MouseClick());
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([width] { return wxWindow::FindFocus() == width; }));
+  ASSERT_TRUE(keys.Char(WXK_END));
+  ASSERT_TRUE(keys.Char(WXK_HOME, wxMOD_SHIFT));
+  ASSERT_TRUE(keys.Text("30"));
+  ASSERT_TRUE(keys.Char(WXK_RETURN));
+  QuilloGuiTest::PumpEvents();
+  const float typed = GetPixelValue(30, unit);
+  for (const auto& cell : table->GetCellList()) EXPECT_NEAR(cell->GetRect().Width, typed, 0.01f);
+  EXPECT_EQ(width->GetValue(), wxString::Format("%.2f %s", 30.0f, GetUnitName(unit))) << "the box shows the new width";
+  EXPECT_EQ(steps.GetUndoDepth(), depth + 1);
+  RunCommand(CommandIds::kEditUndo);
+  // Undo puts back the table as it was, a copy in the place of this one.
+  DGObject* undone = ActiveView()->GetActivePage()->GetActiveLayer()->GetLastChild();
+  ASSERT_NE(undone->ObjToTable(), nullptr);
+  for (const auto& cell : undone->ObjToTable()->GetCellList())
+    EXPECT_NEAR(cell->GetRect().Width, columns, 0.01f) << "undone";
 }
 
 TEST_F(ReachedCommandsTest, TheWindowLauncherListsTheDrawingsAndActivatesTheChosenOne) {

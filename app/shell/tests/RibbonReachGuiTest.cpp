@@ -44,12 +44,15 @@
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/undo/ActionManager.h"
 
 namespace {
 
 using Gdiplus::PointF;
 
 constexpr unsigned kPictureToolsTitle = 2209;
+// Longer than the desktop's double-click time.
+constexpr int kPastADoubleClick = 700;
 
 class RibbonReachGuiTest : public EditorAppFixture {
  protected:
@@ -89,6 +92,33 @@ class RibbonReachGuiTest : public EditorAppFixture {
   static wxPoint OnScreen(PointF page) {
     ActiveView()->PageToClient(page);
     return ActiveView()->ClientToScreen(wxPoint(static_cast<int>(page.X), static_cast<int>(page.Y)));
+  }
+
+  // A page point inside the column of the chart's series and point that
+  // no data label covers: a neighbouring column's label, wider than its
+  // column, is drawn over this one above its middle and is hit first.
+  static PointF ClearOfLabels(const DGChart& chart, int series, int point) {
+    const Gdiplus::RectF& bar = chart.GetSeriesCollection()[series]->GetPoints()[point]->m_rect;
+    PointF at(bar.X + bar.Width / 2, bar.Y + bar.Height * 3 / 4);
+    chart.ToWorld(at);
+    return at;
+  }
+
+  // The chart Insert > Chart puts on the page, null when none.
+  DGChart* InsertChartFromTheRibbon() {
+    ClickRibbonButton(CommandIds::kInsertSampleChart);
+    DGItem* inserted = LastItem();
+    return inserted ? inserted->ObjToChart() : nullptr;
+  }
+  // Clicks the series' column, and once more, later than a double-click
+  // would be, when the first click only selected the chart.
+  void PickSeries(DGChart& chart, int series, int point) {
+    const PointF onSeries = ClearOfLabels(chart, series, point);
+    ClickAtScreen(OnScreen(onSeries));
+    if (ActiveView()->GetActiveObj() == &chart && chart.SelSubItemType() != DGChart::kSubSeries) {
+      QuilloGuiTest::PumpEvents(std::chrono::milliseconds(kPastADoubleClick));
+      ClickAtScreen(OnScreen(onSeries));
+    }
   }
 
   static bool SameImage(const wxImage& a, const wxImage& b) {
@@ -155,28 +185,11 @@ TEST_F(RibbonReachGuiTest, InsertPictureTakesAFileAndShowsThePictureTools) {
       << "the picture tools are the active tab";
 }
 
-// Longer than the desktop's double-click time.
-constexpr int kPastADoubleClick = 700;
-
-// Off until the click lands on the series again: since the branches of this
-// window's work met, the click at the series' point picks another part of
-// the chart (the pick itself is tested without a window in ChartPartPickTest).
-TEST_F(RibbonReachGuiTest, DISABLED_AChartsSeriesPickedInTheWindowOpensFormatSeries) {
-  ClickRibbonButton(CommandIds::kInsertSampleChart);
-  DGItem* inserted = LastItem();
-  DGChart* chart = inserted ? inserted->ObjToChart() : nullptr;
+TEST_F(RibbonReachGuiTest, AChartsSeriesPickedInTheWindowOpensFormatSeries) {
+  DGChart* chart = InsertChartFromTheRibbon();
   ASSERT_NE(chart, nullptr);
 
-  const Gdiplus::RectF& bar = chart->GetSeriesCollection()[1]->GetPoints()[2]->m_rect;
-  PointF onSeries(bar.X + bar.Width / 2, bar.Y + bar.Height / 2);
-  chart->ToWorld(onSeries);
-  ClickAtScreen(OnScreen(onSeries));
-  // The first click may select the chart; the next one, later than a
-  // double-click would be, picks in it.
-  if (ActiveView()->GetActiveObj() == chart && chart->SelSubItemType() != DGChart::kSubSeries) {
-    QuilloGuiTest::PumpEvents(std::chrono::milliseconds(kPastADoubleClick));
-    ClickAtScreen(OnScreen(onSeries));
-  }
+  PickSeries(*chart, 1, 2);
   ASSERT_EQ(ActiveView()->GetActiveObj(), chart);
   EXPECT_EQ(chart->SelSubItemType(), DGChart::kSubSeries);
   EXPECT_EQ(chart->SelSeriesIndex(), 1);
@@ -189,6 +202,42 @@ TEST_F(RibbonReachGuiTest, DISABLED_AChartsSeriesPickedInTheWindowOpensFormatSer
   EXPECT_EQ(sheet->GetActivePage(), static_cast<ChartPageBase*>(&sheet->GetSeriesPage())) << "on the series options";
   sheet->Close();
   QuilloGuiTest::PumpEvents();
+}
+
+TEST_F(RibbonReachGuiTest, AColumnsTopHandleDraggedWithThePointerChangesItsValueAsOneStep) {
+  DGChart* chart = InsertChartFromTheRibbon();
+  ASSERT_NE(chart, nullptr);
+  PickSeries(*chart, 1, 2);
+  ASSERT_EQ(chart->SelSubItemType(), DGChart::kSubSeries);
+  const auto& handles = ActiveView()->GetToolSet()->GetActiveTool()->GetChartCpts();
+  ASSERT_EQ(handles.size(), 16u) << "four handles on each of the series' four columns";
+  // Each column's handles: left, top, right, bottom.
+  const PointF top = handles[2 * 4 + 1]->GetPos();
+  const double before = chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue;
+  const double neighbour = chart->GetSeriesCollection()[1]->GetPoints()[1]->m_yValue;
+  ActionManager& steps = ActiveDocument()->GetActionManager();
+  const int depth = steps.GetUndoDepth();
+
+  const wxPoint from = OnScreen(top);
+  ASSERT_TRUE(simulator.MouseMove(from));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  for (int step = 1; step <= 6; ++step) {
+    ASSERT_TRUE(simulator.MouseMove(from + wxPoint(0, -10 * step)));
+    QuilloGuiTest::PumpEvents();
+  }
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  const double dragged = chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue;
+  EXPECT_GT(dragged, before) << "pulled up, the column's value grows";
+  EXPECT_EQ(chart->GetSeriesCollection()[1]->GetPoints()[1]->m_yValue, neighbour);
+  EXPECT_EQ(steps.GetUndoDepth(), depth + 1) << "the whole drag is one step";
+  EXPECT_EQ(ActiveView()->GetActiveObj(), chart) << "the chart did not move as a whole";
+
+  simulator.Char('z', wxMOD_CONTROL);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue, before) << "Ctrl+Z takes the drag back";
 }
 
 TEST_F(RibbonReachGuiTest, ThePanToolDragsThePageAcrossTheWindow) {

@@ -1,6 +1,7 @@
 // Cells fitted to their texts, borders dragged, rows and columns evened
 // out and the table resized: the shrink limits, the frozen columns and
 // rows, and the cells tiling the table after every change.
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -173,6 +174,44 @@ TEST_F(TableSizingTest, GivingColumnsTheFirstCellsWidthChangesEachByTheSameAmoun
   table.GetCellAt(0)->SetSelected(true);
   EXPECT_FALSE(table.SizeCellWidth(50)) << "not while cells are selected";
   ExpectSizes(TopRowWidths(table), {120, 170});
+}
+
+TEST_F(TableSizingTest, ATypedWidthGoesToTheSelectedColumnsAndMovesThoseBeyond) {
+  DGTable& table = Grid({30, 50, 150, 70}, {40, 40});
+  table.GetCellAt(1)->SetSelected(true);
+  table.GetCellAt(6)->SetSelected(true);
+  EXPECT_TRUE(table.SizeSelectedColumns(80));
+  ExpectSizes(TopRowWidths(table), {30, 80, 80, 70});
+  EXPECT_FLOAT_EQ(table.GetWidth(), 260) << "the table grows and shrinks by the sum";
+  EXPECT_TRUE(TilesTable(table));
+  EXPECT_FALSE(table.SizeSelectedColumns(80)) << "already that wide";
+  EXPECT_FALSE(table.SizeSelectedColumns(0.5f));
+  EXPECT_FALSE(table.SizeSelectedColumns(std::numeric_limits<float>::quiet_NaN()));
+
+  table.GetCellAt(1)->SetSelected(false);
+  table.GetCellAt(6)->SetSelected(false);
+  table.GetCellAt(4)->SetSelected(true);
+  EXPECT_TRUE(table.SizeSelectedColumns(10)) << "a lone selected cell's column";
+  // No narrower than 25.
+  ExpectSizes(TopRowWidths(table), {25, 80, 80, 70});
+  table.GetCellAt(4)->SetSelected(false);
+  EXPECT_TRUE(table.SizeSelectedColumns(60)) << "without a selection, every column";
+  ExpectSizes(TopRowWidths(table), {60, 60, 60, 60});
+  EXPECT_TRUE(TilesTable(table));
+}
+
+TEST_F(TableSizingTest, ATypedHeightGoesToTheSelectedRowsAndBecomesTheirExpectedHeight) {
+  DGTable& table = Grid({100, 100}, {40, 40, 40});
+  table.GetCellAt(2)->SetSelected(true);
+  EXPECT_TRUE(table.SizeSelectedRows(60));
+  ExpectSizes(LeftColumnHeights(table), {40, 60, 40});
+  EXPECT_FLOAT_EQ(table.GetHeight(), 140);
+  EXPECT_TRUE(TilesTable(table));
+  EXPECT_FLOAT_EQ(table.CellAutoSuite(table.GetCellAt(3)), 0) << "the row keeps the height it was given";
+  EXPECT_TRUE(table.SizeSelectedRows(10));
+  // No lower than the text needs.
+  ExpectSizes(LeftColumnHeights(table), {40, 26, 40});
+  EXPECT_TRUE(TilesTable(table));
 }
 
 TEST_F(TableSizingTest, EvenColumnsShareTheSelectedSpanAndLeaveTheOthers) {

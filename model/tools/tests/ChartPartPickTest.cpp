@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "model/chart/DGChart.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
+#include "model/undo/ActionManager.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -59,6 +61,21 @@ class ChartPartPickTest : public edited_page::EditedPage {
     chart->ToWorld(at);
     return at;
   }
+  // A press, four moves to the end point, and the release.
+  void Drag(PointF from, PointF to) {
+    tool->LButtonDown(from, kButton);
+    for (int i = 1; i <= 4; ++i) {
+      const float t = static_cast<float>(i) / 4;
+      tool->MouseMove(PointF(from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t), kButton);
+    }
+    tool->LButtonUp(to, 0);
+  }
+  // The handle on a side of a column of the picked series: the handles
+  // stand four to a column, left, top, right and bottom.
+  enum Side { kLeft, kTop, kRight, kBottom };
+  PointF ColumnHandle(int point, Side side) const {
+    return tool->GetChartCpts()[static_cast<size_t>(point * 4 + side)]->GetPos();
+  }
   int PickEvents() const {
     return static_cast<int>(std::count(pointer.events.begin(), pointer.events.end(), kEventChartPartPicked));
   }
@@ -93,6 +110,51 @@ TEST_F(ChartPartPickTest, AClickOnTheSelectedChartsSeriesPicksItAndShowsItsHandl
   EXPECT_EQ(chart->SelSubItemType(), DGChart::kSubPoint) << "a second click picks the one point";
   EXPECT_EQ(chart->SelDataPointIndex(), 2);
   EXPECT_EQ(PickEvents(), before + 2);
+}
+
+TEST_F(ChartPartPickTest, DraggingAColumnsTopHandleChangesItsValueAsOneUndoStep) {
+  Click(PointF(110, 90));
+  Click(OnPoint(1, 2));
+  ASSERT_EQ(chart->SelSubItemType(), DGChart::kSubSeries);
+  DGDataPoint& dragged = *chart->GetSeriesCollection()[1]->GetPoints()[2];
+  const DGDataPoint& neighbour = *chart->GetSeriesCollection()[1]->GetPoints()[1];
+  const double before = dragged.m_yValue;
+  const double untouched = neighbour.m_yValue;
+  const DGAxis& values = chart->GetChartArea().m_axisY;
+  const double unitsPerValue = std::fabs(values.ValueToPixel(1) - values.ValueToPixel(0));
+  ActionManager& steps = document.GetActionManager();
+  const int depth = steps.GetUndoDepth();
+
+  const PointF top = ColumnHandle(2, kTop);
+  Drag(top, PointF(top.X, top.Y - 60));
+  EXPECT_NEAR(dragged.m_yValue, before + 60 / unitsPerValue, values.m_interval / 100) << "60 units up";
+  EXPECT_EQ(neighbour.m_yValue, untouched);
+  EXPECT_EQ(tool->GetActiveObj(), chart);
+  EXPECT_EQ(chart->SelSeriesIndex(), 1) << "the series stays picked";
+  EXPECT_EQ(steps.GetUndoDepth(), depth + 1) << "the whole drag is one step";
+  const double dragValue = dragged.m_yValue;
+
+  steps.Undo(1);
+  EXPECT_EQ(chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue, before);
+  steps.Redo(1);
+  EXPECT_EQ(chart->GetSeriesCollection()[1]->GetPoints()[2]->m_yValue, dragValue);
+}
+
+TEST_F(ChartPartPickTest, AColumnsBaseAndSideHandlesChangeNoValue) {
+  Click(PointF(110, 90));
+  Click(OnPoint(0, 1));
+  ASSERT_EQ(chart->SelSubItemType(), DGChart::kSubSeries);
+  const double before = chart->GetSeriesCollection()[0]->GetPoints()[1]->m_yValue;
+  for (const Side side : {kBottom, kLeft, kRight}) {
+    const PointF handle = ColumnHandle(1, side);
+    Drag(handle, PointF(handle.X, handle.Y - 40));
+    if (tool->GetActiveObj() != chart || chart->SelSubItemType() != DGChart::kSubSeries) {
+      // The drag moved the chart as its body; pick the series again.
+      Click(OnPoint(0, 1));
+      Click(OnPoint(0, 1));
+    }
+    EXPECT_EQ(chart->GetSeriesCollection()[0]->GetPoints()[1]->m_yValue, before) << side;
+  }
 }
 
 TEST_F(ChartPartPickTest, TheHandlesGoWithTheSelectionAndFollowUndoneSteps) {
