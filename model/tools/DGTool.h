@@ -395,7 +395,7 @@ class DGTool {
 
  private:
   DGText* GetSelectedText() const;
-  // The active layer's items filed in the point's area, in child order.
+  // The active layer's items filed near the point, in its area, in child order.
   std::vector<DGItem*> ItemsFiledAt(Gdiplus::PointF point) const;
   void PlaceBoxCpts(float width, float height, Gdiplus::PointF pin, float rotateDistance,
                     const Gdiplus::Matrix& toPage);

@@ -14,6 +14,7 @@
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/LayerItemsNear.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -160,16 +161,8 @@ DGItem* DGTool::PickAroundSelected(DGItem& selected, const std::vector<DGItem*>&
 }
 
 std::vector<DGItem*> DGTool::ItemsFiledAt(PointF point) const {
-  std::vector<DGItem*> items;
   DGLayer* layer = GetActiveLayer();
-  const int area = layer ? layer->GetAreaIndex(point) : 0;
-  if (area == 0) return items;
-  const unsigned bit = 1u << (area - 1);
-  for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext()) {
-    DGItem* item = child->ObjToItem();
-    if (item && (item->GetAreaMask() & bit)) items.push_back(item);
-  }
-  return items;
+  return layer ? LayerItemsFiledAt(*layer, point) : std::vector<DGItem*>();
 }
 
 DGItem* DGTool::GetTopObjectAt(PointF point, DGSelectObj_Mask mask) {

@@ -15,6 +15,7 @@
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/LayerItemsNear.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/gdiplus/text/Font.h"
@@ -138,17 +139,20 @@ void DGToolSet::AppendMarkersAndDecorations(PointF point, const std::vector<DGIt
   const FloatUnits units = FloatLayoutUnits();
   const int area = m_layer->GetAreaIndex(point);
   const unsigned areaBit = area > 0 ? 1u << (area - 1) : 0;
-  std::vector<DGItem*> visited;
+  DGItem* groupedActive = m_activeObj && m_activeObj->IsGrouped() ? m_activeObj : nullptr;
+  const auto shown = [](const DGItem& item) { return !item.ObjToGuideLine() && !item.GetMiscSheet().IsHidden(); };
+  // Markers stay on their items wherever the pointer is.
   for (DGObject* child = m_layer->GetFirstChild(); child; child = child->GetNext())
-    if (DGItem* item = child->ObjToItem()) visited.push_back(item);
-  if (m_activeObj && m_activeObj->IsGrouped()) visited.push_back(m_activeObj);
+    if (DGItem* item = child->ObjToItem(); item && shown(*item)) AppendItemMarkers(*item, point, units, m_floatButtons);
+  if (groupedActive && shown(*groupedActive)) AppendItemMarkers(*groupedActive, point, units, m_floatButtons);
+  // Decorations go to items under the pointer: the layer's index finds them.
+  std::vector<DGItem*> near = LayerItemsFiledAt(*m_layer, point);
+  if (groupedActive) near.push_back(groupedActive);
   std::vector<DGItem*> candidates;
-  for (DGItem* item : visited) {
-    if (item->ObjToGuideLine() || item->GetMiscSheet().IsHidden()) continue;
-    AppendItemMarkers(*item, point, units, m_floatButtons);
-    if ((item->GetAreaMask() & areaBit) && item->GetOutline().Contains(point) && !Contains(previous, item))
+  for (DGItem* item : near)
+    if (shown(*item) && (item->GetAreaMask() & areaBit) && item->GetOutline().Contains(point) &&
+        !Contains(previous, item))
       candidates.push_back(item);
-  }
   std::vector<DGItem*> decorated;
   DGItem* target = nullptr;
   const float reach = units.Offset(kDecorationReach);

@@ -377,6 +377,25 @@ TEST_F(ToolBaseTest, WithoutViewPageOrLayerNothingHappens) {
   EXPECT_TRUE(view.host.cursors.empty());
 }
 
+// The pick asks the layer's index around the point: on the edges between
+// the page's areas, among many items filed elsewhere, the item under the
+// point is still found.
+TEST_F(ToolBaseTest, TheItemUnderAPointOnTheEdgesBetweenAreasIsFound) {
+  const float w = page->GetWidth();
+  const float h = page->GetHeight();
+  for (int i = 0; i < 40; ++i) Box(w * static_cast<float>(i % 8) / 8, h * static_cast<float>(i / 8) / 5, 10, 10);
+  DGRect& straddling = Box(w / 4 - 20, h / 2 - 20, 40, 40);
+  DGTool tool(&view.tools);
+  struct Case {
+    const char* name;
+    PointF at;
+  };
+  const Case cases[] = {{"on the quarter line", {w / 4, h / 2 - 10}},
+                        {"on the half line", {w / 4 + 10, h / 2}},
+                        {"where both cross", {w / 4, h / 2}}};
+  for (const Case& c : cases) EXPECT_EQ(tool.GetTopObjectAt(c.at, 0), &straddling) << c.name;
+}
+
 // Items with unusable numbers neither hide the others nor stop the search.
 TEST_F(ToolBaseTest, UnusableItemsLeaveTheTopmostItemFound) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

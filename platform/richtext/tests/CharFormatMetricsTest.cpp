@@ -32,5 +32,28 @@ TEST_F(CharFormatMetricsTest, AverageWidthFollowsSizeDpiAndBoldness) {
   EXPECT_EQ(AverageCharWidth(Arial(0), 96), 0) << "a font of no size";
 }
 
+// Widths are kept per face, size, style and DPI: asked in any order, and
+// asked again, each is what a fresh measure of that format gives.
+TEST_F(CharFormatMetricsTest, KeptWidthsAreTheMeasuredWidthsOfEachFormat) {
+  struct Case {
+    const wchar_t* face;
+    int points;
+    uint32_t effects;
+    int dpi;
+  };
+  const Case cases[] = {
+      {L"Arial", 48, 0, 96},  {L"Arial", 48, CFE_BOLD, 96}, {L"Arial", 48, CFE_ITALIC, 96},  {L"Arial", 36, 0, 96},
+      {L"Arial", 48, 0, 144}, {L"Courier New", 48, 0, 96},  {L"Times New Roman", 48, 0, 96},
+  };
+  for (const char* round : {"first asked", "asked again"}) {
+    for (const Case& c : cases) {
+      CHARFORMAT2W format = Arial(c.points, c.effects);
+      std::wcscpy(format.szFaceName, c.face);
+      EXPECT_EQ(AverageCharWidth(format, c.dpi), MeasuredAverageCharWidth(format, c.dpi))
+          << round << ": " << c.points << " pt, effects " << c.effects << ", " << c.dpi << " DPI";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace RichText
