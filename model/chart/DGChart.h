@@ -190,7 +190,8 @@ class DGChart : public DGShape {
   // then the single part.
   static int RefinedKind(int whole, int single, int series, int point, int previousKind, int previousSeries,
                          int previousPoint);
-  // The shown series of the kind of `series` not yet laid out, in order.
+  // The shown series of the kind of `series` not yet laid out, in order;
+  // called for the first of them, which leads the list.
   std::vector<DGSeries*> FamilyOf(const DGSeries& series) const;
   void MarkDone(const std::vector<DGSeries*>& family);
   // Columns (or bars) side by side, stacked (1) or as shares (2).

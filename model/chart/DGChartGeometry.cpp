@@ -9,6 +9,7 @@
 #include "model/chart/ColumnSlots.h"
 #include "model/chart/DGChart.h"
 #include "model/chart/DataLabels.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::RectF;
 using Gdiplus::SizeF;
@@ -123,6 +124,9 @@ std::vector<DGSeries*> DGChart::FamilyOf(const DGSeries& series) const {
     if (other && !m_doneMarks[static_cast<size_t>(i)] && other->m_seriesType == series.m_seriesType)
       family.push_back(other);
   }
+  // The layout asks for a family only at its first series not laid out,
+  // so the series leads it and no family is empty.
+  QUILLO_ASSERT(!family.empty() && family.front() == &series);
   return family;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/document/page/FlatHashMap.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::PointF;
 
@@ -195,6 +196,8 @@ class PathSearch {
     std::vector<OrtVertex*> path;
     for (int i = static_cast<int>(closedIndex); i >= 0; i = m_closed[i].predecessor) path.push_back(m_closed[i].vertex);
     std::reverse(path.begin(), path.end());
+    // Expand never steps onto an end other than the target.
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) QUILLO_ASSERT(path[i]->kind != OrtVertex::kConnectorEnd);
     return path;
   }
 

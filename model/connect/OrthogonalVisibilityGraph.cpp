@@ -11,11 +11,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 #include "model/document/page/FlatHashMap.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -386,9 +389,12 @@ void OrthogonalVisibilityGraph::AddEdge(OrtVertex* a, OrtVertex* b, float length
 
 bool OrthogonalVisibilityGraph::Build(const std::vector<RectF>& obstacles) {
   DropLines();
-  if (obstacles.size() <= kMaxObstacles && VisibilityGraphBuilder(*this).Build(obstacles)) return true;
-  DropLines();
-  return false;
+  const bool built = obstacles.size() <= kMaxObstacles && VisibilityGraphBuilder(*this).Build(obstacles);
+  if (!built) DropLines();
+#ifdef QUILLO_ASSERTIONS
+  Validate();
+#endif
+  return built;
 }
 
 void OrthogonalVisibilityGraph::DropLines() {
@@ -404,6 +410,43 @@ void OrthogonalVisibilityGraph::Clear() {
   m_edges.clear();
   m_vertices.clear();
   m_ends.clear();
+}
+
+namespace {
+
+// The direction in which an edge leaves the vertex.
+unsigned DirectionAway(const OrtVertex& from, const OrtVertex& to) {
+  if (to.point.X > from.point.X) return RouteDirections::kRight;
+  if (to.point.X < from.point.X) return RouteDirections::kLeft;
+  return to.point.Y > from.point.Y ? RouteDirections::kDown : RouteDirections::kUp;
+}
+
+}  // namespace
+
+void OrthogonalVisibilityGraph::Validate() const {
+  std::unordered_set<const OrtVertex*> vertices;
+  for (const std::deque<OrtVertex>* list : {&m_ends, &m_vertices})
+    for (const OrtVertex& vertex : *list) vertices.insert(&vertex);
+  for (const OrtEdge& edge : m_edges) {
+    QUILLO_ASSERT(vertices.contains(edge.first) && vertices.contains(edge.second));
+    QUILLO_ASSERT(edge.first != edge.second);
+    const PointF a = edge.first->point, b = edge.second->point;
+    QUILLO_ASSERT((a.X == b.X) != (a.Y == b.Y));
+    QUILLO_ASSERT(edge.length == std::abs(a.X - b.X) + std::abs(a.Y - b.Y));
+    for (const OrtVertex* end : {edge.first, edge.second}) {
+      QUILLO_ASSERT(std::find(end->edges.begin(), end->edges.end(), &edge) != end->edges.end());
+      QUILLO_ASSERT(end->kind != OrtVertex::kConnectorEnd || (end->directions & DirectionAway(*end, *edge.Other(end))));
+    }
+  }
+  std::size_t listed = 0;
+  for (const OrtVertex* vertex : vertices)
+    for (const OrtEdge* edge : vertex->edges) {
+      QUILLO_ASSERT(edge->first == vertex || edge->second == vertex);
+      ++listed;
+    }
+  QUILLO_ASSERT(listed == 2 * m_edges.size());
+  std::unordered_set<std::uint64_t> plainPoints;
+  for (const OrtVertex& vertex : m_vertices) QUILLO_ASSERT(plainPoints.insert(PointKey(vertex.point)).second);
 }
 
 OrtVertex* OrthogonalVisibilityGraph::FirstVertexWithEdgesAt(PointF point) {

@@ -92,6 +92,13 @@ class OrthogonalVisibilityGraph {
   // The first vertex at the point that has edges (ends first); null when none.
   OrtVertex* FirstVertexWithEdgesAt(Gdiplus::PointF point);
 
+  // Asserts what a build promises: every edge joins two vertices of this
+  // graph along one axis over its length, both of them list it, a
+  // connector end has edges only in the directions it may leave, and no
+  // two plain vertices share a point. The strict build checks it after
+  // every build.
+  void Validate() const;
+
  private:
   friend class VisibilityGraphBuilder;
   OrtVertex* AddVertex(Gdiplus::PointF point, OrtVertex::Kind kind);

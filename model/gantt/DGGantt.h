@@ -224,6 +224,13 @@ class DGGantt : public DGItem {
   // A "Text" comment behind (back) or in front of the bar of the task
   // (null: of the selected tasks) that has none.
   void AddTaskText(DGGanttTask* task, bool back);
+  // Asserts what holds between edits on any chart, damaged or not: every
+  // row and column exists, every task has this chart as its master, no
+  // working mark of an edit is left on a task and no date change is half
+  // done. What a record may break (IDs, levels, dates) is not asserted:
+  // the edits cope with it. Called after the row edits and a load, so
+  // that the strict build stops at the edit that broke the chart.
+  void Validate() const;
 
   // --- columns (DGGanttColumns.cpp)
   // A column of the type after `after`; true without a change for a

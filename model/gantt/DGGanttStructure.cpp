@@ -10,6 +10,7 @@
 #include "model/gantt/DGGantt.h"
 #include "model/render/DGText_Align.h"
 #include "model/tools/DGOpeAssist.h"
+#include "platform/core/Assert.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int DGGantt::TakeNewID() {
     MaxID = highest < std::numeric_limits<int>::max() ? highest + 1 : LowestFreeID();
   }
   const int id = MaxID;
+  QUILLO_ASSERT(!GetTaskByID(id));
   if (MaxID < std::numeric_limits<int>::max()) ++MaxID;
   return id;
 }
@@ -75,6 +77,7 @@ void DGGantt::GrowSize(bool height, float amount) {
   std::vector<FValue*> changed{&cell};
   DGOpeAssist::UpdateFormulaValueHS(this, changed, true, true);
   UpdateOutline(height);
+  Validate();
 }
 
 void DGGantt::RenumberIDColumn(size_t from) {
@@ -289,6 +292,7 @@ void DGGantt::IdentTask(DGGanttTask* task) {
       UpdateSuperTaskDate(parent, true);
   }
   ClearTaskFlags(DGGanttTask::kHandled);
+  Validate();
 }
 
 void DGGantt::OutdentTask(DGGanttTask* task) {
@@ -320,6 +324,17 @@ void DGGantt::OutdentTask(DGGanttTask* task) {
     summary->SetFlag(DGGanttTask::kQueued, false);
     UpdateSuperTaskDate(summary, true);
   }
+  Validate();
+}
+
+void DGGantt::Validate() const {
+  constexpr unsigned kWorkingMarks = DGGanttTask::kHandled | DGGanttTask::kQueued | DGGanttTask::kBeingMoved;
+  for (const auto& column : Columns) QUILLO_ASSERT(column);
+  for (const auto& task : Tasks) {
+    QUILLO_ASSERT(task && task->GetMaster() == this);
+    QUILLO_ASSERT(!task->HasFlag(kWorkingMarks));
+  }
+  QUILLO_ASSERT(m_moveDepth == 0 && m_deferredPushes.empty() && !m_linkIndexActive);
 }
 
 bool DGGantt::CanIdent() const {

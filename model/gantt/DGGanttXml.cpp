@@ -192,4 +192,5 @@ void DGGantt::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
   DGItem::OnPostBuild(element, flags);
   SetGanttDate(StartDate, FinishDate, static_cast<eDateUnit>(MajorUnit), static_cast<eDateUnit>(MinorUnit), StartTime,
                FinishTime, false);
+  Validate();
 }

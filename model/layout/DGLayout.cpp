@@ -15,6 +15,7 @@
 #include "model/layout/OrgBranchLayout.h"
 #include "model/layout/OrgLayoutCodes.h"
 #include "model/tools/DGOpeAssist.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::RectF;
 
@@ -105,6 +106,8 @@ RectF DGLayout::LayOutTree(DGItem& top) {
 void DGLayout::orgReLayout2(DGItem* shape, int level, std::vector<sLytShapeTarPos>& targets, std::vector<float>& left,
                             std::vector<float>& right, sLytVerTree& tree, std::vector<DGItem*>& connectors) {
   if (!shape || targets.empty() || level < 0 || level >= kMaxLevels) return;
+  // The branch is measured from the shape's record, taken as the last one.
+  QUILLO_ASSERT(targets.back().m_pShape == shape);
   DGPage* page = shape->GetPage();
   if (!page) return;
   OrgBranchLayout(*shape, *page, level, targets, left, right, tree, connectors).Run();

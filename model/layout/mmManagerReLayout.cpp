@@ -11,6 +11,7 @@
 #include "model/layout/mmBranchLayout.h"
 #include "model/layout/mmManager.h"
 #include "model/tools/DGOpeAssist.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -93,5 +94,6 @@ void mmManager::mmReLayout2(DGItem* topic, std::vector<sLytShapeTarPos>& targets
                             std::vector<DGItem*>& connectors) {
   DGPage* page = topic ? topic->GetPage() : nullptr;
   if (!page || targets.empty()) return;
+  QUILLO_ASSERT(targets.back().m_pShape == topic);
   mmBranchLayout(*page, targets, connectors).LayOut(*topic, branch);
 }

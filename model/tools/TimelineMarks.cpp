@@ -2,12 +2,15 @@
 
 #include "model/core/DGItem.h"
 #include "model/tools/ItemUserCells.h"
+#include "platform/core/Assert.h"
 
 namespace TimelineMarks {
 
 void TieMarkToBar(DGItem& mark, DGItem& bar, const std::string& middleDate) {
   const std::string b = "Shape" + std::to_string(bar.GetID());
-  FVariant& place = mark.GetUserSheet().GetByName("SPos", true)->Value;
+  auto* position = mark.GetUserSheet().GetByName("SPos", true);
+  QUILLO_ASSERT(position);
+  FVariant& place = position->Value;
   place.SetFormulaForce(b + ".PARPNT((" + middleDate + "-" + b + ".Var.SDate)*" + b + ".Var.Dur," + b + ".Height*0.5)");
   RelinkFormula(place);
   FPoint& pin = mark.GetDGParentPin();

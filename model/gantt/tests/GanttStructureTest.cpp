@@ -2,6 +2,8 @@
 // its columns, and the outline queries.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/tests/GanttTestSupport.h"
 
@@ -281,5 +283,26 @@ TEST_F(GanttChart, AFirstTaskStartsOnAWorkingDay) {
   EXPECT_EQ(Row(0).Duration, 0);
   EXPECT_EQ(Row(0).Bar.Width, 0);
 }
+
+#ifdef QUILLO_ASSERTIONS
+// The chart's own check stops the strict build at a broken structure.
+using GanttStructureDeathTest = GanttChart;
+
+TEST_F(GanttStructureDeathTest, RowOfNoChartIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  DGGantt& chart = NewChart(3);
+  chart.Validate();
+  // A copy belongs to no chart until it is given one.
+  chart.Tasks.push_back(std::make_unique<DGGanttTask>(Row(1)));
+  EXPECT_DEATH(chart.Validate(), "assertion failed: task && task->GetMaster\\(\\) == this");
+}
+
+TEST_F(GanttStructureDeathTest, WorkingMarkLeftByAnEditIsCaughtByTheNextOne) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  DGGantt& chart = NewChart(3);
+  Row(2).SetFlag(DGGanttTask::kHandled, true);
+  EXPECT_DEATH(chart.InsertTask(&Row(0), true), "assertion failed: !task->HasFlag\\(kWorkingMarks\\)");
+}
+#endif
 
 }  // namespace
