@@ -724,10 +724,9 @@ class CEditorView : public wxWindow, public DGView {
   // A width (height) typed into the ribbon's box goes to the columns
   // (rows) of the selected cells as one step.
   void OnTableCellSize(wxCommandEvent& event);
-  // The structural frame: a named step on the table's page around the
-  // change, the handles refreshed and the changed area repainted.
-  // A change that returns false is dropped with its step.
-  bool RunTableStructure(DGTable& table, unsigned name, const std::function<bool(DGTable&)>& change);
+  // After a table edit: the handles refreshed and the changed area
+  // repainted. False, with nothing done, for an edit that left no area.
+  bool RepaintTableChange(const std::optional<Gdiplus::RectF>& dirty);
   // A new table of the size centred in the view, as one undo step; false
   // without an active page or a count below 1.
   bool InsertNewTable(int rows, int columns);

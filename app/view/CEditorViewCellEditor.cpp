@@ -15,12 +15,10 @@
 #include "model/gantt/DGGantt.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
+#include "model/table/TableEdit.h"
 #include "model/text/edit/TextRichEdit.h"
 
 namespace {
-
-// The step that adds a row for Tab in the last cell.
-constexpr unsigned kTabRowName = 8796;
 
 bool Backward(int code) { return code == WXK_LEFT || code == WXK_UP; }
 
@@ -86,10 +84,7 @@ bool CEditorView::TabInTable(bool backward) {
   if (next == table->GetEditingCell()) {
     if (backward) return true;
     // The inserted row is left selected: its first cell comes next.
-    RunTableStructure(*table, kTabRowName, [](DGTable& grown) {
-      grown.InsertRow(true);
-      return true;
-    });
+    RepaintTableChange(TableEdit::InsertRow(*table, true));
     next = table->GetNextCell();
     if (!next) return true;
   }

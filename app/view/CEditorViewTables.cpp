@@ -1,10 +1,10 @@
 // The table commands of the drawing view: rows and columns, merging and
 // splitting, distribution, cell text alignment, borders, cell margins and
-// statistics rows of the active table. Each change is one undo step. The
+// statistics rows of the active table, each the table edit of the same
+// name (TableEdit.h) with the handles and the changed area refreshed. The
 // ribbon's size boxes show the selected cells' width and height.
 #include <array>
-#include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,38 +22,22 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGText_Align.h"
+#include "model/render/TextFormat.h"
 #include "model/table/DGMargins.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/table/TableEdit.h"
 #include "model/tools/DGTool.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/StepNames.h"
-#include "model/undo/TextFormatAction.h"
 #include "platform/core/Utf.h"
 
 using Gdiplus::RectF;
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kInsertColumnName = 8762;
-constexpr unsigned kDeleteColumnName = 8764;
-constexpr unsigned kDeleteRowName = 8765;
-constexpr unsigned kDistributeColumnsName = 8768;
-constexpr unsigned kDistributeRowsName = 8769;
-constexpr unsigned kCellFormatName = 8770;
-constexpr unsigned kAlignName = 8791;
-constexpr unsigned kStatisticsName = 8775;
-constexpr unsigned kMergeName = 8795;
-constexpr unsigned kInsertRowName = 8796;
-constexpr unsigned kSizeCellsName = 8772;
-constexpr unsigned kSplitName = 1246;
-constexpr unsigned kInsertName = 545;
+// Language-library names of the dialogs.
+constexpr unsigned kSplitCaption = 1246;
 constexpr unsigned kInsertCaption = 1250;
 constexpr unsigned kSplitRefusedMessage = 61822;
-// The step that records the table's cells and formats whole.
-constexpr int kTableFormatStep = 78;
 
 // The border bits each border command sets or clears, from kTableBorderFirst.
 constexpr std::array<unsigned, 12> kBorderBits = {0,
@@ -111,10 +95,6 @@ wxString CellSizeText(bool uniform, float pixels, int unit) {
   return wxString::Format("%.2f %s", uniform ? PixelToUnit(pixels, unit) : 0.0f, GetUnitName(unit));
 }
 
-// Whether the command clears its bits rather than setting them, given the
-// bits the selection shows: a bit group is cleared once all of it is there.
-bool ClearsBorders(unsigned bits, unsigned shown) { return bits != 0 && (shown & bits) == bits; }
-
 }  // namespace
 
 void CEditorView::BindTableCommands() {
@@ -170,9 +150,7 @@ void CEditorView::OnTableCellSize(wxCommandEvent& event) {
     const std::string unit = Platform::WideToUtf8(GetUnitName(page->GetPageUnit()));
     const auto size = static_cast<float>(DataFormat::NumberFromString2(event.GetString().ToStdWstring(), unit));
     const bool width = event.GetId() == CommandIds::kTableCellWidth;
-    RunTableStructure(*table, kSizeCellsName, [width, size](DGTable& sized) {
-      return width ? sized.SizeSelectedColumns(size) : sized.SizeSelectedRows(size);
-    });
+    RepaintTableChange(width ? TableEdit::SizeColumns(*table, size) : TableEdit::SizeRows(*table, size));
   }
   ShowTableCellSizes();
 }
@@ -183,83 +161,36 @@ DGTable* CEditorView::GetActiveTable() {
   return table && table->GetPage() ? table : nullptr;
 }
 
-bool CEditorView::RunTableStructure(DGTable& table, unsigned name, const std::function<bool(DGTable&)>& change) {
-  DGPage* page = table.GetPage();
-  DGOpeAssist::PreUndoAction2(page, name);
-  DGOpeAssist::StartOperator(&table, eMsgSize, false, 0);
-  const RectF before = DGOpeAssist::GetUnionDirtyRect();
-  if (!change(table)) {
-    DGOpeAssist::FinishOperator();
-    DGOpeAssist::ClearUndoAction();
-    return false;
-  }
-  DGOpeAssist::UpdateOperateData();
-  RectF dirty;
-  RectF::Union(dirty, before, DGOpeAssist::GetUnionDirtyRect());
-  DGOpeAssist::FinishOperator();
-  DGOpeAssist::AddUndoAction();
+bool CEditorView::RepaintTableChange(const std::optional<RectF>& dirty) {
+  if (!dirty) return false;
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
-  ViewInvalidateShapes(dirty, true, true, false);
-  page->ExtendPageBreaks();
+  ViewInvalidateShapes(*dirty, true, true, false);
   return true;
 }
 
-// The rows and columns are inserted inside the operation, so that the
-// step's record before the change lacks them and undo takes them away.
 void CEditorView::OnTableInsert(wxCommandEvent& event) {
   DGTable* table = GetActiveTable();
   if (!table) return;
   const int id = event.GetId();
   const bool after = id == CommandIds::kTableInsertRowBelow || id == CommandIds::kTableInsertColumnRight;
-  if (id == CommandIds::kTableInsertRowAbove || id == CommandIds::kTableInsertRowBelow)
-    RunTableStructure(*table, kInsertRowName, [after](DGTable& grown) {
-      grown.InsertRow(after);
-      return true;
-    });
-  else
-    RunTableStructure(*table, kInsertColumnName, [after](DGTable& grown) {
-      grown.InsertCol(after);
-      return true;
-    });
+  const bool row = id == CommandIds::kTableInsertRowAbove || id == CommandIds::kTableInsertRowBelow;
+  RepaintTableChange(row ? TableEdit::InsertRow(*table, after) : TableEdit::InsertColumn(*table, after));
 }
 
 void CEditorView::OnTableMerge(wxCommandEvent&) {
-  DGTable* table = GetActiveTable();
-  if (!table || !table->CanBeMerged()) return;
-  RunTableStructure(*table, kMergeName, [](DGTable& merged) { return merged.MergeCells(); });
+  if (DGTable* table = GetActiveTable()) RepaintTableChange(TableEdit::Merge(*table));
 }
 
-// Deleting every cell deletes the table itself, as a step of its own.
 void CEditorView::OnTableDelete(wxCommandEvent& event) {
-  DGTable* table = GetActiveTable();
-  if (!table) return;
-  const bool rows = event.GetId() == CommandIds::kTableDeleteRow;
-  if (table->IsDeleteAllCells(rows)) {
-    DGOpeAssist::DeleteShape(table, false);
-    return;
-  }
-  RunTableStructure(*table, rows ? kDeleteRowName : kDeleteColumnName, [rows](DGTable& shrunk) {
-    if (rows)
-      shrunk.DeleteRow();
-    else
-      shrunk.DeleteCol();
-    return true;
-  });
+  if (DGTable* table = GetActiveTable())
+    RepaintTableChange(TableEdit::Delete(*table, event.GetId() == CommandIds::kTableDeleteRow));
 }
 
 void CEditorView::OnTableDistribute(wxCommandEvent& event) {
   DGTable* table = GetActiveTable();
   if (!table) return;
-  if (event.GetId() == CommandIds::kTableDistributeColumns)
-    RunTableStructure(*table, kDistributeColumnsName, [](DGTable& spread) {
-      spread.DistributeCols();
-      return true;
-    });
-  else
-    RunTableStructure(*table, kDistributeRowsName, [](DGTable& spread) {
-      spread.DistributeRows();
-      return true;
-    });
+  const bool columns = event.GetId() == CommandIds::kTableDistributeColumns;
+  RepaintTableChange(columns ? TableEdit::DistributeColumns(*table) : TableEdit::DistributeRows(*table));
 }
 
 // The dialog asks for columns, then rows. A split the table refuses (one
@@ -267,13 +198,12 @@ void CEditorView::OnTableDistribute(wxCommandEvent& event) {
 void CEditorView::OnTableSplit(wxCommandEvent&) {
   DGTable* table = GetActiveTable();
   if (!table || table->GetSelectedCellNum() == 0) return;
-  CInsertTabDlg dialog(this, LoadResString(kSplitName));
+  CInsertTabDlg dialog(this, LoadResString(kSplitCaption));
   if (dialog.ShowModal() != wxID_OK) return;
   const int columns = dialog.GetFirstCount();
   const int rows = dialog.GetSecondCount();
   if (columns < 1 || rows < 1) return;
-  if (!RunTableStructure(*table, kSplitName,
-                         [rows, columns](DGTable& split) { return split.SplitCells(rows, columns); }))
+  if (!RepaintTableChange(TableEdit::Split(*table, rows, columns)))
     wxMessageBox(FormatResString(kSplitRefusedMessage, {std::to_wstring(DGTable::GetMostCells())}),
                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
 }
@@ -293,30 +223,16 @@ void CEditorView::OnInsertTable(wxCommandEvent&) {
   InsertNewTable(dialog.GetSecondCount(), dialog.GetFirstCount());
 }
 
-// The table is centred in the view and added as one undo step; the page
-// grows when the table reaches past it.
 bool CEditorView::InsertNewTable(int rows, int columns) {
   DGPage* page = GetActivePage();
-  if (!page || rows < 1 || columns < 1) return false;
-  std::unique_ptr<DGTable> table = page->Create<DGTable>("Table");
-  if (!table) return false;
-  table->InitTable(GetCenterPt(), rows, columns);
-  DGOpeAssist::AddShape(page, table.release(), StepNames::Load(kInsertName));
-  page->ExtendPageBreaks();
-  return true;
+  return page && TableEdit::Insert(*page, GetCenterPt(), rows, columns);
 }
 
-// The step records the target cells' formats and texts, the edited cell's
-// as its editor holds it, so that undo also restores an edit's alignment.
 void CEditorView::OnTableAlign(wxCommandEvent& event) {
   DGTable* table = GetActiveTable();
   if (!table || !m_pEditorDoc) return;
   const auto [format, mask] = AlignFormatOf(event.GetId());
-  ActionManager& steps = m_pEditorDoc->GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(new TextFormatAction(table, format, mask, StepNames::Load(kAlignName), false));
-  table->SetTextFormat(format, mask, false);
-  ViewInvalidateShapes(table->GetOutline2(DGItem::kOutlinePainted), true, true, false);
+  ViewInvalidateShapes(TableEdit::Align(m_pEditorDoc->GetActionManager(), *table, format, mask), true, true, false);
   RefreshEditor();
 }
 
@@ -324,25 +240,18 @@ void CEditorView::OnTableBorders(wxCommandEvent& event) {
   DGTable* table = GetActiveTable();
   if (!table) return;
   const unsigned bits = kBorderBits[event.GetId() - CommandIds::kTableBorderFirst];
-  DGOpeAssist::AddAction(table, kTableFormatStep, StepNames::Load(kCellFormatName));
-  table->SetBorders(bits, ClearsBorders(bits, table->GetBorders()));
-  ViewInvalidateShapes(table->GetOutline2(DGItem::kOutlinePainted), true, true, false);
+  ViewInvalidateShapes(TableEdit::SwitchBorders(*table, bits), true, true, false);
 }
 
 void CEditorView::OnTableMargins(wxCommandEvent& event) {
-  DGTable* table = GetActiveTable();
-  if (!table) return;
-  DGOpeAssist::AddAction(table, kTableFormatStep, StepNames::Load(kCellFormatName));
-  table->SetMargins(kCellMargins[event.GetId() - CommandIds::kTableMarginFirst]);
+  if (DGTable* table = GetActiveTable())
+    TableEdit::SetMargins(*table, kCellMargins[event.GetId() - CommandIds::kTableMarginFirst]);
 }
 
 void CEditorView::OnTableStatistics(wxCommandEvent& event) {
   DGTable* table = GetActiveTable();
   const unsigned kind = StatisticsKindOf(event.GetId());
-  if (!table || kind == 0) return;
-  const bool shown = (table->GetTableTraits() & kind) != 0;
-  RunTableStructure(*table, kStatisticsName,
-                    [kind, shown](DGTable& counted) { return counted.Statistics(kind, shown); });
+  if (table && kind != 0) RepaintTableChange(TableEdit::SwitchStatistics(*table, kind));
 }
 
 void CEditorView::OnUpdateNeedsTable(wxUpdateUIEvent& event) { event.Enable(GetActiveTable() != nullptr); }
@@ -361,7 +270,7 @@ void CEditorView::OnUpdateTableBorders(wxUpdateUIEvent& event) {
   const unsigned shown = table->GetBorders();
   const unsigned inner = bits & (DGTable::kInnerVertical | DGTable::kInnerHorizontal);
   if (inner != 0) event.Enable((table->InsideBorders() & inner) != 0);
-  event.Check(bits == 0 ? shown == 0 : ClearsBorders(bits, shown));
+  event.Check(bits == 0 ? shown == 0 : TableEdit::HasBorders(shown, bits));
 }
 
 // The edited cell's alignment as its editor shows it, else the one the

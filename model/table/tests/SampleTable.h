@@ -71,6 +71,17 @@ inline DGTable& AddGridTable(DGObject& parent, const std::vector<float>& widths,
   return *table;
 }
 
+// Three columns of 60, 80 and 100 by two rows of 40 and 50, the first and
+// the fifth cell with text, the fifth filled: a table whose edits move
+// texts and formats along with the cells.
+inline DGTable& AddFilledGrid(DGObject& parent) {
+  DGTable& table = AddGridTable(parent, {60, 80, 100}, {40, 50});
+  table.GetCellAt(0)->SetCellRtf(L"{\\rtf1\\ansi one\\par}");
+  table.GetCellAt(4)->SetCellRtf(L"{\\rtf1\\ansi five\\par}");
+  table.GetCellAt(4)->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(0xFF3366CC)));
+  return table;
+}
+
 // Gives the cell's empty text the need (margins and one line) by its top
 // margin.
 inline void SetTextNeed(DGTableCell& cell, float need) {

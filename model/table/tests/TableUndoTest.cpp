@@ -14,13 +14,7 @@ namespace {
 
 class TableUndoTest : public saved_state::SavedStateTest {
  protected:
-  TableUndoTest() {
-    DGTable& table = table_test::AddGridTable(*page->GetActiveLayer(), {60, 80, 100}, {40, 50});
-    tableID = table.GetID();
-    table.GetCellAt(0)->SetCellRtf(L"{\\rtf1\\ansi one\\par}");
-    table.GetCellAt(4)->SetCellRtf(L"{\\rtf1\\ansi five\\par}");
-    table.GetCellAt(4)->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(0xFF3366CC)));
-  }
+  TableUndoTest() { tableID = table_test::AddFilledGrid(*page->GetActiveLayer()).GetID(); }
 
   DGTable& Table() { return *page->GetObjectByID(tableID)->ObjToTable(); }
 
