@@ -5,6 +5,9 @@
 // arrow heads, every fourth shape with a label) written by the exporter,
 // against the same pages drawn by the page drawing straight onto a cairo
 // PDF surface in the same run.
+// Labelled: 20 pages of 500 labelled boxes written by the exporter, against
+// a program using cairo and pango directly writing the same outlines and
+// the same labels onto a cairo PDF surface (CairoPangoPage.h).
 // Pictures: a page of 10,000 x 10,000 paper pixels written as a PDF of
 // page pictures (144 tiles of 2,880 pixels a side), against rendering its
 // tiles alone. The page drawing draws only pages shown in a view, so both
@@ -25,7 +28,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/CairoPangoPage.h"
+#include "bench/LabelledBoxPages.h"
 #include "bench/MixedShapes.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -35,6 +41,7 @@
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
+#include "model/geometry/DGShape.h"
 #include "model/render/DrawFlags.h"
 #include "model/render/LineFormat.h"
 #include "model/testing/HeadlessView.h"
@@ -118,6 +125,91 @@ void BM_PdfPageDrawingReference(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PdfPageDrawingReference)->Unit(benchmark::kMillisecond);
+
+constexpr int kLabelledPages = 20;
+constexpr int kBoxesPerPage = 500;
+constexpr float kLabelledWidth = 1100, kLabelledHeight = 700;
+
+// The pages' boxes and labels are kept for the reference, page by page.
+struct LabelledDocument {
+  LabelledDocument() {
+    bench_boxes::AddLabelledBoxPages(document, {kLabelledPages, kBoxesPerPage, 25, 40, 30, 36, 26});
+    view.host.client = {0, 0, static_cast<int>(kLabelledWidth), static_cast<int>(kLabelledHeight)};
+    view.AttachDocument(&document);
+    for (DGPage* page : document.GetPages()) {
+      SizePage(*page, kLabelledWidth, kLabelledHeight);
+      std::vector<DGShape*> boxes;
+      std::vector<DGText*> texts;
+      for (DGObject* child = page->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext()) {
+        auto* box = static_cast<DGShape*>(child);
+        boxes.push_back(box);
+        texts.push_back(box->GetTextSheet().GetAt(0));
+      }
+      outlines.push_back(CairoPangoPage::Flatten(boxes, *page));
+      labels.push_back(CairoPangoPage::FlattenLabels(texts));
+    }
+  }
+  DGDocument document;
+  HeadlessView view;
+  std::vector<std::vector<CairoPangoPage::FlatShape>> outlines;
+  std::vector<std::vector<CairoPangoPage::FlatLabel>> labels;
+};
+
+LabelledDocument& SharedLabelled() {
+  static LabelledDocument document;
+  return document;
+}
+
+void BM_PdfLabelledExport(benchmark::State& state) {
+  LabelledDocument& shared = SharedLabelled();
+  const std::string path = OutputPath("quillo-bench-labelled.pdf");
+  // An export after the first, whose labels' layouts are kept.
+  Folioprint(&shared.document).SaveDocumentToPDF(path.c_str());
+  for (auto _ : state) {
+    Folioprint exporter(&shared.document);
+    if (!exporter.SaveDocumentToPDF(path.c_str())) state.SkipWithError("the export failed");
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PdfLabelledExport)->Unit(benchmark::kMillisecond);
+
+// The first export of a document just built: every label is laid out for
+// the export once, and kept for the exports after it.
+void BM_PdfLabelledFirstExport(benchmark::State& state) {
+  const std::string path = OutputPath("quillo-bench-labelled-first.pdf");
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = std::make_unique<LabelledDocument>();
+    state.ResumeTiming();
+    Folioprint exporter(&fresh->document);
+    if (!exporter.SaveDocumentToPDF(path.c_str())) state.SkipWithError("the export failed");
+    state.PauseTiming();
+    fresh.reset();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PdfLabelledFirstExport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The reference: each page's outlines filled and stroked, then each label
+// laid out by a fresh pango layout and shown, on a PDF surface whose bytes
+// go nowhere.
+void BM_PdfLabelledCairoPango(benchmark::State& state) {
+  LabelledDocument& shared = SharedLabelled();
+  for (auto _ : state) {
+    const Gdiplus::CairoSurfacePtr surface(cairo_pdf_surface_create_for_stream(
+        Discard, nullptr, kLabelledWidth * PageSizing::kPointsPerPixel, kLabelledHeight * PageSizing::kPointsPerPixel));
+    const Gdiplus::CairoPtr cr = CairoPangoPage::PageLikeContext(surface.get());
+    cairo_scale(cr.get(), PageSizing::kPointsPerPixel, PageSizing::kPointsPerPixel);
+    for (size_t p = 0; p < shared.outlines.size(); ++p) {
+      CairoPangoPage::DrawShapes(cr.get(), shared.outlines[p]);
+      CairoPangoPage::DrawLabels(cr.get(), shared.labels[p]);
+      cairo_show_page(cr.get());
+    }
+    cairo_surface_finish(surface.get());
+  }
+}
+BENCHMARK(BM_PdfLabelledCairoPango)->Unit(benchmark::kMillisecond);
 
 struct PictureDocument {
   PictureDocument() {

@@ -140,9 +140,7 @@ void Folioprint::ExportText(DGText* text) {
     return;
   }
   const CRect box = text->GetCacheRichEditRect();
-  DGTextParaCollection paragraphs;
-  DGText::BuildTextPara(text->GetTextRTF(), box, owner ? owner->GetDGView() : nullptr, paragraphs,
-                        &text->GetTextFormat());
+  const DGTextParaCollection& paragraphs = text->LaidOutParagraphs(box);
   const RunPlacement place{static_cast<double>(box.left), static_cast<double>(box.top), GetDPI().GetDevScale(),
                            globalPin.X - pin.X, globalPin.Y - pin.Y};
   int index = 0;

@@ -170,10 +170,7 @@ void DrawingMLWriter::ExportText(DGText* pText, XmlNode* pParent, bool bOwnShape
   if (!pText || !pText->IsShow() || pText->IsTextEmpty()) return;
   Node* body = Append(pParent, m_flavour.textBody);
   if (!body) return;
-  DGTextParaCollection paragraphs;
-  DGItem* owner = pText->GetParent();
-  DGText::BuildTextPara(pText->GetTextRTF(), pText->GetCacheRichEditRect(), owner ? owner->GetDGView() : nullptr,
-                        paragraphs, &pText->GetTextFormat());
+  const DGTextParaCollection& paragraphs = pText->LaidOutParagraphs(pText->GetCacheRichEditRect());
   Node* properties = Append(body, "a:bodyPr");
   AppendInsets(properties, OfficeScale::ScaledInset(m_flavour.textInsetX, m_fScale),
                OfficeScale::ScaledInset(kTextBlockInsetY, m_fScale));

@@ -38,10 +38,7 @@ void AppendWordParagraphs(Node* parent, const DGTextParaCollection& paragraphs, 
 
 bool WordExport::ExportText(DGText* pText, XmlNode* pParent, bool /*bOwnShape*/) {
   if (!pText || !pText->IsShow() || pText->IsTextEmpty() || !pParent || !pParent->document()) return false;
-  DGTextParaCollection paragraphs;
-  DGItem* owner = pText->GetParent();
-  DGText::BuildTextPara(pText->GetTextRTF(), pText->GetCacheRichEditRect(), owner ? owner->GetDGView() : nullptr,
-                        paragraphs, &pText->GetTextFormat());
+  const DGTextParaCollection& paragraphs = pText->LaidOutParagraphs(pText->GetCacheRichEditRect());
   // A text box must hold a paragraph.
   if (!HasWordParagraph(paragraphs)) return false;
   Node* content = Append(Append(pParent, "wps:txbx"), "w:txbxContent");

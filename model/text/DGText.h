@@ -15,6 +15,7 @@
 #include "model/formula/cells/FPoint.h"
 #include "model/formula/cells/FString.h"
 #include "model/render/TextFormat.h"
+#include "model/text/DGTextLayoutRecords.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 #include "platform/gdiplus/geometry/Matrix.h"
@@ -22,7 +23,6 @@
 class DGItem;
 class DGPage;
 class DGTextItemCollection;
-class DGTextParaCollection;
 class DGView;
 class TextRichEdit;
 struct CHARFORMAT2W;
@@ -174,6 +174,12 @@ class DGText final {
   // is format, or without one the reset format with 50-twip side indents.
   static void BuildTextPara(const std::wstring& rtf, const CRect& rect, DGView* parent, DGTextParaCollection& out,
                             const TextFormat* format);
+  // The block's own text laid out at its box as BuildTextPara lays it out
+  // with its format. Kept while the text, its format, the box and the
+  // device scale stay as they were: the exporters write a text again and
+  // again (every page of an export, every export of a session) without
+  // laying it out each time.
+  const DGTextParaCollection& LaidOutParagraphs(const CRect& box);
   // The same layout as a flat list of positioned runs, for SVG.
   static void BuildTextItem(const std::wstring& rtf, const CRect& rect, DGView* parent, DGTextItemCollection& out);
   // A positioned run of text in the character format.
@@ -441,4 +447,13 @@ class DGText final {
     int height = 0;
   };
   std::unique_ptr<Measure> m_lastMeasure;
+  // The last layout for the exporters, with what it was laid out from.
+  struct KeptParagraphs {
+    CRect box;
+    float deviceScale = 1;
+    std::wstring rtf;
+    TextFormat format;
+    DGTextParaCollection paragraphs;
+  };
+  std::unique_ptr<KeptParagraphs> m_keptParagraphs;
 };

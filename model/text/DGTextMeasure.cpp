@@ -163,6 +163,22 @@ int DGText::GetTotalHeightOnAllLines(int width) {
   return height;
 }
 
+const DGTextParaCollection& DGText::LaidOutParagraphs(const CRect& box) {
+  const float scale = DpiFactor();
+  if (const KeptParagraphs* kept = m_keptParagraphs.get(); kept && kept->box == box && kept->deviceScale == scale &&
+                                                           kept->rtf == m_rtf &&
+                                                           SameMeasuredFormat(kept->format, m_textFormat))
+    return kept->paragraphs;
+  if (!m_keptParagraphs) m_keptParagraphs = std::make_unique<KeptParagraphs>();
+  KeptParagraphs& kept = *m_keptParagraphs;
+  BuildTextPara(m_rtf, box, nullptr, kept.paragraphs, &m_textFormat);
+  kept.box = box;
+  kept.deviceScale = scale;
+  kept.rtf = m_rtf;
+  kept.format = m_textFormat;
+  return kept.paragraphs;
+}
+
 TextRichEdit& DGText::LoadMeasuringControl(int width) {
   TextRichEdit& edit = TmpEdit();
   edit.SetDefaultTextFormat(m_textFormat);

@@ -1,8 +1,10 @@
 // Text stays text: every run's words, bullets and numbering labels come
 // back out of the PDF, and its fonts are embedded.
+#include <functional>
 #include <regex>
 
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/render/DGText_Align.h"
 #include "model/text/DGText.h"
 #include "pdf/TextRun.h"
 #include "pdf/tests/ExportTestSupport.h"
@@ -127,6 +129,51 @@ TEST_F(TextExport, EachAlignmentPutsTheWordsWhereThePageDrawingDoes) {
       EXPECT_NEAR(actual.left, expected.left, 4) << output;
       EXPECT_NEAR(actual.right, expected.right, 4) << output;
     }
+  }
+}
+
+// A text's layout is kept from one export to the next: new words or a new
+// format lay it out again, and the words are written where the page
+// drawing puts them now, not where they stood before.
+TEST_F(TextExport, AnEditedTextIsNotWrittenFromItsEarlierLayout) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 400, 200);
+  DGText& text = TextBox(20, 20, 360, 120, L"{\\rtf1 x\\par}");
+  const std::wstring red =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red224\\green32\\blue32;}\\f0\\fs32\\cf1 ";
+  const auto rightAligned = [&] {
+    TextFormat format = text.GetTextFormat();
+    format.m_hAlign = DGText_Align_Right;
+    text.SetTextFormat(format, TextFormat::kChangeHAlign);
+  };
+  const auto larger = [&] {
+    TextFormat format = text.GetTextFormat();
+    format.m_font.lfHeight *= 2;
+    text.SetTextFormat(format, TextFormat::kChangeSize);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> edit;
+  } edits[] = {
+      {"first words", [&] { text.CreateTextFromRTF(red + L"Words\\par}"); }},
+      {"other words", [&] { text.CreateTextFromRTF(red + L"Many more words\\par}"); }},
+      {"right aligned", rightAligned},
+      {"larger", larger},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.name);
+    e.edit();
+    const std::unique_ptr<Gdiplus::Bitmap> drawn = HeadlessRender();
+    const ColourBox expected = ColourBoxOf(*drawn, kRed);
+    ASSERT_GE(expected.right, 0);
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("edited.pdf").c_str()));
+    RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(File("edited.pdf")) + " " + Quoted(File("edited")));
+    Gdiplus::Bitmap written(Platform::Utf8ToWide(File("edited.png").string()).c_str());
+    const ColourBox actual = ColourBoxOf(written, kRed);
+    EXPECT_NEAR(actual.left, expected.left, 4);
+    EXPECT_NEAR(actual.right, expected.right, 4);
+    EXPECT_NEAR(actual.top, expected.top, 4);
+    EXPECT_NEAR(actual.bottom, expected.bottom, 4);
   }
 }
 

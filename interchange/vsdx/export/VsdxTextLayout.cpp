@@ -6,8 +6,8 @@
 
 namespace VsdxTextLayout {
 
-void LayOut(DGText& text, DGView* view, DGTextParaCollection& out) {
-  DGText::BuildTextPara(text.GetTextRTF(), text.GetCacheRichEditRect(), view, out, &text.GetTextFormat());
+void LayOut(DGText& text, DGView* /*view*/, DGTextParaCollection& out) {
+  out = text.LaidOutParagraphs(text.GetCacheRichEditRect());
 }
 
 void LayOut(DGTextCell& cell, DGView* view, DGTextParaCollection& out) {
