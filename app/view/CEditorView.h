@@ -443,10 +443,10 @@ class CEditorView : public wxWindow, public DGView {
   void BindArrangeCommands();
   // The selected multiple selection; null for none or a single item.
   DGMulSel* ActiveSelection();
-  // The change of the selected item as one undo step of the kind, the
-  // area repainted with the connectors' line jumps; page breaks follow
-  // when asked.
-  void RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage);
+  // Runs the edit on the selected item and the active page and repaints
+  // the area it answers with the connectors' line jumps; page breaks
+  // follow when asked. Nothing without a selection.
+  void RunArrangeEdit(const std::function<Gdiplus::RectF(DGItem&, DGPage&)>& edit, bool extendsPage);
   // Runs another command of the view, as a gallery item does; with the
   // gallery's item when one is given.
   void RunCommand(int id, int galleryItem = -1);
