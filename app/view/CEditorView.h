@@ -572,9 +572,6 @@ class CEditorView : public wxWindow, public DGView {
   // of the kind and name; false while no block is edited.
   bool EditText(unsigned stepName, int kind, void (DGText::*operation)());
   void CopySelection();
-  // Deletes the members not locked against deletion as one step; true
-  // when a locked one was kept.
-  bool DeleteUnlockedMembers(DGMulSel& selection, bool cut);
   // Tells the user that locked items were not deleted.
   void ShowLockMessage();
   // Ends a drag of the active tool (cancels a drag from a library) before
