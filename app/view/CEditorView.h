@@ -704,10 +704,6 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateConnectorFixCode(wxUpdateUIEvent& event);
   void OnUpdateConnectorJumpStyle(wxUpdateUIEvent& event);
   void OnUpdateDocumentJumpMode(wxUpdateUIEvent& event);
-  // Repaints the connector between its outline before the change and now,
-  // with the line jumps of the page rebuilt, those of crossed connectors
-  // too.
-  void RepaintRouteChange(DGConnectLine& connector, const Gdiplus::RectF& before);
   // --- the table commands (CEditorViewTables.cpp) ---
   static inline int s_tableGridRows = 0;
   static inline int s_tableGridColumns = 0;
