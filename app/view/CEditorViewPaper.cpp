@@ -4,10 +4,10 @@
 // the page to its drawing is a set-up step too.
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
-#include "app/view/FollowPageSize.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGPreDefinedPaper.h"
+#include "model/tools/FollowPageSize.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/PageChangeAction.h"
 #include "model/undo/PageFitAction.h"
