@@ -443,10 +443,10 @@ class CEditorView : public wxWindow, public DGView {
   void BindArrangeCommands();
   // The selected multiple selection; null for none or a single item.
   DGMulSel* ActiveSelection();
-  // The change of the selected item as one undo step of the kind, the
-  // area repainted with the connectors' line jumps; page breaks follow
-  // when asked.
-  void RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage);
+  // Runs the edit on the selected item and the active page and repaints
+  // the area it answers with the connectors' line jumps; page breaks
+  // follow when asked. Nothing without a selection.
+  void RunArrangeEdit(const std::function<Gdiplus::RectF(DGItem&, DGPage&)>& edit, bool extendsPage);
   // Runs another command of the view, as a gallery item does; with the
   // gallery's item when one is given.
   void RunCommand(int id, int galleryItem = -1);
@@ -572,9 +572,6 @@ class CEditorView : public wxWindow, public DGView {
   // of the kind and name; false while no block is edited.
   bool EditText(unsigned stepName, int kind, void (DGText::*operation)());
   void CopySelection();
-  // Deletes the members not locked against deletion as one step; true
-  // when a locked one was kept.
-  bool DeleteUnlockedMembers(DGMulSel& selection, bool cut);
   // Tells the user that locked items were not deleted.
   void ShowLockMessage();
   // Ends a drag of the active tool (cancels a drag from a library) before
@@ -707,10 +704,6 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateConnectorFixCode(wxUpdateUIEvent& event);
   void OnUpdateConnectorJumpStyle(wxUpdateUIEvent& event);
   void OnUpdateDocumentJumpMode(wxUpdateUIEvent& event);
-  // Repaints the connector between its outline before the change and now,
-  // with the line jumps of the page rebuilt, those of crossed connectors
-  // too.
-  void RepaintRouteChange(DGConnectLine& connector, const Gdiplus::RectF& before);
   // --- the table commands (CEditorViewTables.cpp) ---
   static inline int s_tableGridRows = 0;
   static inline int s_tableGridColumns = 0;

@@ -1,6 +1,7 @@
 // The arrange commands of the drawing view: align, distribute, equal sizes,
 // stacking order, rotation and flips, grouping and the protection bits of
-// the selected items. Each change is one undo step of the document.
+// the selected items. Each change is one undo step of the document, made
+// by ArrangeEdit; the view finds the selection and repaints.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -17,17 +18,13 @@
 #include "model/geometry/DGGroup.h"
 #include "model/tools/ArrangeEdit.h"
 #include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
-#include "model/tools/SelectionEdit.h"
 
 using Gdiplus::RectF;
 using Protection = DGProtectionSheetU;
 
 namespace {
 
-// The step that records lock words.
-constexpr int kLockWordsStep = 72;
 // Rotation gallery items 0 to 7 turn to (item - 4) x 45 degrees; 8 and 9
 // flip.
 constexpr int kGalleryAngles = 8;
@@ -55,19 +52,6 @@ constexpr std::array<unsigned, 19> kLockBits = {Protection::kLockWidth,
                                                 Protection::kLockConnector,
                                                 0};
 static_assert(kLockBits.size() == CommandIds::kLockLast - CommandIds::kLockFirst + 1);
-
-// The geometric change of one item as one step of the operation assistant;
-// the area to repaint.
-RectF RunOnItem(DGItem& item, DGMessage_Type kind, const std::function<void(DGItem&)>& change) {
-  DGOpeAssist::PreUndoAction(item.GetPage(), kind);
-  DGOpeAssist::StartOperator(&item, kind);
-  change(item);
-  DGOpeAssist::UpdateOperateData();
-  const RectF dirty = DGOpeAssist::GetUnionDirtyRect();
-  DGOpeAssist::FinishOperator();
-  DGOpeAssist::AddUndoAction();
-  return dirty;
-}
 
 // What each order command does, from kBringToFront on.
 constexpr std::array<ArrangeEdit::Restack, 4> kOrders = {ArrangeEdit::Restack::kToFront, ArrangeEdit::Restack::kToBack,
@@ -108,12 +92,11 @@ DGMulSel* CEditorView::ActiveSelection() {
   return item ? item->ObjToMultiSel() : nullptr;
 }
 
-void CEditorView::RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage) {
+void CEditorView::RunArrangeEdit(const std::function<RectF(DGItem&, DGPage&)>& edit, bool extendsPage) {
   DGItem* item = GetActiveObj();
   DGPage* page = GetActivePage();
   if (!item || !page) return;
-  RectF dirty =
-      item->ObjToMultiSel() ? SelectionEdit::Run(*item->ObjToMultiSel(), kind, change) : RunOnItem(*item, kind, change);
+  RectF dirty = edit(*item, *page);
   DGConnectLine::RespawnAllJumps(page, dirty);
   ViewInvalidateShapes(dirty, true, true, false);
   if (extendsPage) page->ExtendPageBreaks();
@@ -123,36 +106,10 @@ void CEditorView::OnAlignGallery(wxCommandEvent& event) {
   if (event.GetInt() >= 0) RunCommand(CommandIds::kAlignLeft + event.GetInt());
 }
 
-// A selection follows its reference member; a single item goes to the
-// page's edge or middle.
 void CEditorView::OnAlign(wxCommandEvent& event) {
-  DGPage* page = GetActivePage();
-  if (!page || GetEditingText()) return;
-  const int which = event.GetId() - CommandIds::kAlignLeft;
-  if (ActiveSelection()) {
-    static constexpr std::array<void (DGMulSel::*)(), 6> kAlignments = {
-        &DGMulSel::AlignLeft, &DGMulSel::AlignHorizontalMiddle, &DGMulSel::AlignRight,
-        &DGMulSel::AlignTop,  &DGMulSel::AlignVerticalMiddle,   &DGMulSel::AlignBottom};
-    RunGeometric(
-        eMsgAlign, [which](DGItem& item) { (item.ObjToMultiSel()->*kAlignments[which])(); }, false);
-    return;
-  }
-  const float width = page->GetWidth();
-  const float height = page->GetHeight();
-  RunGeometric(
-      eMsgMove,
-      [which, width, height](DGItem& item) {
-        const DGAlignmentSheet& a = item.GetAlignSheet();
-        const std::array<std::pair<float, float>, 6> offsets = {
-            std::pair{-a.AlignLeft.ResultFloat(), 0.f},
-            std::pair{width / 2 - a.AlignCenter.ResultFloat(), 0.f},
-            std::pair{width - a.AlignRight.ResultFloat(), 0.f},
-            std::pair{0.f, -a.AlignTop.ResultFloat()},
-            std::pair{0.f, height / 2 - a.AlignMiddle.ResultFloat()},
-            std::pair{0.f, height - a.AlignBottom.ResultFloat()}};
-        item.Move(offsets[which].first, offsets[which].second, false);
-      },
-      false);
+  if (GetEditingText()) return;
+  const auto side = static_cast<ArrangeEdit::Side>(event.GetId() - CommandIds::kAlignLeft);
+  RunArrangeEdit([side](DGItem& item, DGPage& page) { return ArrangeEdit::Align(item, page, side); }, false);
 }
 
 void CEditorView::OnDistributeGallery(wxCommandEvent& event) {
@@ -162,25 +119,13 @@ void CEditorView::OnDistributeGallery(wxCommandEvent& event) {
 void CEditorView::OnDistribute(wxCommandEvent& event) {
   if (!ActiveSelection()) return;
   const auto mode = static_cast<DGDistribute_Mode>(event.GetId() - CommandIds::kDistributeFirst);
-  RunGeometric(
-      eMsgDistribute,
-      [mode](DGItem& item) {
-        DGMulSel& selection = *item.ObjToMultiSel();
-        if (mode < eDistHorizontalGaps)
-          selection.AlignSameVerticalSpace(mode);
-        else
-          selection.AlignSameHorizontalSpace(mode);
-      },
-      false);
+  RunArrangeEdit([mode](DGItem& item, DGPage&) { return ArrangeEdit::Distribute(*item.ObjToMultiSel(), mode); }, false);
 }
 
 void CEditorView::OnSameSize(wxCommandEvent& event) {
   if (!ActiveSelection()) return;
-  static constexpr std::array<void (DGMulSel::*)(), 4> kSizings = {
-      &DGMulSel::AlignSameSize, &DGMulSel::AlignSameWidth, &DGMulSel::AlignSameHeight, &DGMulSel::AlignSameAngle};
-  const int which = event.GetId() - CommandIds::kSameSize;
-  RunGeometric(
-      eMsgSameSize, [which](DGItem& item) { (item.ObjToMultiSel()->*kSizings[which])(); }, true);
+  const auto what = static_cast<ArrangeEdit::Sameness>(event.GetId() - CommandIds::kSameSize);
+  RunArrangeEdit([what](DGItem& item, DGPage&) { return ArrangeEdit::MakeSame(*item.ObjToMultiSel(), what); }, true);
 }
 
 void CEditorView::OnRotateGallery(wxCommandEvent& event) {
@@ -188,8 +133,7 @@ void CEditorView::OnRotateGallery(wxCommandEvent& event) {
   if (chosen < 0) return;
   if (chosen < kGalleryAngles) {
     const float angle = static_cast<float>(chosen - kGalleryAngles / 2) * kGalleryAngleStep;
-    RunGeometric(
-        eMsgRotate, [angle](DGItem& item) { item.RotateTo(angle); }, true);
+    RunArrangeEdit([angle](DGItem& item, DGPage&) { return ArrangeEdit::TurnTo(item, angle); }, true);
   } else {
     RunCommand(chosen == kGalleryAngles ? CommandIds::kFlipHorizontal : CommandIds::kFlipVertical);
   }
@@ -200,18 +144,16 @@ void CEditorView::OnRotateFlip(wxCommandEvent& event) {
     case CommandIds::kRotateLeft:
     case CommandIds::kRotateRight: {
       const float angle = event.GetId() == CommandIds::kRotateLeft ? -kQuarterTurn : kQuarterTurn;
-      RunGeometric(
-          eMsgRotate, [angle](DGItem& item) { item.Rotate(angle); }, true);
+      RunArrangeEdit([angle](DGItem& item, DGPage&) { return ArrangeEdit::Rotate(item, angle); }, true);
       break;
     }
     case CommandIds::kFlipHorizontal:
-      RunGeometric(
-          eMsgFlipX, [](DGItem& item) { item.FlipX(); }, true);
+    case CommandIds::kFlipVertical: {
+      const auto axis =
+          event.GetId() == CommandIds::kFlipHorizontal ? ArrangeEdit::Axis::kHorizontal : ArrangeEdit::Axis::kVertical;
+      RunArrangeEdit([axis](DGItem& item, DGPage&) { return ArrangeEdit::Flip(item, axis); }, true);
       break;
-    case CommandIds::kFlipVertical:
-      RunGeometric(
-          eMsgFlipY, [](DGItem& item) { item.FlipY(); }, true);
-      break;
+    }
     default:
       break;
   }
@@ -226,23 +168,12 @@ void CEditorView::OnOrder(wxCommandEvent& event) {
   ViewInvalidateShapes(item->GetOutline2(DGItem::kOutlinePainted), true, true, false);
 }
 
-// The step records the lock words before the change; a multiple selection
-// gives its members the word of its reference member.
 void CEditorView::OnToggleLock(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   DGTool* tool = m_toolSet.GetActiveTool();
   if (!item || !tool) return;
-  DGMulSel* selection = item->ObjToMultiSel();
-  const DGItem* holder = selection ? selection->GetRefObj() : item;
-  if (!holder) return;
   const unsigned bit = kLockBits[event.GetId() - CommandIds::kLockFirst];
-  const unsigned word = holder->GetLockFlag() ^ bit;
-  if (selection) {
-    SelectionEdit::SetLock(*selection, word);
-  } else {
-    DGOpeAssist::AddAction(item, kLockWordsStep, {});
-    item->SetLockFlag(word);
-  }
+  ArrangeEdit::ToggleLock(*item, bit);
   if (bit == Protection::kLockSelect) tool->SelectObject(nullptr);
   ViewInvalidateClient(kRepaintOverlay, GetActiveObj() != nullptr, false);
 }

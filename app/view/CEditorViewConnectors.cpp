@@ -1,37 +1,19 @@
 // The connector commands of the drawing view: the active connector's route
 // kind, its route reset, fixed or freed, its own line-jump style, and the
-// document's line-jump mode. Each change is one undo step.
-#include <cfloat>
-
+// document's line-jump mode. Each change is one undo step made by
+// ConnectorEdit; the view finds the connector and repaints.
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "model/connect/ConnectorEdit.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/DocConfigAction.h"
-#include "model/undo/StepNames.h"
 
 using Gdiplus::RectF;
 
 namespace {
 
-// The kind of operation that records a connector's cells before a change.
-constexpr int kConnectorChange = 74;
-// Language-library ids of the steps' names.
-constexpr unsigned kRightAngleName = 2100;
-constexpr unsigned kCurvedName = 2101;
-constexpr unsigned kStraightName = 2102;
-constexpr unsigned kResetRouteName = 1219;
-constexpr unsigned kFreeRouteName = 8378;
-constexpr unsigned kFixRouteName = 1218;
-constexpr unsigned kJumpStyleName = 1217;
-constexpr unsigned kJumpModeName = 2300;
-// The outline of a connector with its labels.
-constexpr unsigned kConnectorOutline = 11;
 // The document's jump modes: none, on the more vertical, on the more
 // horizontal segment.
 constexpr int kNoJumps = 5;
@@ -41,12 +23,11 @@ constexpr int kHorizontalJumps = 7;
 struct ConnectorKind {
   int command;
   DGConLineType type;
-  unsigned name;
 };
 constexpr ConnectorKind kConnectorKinds[] = {
-    {CommandIds::kConnectorRightAngle, eConLineRightAngle, kRightAngleName},
-    {CommandIds::kConnectorCurved, eConLineCurve, kCurvedName},
-    {CommandIds::kConnectorStraight, eConLineStraight, kStraightName},
+    {CommandIds::kConnectorRightAngle, eConLineRightAngle},
+    {CommandIds::kConnectorCurved, eConLineCurve},
+    {CommandIds::kConnectorStraight, eConLineStraight},
 };
 
 const ConnectorKind* KindOf(int command) {
@@ -59,12 +40,6 @@ int JumpModeOf(int command) {
   if (command == CommandIds::kDocumentNoJumps) return kNoJumps;
   if (command == CommandIds::kDocumentVerticalJumps) return kVerticalJumps;
   return kHorizontalJumps;
-}
-
-// A jump area with no extent adds nothing to a repaint.
-void JoinJumpArea(RectF& dirty, const RectF& jumps) {
-  if (jumps.Width <= FLT_EPSILON || jumps.Height <= FLT_EPSILON) return;
-  RectF::Union(dirty, dirty, jumps);
 }
 
 }  // namespace
@@ -96,53 +71,33 @@ DGConnectLine* CEditorView::GetActiveConnector() {
   return active ? active->ObjToConnectLine() : nullptr;
 }
 
-void CEditorView::RepaintRouteChange(DGConnectLine& connector, const RectF& before) {
-  DGPage* page = connector.GetPage();
-  if (!page) return;
-  RectF dirty;
-  RectF::Union(dirty, before, connector.GetOutline2(kConnectorOutline));
-  JoinJumpArea(dirty, DGConnectLine::GetAllJumpsRect(page));
-  DGConnectLine::SpawnAllJumps(page);
-  JoinJumpArea(dirty, DGConnectLine::GetAllJumpsRect(page));
-  ViewInvalidateShapes(dirty, true, true, false);
-}
-
 void CEditorView::OnConnectorType(wxCommandEvent& event) {
   DGConnectLine* connector = GetActiveConnector();
   const ConnectorKind* kind = KindOf(event.GetId());
   if (!connector || !kind) return;
-  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(kind->name));
-  const RectF before = connector->GetOutline2(kConnectorOutline);
-  connector->ChangeConLineType(kind->type);
+  const RectF dirty = ConnectorEdit::SetRouteKind(*connector, kind->type);
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(true);
-  RepaintRouteChange(*connector, before);
+  ViewInvalidateShapes(dirty, true, true, false);
 }
 
 void CEditorView::OnConnectorResetRoute(wxCommandEvent&) {
   DGConnectLine* connector = GetActiveConnector();
   if (!connector) return;
-  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(kResetRouteName));
-  const RectF before = connector->GetOutline2(kConnectorOutline);
-  connector->SetConFixedCode(DGConnectLine::kRouteAutomatic);
-  connector->ReRoute();
+  const RectF dirty = ConnectorEdit::ResetRoute(*connector);
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
-  RepaintRouteChange(*connector, before);
+  ViewInvalidateShapes(dirty, true, true, false);
 }
 
 void CEditorView::OnConnectorFixCode(wxCommandEvent& event) {
-  DGConnectLine* connector = GetActiveConnector();
-  if (!connector) return;
-  const bool fix = event.GetId() == CommandIds::kConnectorFixRoute;
-  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(fix ? kFixRouteName : kFreeRouteName));
-  connector->SetConFixedCode(fix ? DGConnectLine::kRouteFixed : DGConnectLine::kRouteAutomatic);
+  if (DGConnectLine* connector = GetActiveConnector())
+    ConnectorEdit::FixRoute(*connector, event.GetId() == CommandIds::kConnectorFixRoute);
 }
 
 void CEditorView::OnConnectorJumpStyle(wxCommandEvent& event) {
   DGConnectLine* connector = GetActiveConnector();
   if (!connector) return;
-  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(kJumpStyleName));
   m_nLastJumpStyle = event.GetId() - CommandIds::kConnectorJumpStyleFirst;
-  connector->SetJumpStyle(m_nLastJumpStyle);
+  ConnectorEdit::SetJumpStyle(*connector, m_nLastJumpStyle);
   ViewInvalidateClient(4, true, false);
 }
 
@@ -151,15 +106,7 @@ void CEditorView::OnDocumentJumpMode(wxCommandEvent& event) {
   DGPage* page = connector ? connector->GetPage() : nullptr;
   if (!page) return;
   m_nLastJumpMode = JumpModeOf(event.GetId());
-  ActionManager& steps = m_pEditorDoc->GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(
-      new DocConfigAction(m_pEditorDoc, StepNames::Load(kJumpModeName), DocConfigAction::eDocConfigLineJumps));
-  RectF dirty = DGConnectLine::GetAllJumpsRect(page);
-  m_pEditorDoc->GetDocConfig().ConLineJumpCode = m_nLastJumpMode;
-  for (int i = 0; i < m_pEditorDoc->GetPagesCount(); ++i) DGConnectLine::SpawnAllJumps(m_pEditorDoc->GetPageByIndex(i));
-  JoinJumpArea(dirty, DGConnectLine::GetAllJumpsRect(page));
-  ViewInvalidateShapes(dirty, true, true, false);
+  ViewInvalidateShapes(ConnectorEdit::SetJumpMode(*m_pEditorDoc, *page, m_nLastJumpMode), true, true, false);
 }
 
 void CEditorView::OnUpdateConnectorType(wxUpdateUIEvent& event) {

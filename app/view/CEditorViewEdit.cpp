@@ -16,15 +16,15 @@
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/shapesheet/SheetUndoStep.h"
 #include "model/table/DGTable.h"
+#include "model/table/TableEdit.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGConnectAnchorTool.h"
 #include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DeleteEdit.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
@@ -37,15 +37,10 @@ namespace {
 constexpr unsigned kCutName = 1215;
 constexpr unsigned kPasteName = 543;
 constexpr unsigned kLockedMessage = 8398;
-// The steps of clearing table cells and of deleting a text block.
-constexpr unsigned kClearCellsName = 8774;
+// The step of deleting a text block.
 constexpr unsigned kDeleteTextBlockName = 349;
-// The step kind that records a table whole.
-constexpr int kTableStep = 78;
 // Every part of an item's outline.
 constexpr unsigned kWholeOutline = 11;
-
-bool LockedAgainstDeletion(const DGItem& item) { return item.IsLockFlag(DGProtectionSheetU::kLockDelete); }
 
 }  // namespace
 
@@ -103,16 +98,7 @@ void CEditorView::OnEditCut(wxCommandEvent&) {
   EndToolDrag();
   CopySelection();
   DGItem* item = m_pEditorDoc ? GetActiveObj() : nullptr;
-  if (!item) return;
-  if (LockedAgainstDeletion(*item)) {
-    ShowLockMessage();
-    return;
-  }
-  if (DGMulSel* selection = item->ObjToMultiSel()) {
-    if (DeleteUnlockedMembers(*selection, true)) ShowLockMessage();
-    return;
-  }
-  DGOpeAssist::DeleteShape(item, true);
+  if (item && DeleteEdit::Cut(*item) != DeleteEdit::Kept::kNothing) ShowLockMessage();
 }
 
 void CEditorView::OnEditPaste(wxCommandEvent&) {
@@ -167,26 +153,16 @@ void CEditorView::OnEditDelete(wxCommandEvent&) {
   if (DeleteSelectedTextBlock()) return;
   DGItem* item = GetActiveObj();
   if (!item) return;
-  if (LockedAgainstDeletion(*item)) {
-    ShowLockMessage();
-    return;
-  }
-  bool kept = false;
-  if (DGMulSel* selection = item->ObjToMultiSel()) {
-    kept = DeleteUnlockedMembers(*selection, false);
-  } else if (DGTable* table = item->ObjToTable()) {
-    // Selected or edited cells are what the user works on, not the table:
-    // the table stays, the selected cells lose their texts.
+  // Selected or edited cells are what the user works on, not the table:
+  // the table stays, the selected cells lose their texts.
+  if (DGTable* table = item->ObjToTable(); table && !DeleteEdit::IsLocked(*table)) {
     if (table->IsEditing()) return;
     if (table->GetSelectedCellNum() > 0) return ClearSelectedCells(*table);
-    DGOpeAssist::DeleteShape(item, false);
-  } else {
-    // A group left empty goes with its last member.
-    DGItem* emptied = item->GetEmtpyParent();
-    DGOpeAssist::DeleteShape(emptied ? emptied : item, false);
   }
-  if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();
-  if (kept) ShowLockMessage();
+  const DeleteEdit::Kept kept = DeleteEdit::Delete(*item);
+  if (kept != DeleteEdit::Kept::kTheItem)
+    if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();
+  if (kept != DeleteEdit::Kept::kNothing) ShowLockMessage();
 }
 
 void CEditorView::OnUpdateEditUndo(wxUpdateUIEvent& event) {
@@ -220,15 +196,6 @@ void CEditorView::CopySelection() {
   m_pEditorDoc->GetClipbdManager().Copy(this);
 }
 
-bool CEditorView::DeleteUnlockedMembers(DGMulSel& selection, bool cut) {
-  std::vector<DGItem*> unlocked;
-  for (DGItem* member : selection.GetObjectList())
-    if (!LockedAgainstDeletion(*member)) unlocked.push_back(member);
-  const bool kept = unlocked.size() < selection.GetObjectList().size();
-  if (!unlocked.empty()) DGOpeAssist::DeleteShapes(unlocked, cut);
-  return kept;
-}
-
 void CEditorView::ShowLockMessage() {
   wxMessageBox(StepNames::Load(kLockedMessage), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
 }
@@ -245,10 +212,9 @@ void CEditorView::EndToolDrag() {
 }
 
 void CEditorView::ClearSelectedCells(DGTable& table) {
-  DGOpeAssist::AddAction(&table, kTableStep, StepNames::Load(kClearCellsName));
-  table.DeleteCellText();
+  const Gdiplus::RectF area = TableEdit::ClearCells(table);
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
-  ViewInvalidateShapes(table.GetOutline2(kWholeOutline), true, true, false);
+  ViewInvalidateShapes(area, true, true, false);
 }
 
 bool CEditorView::DeleteSelectedTextBlock() {

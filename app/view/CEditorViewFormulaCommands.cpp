@@ -3,7 +3,6 @@
 // lets the user choose a new picture for an image shape.
 #include <wx/filedlg.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -18,10 +17,7 @@
 #include "model/formula/engine/FormulaWord.h"
 #include "model/gantt/DGGantt.h"
 #include "model/picture/DGImage.h"
-#include "model/tools/DGOpeAssist.h"
-#include "model/undo/DGItemChangeAction.h"
-#include "model/undo/UndoBpShape.h"
-#include "platform/gdiplus/drawing/Graphics.h"
+#include "model/tools/PictureReplaceEdit.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
@@ -34,9 +30,6 @@ constexpr int kFileChoiceCommand = 1003;
 constexpr int kGanttSettingsCommand = 1005;
 // The interpreter's code of a function called with the wrong arguments.
 constexpr int kWrongArgumentCount = 8;
-constexpr unsigned kReplacePictureStep = 8507;
-// A picture is kept at most at twice the resolution its shape shows.
-constexpr double kMaxPictureScale = 2;
 
 // The command number of DOCMD's one argument, truncated toward zero;
 // nothing for a value that is no number or lies outside the integers.
@@ -56,21 +49,6 @@ DGImage* PictureToReplace(DGItem& item) {
   for (int i = 0; i < item.GetChildrenCount(); ++i)
     if (DGImage* image = item.GetChildAt(i)->ObjToImage()) return image;
   return nullptr;
-}
-
-// A picture much finer than its shape is drawn down to twice the shape's
-// size, so that the document does not carry pixels nobody sees.
-std::unique_ptr<Gdiplus::Bitmap> ReducedForShape(std::unique_ptr<Gdiplus::Bitmap> bitmap, const DGItem& shape) {
-  const double width = bitmap->GetWidth();
-  const double height = bitmap->GetHeight();
-  const double ratio = std::max(width / shape.GetWidth(), height / shape.GetHeight());
-  if (!(ratio > kMaxPictureScale)) return bitmap;
-  const int reducedWidth = std::max(1, static_cast<int>(width * kMaxPictureScale / ratio));
-  const int reducedHeight = std::max(1, static_cast<int>(height * kMaxPictureScale / ratio));
-  auto reduced = std::make_unique<Gdiplus::Bitmap>(reducedWidth, reducedHeight, Gdiplus::PixelFormat32bppARGB);
-  Gdiplus::Graphics graphics(reduced.get());
-  graphics.DrawImage(bitmap.get(), 0, 0, reducedWidth, reducedHeight);
-  return reduced;
 }
 
 }  // namespace
@@ -126,11 +104,6 @@ bool CEditorView::ReplacePhotoOf(DGItem* item, bool check) {
 bool CEditorView::ReplacePicture(DGImage& picture, const std::wstring& path) {
   std::unique_ptr<Gdiplus::Bitmap> bitmap = LoadPictureOrTell(path);
   if (!bitmap) return false;
-  bitmap = ReducedForShape(std::move(bitmap), picture);
-  DGOpeAssist::PreUndoAction2(picture.GetPage(), kReplacePictureStep);
-  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&picture, UndoBpShape::kReplacedPictures);
-  DGOpeAssist::AddUndoAction();
-  picture.SetBitmap2(bitmap.get());
-  ViewInvalidateShapes(picture.GetOutline2(DGItem::kOutlinePainted), true, true, false);
+  ViewInvalidateShapes(PictureReplaceEdit::Replace(picture, std::move(bitmap)), true, true, false);
   return true;
 }

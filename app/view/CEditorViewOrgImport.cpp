@@ -1,20 +1,15 @@
 // The organisational-chart import of the drawing view: the wizard builds
-// the charts from a table into the active page (or new pages), and what it
-// built is one undo step.
-#include <memory>
-
+// the charts from a table into the active page (or new pages) as one undo
+// step, and the view repaints what it built.
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/orgchart/COrgImportData.h"
 #include "model/document/DGDocument.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/OrgChartImportAction.h"
 
 namespace {
 
 constexpr unsigned kOrgImportCaption = 4651;
-constexpr unsigned kOrgImportStepName = 4639;
 
 }  // namespace
 
@@ -25,15 +20,8 @@ void CEditorView::BindOrgImportCommand() {
 void CEditorView::OnOrgImportData(wxCommandEvent&) {
   DGDocument* document = m_pEditorDoc;
   if (!document || !document->GetActivePage()) return;
-  auto step = std::make_unique<OrgChartImportAction>(document, LoadResString(kOrgImportStepName));
   COrgImportData wizard(this, *document, LoadResString(kOrgImportCaption));
-  if (wizard.Run()) {
-    if (step->Complete()) {
-      document->GetActionManager().EmptyRedoStack();
-      document->GetActionManager().AddUndoAction(step.release());
-    }
-    ViewInvalidateShapes(wizard.GetImportedArea(), true, true, false);
-  }
+  if (wizard.Run()) ViewInvalidateShapes(wizard.GetImportedArea(), true, true, false);
   CenterView();
   RefreshPageInfo(0);
 }

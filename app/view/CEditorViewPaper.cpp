@@ -1,25 +1,13 @@
 // The paper and orientation galleries: the active page takes the chosen
-// predefined paper or orientation as one undo step of the page set-up.
-// The gallery's chosen item is the command's integer, -1 for none. Fitting
-// the page to its drawing is a set-up step too.
+// predefined paper or orientation as one undo step of the page set-up,
+// made by PageSetupEdit. The gallery's chosen item is the command's
+// integer, -1 for none. Fitting the page to its drawing is a set-up step
+// too.
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
-#include "app/view/FollowPageSize.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGPage.h"
-#include "model/document/support/DGPreDefinedPaper.h"
+#include "model/tools/PageSetupEdit.h"
 #include "model/undo/ActionManager.h"
-#include "model/undo/PageChangeAction.h"
-#include "model/undo/PageFitAction.h"
-#include "model/undo/PageOritationAction.h"
-#include "model/undo/StepNames.h"
-
-namespace {
-
-// Language-library name of a page set-up step.
-constexpr unsigned kPaperStepName = 2131;
-
-}  // namespace
 
 void CEditorView::BindPaperCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnPaperGallery, this, CommandIds::kPaperGallery);
@@ -36,13 +24,7 @@ void CEditorView::FileStep(Action* step) {
 // Inch papers switch the page to inches, the others to millimetres.
 void CEditorView::OnPaperGallery(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
-  const int paper = event.GetInt();
-  if (!page || !m_pEditorDoc || paper < 0 || paper >= kPreDefinedPaperCount) return;
-  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(kPaperStepName)));
-  page->SetPreDefinedPaper(paper);
-  page->SetPageUnit(GetPresetUnit(static_cast<unsigned>(paper)), true);
-  page->CalGridRealPixelSpace();
-  FollowPageSize(*page);
+  if (!page || !m_pEditorDoc || !PageSetupEdit::SetPaper(*m_pEditorDoc, *page, event.GetInt())) return;
   RefreshPageInfo(kRefreshPageSize);
   CenterView();
 }
@@ -50,9 +32,7 @@ void CEditorView::OnPaperGallery(wxCommandEvent& event) {
 void CEditorView::OnOrientationGallery(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc || event.GetInt() < 0) return;
-  FileStep(new PageOritationAction(m_pEditorDoc, page));
-  page->SetPortrait(event.GetInt() == 0);
-  FollowPageSize(*page);
+  PageSetupEdit::SetOrientation(*m_pEditorDoc, *page, event.GetInt() == 0);
   RefreshPageInfo(kRefreshOrientation);
   CenterView();
 }
@@ -60,8 +40,7 @@ void CEditorView::OnOrientationGallery(wxCommandEvent& event) {
 void CEditorView::OnFitPageToDrawing(wxCommandEvent&) {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc) return;
-  FileStep(new PageFitAction(m_pEditorDoc, page, StepNames::Load(kPaperStepName)));
-  page->PageFittoDrawings();
+  PageSetupEdit::FitToDrawing(*m_pEditorDoc, *page);
   CenterView();
   RefreshPageInfo(kRefreshPageSize);
 }

@@ -12,6 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/text/edit/TextRichEdit.h"
+#include "model/tools/ArrangeEdit.h"
 #include "model/tools/DGTool.h"
 
 namespace {
@@ -92,15 +93,6 @@ void CEditorView::OnCenterDrawing(wxCommandEvent&) {
   if (!page || !page->GetActiveLayer() || !tool) return;
   const bool selectedHere = !GetActiveObj();
   if (selectedHere) tool->SelectObjects(ItemsOf(*page->GetActiveLayer(), IsNoGuide));
-  const float width = page->GetWidth();
-  const float height = page->GetHeight();
-  RunGeometric(
-      eMsgMove,
-      [width, height](DGItem& item) {
-        const DGAlignmentSheet& alignment = item.GetAlignSheet();
-        item.Move(width / 2 - alignment.AlignCenter.ResultFloat(), height / 2 - alignment.AlignMiddle.ResultFloat(),
-                  false);
-      },
-      false);
+  RunArrangeEdit([](DGItem& item, DGPage& on) { return ArrangeEdit::Centre(item, on); }, false);
   if (selectedHere) tool->SelectObject(nullptr);
 }

@@ -1,11 +1,10 @@
 // The shape tools for building library shapes: the selection saved as a
-// symbol file with its icon, a text block added to the shape or bound to a
+// symbol file with its icon; a text block added to the shape or bound to a
 // new control handle, connection points spawned on its outline or all
-// deleted. Also the commands that would insert embedded
-// objects of other programs by their class names: no such class resolves
-// on this system, so they stay disabled.
+// deleted, each an edit of ShapeBuildEdit. Also the commands that would
+// insert embedded objects of other programs by their class names: no such
+// class resolves on this system, so they stay disabled.
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <wx/filedlg.h>
@@ -16,14 +15,8 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SymbolFile.h"
 #include "model/core/DGItem.h"
-#include "model/formula/sheet/DGCPointSheet.h"
-#include "model/library/LibShapeUtil.h"
-#include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/library/ShapeBuildEdit.h"
 #include "model/tools/DGTool.h"
-#include "model/undo/DGItemChangeAction.h"
-#include "model/undo/StepNames.h"
-#include "model/undo/UndoBpShape.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -35,12 +28,6 @@ constexpr unsigned kSymbolNotSaved = 62191;
 constexpr const char* kSymbolExtension = ".dge";
 // The shape kind of a group saved as one symbol.
 constexpr int kSymbolGroupKind = 9;
-// The step kinds of a text block and of connection points added, which
-// name themselves.
-constexpr int kTextBlockStep = 73;
-constexpr int kConnectionPointsStep = 28;
-// Language-library name of the step that deletes connection points.
-constexpr unsigned kDeleteConnectionPointsName = 8397;
 
 }  // namespace
 
@@ -77,22 +64,17 @@ void CEditorView::OnSaveAsSymbol(wxCommandEvent&) {
     ShowMessage(FormatResString(kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
 }
 
-// The block fills the shape and sits at its centre.
 void CEditorView::OnAddTextBlock(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
   if (!item || ActiveClipFrame()) return;
-  DGOpeAssist::AddAction(item, kTextBlockStep, L"");
-  auto text = std::make_unique<DGText>(item);
-  text->DefaultInit(item->GetTextSheet().GetValidID(), 1, 1, 0.5f, 0.5f, 0);
-  DGText::AttachToItem(std::move(text), item);
+  ShapeBuildEdit::AddTextBlock(*item);
   ViewInvalidateClient(kRepaintOverlay, true, false);
 }
 
 void CEditorView::OnAddConnectionPoints(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
   if (!item || ActiveClipFrame()) return;
-  DGOpeAssist::AddAction(item, kConnectionPointsStep, L"");
-  item->AutoSpawnCPoints(false);
+  ShapeBuildEdit::AddConnectionPoints(*item);
   ViewInvalidateClient(kRepaintOverlay, true, false);
 }
 
@@ -101,27 +83,14 @@ void CEditorView::OnAddConnectionPoints(wxCommandEvent&) {
 void CEditorView::OnBindTextToControl(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
   if (!item || ActiveClipFrame() || ActiveSelection()) return;
-  const Gdiplus::RectF before = PaintedOutline({item});
-  DGOpeAssist::AddAction(item, kTextBlockStep, L"");
-  LibShapeUtil::AddCtrlText(item);
+  const Gdiplus::RectF dirty = ShapeBuildEdit::BindTextToControl(*item);
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(true);
-  Gdiplus::RectF dirty = PaintedOutline({item});
-  Gdiplus::RectF::Union(dirty, dirty, before);
   ViewInvalidateShapes(dirty, true, true, false);
 }
 
-// The points go from the last to the first of every selected shape, all in
-// one step that keeps the shapes whole.
 void CEditorView::OnDeleteConnectionPoints(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
   if (!item || ActiveClipFrame()) return;
-  std::vector<DGItem*> items;
-  item->GetObjectVector(items);
-  DGOpeAssist::PreUndoAction(item->GetPage(), StepNames::Load(kDeleteConnectionPointsName));
-  if (!DGOpeAssist::UndoActReady()) return;
-  DGOpeAssist::s_pUndoAction->AddBackupItems(items, UndoBpShape::kReplaced);
-  for (DGItem* each : items)
-    for (int point = each->GetCPointsSheet().GetCount() - 1; point >= 0; --point) each->DeleteCPoint(point);
-  DGOpeAssist::AddUndoAction();
+  ShapeBuildEdit::DeleteConnectionPoints(*item);
   ViewInvalidateClient(kRepaintOverlay, true, false);
 }

@@ -24,6 +24,7 @@ constexpr unsigned kDistributeColumnsName = 8768;
 constexpr unsigned kDistributeRowsName = 8769;
 constexpr unsigned kCellFormatName = 8770;
 constexpr unsigned kSizeCellsName = 8772;
+constexpr unsigned kClearCellsName = 8774;
 constexpr unsigned kStatisticsName = 8775;
 constexpr unsigned kAlignName = 8791;
 constexpr unsigned kMergeName = 8795;
@@ -136,6 +137,12 @@ RectF SwitchBorders(DGTable& table, unsigned bits) {
 void SetMargins(DGTable& table, const DGMargins& margins) {
   DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(kCellFormatName));
   table.SetMargins(margins);
+}
+
+RectF ClearCells(DGTable& table) {
+  DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(kClearCellsName));
+  table.DeleteCellText();
+  return table.GetOutline2(DGItem::kOutlinePainted);
 }
 
 DGTable* Insert(DGPage& page, Gdiplus::PointF centre, int rows, int columns) {

@@ -65,6 +65,9 @@ Gdiplus::RectF SwitchBorders(DGTable& table, unsigned bits);
 // The selected cells take the margins.
 void SetMargins(DGTable& table, const DGMargins& margins);
 
+// The selected cells lose their texts; the table's area to repaint.
+Gdiplus::RectF ClearCells(DGTable& table);
+
 // A new table of rows by columns centred on the point, added to the page
 // as one step and selected; the page grows when the table reaches past
 // it. Null, and no step, for a count below 1 or a page that makes no

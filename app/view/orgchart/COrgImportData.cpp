@@ -8,6 +8,7 @@
 #include "app/view/orgchart/COrgImportList.h"
 #include "app/view/orgchart/COrgImportPath.h"
 #include "model/document/DGDocument.h"
+#include "model/layout/OrgChartImportEdit.h"
 
 COrgImportData::COrgImportData(wxWindow* parent, DGDocument& document, const wxString& caption)
     : wxWizard(parent, wxID_ANY, caption), m_document(document) {
@@ -25,7 +26,7 @@ bool COrgImportData::Run() { return RunWizard(m_pagePath) && m_built; }
 
 bool COrgImportData::Import(DGItem& templateShape) {
   if (!m_document.GetActivePage()) return false;
-  m_imported = m_document.ImportOrgChartCSV(rows, fields, &templateShape, oneChartPage);
+  m_imported = OrgChartImportEdit::Import(m_document, rows, fields, templateShape, oneChartPage);
   m_built = true;
   return true;
 }

@@ -41,7 +41,7 @@ class COrgImportData : public wxWizard {
   COrgImportChooseShape* GetShapePage() const { return m_pageShape; }
 
   // Imports the rows with copies of the template into the document's
-  // active page; false, changing nothing, without one.
+  // active page as one undo step; false, changing nothing, without one.
   bool Import(DGItem& templateShape);
   DGDocument& GetDocument() const { return m_document; }
   // The area the import changed; empty before it.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/view/FollowPageSize.h"
 #include "app/view/pagesetup/TypedNumbers.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -11,6 +10,7 @@
 #include "model/render/DGView.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/FollowPageSize.h"
 
 namespace {
 

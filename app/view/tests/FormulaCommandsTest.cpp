@@ -97,20 +97,16 @@ TEST_F(FormulaCommandsTest, ReplacePhotoOnlyChecksWhileFormulasAreChecked) {
   EXPECT_FALSE(document.GetActionManager().CanUndo());
 }
 
-// r is the larger of the picture's sides over the shape's.
+// The picture chosen replaces the shape's as one step, reduced to twice the
+// shape's resolution; PictureReplaceEditTest holds the other sizes.
 TEST_F(FormulaCommandsTest, ReplacePhotoKeepsAtMostTwiceTheShapesResolutionAsOneUndoStep) {
-  const struct {
-    int width, height, keptWidth, keptHeight;
-  } cases[] = {{1000, 500, 200, 100}, {150, 150, 150, 150}, {40, 1000, 8, 200}};
-  for (const auto& c : cases) {
-    answer.path = WritePng(folder, "p.png", c.width, c.height);
-    ASSERT_TRUE(ReplacePhoto());
-    EXPECT_EQ(Picture()->GetBitmap()->GetWidth(), static_cast<unsigned>(c.keptWidth));
-    EXPECT_EQ(Picture()->GetBitmap()->GetHeight(), static_cast<unsigned>(c.keptHeight));
-    document.GetActionManager().Undo(1);
-    EXPECT_EQ(Picture()->GetBitmap()->GetWidth(), 30u);
-    EXPECT_FALSE(document.GetActionManager().CanUndo());
-  }
+  answer.path = WritePng(folder, "p.png", 1000, 500);
+  ASSERT_TRUE(ReplacePhoto());
+  EXPECT_EQ(Picture()->GetBitmap()->GetWidth(), 200u);
+  EXPECT_EQ(Picture()->GetBitmap()->GetHeight(), 100u);
+  document.GetActionManager().Undo(1);
+  EXPECT_EQ(Picture()->GetBitmap()->GetWidth(), 30u);
+  EXPECT_FALSE(document.GetActionManager().CanUndo());
   EXPECT_TRUE(answer.messages.empty());
 }
 

@@ -1,8 +1,9 @@
 // The shape tools on a document shown in a frame: the selection saved as a
 // symbol file through the save dialog, several shapes grouped first as one
 // undo step; a symbol that cannot be written is told and leaves no file;
-// a text block added and connection points spawned as one undo step each;
-// the commands that would embed objects of other programs stay disabled.
+// a text block added, a text bound and connection points spawned or
+// deleted, each one undo step of the selected shapes; the commands that
+// would embed objects of other programs stay disabled.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,8 +20,6 @@
 #include "model/formula/sheet/DGControlSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
-#include "model/testing/SavedXml.h"
-#include "model/text/DGText.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/TestFolder.h"
 
@@ -84,7 +83,9 @@ TEST_F(ShapeToolsTest, CancellingTheDialogWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST_F(ShapeToolsTest, ATextBlockOrConnectionPointsAreOneStepBetweenTheSavedPages) {
+// Each command runs its edit on the selected shape as one undo step;
+// ShapeBuildEditTest takes the steps back and forth.
+TEST_F(ShapeToolsTest, EachCommandAddsToTheSelectedShapeAsOneStep) {
   while (first->GetCPointsSheet().GetCount() > 0) first->DeleteCPoint(0);
   const unsigned long id = first->GetID();
   const struct {
@@ -98,58 +99,31 @@ TEST_F(ShapeToolsTest, ATextBlockOrConnectionPointsAreOneStepBetweenTheSavedPage
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
-    DGItem& before = *page->GetObjectByID(id)->ObjToItem();
-    const int count = c.count(before);
-    const std::string saved = SavedXml(*page);
-    Select({&before});
+    DGItem& shape = *page->GetObjectByID(id)->ObjToItem();
+    const int count = c.count(shape);
+    const int depth = document.GetActionManager().GetUndoDepth();
+    Select({&shape});
     Run(c.command);
-    const std::string after = SavedXml(*page);
     EXPECT_GT(c.count(*page->GetObjectByID(id)->ObjToItem()), count);
-    ASSERT_EQ(document.GetActionManager().GetUndoDepth(), 1);
-    Deselect();
-    document.GetActionManager().Undo(1);
-    EXPECT_EQ(SavedXml(*page), saved);
-    document.GetActionManager().Redo(1);
-    EXPECT_EQ(SavedXml(*page), after);
-    document.GetActionManager().Undo(1);
-    document.GetActionManager().EmptyRedoStack();
+    EXPECT_EQ(document.GetActionManager().GetUndoDepth(), depth + 1);
   }
 }
 
-// Every point of both shapes goes in one step; undo brings them back.
-TEST_F(ShapeToolsTest, DeletingAllConnectionPointsIsOneStepBetweenTheSavedPages) {
+// Every point of both shapes goes in one step; a text is bound to one
+// shape only.
+TEST_F(ShapeToolsTest, PointsGoFromEverySelectedShapeAndATextIsBoundToOneShapeOnly) {
   first->AutoSpawnCPoints(false);
-  ASSERT_GT(first->GetCPointsSheet().GetCount(), 0);
-  ASSERT_GT(second->GetCPointsSheet().GetCount(), 0);
+  second->AutoSpawnCPoints(false);
   const unsigned long ids[] = {first->GetID(), second->GetID()};
   EXPECT_FALSE(State(CommandIds::kDeleteConnectionPoints).GetEnabled());
   Select({first, second});
   EXPECT_TRUE(State(CommandIds::kDeleteConnectionPoints).GetEnabled());
-  const std::string before = SavedXml(*page);
+  Run(CommandIds::kBindTextToControl);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 0) << "not for a selection of several";
   Run(CommandIds::kDeleteConnectionPoints);
-  const std::string after = SavedXml(*page);
   for (const unsigned long id : ids)
     EXPECT_EQ(page->GetObjectByID(id)->ObjToItem()->GetCPointsSheet().GetCount(), 0) << id;
-  ASSERT_EQ(document.GetActionManager().GetUndoDepth(), 1);
-  Deselect();
-  document.GetActionManager().Undo(1);
-  EXPECT_EQ(SavedXml(*page), before);
-  document.GetActionManager().Redo(1);
-  EXPECT_EQ(SavedXml(*page), after);
-}
-
-// The bound text follows the handle, which sits below the shape.
-TEST_F(ShapeToolsTest, ABoundTextSitsOnItsHandleBelowTheShape) {
-  Select({first});
-  Run(CommandIds::kBindTextToControl);
-  ASSERT_EQ(first->GetControlSheet().GetCount(), 1);
-  const Gdiplus::PointF handle = first->GetControlSheet().GetAt(0)->Position.ResultPointF();
-  EXPECT_FLOAT_EQ(handle.Y, first->GetHeight() + 12);
-  DGText& text = *first->GetTextSheet().GetAt(first->GetTextSheet().GetCount() - 1);
-  EXPECT_EQ(text.GetDGParentPin().ResultPointF().Y, handle.Y);
-  Select({first, second});
-  Run(CommandIds::kBindTextToControl);
-  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 1) << "not for a selection of several";
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 1);
 }
 
 TEST_F(ShapeToolsTest, EmbeddingObjectsOfOtherProgramsStaysDisabled) {

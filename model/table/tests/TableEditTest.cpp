@@ -80,6 +80,7 @@ TEST_F(TableEditTest, EachCommandIsOneStepUndoneAndRedone) {
        6},
       {"borders", {}, [](DGTable& t, ActionManager&) { TableEdit::SwitchBorders(t, DGTable::kEveryCellFrame); }, 6},
       {"margins", {0}, [](DGTable& t, ActionManager&) { TableEdit::SetMargins(t, DGMargins(10, 10, 10, 10)); }, 6},
+      {"clear cells", {0, 4}, [](DGTable& t, ActionManager&) { TableEdit::ClearCells(t); }, 6},
   };
   for (const EditCase& c : cases) {
     EXPECT_TRUE(RoundTrip(c.name, [&] { c.edit(Selecting(c.selected), Manager()); }));

@@ -1,9 +1,13 @@
-// Grouping, ungrouping and restacking as the arrange commands run them:
-// each is one undo step that undo, redo and undo again take back and forth
-// exactly, and the tool selects what the edit leaves.
+// Grouping, ungrouping, restacking, aligning, spacing, sizing, turning,
+// flipping and locking as the arrange commands run them: each is one undo
+// step that undo, redo and undo again take back and forth exactly, and the
+// tool selects what the edit leaves.
 #include "model/tools/ArrangeEdit.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGGroup.h"
@@ -23,12 +27,23 @@ class ArrangeEditTest : public SelectionPage {
   }
 
   DGItem* Selected() { return view.tool.GetActiveObj(); }
+  // The boxes by ID, as an undo may bring them back as other objects.
+  DGItem& Back() { return *Item(backID); }
+  DGItem& Middle() { return *Item(middleID); }
+  DGItem& Front() { return *Item(frontID); }
+  DGItem& Apart() { return *Item(apartID); }
+  static float Cell(const FFloat& cell) { return cell.ResultFloat(); }
+  static bool Near(float a, float b) { return std::abs(a - b) < 1e-3f; }
 
   DGRect& back;
   DGRect& middle;
   DGRect& front;
   DGRect& apart;
   DGItem* glued = nullptr;
+  const unsigned long backID = back.GetID();
+  const unsigned long middleID = middle.GetID();
+  const unsigned long frontID = front.GetID();
+  const unsigned long apartID = apart.GetID();
 };
 
 TEST_F(ArrangeEditTest, GroupingIsOneStepAndTheToolSelectsTheGroup) {
@@ -89,6 +104,80 @@ TEST_F(ArrangeEditTest, EachOrderMovesTheItemPastWhatItOverlapsAsOneStep) {
 TEST_F(ArrangeEditTest, AnOrderThatMovesNothingIsStillAStepToUndo) {
   const int depth = Manager().GetUndoDepth();
   ArrangeEdit::Order(Manager(), front, *page, ArrangeEdit::Restack::kToFront);
+  EXPECT_EQ(Manager().GetUndoDepth(), depth + 1);
+}
+
+// Each geometric edit on one box (the middle one) or on a selection of the
+// back box, its reference member, the middle one and the one apart.
+TEST_F(ArrangeEditTest, EachGeometricEditIsOneStepOnOneItemOrASelection) {
+  using namespace ArrangeEdit;
+  struct Case {
+    const char* name;
+    bool selected;
+    std::function<Gdiplus::RectF(DGItem&)> edit;
+    std::function<bool()> done;
+  };
+  const float width = page->GetWidth();
+  const float height = page->GetHeight();
+  auto align = [](DGItem& item) -> const DGAlignmentSheet& { return item.GetAlignSheet(); };
+  const Case cases[] = {
+      {"one to the page's left edge", false, [&](DGItem& item) { return Align(item, *page, Side::kLeft); },
+       [&] { return Near(Cell(align(Middle()).AlignLeft), 0); }},
+      {"one to the page's bottom", false, [&](DGItem& item) { return Align(item, *page, Side::kBottom); },
+       [&] { return Near(Cell(align(Middle()).AlignBottom), height); }},
+      {"one to the page's middle", false, [&](DGItem& item) { return Centre(item, *page); },
+       [&] {
+         return Near(Cell(align(Middle()).AlignCenter), width / 2) &&
+                Near(Cell(align(Middle()).AlignMiddle), height / 2);
+       }},
+      {"one turned a quarter", false, [](DGItem& item) { return Rotate(item, 90); },
+       [&] { return Near(Cell(Middle().GetDGAngle()), 90); }},
+      {"one turned to an angle", false, [](DGItem& item) { return TurnTo(item, -45); },
+       [&] { return Near(Cell(Middle().GetDGAngle()), -45); }},
+      {"one flipped across", false, [](DGItem& item) { return Flip(item, Axis::kHorizontal); },
+       [&] { return Middle().IsFlipX() && !Middle().IsFlipY(); }},
+      {"members on the reference's right", true, [&](DGItem& item) { return Align(item, *page, Side::kRight); },
+       [&] { return Near(Cell(align(Apart()).AlignRight), 60); }},
+      {"members on the reference's middle", true, [&](DGItem& item) { return Align(item, *page, Side::kMiddle); },
+       [&] { return Near(Cell(align(Apart()).AlignMiddle), 30); }},
+      {"members in the page's middle", true, [&](DGItem& item) { return Centre(item, *page); },
+       [&] { return Near(Cell(align(Back()).AlignLeft) + Cell(align(Apart()).AlignRight), width); }},
+      {"members' centres spaced equally across", true,
+       [](DGItem& item) { return Distribute(*item.ObjToMultiSel(), eDistCentres); },
+       [&] { return Near(Cell(align(Middle()).AlignCenter), 175); }},
+      {"members as high as the reference", true,
+       [](DGItem& item) { return MakeSame(*item.ObjToMultiSel(), Sameness::kHeight); },
+       [&] { return Near(Apart().GetHeight(), 60); }},
+      {"members flipped down", true, [](DGItem& item) { return Flip(item, Axis::kVertical); },
+       [&] { return Back().IsFlipY() && Apart().IsFlipY(); }},
+  };
+  for (const Case& c : cases) {
+    DGItem& target = c.selected ? static_cast<DGItem&>(Select({&Back(), &Middle(), &Apart()})) : Middle();
+    Gdiplus::RectF dirty;
+    EXPECT_TRUE(RoundTrip(c.name, [&] { dirty = c.edit(target); }));
+    EXPECT_FALSE(dirty.IsEmptyArea()) << c.name << ": the area to repaint";
+    Deselect();
+    Manager().Redo(1);
+    EXPECT_TRUE(c.done()) << c.name;
+    Manager().Undo(1);
+  }
+}
+
+TEST_F(ArrangeEditTest, ALockBitIsToggledAsOneStepAndMembersTakeTheReferencesWord) {
+  back.SetLockFlag(DGProtectionSheetU::kLockDelete);
+  EXPECT_TRUE(RoundTrip("one", [&] { ArrangeEdit::ToggleLock(Middle(), DGProtectionSheetU::kLockWidth); }));
+  Manager().Redo(1);
+  EXPECT_EQ(Middle().GetLockFlag(), DGProtectionSheetU::kLockWidth);
+
+  Select({&Back(), &Front()});
+  EXPECT_TRUE(RoundTrip("members", [&] { ArrangeEdit::ToggleLock(*selection, DGProtectionSheetU::kLockMoveX); }));
+  Manager().Redo(1);
+  for (DGItem* member : {&Back(), &Front()})
+    EXPECT_EQ(member->GetLockFlag(), DGProtectionSheetU::kLockDelete | DGProtectionSheetU::kLockMoveX);
+
+  // A command without a bit still files its step.
+  const int depth = Manager().GetUndoDepth();
+  ArrangeEdit::ToggleLock(Middle(), 0);
   EXPECT_EQ(Manager().GetUndoDepth(), depth + 1);
 }
 

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/core/ShapeKinds.h"
-#include "model/formula/sheet/DGTextSheet.h"
-#include "model/import/TableText.h"
 #include "model/testing/EditedPage.h"
+#include "model/testing/OrgImportTable.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/OrgChartImportAction.h"
 
@@ -19,28 +17,12 @@ using edited_page::EditedPage;
 
 class OrgChartImportActionTest : public EditedPage {
  protected:
-  OrgChartImportActionTest() : m_libraryPage(m_library.AppendPage(L"Library")) {
-    m_template = static_cast<DGRect*>(m_libraryPage->CreateObject("Rectangle", true));
-    m_libraryPage->GetActiveLayer()->AppendChild(m_template, true);
-    m_template->SetRectSize(Gdiplus::PointF(0, 0), Gdiplus::PointF(120, 60));
-    m_template->GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
-    m_template->GetTextSheet().Clear();
-  }
-
-  // Imports the table as the view's command does; whether a step was filed.
+  // Imports the table as the org-chart import command does; whether a
+  // step was filed.
   bool Import(const std::string& csv, bool onePage, DGItem* templateShape) {
     const TableText table = ParseTableText(DecodeTableBytes(csv));
-    std::vector<sOrgField> columns;
-    for (const std::wstring& name : table.header) {
-      sOrgField column(name);
-      if (name == L"Name") column.m_nFlags = sOrgField::kInShapeData | sOrgField::kShown | sOrgField::kJoinedAfter;
-      if (name == L"Name") column.m_nTextID = 1;
-      if (name == L"Key") column.m_nFlags = sOrgField::kKey;
-      if (name == L"Boss") column.m_nFlags = sOrgField::kSuperiorKey;
-      columns.push_back(column);
-    }
     auto step = std::make_unique<OrgChartImportAction>(&document, L"Import Data");
-    document.ImportOrgChartCSV(table.rows, columns, templateShape, onePage);
+    document.ImportOrgChartCSV(table.rows, org_import::Columns(table.header), templateShape, onePage);
     if (!step->Complete()) return false;
     Manager().AddUndoAction(step.release());
     return true;
@@ -51,9 +33,8 @@ class OrgChartImportActionTest : public EditedPage {
     return ids;
   }
 
-  DGDocument m_library;
-  DGPage* m_libraryPage;
-  DGRect* m_template = nullptr;
+  org_import::ChartShapeLibrary m_library;
+  DGRect* m_template = m_library.shape;
 };
 
 TEST_F(OrgChartImportActionTest, UndoAndRedoAlternateWithTheSameShapesAndPages) {

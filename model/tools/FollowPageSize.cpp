@@ -1,4 +1,4 @@
-#include "app/view/FollowPageSize.h"
+#include "model/tools/FollowPageSize.h"
 
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"

@@ -1,0 +1,32 @@
+#include "model/layout/OrgChartImportEdit.h"
+
+#include <memory>
+
+#include "model/document/DGDocument.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/OrgChartImportAction.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+// Language-library name of the step.
+constexpr unsigned kImportStepName = 4639;
+
+}  // namespace
+
+namespace OrgChartImportEdit {
+
+// The step records the page before the import and takes what it added
+// afterwards.
+Gdiplus::RectF Import(DGDocument& document, const std::vector<std::vector<std::wstring>>& rows,
+                      const std::vector<sOrgField>& columns, DGItem& templateShape, bool onePage) {
+  auto step = std::make_unique<OrgChartImportAction>(&document, StepNames::Load(kImportStepName));
+  const Gdiplus::RectF area = document.ImportOrgChartCSV(rows, columns, &templateShape, onePage);
+  if (!step->Complete()) return area;
+  ActionManager& actions = document.GetActionManager();
+  actions.EmptyRedoStack();
+  actions.AddUndoAction(step.release());
+  return area;
+}
+
+}  // namespace OrgChartImportEdit

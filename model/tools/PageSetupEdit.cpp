@@ -1,0 +1,49 @@
+#include "model/tools/PageSetupEdit.h"
+
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/DGPreDefinedPaper.h"
+#include "model/tools/FollowPageSize.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/PageChangeAction.h"
+#include "model/undo/PageFitAction.h"
+#include "model/undo/PageOritationAction.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+// Language-library name of a page set-up step.
+constexpr unsigned kPageSetupStepName = 2131;
+
+void FileSetupStep(DGDocument& document, Action* step) {
+  ActionManager& actions = document.GetActionManager();
+  actions.EmptyRedoStack();
+  actions.AddUndoAction(step);
+}
+
+}  // namespace
+
+namespace PageSetupEdit {
+
+bool SetPaper(DGDocument& document, DGPage& page, int paper) {
+  if (paper < 0 || paper >= kPreDefinedPaperCount) return false;
+  FileSetupStep(document, new PageChangeAction(&document, &page, StepNames::Load(kPageSetupStepName)));
+  page.SetPreDefinedPaper(paper);
+  page.SetPageUnit(GetPresetUnit(static_cast<unsigned>(paper)), true);
+  page.CalGridRealPixelSpace();
+  FollowPageSize(page);
+  return true;
+}
+
+void SetOrientation(DGDocument& document, DGPage& page, bool portrait) {
+  FileSetupStep(document, new PageOritationAction(&document, &page));
+  page.SetPortrait(portrait);
+  FollowPageSize(page);
+}
+
+void FitToDrawing(DGDocument& document, DGPage& page) {
+  FileSetupStep(document, new PageFitAction(&document, &page, StepNames::Load(kPageSetupStepName)));
+  page.PageFittoDrawings();
+}
+
+}  // namespace PageSetupEdit
