@@ -34,6 +34,7 @@ using Gdiplus::RectF;
 
 namespace {
 
+// The language-library text of the settings sheet's caption.
 constexpr unsigned kSettingsCaption = 34059;
 
 }  // namespace
