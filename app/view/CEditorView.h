@@ -746,10 +746,9 @@ class CEditorView : public wxWindow, public DGView {
   DGGantt* GetActiveGantt();
   // Whether the command's update rule holds for the active chart.
   bool IsGanttCommandEnabled(int id);
-  // The edit protocol: the step named by the text id around the change
-  // with the chart backed up whole, in-place editing ended first, the
-  // handles rebuilt and the chart's outline repainted as `how` says.
-  void RunGanttEdit(DGGantt& chart, unsigned name, unsigned how, const std::function<void(DGGantt&)>& change);
+  // After a Gantt edit: the handles rebuilt and the area it answered
+  // repainted; nothing for an edit that answered nothing.
+  void RepaintGanttChange(const std::optional<Gdiplus::RectF>& area);
   void OnGanttIndent(wxCommandEvent& event);
   void OnGanttOutdent(wxCommandEvent& event);
   void OnGanttInsertTask(wxCommandEvent& event);

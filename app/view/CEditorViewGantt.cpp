@@ -1,9 +1,9 @@
 // The Gantt chart commands of the drawing view: task rows, links, columns,
 // bar comments, the time scale's place, the date and format settings and
-// the task-list export. Each works on the active chart; a change is one
-// undo step that holds the chart as it was, so undo gives back rows,
-// links, columns and dates together.
-#include <algorithm>
+// the task-list export. Each works on the active chart through the edit of
+// the same name (GanttTaskEdit.h, GanttColumnEdit.h, GanttTimeScaleEdit.h),
+// one undo step each, with the handles and the changed area refreshed.
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,10 +22,10 @@
 #include "app/view/gantt/GanttTaskList.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/gantt/GanttColumnEdit.h"
+#include "model/gantt/GanttTaskEdit.h"
+#include "model/gantt/GanttTimeScaleEdit.h"
 #include "model/tools/DGTool.h"
-#include "model/undo/DGItemChangeAction.h"
-#include "model/undo/StepNames.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
@@ -34,53 +34,8 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kInsertTaskName = 3011;
-constexpr unsigned kInsertSubTaskName = 3012;
-constexpr unsigned kDeleteTaskName = 3013;
-constexpr unsigned kIndentName = 3014;
-constexpr unsigned kOutdentName = 3015;
-constexpr unsigned kLinkName = 3017;
-constexpr unsigned kColumnName = 3019;
-constexpr unsigned kHyperlinkName = 8427;
-constexpr unsigned kFrontCommentName = 3045;
-constexpr unsigned kBackCommentName = 3046;
-constexpr unsigned kRollLaterName = 34050;
-constexpr unsigned kRollEarlierName = 34051;
-constexpr unsigned kRollToTaskName = 34052;
-constexpr unsigned kRollToTaskEndName = 34053;
+// The language-library text of the settings sheet's caption.
 constexpr unsigned kSettingsCaption = 34059;
-
-// How the edit protocol treats a command.
-constexpr unsigned kEndsEditing = 1;
-// Rows or columns change: the tool's handles are made again.
-constexpr unsigned kRebuildsHandles = 2;
-// The area the chart covered before the change is repainted (with the
-// area after it when kRepaintsAfter is set too).
-constexpr unsigned kRepaintsBefore = 4;
-constexpr unsigned kRepaintsAfter = 8;
-constexpr unsigned kRowEdit = kEndsEditing | kRebuildsHandles | kRepaintsAfter;
-
-std::vector<DGGanttTask*> SelectedTasksOf(const DGGantt& chart) {
-  std::vector<DGGanttTask*> tasks;
-  chart.GetSelectTasks(tasks);
-  return tasks;
-}
-
-// Whether a selected task lacks the comment on that side.
-bool SelectedTaskLacksComment(const DGGantt& chart, bool back) {
-  const std::vector<DGGanttTask*> tasks = SelectedTasksOf(chart);
-  return std::any_of(tasks.begin(), tasks.end(),
-                     [back](const DGGanttTask* task) { return !(back ? task->BackComment : task->FrontComment); });
-}
-
-// The column the inserted ones follow: the selected one, else Task Name,
-// else ID.
-DGGantt::sColumn* ReferenceColumn(const DGGantt& chart) {
-  if (DGGantt::sColumn* selected = chart.GetSelectedCol()) return selected;
-  if (DGGantt::sColumn* name = chart.GetColumnByType(DGGantt::kTaskNameColumn)) return name;
-  return chart.GetColumnByType(DGGantt::kIDColumn);
-}
 
 }  // namespace
 
@@ -138,15 +93,13 @@ bool CEditorView::IsGanttCommandEnabled(int id) {
     case CommandIds::kGanttDeleteTask:
     case CommandIds::kGanttRollToTask:
     case CommandIds::kGanttRollToTaskEnd:
-      return !SelectedTasksOf(*chart).empty();
-    case CommandIds::kGanttDeleteColumn: {
-      const DGGantt::sColumn* column = chart->GetSelectedCol();
-      return column && column->Type != DGGantt::kIDColumn && column->Type != DGGantt::kTaskNameColumn;
-    }
+      return !chart->SelectedTasks().empty();
+    case CommandIds::kGanttDeleteColumn:
+      return GanttColumnEdit::CanDeleteColumn(*chart);
     case CommandIds::kGanttBackComment:
-      return SelectedTaskLacksComment(*chart, true);
+      return GanttTaskEdit::LacksComment(*chart, true);
     case CommandIds::kGanttFrontComment:
-      return SelectedTaskLacksComment(*chart, false);
+      return GanttTaskEdit::LacksComment(*chart, false);
     // The spreadsheet export fills a running spreadsheet program's sheet
     // through the Office export pane, which does not exist here.
     case CommandIds::kGanttExportSheet:
@@ -158,142 +111,85 @@ bool CEditorView::IsGanttCommandEnabled(int id) {
 
 void CEditorView::OnUpdateGanttCommand(wxUpdateUIEvent& event) { event.Enable(IsGanttCommandEnabled(event.GetId())); }
 
-void CEditorView::RunGanttEdit(DGGantt& chart, unsigned name, unsigned how,
-                               const std::function<void(DGGantt&)>& change) {
-  DGPage* page = chart.GetPage();
-  if (!page) return;
-  // The typed text goes into the task first, as a step of its own, so the
-  // chart backed up below already holds it.
-  if (how & kEndsEditing) chart.EndEditCell();
-  const RectF before = chart.GetOutline();
-  DGOpeAssist::PreUndoAction2(page, name);
-  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&chart, UndoBpShape::kReplaced);
-  change(chart);
-  chart.UpdateOutline(false);
-  if (how & kRebuildsHandles)
-    if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
-  RectF area = (how & kRepaintsBefore) ? before : chart.GetOutline();
-  if ((how & kRepaintsBefore) && (how & kRepaintsAfter)) RectF::Union(area, before, chart.GetOutline());
-  ViewInvalidateShapes(area, true, true, false);
-  DGOpeAssist::AddUndoAction();
+void CEditorView::RepaintGanttChange(const std::optional<RectF>& area) {
+  if (!area) return;
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  ViewInvalidateShapes(*area, true, true, false);
 }
 
 void CEditorView::OnGanttIndent(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart || !chart->CanIdent()) return;
-  RunGanttEdit(*chart, kIndentName, kEndsEditing, [](DGGantt& edited) { edited.IdentTask(nullptr); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::Indent(*chart));
 }
 
 void CEditorView::OnGanttOutdent(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart || !chart->CanOutdent()) return;
-  RunGanttEdit(*chart, kOutdentName, kEndsEditing, [](DGGantt& edited) { edited.OutdentTask(nullptr); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::Outdent(*chart));
 }
 
 void CEditorView::OnGanttInsertTask(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
-  if (tasks.empty()) return;
-  RunGanttEdit(*chart, kInsertTaskName, kRowEdit,
-               [first = tasks.front()](DGGantt& edited) { edited.InsertTask(first, false); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::InsertTask(*chart));
 }
 
 void CEditorView::OnGanttInsertSubTask(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
-  if (tasks.empty()) return;
-  RunGanttEdit(*chart, kInsertSubTaskName, kRowEdit,
-               [first = tasks.front()](DGGantt& edited) { edited.InsertSubTask(first); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::InsertSubTask(*chart));
 }
 
-// The area the deleted rows covered is repainted, so none of them stays on
-// the screen.
 void CEditorView::OnGanttDeleteTask(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
-  if (tasks.empty()) return;
-  RunGanttEdit(*chart, kDeleteTaskName, kEndsEditing | kRebuildsHandles | kRepaintsBefore,
-               [&tasks](DGGantt& edited) { edited.DeleteTask(tasks); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::DeleteTasks(*chart));
 }
 
 void CEditorView::OnGanttLink(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
-  if (tasks.size() < 2 || !chart->CanLink()) return;
-  RunGanttEdit(*chart, kLinkName, 0, [&tasks](DGGantt& edited) { edited.LinkTasks(tasks); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::Link(*chart));
 }
 
 void CEditorView::OnGanttUnlink(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
-  if (tasks.empty() || !chart->CanUnlink()) return;
-  RunGanttEdit(*chart, kLinkName, 0, [&tasks](DGGantt& edited) { edited.UnLinkTasks(tasks); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::Unlink(*chart));
 }
 
-// The chosen columns follow the reference column in the dialog's order:
-// each is inserted right after the reference, so the list is walked from
-// its end.
+// The typed text goes into its task before the dialog shows the chart's
+// columns; the chosen ones follow in the dialog's order.
 void CEditorView::OnGanttInsertColumn(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart) return;
   chart->EndEditCell();
-  DGGantt::sColumn* reference = ReferenceColumn(*chart);
-  if (!reference) return;
+  if (!GanttColumnEdit::InsertionPoint(*chart)) return;
   CGanttInsertColumn dialog(this, *chart);
-  if (dialog.ShowModal() != wxID_OK || dialog.GetColumns().empty()) return;
-  const std::vector<int> types = dialog.GetColumns();
-  RunGanttEdit(*chart, kColumnName, kRowEdit, [reference, &types](DGGantt& edited) {
-    for (auto type = types.rbegin(); type != types.rend(); ++type) edited.InsertColumn(reference, *type, {});
-  });
+  if (dialog.ShowModal() != wxID_OK) return;
+  RepaintGanttChange(GanttColumnEdit::InsertColumns(*chart, dialog.GetColumns()));
 }
 
 void CEditorView::OnGanttDeleteColumn(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart || !IsGanttCommandEnabled(CommandIds::kGanttDeleteColumn)) return;
-  RunGanttEdit(*chart, kColumnName, kEndsEditing | kRebuildsHandles | kRepaintsBefore | kRepaintsAfter,
-               [](DGGantt& edited) { edited.DeleteColumn(nullptr); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttColumnEdit::DeleteColumn(*chart));
 }
 
 void CEditorView::OnGanttBackComment(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart || !SelectedTaskLacksComment(*chart, true)) return;
-  RunGanttEdit(*chart, kBackCommentName, kRowEdit, [](DGGantt& edited) { edited.AddTaskText(nullptr, true); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::AddComment(*chart, true));
 }
 
 void CEditorView::OnGanttFrontComment(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart || !SelectedTaskLacksComment(*chart, false)) return;
-  RunGanttEdit(*chart, kFrontCommentName, kRowEdit, [](DGGantt& edited) { edited.AddTaskText(nullptr, false); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTaskEdit::AddComment(*chart, false));
 }
 
 void CEditorView::OnGanttRollLater(wxCommandEvent&) {
-  if (DGGantt* chart = GetActiveGantt())
-    RunGanttEdit(*chart, kRollLaterName, 0, [](DGGantt& edited) { edited.RollWithUnit(false); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTimeScaleEdit::Roll(*chart, false));
 }
 
 void CEditorView::OnGanttRollEarlier(wxCommandEvent&) {
-  if (DGGantt* chart = GetActiveGantt())
-    RunGanttEdit(*chart, kRollEarlierName, 0, [](DGGantt& edited) { edited.RollWithUnit(true); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTimeScaleEdit::Roll(*chart, true));
 }
 
 void CEditorView::OnGanttRollToTask(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart || SelectedTasksOf(*chart).empty()) return;
-  RunGanttEdit(*chart, kRollToTaskName, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, true); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTimeScaleEdit::RollToTask(*chart, true));
 }
 
 void CEditorView::OnGanttRollToTaskEnd(wxCommandEvent&) {
-  DGGantt* chart = GetActiveGantt();
-  if (!chart || SelectedTasksOf(*chart).empty()) return;
-  RunGanttEdit(*chart, kRollToTaskEndName, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, false); });
+  if (DGGantt* chart = GetActiveGantt()) RepaintGanttChange(GanttTimeScaleEdit::RollToTask(*chart, false));
 }
 
-// The links of the one selected task: they and the Hyperlink column that
-// shows them, added when the chart has none, are one step. With several
+// The links of the one selected task, edited in the dialog. With several
 // tasks selected no task's links are meant: the chart's own are edited.
 void CEditorView::OnGanttHyperlink(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
-  if (!chart || SelectedTasksOf(*chart).empty() || !m_pEditorDoc) return;
+  if (!chart || chart->SelectedTasks().empty() || !m_pEditorDoc) return;
   chart->EndEditCell();
   DGGanttTask* task = chart->GetMajorOpeTask();
   if (!task) {
@@ -302,12 +198,7 @@ void CEditorView::OnGanttHyperlink(wxCommandEvent&) {
   }
   CHyperLinkDlg dialog(this, HyperlinkDialogValues::CopiesOf(task->HyperLinks), *m_pEditorDoc);
   if (dialog.ShowModal() != wxID_OK) return;
-  const std::vector<DGHyperLink>& links = dialog.GetLinks();
-  RunGanttEdit(*chart, kHyperlinkName, kRowEdit, [task, &links](DGGantt& edited) {
-    task->HyperLinks.AssignFrom(links);
-    if (task->HyperLinks.GetCount() > 0 && !edited.GetColumnByType(DGGantt::kHyperlinkColumn))
-      edited.InsertColumn(edited.GetColumnByType(DGGantt::kIDColumn), DGGantt::kHyperlinkColumn, {});
-  });
+  RepaintGanttChange(GanttTaskEdit::SetHyperlinks(*chart, *task, dialog.GetLinks()));
 }
 
 void CEditorView::OnGanttDateSettings(wxCommandEvent&) {

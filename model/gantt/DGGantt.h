@@ -162,6 +162,8 @@ class DGGantt : public DGItem {
   DGGanttTask* GetTaskByID(int id) const;
   int GetSelectedCellNum() const;
   void GetSelectTasks(std::vector<DGGanttTask*>& out) const;
+  // The selected tasks in row order.
+  std::vector<DGGanttTask*> SelectedTasks() const;
   // The selected task when exactly one is, else null.
   DGGanttTask* GetMajorOpeTask() const;
   sColumn* GetSelectedCol() const;
@@ -553,7 +555,6 @@ class DGGantt : public DGItem {
   std::wstring HeaderLabel(int type, unsigned textId) const;
   void CellsToItemProperty(DGItem& shape, DGGanttTask& task);
   bool IsGanttFormatRefused() const;
-  std::vector<DGGanttTask*> SelectedTasks() const;
   // The texts a text format command changes.
   std::vector<DGGanttText*> FormattedTexts() const;
 

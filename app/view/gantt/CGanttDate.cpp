@@ -15,6 +15,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttSettingsEdit.h"
 
 namespace {
 
@@ -187,9 +188,9 @@ void CGanttDate::OnCurrencySymbol(wxCommandEvent&) {
   ShowState();
 }
 
-std::optional<GanttDatePage::Choice> CGanttDate::ReadChoice() {
+std::optional<GanttSettings> CGanttDate::ReadChoice() {
   ReadControls();
-  std::optional<GanttDatePage::Choice> choice = GanttDatePage::Read(m_state, *m_chart);
+  std::optional<GanttSettings> choice = GanttDatePage::Read(m_state, *m_chart);
   if (!choice)
     wxMessageDialog(this, LoadResString(kNoWorkingDay), wxGetTopLevelParent(this)->GetLabel(), wxOK).ShowModal();
   return choice;
@@ -197,17 +198,17 @@ std::optional<GanttDatePage::Choice> CGanttDate::ReadChoice() {
 
 bool CGanttDate::ApplyOK() {
   if (!m_chart) return true;
-  const std::optional<GanttDatePage::Choice> choice = ReadChoice();
+  const std::optional<GanttSettings> choice = ReadChoice();
   if (!choice) return false;
-  GanttDatePage::ApplyWithStep(*m_chart, *choice, m_noUndo);
+  GanttSettingsEdit::Apply(*m_chart, *choice, m_noUndo);
   return true;
 }
 
 bool CGanttDate::ApplyWizardFinish() {
   if (!m_chart) return true;
-  const std::optional<GanttDatePage::Choice> choice = ReadChoice();
+  const std::optional<GanttSettings> choice = ReadChoice();
   if (!choice) return false;
-  GanttDatePage::ApplyToNewChart(*m_chart, *choice);
+  GanttSettingsEdit::ApplyToNewChart(*m_chart, *choice);
   DGPage* page = m_chart->GetPage();
   if (m_wizard && page && page->GetActiveLayer()) page->GetActiveLayer()->PlaceShapeIntoBSP(m_chart);
   return true;

@@ -62,7 +62,7 @@ class CGanttDate : public wxPanel {
   void ReadControls();
   // The controls read back in the chart's terms; none, after a message,
   // when the page refuses them.
-  std::optional<GanttDatePage::Choice> ReadChoice();
+  std::optional<GanttSettings> ReadChoice();
   void OnMajorUnit(wxCommandEvent& event);
   void OnCurrencySymbol(wxCommandEvent& event);
 

@@ -6,12 +6,12 @@
 #include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttImportData.h"
 #include "app/view/gantt/CGanttImportPath.h"
-#include "model/document/DGDocument.h"
-#include "model/document/page/DGPage.h"
-#include "model/gantt/DGGantt.h"
 
 CGanttImportWz::CGanttImportWz(wxWindow* parent, DGDocument& document, const wxString& caption, bool preparedData)
-    : wxWizard(parent, wxID_ANY, caption), m_document(document), m_preparedData(preparedData) {
+    : wxWizard(parent, wxID_ANY, caption),
+      m_document(document),
+      m_preparedData(preparedData),
+      m_placement(document, preparedData) {
   if (!preparedData) m_pagePath = new CGanttImportPath(*this);
   m_pageData = new CGanttImportData(*this);
   if (m_pagePath) {
@@ -38,27 +38,13 @@ bool CGanttImportWz::Run() {
 }
 
 DGGantt* CGanttImportWz::PlaceChart() {
-  RemoveCreatedChart();
-  if (m_preparedData) {
-    m_pageBefore = m_document.GetActivePage();
-    m_createdPage = m_document.CreateNewPage();
-    if (!m_createdPage) return nullptr;
-  }
-  m_created = m_document.CreateGanttFromLib();
-  if (!m_created) RemoveCreatedChart();
-  return m_created;
+  m_pageDate->SetChart(nullptr);
+  return m_placement.Place();
 }
 
 void CGanttImportWz::RemoveCreatedChart() {
   m_pageDate->SetChart(nullptr);
-  if (m_created)
-    if (DGPage* page = m_created->GetPage()) page->DeleteObject(m_created);
-  m_created = nullptr;
-  if (!m_createdPage) return;
-  m_document.RemovePage(m_document.GetPageIndex(m_createdPage));
-  m_createdPage = nullptr;
-  if (m_pageBefore) m_document.SetActivePage(m_pageBefore);
-  m_pageBefore = nullptr;
+  m_placement.Remove();
 }
 
 void CGanttImportWz::Refuse(const std::wstring& message) {

@@ -13,12 +13,13 @@
 
 #include <string>
 
+#include "model/gantt/GanttImportPlacement.h"
+
 class CGanttDate;
 class CGanttImportData;
 class CGanttImportPath;
 class DGDocument;
 class DGGantt;
-class DGPage;
 
 class CGanttImportWz : public wxWizard {
  public:
@@ -35,13 +36,12 @@ class CGanttImportWz : public wxWizard {
   CGanttDate* GetDatePage() const { return m_pageDate; }
   DGDocument& GetDocument() const { return m_document; }
   // The chart the mapping page placed, or null; the page owns it.
-  DGGantt* GetCreatedChart() const { return m_created; }
+  DGGantt* GetCreatedChart() const { return m_placement.GetChart(); }
   // Places a new chart from the library, in place of one placed before:
-  // with prepared data on a new page, else on the active page. Null when
-  // the library gives no chart (a page made for it is removed again).
+  // with prepared data on a new page, else on the active page (see
+  // GanttImportPlacement). Null when the library gives no chart.
   DGGantt* PlaceChart();
-  // Removes the created chart from its page, if there is one, and a page
-  // made for it; the page active before is shown again.
+  // Removes the created chart, and a page made for it.
   void RemoveCreatedChart();
 
   // Shows a refusal of the wizard's pages.
@@ -53,7 +53,5 @@ class CGanttImportWz : public wxWizard {
   CGanttImportPath* m_pagePath = nullptr;
   CGanttImportData* m_pageData;
   CGanttDate* m_pageDate;
-  DGGantt* m_created = nullptr;
-  DGPage* m_createdPage = nullptr;
-  DGPage* m_pageBefore = nullptr;
+  GanttImportPlacement m_placement;
 };

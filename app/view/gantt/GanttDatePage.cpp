@@ -6,17 +6,12 @@
 #include "base/StringConversions.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/FormatEntryLists.h"
-#include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
-#include "model/tools/DGOpeAssist.h"
-#include "model/undo/DGItemChangeAction.h"
 
 namespace GanttDatePage {
 
 namespace {
 
-// The language-library name of the settings step.
-constexpr unsigned kSettingsStepName = 3020;
 // The currency code chosen for a new symbol when the chart's own code is
 // not among those offered.
 constexpr int kFirstCurrencyFormat = 1;
@@ -125,9 +120,9 @@ void ChangeCurrency(State& state, int currencyIndex, const std::string& chartCur
   state.currencyFormatIndex = own >= 0 ? own : kFirstCurrencyFormat;
 }
 
-std::optional<Choice> Read(const State& state, const DGGantt& chart) {
+std::optional<GanttSettings> Read(const State& state, const DGGantt& chart) {
   if (std::find(state.workDays.begin(), state.workDays.end(), true) == state.workDays.end()) return std::nullopt;
-  Choice choice;
+  GanttSettings choice;
   choice.workDays = state.workDays;
   choice.startDay = std::trunc(state.startDate);
   choice.finishDay = std::trunc(state.finishDate);
@@ -150,55 +145,6 @@ std::optional<Choice> Read(const State& state, const DGGantt& chart) {
   choice.percentFormat =
       HoldsIndex(kPercentCodes, state.percentIndex) ? kPercentCodes[state.percentIndex] : chart.PercentFormat;
   return choice;
-}
-
-namespace {
-
-// The dates, units, hours and working days into the chart; whether any of
-// them changed, and whether the working hours stayed.
-struct ScaleChange {
-  bool changed = false;
-  bool hoursKept = true;
-};
-
-ScaleChange SetScale(DGGantt& chart, const Choice& choice) {
-  ScaleChange change;
-  change.hoursKept = choice.startMinutes == chart.StartTime && choice.finishMinutes == chart.FinishTime;
-  const bool minorChanged = choice.minorUnit != chart.MinorUnit;
-  const bool dates = chart.SetGanttDate(
-      choice.startDay, choice.finishDay, static_cast<DGGantt::eDateUnit>(choice.majorUnit),
-      static_cast<DGGantt::eDateUnit>(choice.minorUnit), choice.startMinutes, choice.finishMinutes, minorChanged);
-  const bool days = chart.SetWorkingDays(choice.workDays.data());
-  change.changed = dates || days;
-  return change;
-}
-
-bool SetFormats(DGGantt& chart, const Choice& choice) {
-  return chart.UpdateFormat(choice.dateFormat, choice.durationFormat, choice.percentFormat, choice.currencyFormat);
-}
-
-}  // namespace
-
-bool ApplyWithStep(DGGantt& chart, const Choice& choice, bool noUndo) {
-  DGOpeAssist::PreUndoAction2(chart.GetPage(), kSettingsStepName);
-  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&chart, UndoBpShape::kReplaced);
-  const ScaleChange scale = SetScale(chart, choice);
-  if (scale.changed) chart.UpdateGantt(scale.hoursKept, false);
-  const bool formats = SetFormats(chart, choice);
-  const bool changed = scale.changed || formats;
-  if (changed && !noUndo)
-    DGOpeAssist::AddUndoAction();
-  else
-    DGOpeAssist::ClearUndoAction();
-  chart.UpdateOutline(false);
-  return changed;
-}
-
-void ApplyToNewChart(DGGantt& chart, const Choice& choice) {
-  const ScaleChange scale = SetScale(chart, choice);
-  chart.UpdateGantt(scale.hoursKept, true);
-  SetFormats(chart, choice);
-  chart.UpdateOutline(false);
 }
 
 }  // namespace GanttDatePage

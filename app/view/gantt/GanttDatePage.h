@@ -3,12 +3,14 @@
 // apart from its controls: the time-scale units, the date range, the
 // working hours and days, and the date, percent, duration and currency
 // formats offered and chosen. The page moves these values into its
-// controls and back; reading them into the chart's terms and applying
-// them need no window.
+// controls and back; reading them into the chart's terms needs no window
+// (GanttSettingsEdit applies them).
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "model/gantt/GanttSettingsEdit.h"
 
 class DGGantt;
 
@@ -79,32 +81,9 @@ void ChangeMajorUnit(State& state, int majorIndex);
 // chart's currency code chosen among them (the second one when absent).
 void ChangeCurrency(State& state, int currencyIndex, const std::string& chartCurrency);
 
-// The page read back in the chart's terms.
-struct Choice {
-  // Sunday first; at least one true.
-  std::array<bool, 7> workDays{};
-  double startDay = 0;
-  double finishDay = 0;
-  int majorUnit = 0;
-  int minorUnit = 0;
-  int startMinutes = 0;
-  int finishMinutes = 0;
-  // UTF-8 format codes; the chart's own where the page chose none.
-  std::string dateFormat;
-  std::string durationFormat;
-  std::string currencyFormat;
-  std::string percentFormat;
-};
-// None when no weekday is a working day: a chart needs one, or no task
-// could be placed, and the page refuses such a setting.
-std::optional<Choice> Read(const State& state, const DGGantt& chart);
-
-// OK in the settings sheet: the choice applied to the chart as one undo
-// step, unless nothing changed or noUndo, when no step is filed. True when
-// anything changed.
-bool ApplyWithStep(DGGantt& chart, const Choice& choice, bool noUndo);
-// Finish in the import wizard: the choice applied to the chart just built,
-// whose layout is made anew whatever changed; no undo step.
-void ApplyToNewChart(DGGantt& chart, const Choice& choice);
+// The page read back in the chart's terms. None when no weekday is a
+// working day: a chart needs one, or no task could be placed, and the
+// page refuses such a setting.
+std::optional<GanttSettings> Read(const State& state, const DGGantt& chart);
 
 }  // namespace GanttDatePage

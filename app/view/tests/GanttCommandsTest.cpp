@@ -1,5 +1,6 @@
 // The Gantt chart commands of the drawing view on a chart of three tasks:
-// each change one undo step that undo and redo exchange, the update rules,
+// each reaching its edit as one undo step (GanttEditTest takes the edits
+// through undo and redo without a window), the update rules,
 // the columns chosen in the insert-column dialog, the date and format
 // sheet, the task-list text export, and a user's session through the
 // pointer, the commands and the keyboard undone step by step.
@@ -141,7 +142,9 @@ class GanttCommandsTest : public ShownViewFixture {
   unsigned long chartID = 0;
 };
 
-TEST_F(GanttCommandsTest, EachCommandIsOneStepThatUndoAndRedoExchange) {
+// Each command reaches its edit: one step that changes the chart.
+// GanttEditTest takes each edit through undo and redo.
+TEST_F(GanttCommandsTest, EachCommandFilesItsEditAsOneStep) {
   const struct {
     const char* what;
     int command;
@@ -177,18 +180,15 @@ TEST_F(GanttCommandsTest, EachCommandIsOneStepThatUndoAndRedoExchange) {
     const std::string before = Saved();
     const int depth = Actions().GetUndoDepth();
     Run(c.command);
-    const std::string after = Saved();
-    EXPECT_TRUE(after != before) << "the command changed the chart";
+    EXPECT_TRUE(Saved() != before) << "the command changed the chart";
     ASSERT_EQ(Actions().GetUndoDepth(), depth + 1);
     Deselect();
-    Actions().Undo(1);
-    EXPECT_TRUE(Saved() == before) << "undo brings back the saved page";
-    Actions().Redo(1);
-    EXPECT_TRUE(Saved() == after) << "redo brings back the changed page";
     Actions().Undo(1);
   }
 }
 
+// The dialog opens on the one selected task's links; GanttEditTest takes
+// the step through undo and redo.
 TEST_F(GanttCommandsTest, ATasksHyperlinkAndItsColumnAreOneStep) {
   SelectRows({});
   EXPECT_FALSE(State(CommandIds::kGanttHyperlink).GetEnabled()) << "no task is selected";
@@ -211,13 +211,7 @@ TEST_F(GanttCommandsTest, ATasksHyperlinkAndItsColumnAreOneStep) {
   EXPECT_EQ(Chart().Tasks[1]->HyperLinks.GetAt(0)->Address, L"https://example.org/plan");
   EXPECT_EQ(Chart().Tasks[1]->HyperLinks.GetAt(0)->Type, DGHyperLink::kWeb);
   ASSERT_TRUE(Chart().GetColumnByType(DGGantt::kHyperlinkColumn)) << "the chart shows the links";
-  const std::string after = Saved();
-  EXPECT_EQ(Actions().GetUndoDepth(), 1);
-  Deselect();
-  Actions().Undo(1);
-  EXPECT_TRUE(Saved() == before) << "links and column go together";
-  Actions().Redo(1);
-  EXPECT_TRUE(Saved() == after);
+  EXPECT_EQ(Actions().GetUndoDepth(), 1) << "links and column go together";
 }
 
 TEST_F(GanttCommandsTest, WithSeveralTasksTheHyperlinkCommandEditsTheChartsOwnLinks) {

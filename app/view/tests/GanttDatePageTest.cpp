@@ -1,7 +1,7 @@
 // The date and format page of a Gantt chart without its window: the
 // currency list searched, unit changes, the page loaded from a chart and
-// read back, and its OK applied as one undo step or none; and the task
-// list as the text export writes it.
+// read back (GanttEditTest applies what it reads); and the task list as
+// the text export writes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,11 +84,8 @@ class GanttDatePageTest : public edited_page::EditedPage {
   }
   ~GanttDatePageTest() override { CLanguageLibrary::SetResourceSource(nullptr); }
 
-  DGGantt& Chart() const { return *Item(chartID)->ObjToGantt(); }
-
   CLanguageLibrary language;
   DGGantt& chart;
-  unsigned long chartID = chart.GetID();
 };
 
 TEST_F(GanttDatePageTest, ThePageShowsTheChartsSettings) {
@@ -127,7 +124,7 @@ TEST_F(GanttDatePageTest, ReadingBackKeepsAWorkingDayAndTheChartsOwnFormats) {
   GanttDatePage::State state = GanttDatePage::Load(&chart);
   state.dateIndex = -1;
   state.startDate = gantt_test::Monday() + 2.75;
-  std::optional<GanttDatePage::Choice> choice = GanttDatePage::Read(state, chart);
+  std::optional<GanttSettings> choice = GanttDatePage::Read(state, chart);
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->dateFormat, "dd.MM.yyyy") << "no date format chosen keeps the chart's";
   EXPECT_EQ(choice->startDay, gantt_test::Monday() + 2);
@@ -150,37 +147,9 @@ TEST_F(GanttDatePageTest, ASettingWithoutAWorkingDayIsRefused) {
   state.workDays.fill(false);
   EXPECT_FALSE(GanttDatePage::Read(state, chart));
   state.workDays[6] = true;
-  const std::optional<GanttDatePage::Choice> saturday = GanttDatePage::Read(state, chart);
+  const std::optional<GanttSettings> saturday = GanttDatePage::Read(state, chart);
   ASSERT_TRUE(saturday);
   EXPECT_EQ(saturday->workDays, (std::array<bool, 7>{false, false, false, false, false, false, true}));
-}
-
-TEST_F(GanttDatePageTest, OkIsOneUndoStepOrNoneWhenNothingChanged) {
-  const std::string saved = page->ToString();
-  const GanttDatePage::State state = GanttDatePage::Load(&chart);
-  EXPECT_FALSE(GanttDatePage::ApplyWithStep(chart, *GanttDatePage::Read(state, chart), false));
-  EXPECT_EQ(Manager().GetUndoDepth(), 0);
-  EXPECT_TRUE(page->ToString() == saved);
-
-  GanttDatePage::State changed = state;
-  changed.workDays[6] = true;
-  GanttDatePage::ChangeMajorUnit(changed, DGGantt::kMonth);
-  changed.percentIndex = 0;
-  EXPECT_TRUE(GanttDatePage::ApplyWithStep(chart, *GanttDatePage::Read(changed, chart), false));
-  ASSERT_EQ(Manager().GetUndoDepth(), 1);
-  EXPECT_TRUE(Chart().WorkDays[6]);
-  EXPECT_EQ(Chart().MajorUnit, DGGantt::kMonth);
-  EXPECT_EQ(Chart().MinorUnit, DGGantt::kDay) << "day is still finer than month";
-  EXPECT_EQ(Chart().PercentFormat, "0%");
-  const std::string after = page->ToString();
-  Manager().Undo(1);
-  EXPECT_TRUE(page->ToString() == saved) << "undo gives the saved page back";
-  Manager().Redo(1);
-  EXPECT_TRUE(page->ToString() == after);
-
-  changed.percentIndex = 3;
-  EXPECT_TRUE(GanttDatePage::ApplyWithStep(Chart(), *GanttDatePage::Read(changed, Chart()), true));
-  EXPECT_EQ(Manager().GetUndoDepth(), 1) << "opened without undo";
 }
 
 // The header names Resource, since the chart shows that column, and no
