@@ -7,6 +7,7 @@
 
 #include "pdf/FlateStream.h"
 #include "pdf/PictureSurfaces.h"
+#include "platform/core/Assert.h"
 
 namespace {
 
@@ -158,6 +159,8 @@ void PicturePdf::WriteStream(int object, const std::string& dictionary, const st
 }
 
 void PicturePdf::BeginPage(Gdiplus::SizeF points) {
+  // A page past the count would take the object number of another object.
+  QUILLO_ASSERT(m_pagesBegun < m_pageCount);
   ++m_pagesBegun;
   m_pageSize = points;
   m_content.clear();
@@ -233,6 +236,8 @@ void PicturePdf::EndPage(LinkAnnotations::PageLinks& links) {
 
 std::optional<std::string> PicturePdf::Finish() {
   if (m_failed) return std::nullopt;
+  // The page tree lists every page: one never begun would be missing.
+  QUILLO_ASSERT(m_pagesBegun == m_pageCount);
   std::string kids;
   for (int page = 1; page <= m_pageCount; ++page) kids += Reference(PageObject(page)) + " ";
   BeginObject(kPageTree);

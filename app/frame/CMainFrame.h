@@ -30,6 +30,7 @@
 #include "app/frame/ribbon/RibbonMenu.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
 #include "model/chart/ChartLayoutLibrary.h"
+#include "platform/core/Clock.h"
 
 class CBackStageView;
 class CEditorDoc;
@@ -194,6 +195,11 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // recovery pane, which shows when it lists any.
   void StartTimersAndScanBackups();
   bool IsAutoSaveRunning() const { return m_autoSaveTimer.IsRunning(); }
+  // The clock the autosave pass weighs the time since its last run on; the
+  // time counts from now on it. The system's until another is given.
+  void SetClock(const Platform::Clock& clock);
+  // Its ticks; Notify runs one at once.
+  wxTimer& GetAutoSaveTimer() { return m_autoSaveTimer; }
   const RecoverableBackups& GetRecoverableBackups() const { return m_backups; }
   // The status bar's progress bar, shown at 0 or taken away. While shown it
   // advances by itself and goes once it passes the end; position -1 moves
@@ -541,7 +547,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};
   wxTimer m_progressTimer{this, kProgressTimer};
-  std::chrono::steady_clock::time_point m_lastAutoSave = std::chrono::steady_clock::now();
+  const Platform::Clock* m_clock = &Platform::Clock::System();
+  Platform::Clock::TimePoint m_lastAutoSave = m_clock->Now();
   RecoverableBackups m_backups;
   int m_progressPosition = -1;
   bool m_infiniteProgress = false;

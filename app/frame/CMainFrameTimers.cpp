@@ -66,15 +66,19 @@ void CMainFrame::StartTimersAndScanBackups() {
   m_paneManager.Update();
 }
 
+void CMainFrame::SetClock(const Platform::Clock& clock) {
+  m_clock = &clock;
+  m_lastAutoSave = clock.Now();
+}
+
 // Each tick weighs the time passed against the setting as it is now. The
 // first pass starts the update check; any tick shows what it found.
 void CMainFrame::OnAutoSaveTimer(wxTimerEvent& /*event*/) {
   const std::chrono::milliseconds interval = AutoSaveInterval();
-  const auto elapsed =
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_lastAutoSave);
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock->Now() - m_lastAutoSave);
   if (interval.count() != 0 && AutoSave::IsDue(elapsed, interval)) {
     PostBackupToViews();
-    m_lastAutoSave = std::chrono::steady_clock::now();
+    m_lastAutoSave = m_clock->Now();
     if (GetGlobalConfig().CheckForUpdatesAtStart) StartUpdateCheck();
   }
   if (m_newerVersion.exchange(false)) ShowUpdateNotification();

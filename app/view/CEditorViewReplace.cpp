@@ -9,6 +9,7 @@
 
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
+#include "model/core/RefPtr.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGMulSel.h"
@@ -44,14 +45,11 @@ bool CEditorView::ReplaceShapes(const std::string& xml, const std::string& name,
   DGPage* page = GetActivePage();
   std::vector<DGItem*> targets = ReplacementTargets(wholeLayer);
   if (!page || targets.empty()) return false;
-  DGItem* replacement = DGItem::FromString(page, xml, kReplacementFlags, name);
   bool replaced = false;
-  if (replacement) {
-    // Held across the replacement; the page holds what it keeps.
-    replacement->AddRef();
+  // Held across the replacement; the page holds what it keeps.
+  if (const RefPtr<DGItem> replacement(DGItem::FromString(page, xml, kReplacementFlags, name)); replacement) {
     replacement->ApplyDefaultTheme();
-    replaced = m_toolSet.ReplaceShape(targets, replacement);
-    replacement->Release();
+    replaced = m_toolSet.ReplaceShape(targets, replacement.get());
   }
   DGPage::s_vecConnects.clear();
   if (!replaced)

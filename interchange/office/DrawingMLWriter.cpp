@@ -6,9 +6,12 @@
 #include "interchange/office/OfficeScale.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "platform/core/Assert.h"
 
 DrawingMLWriter::DrawingMLWriter(DGDocument* document, const DrawingMLFlavour& flavour, float scale, bool background)
     : m_pDocument(document), m_flavour(flavour), m_bBackground(background), m_fScale(scale) {
+  // Each writer passes a scale of its own format, never one from outside.
+  QUILLO_ASSERT(OfficeScale::EmuPerPixel(scale).has_value());
   const int emuPerPixel = OfficeScale::EmuPerPixel(scale).value_or(0);
   m_nEmuPerPixel = emuPerPixel;
   m_nFontScale = emuPerPixel / 100;

@@ -118,6 +118,8 @@ RectF PointLabel(Gdiplus::PointF p, int style, SizeF label, float d) {
 }  // namespace
 
 std::vector<DGSeries*> DGChart::FamilyOf(const DGSeries& series) const {
+  // The marks were reset for this layout pass: one per series.
+  QUILLO_ASSERT(m_doneMarks.size() == static_cast<size_t>(m_series.Count()));
   std::vector<DGSeries*> family;
   for (int i = 0; i < m_series.Count(); ++i) {
     DGSeries* other = m_series[i];

@@ -3,6 +3,7 @@
 // from the object, given back when the holder lets go, so an object held out
 // of the tree (by an undo step, an import on its way) lives exactly as long
 // as its holders do. Copies take a reference of their own; moves hand it on.
+// Adopt holds a reference someone else took (a caller handing one over).
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,12 @@ class RefPtr {
   RefPtr() = default;
   explicit RefPtr(T* object) : m_object(object) {
     if (m_object) m_object->AddRef();
+  }
+  // Holds the reference the caller took and hands over, taking none itself.
+  static RefPtr Adopt(T* object) {
+    RefPtr holder;
+    holder.m_object = object;
+    return holder;
   }
   RefPtr(const RefPtr& other) : RefPtr(other.m_object) {}
   RefPtr(RefPtr&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/core/RefPtr.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/import/DrawingXmlImport.h"
@@ -19,15 +20,14 @@ bool DGDocument::LoadFromDrawingXml(const std::wstring& path) {
 }
 
 void DGDocument::TakeImportedPages(DGDocument& imported) {
-  std::vector<DGPage*> pages = imported.GetPages();
   // Each page is held here while it passes from one document to the other.
-  for (DGPage* page : pages) page->AddRef();
+  std::vector<RefPtr<DGPage>> pages;
+  for (DGPage* page : imported.GetPages()) pages.emplace_back(page);
   imported.Clear();
   while (GetPagesCount() > 0) RemovePage(GetPagesCount() - 1);
-  for (DGPage* page : pages) {
+  for (const RefPtr<DGPage>& page : pages) {
     page->SetDocument(this);
-    InsertPage(page, GetPagesCount());
-    page->Release();
+    InsertPage(page.get(), GetPagesCount());
   }
   if (pages.empty()) return;
   RestoreActivePageIndex(0);

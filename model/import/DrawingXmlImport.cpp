@@ -21,10 +21,7 @@ constexpr Gdiplus::ARGB kOpaqueBlack = 0xFF000000;
 
 DrawingXmlImport::DrawingXmlImport() = default;
 
-DrawingXmlImport::~DrawingXmlImport() {
-  for (const auto& master : m_masters)
-    if (master->shape) master->shape->Release();
-}
+DrawingXmlImport::~DrawingXmlImport() = default;
 
 bool DrawingXmlImport::BuildFromFile(const std::wstring& path, DGDocument* document) {
   if (!document) return false;

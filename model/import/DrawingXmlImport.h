@@ -23,6 +23,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "model/core/RefPtr.h"
 #include "model/import/DrawingFormulaTranslator.h"
 #include "model/render/ShapeFormat.h"
 #include "model/render/TextFormat.h"
@@ -75,8 +76,8 @@ class DrawingXmlImport {
 
   struct viMaster {
     int ID = -1;
-    // One reference held until the importer is destroyed.
-    DGItem* shape = nullptr;
+    // Held until the importer is destroyed.
+    RefPtr<DGItem> shape;
     std::string NameU;
     std::string Name;
   };
@@ -123,7 +124,8 @@ class DrawingXmlImport {
   // Every "Page" element under a "Pages" element; false only for null.
   bool BuildPages(const Node* element);
   // One "Shape" element as an item, recursively for groups, in master mode
-  // or on the current page. Null when the element gives no item.
+  // or on the current page. Null when the element gives no item; a master's
+  // top-level shape comes with one reference for the caller.
   DGItem* BuildShape(const Node* element, bool master, DGItem* parent);
 
   // The lines of the parse log: failed formulas, then the inverted ones.
@@ -160,7 +162,7 @@ class DrawingXmlImport {
   struct PageRecord {
     int ID = -1;
     int BackPage = -1;
-    DGPage* page = nullptr;
+    RefPtr<DGPage> page;
     bool background = false;
   };
   DGPage* NewImportPage(const Node& element);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/StringConversions.h"
 #include "model/connect/DGConnectLine.h"
@@ -64,11 +65,8 @@ bool DrawingXmlImport::BuildMasters(const Node* element) {
   master->Name = AttrText(*element, "Name");
   if (const Node* shapes = Child(element, "Shapes"))
     for (const Node* child = shapes->first_node(); child; child = child->next_sibling())
-      if (DGItem* shape = BuildShape(child, true, nullptr)) {
-        // The last top-level shape is the master's.
-        if (master->shape) master->shape->Release();
-        master->shape = shape;
-      }
+      // The last top-level shape is the master's.
+      if (DGItem* shape = BuildShape(child, true, nullptr)) master->shape = RefPtr<DGItem>::Adopt(shape);
   m_masters.push_back(std::move(master));
   m_curMaster = nullptr;
   return true;
@@ -154,10 +152,10 @@ bool DrawingXmlImport::BuildPages(const Node* element) {
   std::vector<PageRecord> records;
   for (const Node* node = element->first_node("Page"); node; node = node->next_sibling("Page")) {
     m_shapeIdMap.clear();
-    DGPage* page = NewImportPage(*node);
     // The importer holds every page until the end: background pages are
     // copied from after the last page was read.
-    page->AddRef();
+    RefPtr<DGPage> held(NewImportPage(*node));
+    DGPage* page = held.get();
     m_curPage = page;
     ReadPageSheet(*page, *node);
     if (const Node* shapes = Child(node, "Shapes"))
@@ -168,7 +166,7 @@ bool DrawingXmlImport::BuildPages(const Node* element) {
       for (const Node* child = list->first_node(); child; child = child->next_sibling())
         if (DGConnect record; ReadConnect(*child, *page, record)) connects.push_back(record);
     records.push_back(
-        {IntAttr(*node, "ID", -1), IntAttr(*node, "BackPage", -1), page, IsTrue(Attr(*node, "Background"))});
+        {IntAttr(*node, "ID", -1), IntAttr(*node, "BackPage", -1), std::move(held), IsTrue(Attr(*node, "Background"))});
     page->OnPostBuild(nullptr, kBuildFlags);
     for (DGConnect& record : connects)
       if (DGItem* item = ItemOn(*page, record.FromShape)) item->ConnectTo(record, true);
@@ -179,10 +177,10 @@ bool DrawingXmlImport::BuildPages(const Node* element) {
   for (const PageRecord& record : records) {
     if (!record.background) {
       RerouteMarkedConnectors(*record.page);
-      DGConnectLine::SpawnAllJumps(record.page);
+      DGConnectLine::SpawnAllJumps(record.page.get());
     }
-    record.page->Release();
   }
+  records.clear();
   m_pages.clear();
   m_curPage = nullptr;
   return true;
@@ -194,14 +192,14 @@ void DrawingXmlImport::CopyBackgroundShapes(const std::vector<PageRecord>& recor
     const auto back = std::find_if(records.rbegin(), records.rend(),
                                    [&record](const PageRecord& other) { return other.ID == record.BackPage; });
     // A page that is its own background would copy into what it copies.
-    if (back == records.rend() || back->page == record.page) continue;
+    if (back == records.rend() || back->page.get() == record.page.get()) continue;
     DGLayer* source = back->page->GetLayerByIndex(1);
     DGLayer* target = record.page->GetBkLayer();
     if (!source || !target || source == target) continue;
     for (DGObject* child = source->GetFirstChild(); child; child = child->GetNext()) {
       DGObject* copy = child->Clone(kCloneFlags);
       if (!copy) continue;
-      copy->SetPage(record.page);
+      copy->SetPage(record.page.get());
       target->AppendChild(copy, true);
     }
     target->OnPostPageBuild(kBuildFlags);

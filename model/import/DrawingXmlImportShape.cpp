@@ -133,14 +133,14 @@ DGItem* DrawingXmlImport::NewItemOf(const Node& element, bool master) {
         master && m_curMaster ? std::string_view(m_curMaster->NameU) : Attr(element, "NameU");
     const bool connector = nameU.find("Dynamic connector") != std::string_view::npos ||
                            (masterID == -1 && IsConnectorItem(GetMasterShape(masterShape))) ||
-                           (named && IsConnectorItem(named->shape));
+                           (named && IsConnectorItem(named->shape.get()));
     if (connector) return new DGConnectLine();
     return Child(&element, "XForm1D") ? new DGShape(eObjConnector) : new DGShape();
   }
   if (type == "Group") return new DGGroup();
   if (type == "Guide") return new DGGuideLine();
   if (type != "Foreign") return nullptr;
-  if (masterID != -1) return named ? CloneItem(named->shape) : nullptr;
+  if (masterID != -1) return named ? CloneItem(named->shape.get()) : nullptr;
   if (masterShape != -1) return CloneItem(GetMasterShape(masterShape));
   const Node* data = Child(&element, "ForeignData");
   const std::string_view foreignType = data ? Attr(*data, "ForeignType") : std::string_view();
@@ -199,7 +199,7 @@ bool DrawingXmlImport::PlaceOnPage(const Node& element, viShape& shape, DGItem* 
   DGItem* source = nullptr;
   if (topLevel || shape.Master != -1) {
     m_curItemMaster = GetMasterViaID(shape.Master);
-    source = m_curItemMaster ? m_curItemMaster->shape : nullptr;
+    source = m_curItemMaster ? m_curItemMaster->shape.get() : nullptr;
   } else if (shape.MasterShape != -1) {
     m_curMasterShape = GetMasterShape(shape.MasterShape);
     source = m_curMasterShape;

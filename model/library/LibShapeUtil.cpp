@@ -7,6 +7,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ForEachChildItem.h"
+#include "model/core/RefPtr.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -177,13 +178,11 @@ void ReplaceOldLevel(DGView& view, DGToolSet& tools, DGPage& page, const MindMap
   });
   if (old.empty()) return;
   std::string extra;
-  DGItem* replacement = LibraryShapePlacement::Build(
-      page, LibraryShapePlacement::ShapeText(view, kMindMapLibrary, level.shape, extra), extra);
-  if (!replacement) return;
   // Held across the replacement; the page holds what it keeps.
-  replacement->AddRef();
-  tools.ReplaceShape(old, replacement);
-  replacement->Release();
+  const RefPtr<DGItem> replacement(LibraryShapePlacement::Build(
+      page, LibraryShapePlacement::ShapeText(view, kMindMapLibrary, level.shape, extra), extra));
+  if (!replacement) return;
+  tools.ReplaceShape(old, replacement.get());
   DGPage::s_vecConnects.clear();
 }
 

@@ -1,6 +1,7 @@
 #include "model/library/SymbolItems.h"
 
 #include "model/core/DGItem.h"
+#include "model/core/RefPtr.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
@@ -19,14 +20,12 @@ size_t ForEachSymbolItem(DGPage& page, SymbolLibrary& library,
     if (symbol.xml.empty()) break;
     // The shape's glue records stay out of the page's table: it never
     // joins the page.
-    DGItem* item = DGItem::FromString(&page, symbol.xml, XmlFlags::kConnectsToStaticList, "");
+    const RefPtr<DGItem> item(DGItem::FromString(&page, symbol.xml, XmlFlags::kConnectsToStaticList, ""));
     DGPage::s_vecConnects.clear();
     if (!item) break;
     item->OnPostPageBuild(kLibraryShapeFinish);
     ClearIdsMap();
-    const bool used = use(symbol, done, *item);
-    item->Release();
-    if (!used) break;
+    if (!use(symbol, done, *item)) break;
     ++done;
   }
   return done;

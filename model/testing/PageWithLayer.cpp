@@ -14,14 +14,11 @@ class TestLayer : public TestItem {
 }  // namespace
 
 PageWithLayer::PageWithLayer(DGDocument* document) : m_page(new DGPage(document)), m_layer(new TestLayer) {
-  m_page->AddRef();
   m_page->SetMaster();
-  m_layer->SetPage(m_page);
+  m_layer->SetPage(m_page.get());
   m_page->AppendChild(m_layer, true);
   m_layer->SetMaster();
 }
-
-PageWithLayer::~PageWithLayer() { m_page->Release(); }
 
 TestItem& PageWithLayer::Add(DGObject* parent, DGObject_Type type) {
   auto* item = new TestItem(type);

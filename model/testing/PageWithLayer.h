@@ -2,6 +2,7 @@
 // A page with one layer on which tests place items. The page and the layer
 // have their cells bound, so formulas can walk from an item up to them, and
 // the tree sees the layer as a layer.
+#include "model/core/RefPtr.h"
 #include "model/document/page/DGPage.h"
 #include "model/testing/TestItem.h"
 
@@ -9,7 +10,6 @@ class PageWithLayer {
  public:
   // A page of the document, when one is given; not in its page list.
   explicit PageWithLayer(DGDocument* document = nullptr);
-  ~PageWithLayer();
   PageWithLayer(const PageWithLayer&) = delete;
   PageWithLayer& operator=(const PageWithLayer&) = delete;
 
@@ -22,6 +22,6 @@ class PageWithLayer {
   TestItem& AddSized(float width, float height, DGObject* parent = nullptr, DGObject_Type type = eObjShape);
 
  private:
-  DGPage* m_page;
+  RefPtr<DGPage> m_page;
   TestItem* m_layer;
 };

@@ -1,8 +1,11 @@
 #include "model/tools/DGOpeAssist.h"
 
+#include <algorithm>
+
 #include "model/formula/cells/CollectedDependents.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "platform/core/Assert.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ DGOpeData& DGOpeAssist::PushOpeData() {
 }
 
 void DGOpeAssist::PopOpeData() {
+  QUILLO_ASSERT(!s_vOpeDatas.empty());
   s_vOpeDatas.back()->Clear();
   s_vSpareOpeDatas.push_back(std::move(s_vOpeDatas.back()));
   s_vOpeDatas.pop_back();
@@ -51,6 +55,7 @@ void DGOpeAssist::UpdateSetValue(FValue* cell, bool skipSelf) {
 
 void DGOpeAssist::UpdateFormulaValueHS(DGItem* item, std::vector<FValue*>& cells, bool skipGiven, bool /*noUndo*/) {
   if (!item || cells.empty()) return;
+  QUILLO_ASSERT(std::find(cells.begin(), cells.end(), nullptr) == cells.end());
   PropagateValues(cells, skipGiven);
 }
 

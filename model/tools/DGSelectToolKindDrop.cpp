@@ -4,6 +4,7 @@
 // without one), floor-plan walls, which join the walls their ends meet, and
 // dimension shapes, which show lengths with the page's precision.
 #include "model/core/DGItem.h"
+#include "model/core/RefPtr.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -73,11 +74,11 @@ void DGSelectTool::CommitCentralTopic(DGItem& item, DGPage& page) {
     // A map has one central topic: the new one takes the old one's place,
     // its branches and its texts.
     // Held across the replacement; the page holds it when it is kept.
-    item.AddRef();
+    RefPtr<DGItem> held(&item);
     if (DGObject* parent = item.GetParent()) parent->RemoveChild(&item, false);
     GetToolSet()->ReplaceShape(existing, &item);
     const RectF outline = item.GetOutline();
-    item.Release();
+    held.reset();
     ToolInvalidateShapes(outline, true, true);
     SelectObject(nullptr);
     return;

@@ -8,6 +8,7 @@
 #include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/RefPtr.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -49,18 +50,6 @@ bool Eligible(DGItem& item, const DGItem& replacement) {
   if (Unsuitable(item) || item.IsGrouped()) return false;
   return !ShapeKinds::IsMindMapOrOrgKind(item) || ShapeKinds::Of(item) == ShapeKinds::Of(replacement);
 }
-
-// Holds a reference for the length of the call.
-class Held {
- public:
-  explicit Held(DGItem& item) : m_item(item) { m_item.AddRef(); }
-  ~Held() { m_item.Release(); }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-
- private:
-  DGItem& m_item;
-};
 
 // A clone of the replacement; the ID map pairs the replacement's subtree
 // IDs with the clone's, so the clone's formulas are translated when built.
@@ -238,7 +227,8 @@ bool DGToolSet::ReplaceShape(DGItem* old, DGItem* replacement) {
 
 bool DGToolSet::ReplaceShape(std::vector<DGItem*>& items, DGItem* replacement) {
   if (!replacement || m_replacing || Unsuitable(*replacement)) return false;
-  const Held held(*replacement);
+  // Held for the length of the call.
+  const RefPtr<DGItem> held(replacement);
   std::vector<DGItem*> eligible;
   std::copy_if(items.begin(), items.end(), std::back_inserter(eligible),
                [replacement](DGItem* item) { return item && Eligible(*item, *replacement); });

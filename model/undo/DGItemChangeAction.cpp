@@ -1,6 +1,7 @@
 // Executing an item change step: every pass exchanges its records with the
 // page, so the same sequence undoes and redoes.
 #include <algorithm>
+#include <utility>
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -14,7 +15,7 @@ namespace {
 // An item the step holds out of the tree, taken out by one of its records.
 DGItem* HeldItem(const std::vector<UndoBpShape>& records, unsigned long id) {
   for (const UndoBpShape& record : records)
-    if (record.item && record.itemID == id) return record.item;
+    if (record.item && record.itemID == id) return record.item.get();
   return nullptr;
 }
 
@@ -32,17 +33,18 @@ void Notify(const std::vector<DGObject*>& parents, DGMessage_Type message) {
 
 }  // namespace
 
-void DGItemChangeAction::TakeOut(DGItem& item) {
+RefPtr<DGItem> DGItemChangeAction::TakeOut(DGItem& item) {
   AddDirty(&item);
-  item.AddRef();
+  RefPtr<DGItem> held(&item);
   item.ClearDependents();
   if (DGObject* parent = item.GetParent()) parent->RemoveChild(&item, false);
+  return held;
 }
 
-void DGItemChangeAction::PutIn(DGObject& parent, DGItem& item, unsigned long prevSiblingID) {
-  parent.AddChild(&item, ItemSteps::ChildByID(parent, prevSiblingID), true);
-  item.Release();
-  AddDirty(&item);
+DGItem* DGItemChangeAction::PutIn(DGObject& parent, RefPtr<DGItem> item, unsigned long prevSiblingID) {
+  parent.AddChild(item.get(), ItemSteps::ChildByID(parent, prevSiblingID), true);
+  AddDirty(item.get());
+  return item.get();
 }
 
 bool DGItemChangeAction::Exchange(bool redo) {
@@ -83,8 +85,7 @@ void DGItemChangeAction::RemovalPass(DGPage& page, int kind, std::vector<DGObjec
     DGItem* item = ItemSteps::ItemByID(page, record.itemID);
     if (!item) continue;
     Remember(takenOut, parent);
-    TakeOut(*item);
-    record.item = item;
+    record.item = TakeOut(*item);
   }
 }
 
@@ -95,16 +96,13 @@ void DGItemChangeAction::InsertionPass(DGPage& page, int kind, std::vector<DGObj
     DGObject* parent = page.GetObjectByID(record.parentID);
     if (!parent) continue;
     Remember(putBack, parent);
-    PutIn(*parent, *record.item, record.prevSiblingID);
-    restored.push_back(record.item);
-    record.item = nullptr;
+    restored.push_back(PutIn(*parent, std::move(record.item), record.prevSiblingID));
   }
 }
 
 void DGItemChangeAction::ExchangePass(DGPage& page, std::vector<DGItem*>& restored) {
   for (UndoBpShape& record : m_backups) {
     if (record.kind < UndoBpShape::kReplaced || !record.item) continue;
-    DGItem* held = record.item;
     DGItem* live = nullptr;
     DGObject* target = page.GetObjectByID(record.parentID);
     unsigned long prevID = 0;
@@ -123,11 +121,11 @@ void DGItemChangeAction::ExchangePass(DGPage& page, std::vector<DGItem*>& restor
       const DGObject* prev = live->GetPrev();
       prevID = prev ? prev->GetID() : 0;
     }
-    TakeOut(*live);
-    PutIn(*target, *held, prevID);
+    RefPtr<DGItem> taken = TakeOut(*live);
+    DGItem* held = PutIn(*target, std::move(record.item), prevID);
     if (record.kind != UndoBpShape::kReplacedPictures) held->GetUndoImage(live);
     restored.push_back(held);
-    record.item = live;
+    record.item = std::move(taken);
   }
 }
 

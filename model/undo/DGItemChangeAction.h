@@ -96,11 +96,11 @@ class DGItemChangeAction : public DGItemAction {
   void ExchangePass(DGPage& page, std::vector<DGItem*>& restored);
   void CellPass(DGPage& page);
   void ChangePass(DGPage& page, bool redo);
-  // Takes the live item out of the tree into the record's reference.
-  void TakeOut(DGItem& item);
-  // Puts the record's item after the child with that ID (front when none)
-  // and gives the record's reference back to the tree.
-  void PutIn(DGObject& parent, DGItem& item, unsigned long prevSiblingID);
+  // Takes the live item out of the tree into a reference for a record.
+  RefPtr<DGItem> TakeOut(DGItem& item);
+  // Puts a record's item after the child with that ID (front when none),
+  // the tree taking over from the record; returns the item.
+  DGItem* PutIn(DGObject& parent, RefPtr<DGItem> item, unsigned long prevSiblingID);
 
   // A change record of the kind filled from the item, unless the newest
   // one of the item already covers it.

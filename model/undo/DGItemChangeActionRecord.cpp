@@ -2,6 +2,7 @@
 // state before the caller changes it, and skips items already covered.
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -23,16 +24,10 @@ constexpr unsigned kExcluded = DGItem::kSelHandled;
 // pictures.
 constexpr int kCloneNoPictures = 0x243;
 constexpr int kCloneWithPictures = 0x63;
-// A copy of the item holding one reference for its record; null when the
-// item makes no copy.
-DGItem* HeldClone(DGItem& item, int flags) {
-  DGObject* copy = item.Clone(flags);
-  DGItem* clone = copy ? copy->ObjToItem() : nullptr;
-  if (clone)
-    clone->AddRef();
-  else if (copy)
-    copy->Release();
-  return clone;
+// A copy of the item for a record; empty when the item makes no copy.
+RefPtr<DGItem> HeldClone(DGItem& item, int flags) {
+  const RefPtr<DGObject> copy(item.Clone(flags));
+  return RefPtr<DGItem>(copy ? copy->ObjToItem() : nullptr);
 }
 
 // Kinds 2 to 6 capture a part of the state; every other kind all of it.
@@ -59,16 +54,13 @@ DGItemChangeAction::DGItemChangeAction(DGPage* page, std::wstring name)
   KeepSelectionForSwitch();
 }
 
-DGItemChangeAction::~DGItemChangeAction() {
-  for (UndoBpShape& record : m_backups)
-    if (record.item) record.item->Release();
-}
+DGItemChangeAction::~DGItemChangeAction() = default;
 
 void DGItemChangeAction::GetBackupItems(std::vector<DGItem*>& items) const {
   DGPage* page = FindPage();
   for (const UndoBpShape& record : m_backups) {
     if (record.kind == UndoBpShape::kDeleted && record.item) {
-      items.push_back(record.item);
+      items.push_back(record.item.get());
       continue;
     }
     DGObject* object = page ? page->GetObjectByID(record.itemID) : nullptr;
@@ -148,7 +140,7 @@ void DGItemChangeAction::AddAddedItems(std::vector<DGItem*> items) {
     const DGObject* parent = item->GetParent();
     const DGObject* prev = item->GetPrev();
     m_backups.push_back(
-        {UndoBpShape::kAdded, parent ? parent->GetID() : 0ul, prev ? prev->GetID() : 0ul, item->GetID(), nullptr});
+        {UndoBpShape::kAdded, parent ? parent->GetID() : 0ul, prev ? prev->GetID() : 0ul, item->GetID(), {}});
   }
   if (DGLayer* layer = page->GetActiveLayer()) layer->PlaceShapeIntoBSP(items);
   DGView* view = GetView();
@@ -170,7 +162,7 @@ void DGItemChangeAction::AddDeleteItems(std::vector<DGItem*> items) {
     // An item out of the tree has nothing to be deleted from.
     if (!item || item->IsSelFlag(kCovered) || !item->GetParent()) continue;
     item->AddSelFlag(kBoth, true);
-    m_backups.push_back({UndoBpShape::kDeleted, item->GetParent()->GetID(), 0ul, item->GetID(), nullptr});
+    m_backups.push_back({UndoBpShape::kDeleted, item->GetParent()->GetID(), 0ul, item->GetID(), {}});
     deleted.push_back(item);
   }
   if (DGPage* page = FindPage())
@@ -187,9 +179,8 @@ void DGItemChangeAction::AddDeleteItems(std::vector<DGItem*> items) {
     DGObject* parent = item->GetParent();
     if (std::find(parents.begin(), parents.end(), parent) == parents.end()) parents.push_back(parent);
     item->ClearDependents();
-    item->AddRef();
+    record.item = RefPtr<DGItem>(item);
     parent->RemoveChild(item, false);
-    record.item = item;
     item->ProcessEvents(eMsgDeleting, 0);
   }
   MarkCovered(kBoth, false, items);
@@ -232,7 +223,8 @@ void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
     if (!parent) return false;
     // Pictures go only with a before-image of a replaced picture; otherwise
     // they pass between the two objects at every exchange.
-    DGItem* clone = HeldClone(item, kind == UndoBpShape::kReplacedPictures ? kCloneWithPictures : kCloneNoPictures);
+    RefPtr<DGItem> clone =
+        HeldClone(item, kind == UndoBpShape::kReplacedPictures ? kCloneWithPictures : kCloneNoPictures);
     if (!clone) return false;
     const DGObject* prev = kind == UndoBpShape::kMoved ? item.GetPrev() : nullptr;
     // The clone takes the formulas and states recorded before the edit
@@ -248,7 +240,7 @@ void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
       clone->SetUndoVals(change, false);
       std::erase_if(m_changes, [change](const auto& record) { return record.get() == change; });
     }
-    m_backups.push_back({kind, parent->GetID(), prev ? prev->GetID() : 0ul, item.GetID(), clone});
+    m_backups.push_back({kind, parent->GetID(), prev ? prev->GetID() : 0ul, item.GetID(), std::move(clone)});
     return true;
   });
 }
@@ -330,18 +322,19 @@ void DGItemChangeAction::BackPageDist() {
 void DGItemChangeAction::AddNoCloneBpItems(std::vector<DGItem*> items) {
   BackUpEach(items, [this](DGItem& item) {
     const DGObject* parent = item.GetParent();
-    m_backups.push_back({UndoBpShape::kReplaced, parent ? parent->GetID() : 0ul, 0ul, item.GetID(), &item});
+    m_backups.push_back(
+        {UndoBpShape::kReplaced, parent ? parent->GetID() : 0ul, 0ul, item.GetID(), RefPtr<DGItem>::Adopt(&item)});
     return true;
   });
 }
 
 void DGItemChangeAction::AddGroupDelItem(DGItem* item, bool withSuper) {
-  DGItem* clone = item ? HeldClone(*item, kCloneWithPictures) : nullptr;
+  RefPtr<DGItem> clone = item ? HeldClone(*item, kCloneWithPictures) : RefPtr<DGItem>();
   if (!clone) return;
   const DGObject* parent = item->GetParent();
   const DGObject* prev = item->GetPrev();
-  m_backups.push_back(
-      {UndoBpShape::kDeleted, parent ? parent->GetID() : 0ul, prev ? prev->GetID() : 0ul, item->GetID(), clone});
+  m_backups.push_back({UndoBpShape::kDeleted, parent ? parent->GetID() : 0ul, prev ? prev->GetID() : 0ul, item->GetID(),
+                       std::move(clone)});
   DGItem* super = withSuper ? item->GetSuperShape() : nullptr;
   if (super) RecordChange(*super, DGItem::kUndoHierarchy);
   item->AddSelFlag(kExcluded, true);

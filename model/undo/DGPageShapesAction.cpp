@@ -1,6 +1,7 @@
 #include "model/undo/DGPageShapesAction.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
@@ -56,24 +57,15 @@ DGPageShapesAction::DGPageShapesAction(DGDocument* document, std::wstring name, 
   }
 }
 
-DGPageShapesAction::~DGPageShapesAction() {
-  for (const auto& layer : m_layers)
-    for (const UndoBpShape& record : layer->shapes)
-      if (record.item) record.item->Release();
-}
+DGPageShapesAction::~DGPageShapesAction() = default;
 
 void DGPageShapesAction::AddBackupItems(std::vector<DGItem*> items, std::vector<UndoBpShape>& records) {
   for (DGItem* item : items) {
     const DGObject* parent = item ? item->GetParent() : nullptr;
     if (!parent) continue;
-    DGObject* copy = item->Clone(kCopyWithoutPictures);
-    DGItem* held = copy ? copy->ObjToItem() : nullptr;
-    if (!held) {
-      if (copy) copy->Release();
-      continue;
-    }
-    held->AddRef();
-    records.push_back({UndoBpShape::kReplaced, parent->GetID(), 0ul, item->GetID(), held});
+    const RefPtr<DGObject> copy(item->Clone(kCopyWithoutPictures));
+    RefPtr<DGItem> held(copy ? copy->ObjToItem() : nullptr);
+    if (held) records.push_back({UndoBpShape::kReplaced, parent->GetID(), 0ul, item->GetID(), std::move(held)});
   }
 }
 
@@ -111,19 +103,18 @@ bool DGPageShapesAction::Exchange(bool redo) {
     // The area to repaint is the last exchanged layer of the step's page.
     if (!layer.empty() && layer.front().onStepPage) ClearDirty();
     for (const Placed& placed : layer) {
-      DGItem* held = placed.record->item;
+      DGItem* held = placed.record->item.get();
       DGItem* live = placed.live;
       DGObject* previous = live->GetPrev();
       if (placed.onStepPage) AddDirty(live);
-      live->AddRef();
+      RefPtr<DGItem> taken(live);
       live->ClearDependents();
       placed.parent->RemoveChild(live, false);
       placed.parent->AddChild(held, previous, true);
       held->GetUndoImage(live);
-      held->Release();
       restored.push_back(held);
       if (placed.onStepPage) AddDirty(held);
-      placed.record->item = live;
+      placed.record->item = std::move(taken);
     }
     for (DGItem* item : restored) item->BuildDependents();
   }

@@ -25,7 +25,7 @@ class DGPageShapesAction : public DGItemAction {
   // Copies the chart shapes (with lines: and the one-dimensional shapes) of
   // every layer of every page, or of the active page alone.
   DGPageShapesAction(DGDocument* document, std::wstring name, bool allPages, bool withLines);
-  // Releases the shapes it holds out of the pages.
+  // Lets go of the shapes it holds out of the pages.
   ~DGPageShapesAction() override;
 
   bool Execute() override { return Exchange(true); }

@@ -1,6 +1,7 @@
 #include "model/undo/ReplaceItemAction.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
@@ -38,7 +39,7 @@ ReplaceItemAction::ReplaceItemAction(const std::vector<DGItem*>& items)
   for (DGItem* item : items) {
     if (!item) continue;
     given.push_back(item);
-    m_outOfTree.push_back(item);
+    m_outOfTree.push_back(RefPtr<DGItem>::Adopt(item));
     m_itemIDs.push_back(item->GetID());
     m_parentIDs.push_back(item->GetParent() ? item->GetParent()->GetID() : 0);
   }
@@ -48,9 +49,7 @@ ReplaceItemAction::ReplaceItemAction(const std::vector<DGItem*>& items)
   for (DGItem* item : given) item->RemoveSelFlag(kReadersMark, true);
 }
 
-ReplaceItemAction::~ReplaceItemAction() {
-  for (DGItem* item : m_outOfTree) item->Release();
-}
+ReplaceItemAction::~ReplaceItemAction() = default;
 
 bool ReplaceItemAction::UnExecute() {
   DGPage* page = FindPage();
@@ -71,16 +70,16 @@ bool ReplaceItemAction::UnExecute() {
     parents.push_back(parent);
   }
 
+  std::vector<RefPtr<DGItem>> takenOut;
   for (size_t i = 0; i < current.size(); ++i) {
-    DGItem* held = m_outOfTree[i];
+    DGItem* held = m_outOfTree[i].get();
     parents[i]->AddChild(held, current[i], true);
-    current[i]->AddRef();
+    takenOut.emplace_back(current[i]);
     parents[i]->RemoveChild(current[i], false);
     // The ID map named the object taken out; it names the held one again.
     held->BindToID(true);
     held->ClearDependents();
     held->BuildDependents();
-    held->Release();
   }
   for (const unsigned long id : m_dependentIDs) {
     if (DGItem* dependent = ItemSteps::ItemByID(*page, id)) {
@@ -89,7 +88,7 @@ bool ReplaceItemAction::UnExecute() {
     }
   }
   std::swap(m_connects, page->GetConnects());
-  for (DGItem* item : m_outOfTree) PlaceAgain(*item);
-  m_outOfTree = current;
+  for (const RefPtr<DGItem>& item : m_outOfTree) PlaceAgain(*item);
+  m_outOfTree = std::move(takenOut);
   return Switch();
 }

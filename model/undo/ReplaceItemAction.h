@@ -12,6 +12,7 @@
 // cannot be completed returns false and leaves the page as it was.
 #include <vector>
 
+#include "model/core/RefPtr.h"
 #include "model/undo/ItemAction.h"
 
 class ReplaceItemAction : public ItemAction {
@@ -19,7 +20,7 @@ class ReplaceItemAction : public ItemAction {
   // Takes over one reference to each item from the caller.
   explicit ReplaceItemAction(DGItem* item);
   explicit ReplaceItemAction(const std::vector<DGItem*>& items);
-  // Releases the objects it holds out of the tree.
+  // Lets go of the objects it holds out of the tree.
   ~ReplaceItemAction() override;
 
   bool Execute() override { return UnExecute(); }
@@ -29,6 +30,6 @@ class ReplaceItemAction : public ItemAction {
   std::vector<unsigned long> m_parentIDs;
   std::vector<unsigned long> m_itemIDs;
   // The objects the next pass puts into the tree, one reference each.
-  std::vector<DGItem*> m_outOfTree;
+  std::vector<RefPtr<DGItem>> m_outOfTree;
   std::vector<unsigned long> m_dependentIDs;
 };

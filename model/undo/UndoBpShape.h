@@ -1,8 +1,9 @@
 #pragma once
 // One structure record of an item change step: an item added, deleted,
-// replaced by a before-image or moved. While `item` is set, the record list
-// that holds the record owns one reference to it; copies of a record share
-// the pointer without a reference of their own.
+// replaced by a before-image or moved. While `item` is set, the record
+// holds one reference to it, and so does every copy of the record.
+#include "model/core/RefPtr.h"
+
 class DGItem;
 
 struct UndoBpShape {
@@ -17,5 +18,5 @@ struct UndoBpShape {
   unsigned long parentID = 0;
   unsigned long prevSiblingID = 0;  // 0: at the front
   unsigned long itemID = 0;
-  DGItem* item = nullptr;
+  RefPtr<DGItem> item;
 };

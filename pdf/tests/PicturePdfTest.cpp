@@ -123,4 +123,21 @@ TEST_F(PicturePdfTest, LinksReachAddressesAndPagesAhead) {
   }
 }
 
+#ifdef QUILLO_ASSERTIONS
+// The page count is the writer's contract with its caller: a page past it
+// would take another object's number, one short of it a hole in the tree.
+TEST(PicturePdfDeathTest, PagesOtherThanTheCountAreCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  LinkAnnotations::PageLinks none;
+  PicturePdf extra(1);
+  extra.BeginPage({200, 100});
+  extra.EndPage(none);
+  EXPECT_DEATH(extra.BeginPage({200, 100}), "assertion failed: m_pagesBegun < m_pageCount");
+  PicturePdf missing(2);
+  missing.BeginPage({200, 100});
+  missing.EndPage(none);
+  EXPECT_DEATH(static_cast<void>(missing.Finish()), "assertion failed: m_pagesBegun == m_pageCount");
+}
+#endif
+
 }  // namespace

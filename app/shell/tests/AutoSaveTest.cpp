@@ -15,6 +15,7 @@
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/tests/EditorAppFixture.h"
+#include "app/shell/tests/SteppedAutoSave.h"
 #include "app/testing/EventPump.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/TempFileManager.h"
@@ -56,6 +57,12 @@ TEST_F(AutoSaveTest, EveryOpenDrawingWritesItsBackupAtTheInterval) {
     // An unchanged drawing has nothing a backup would keep.
     document->SetModified(true);
   }
+  SteppedAutoSave autoSave;
+  autoSave.Tick(std::chrono::milliseconds(500));
+  QuilloGuiTest::PumpEvents();
+  EXPECT_TRUE(std::ranges::none_of(documents, [](const CEditorDoc* d) { return BackupWritten(*d); }))
+      << "half the interval";
+  autoSave.Tick(std::chrono::milliseconds(500));
   EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil(
       [&] { return std::ranges::all_of(documents, [](const CEditorDoc* d) { return BackupWritten(*d); }); },
       std::chrono::seconds(15)));
@@ -70,6 +77,8 @@ TEST_F(AutoSaveTest, ABackupThatCannotBeWrittenIsTold) {
   // A folder where the backup file should be cannot be replaced by a file.
   std::filesystem::create_directories(Platform::PathFromWide(document.GetBackupPath()));
   document.SetModified(true);
+  SteppedAutoSave autoSave;
+  autoSave.Tick(std::chrono::seconds(1));
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !answers.messages.empty(); }, std::chrono::seconds(15)));
   EXPECT_NE(answers.messages.front().find(document.GetBackupPath()), std::wstring::npos) << answers.messages.front();
 }

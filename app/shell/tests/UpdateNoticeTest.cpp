@@ -14,6 +14,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
+#include "app/shell/tests/SteppedAutoSave.h"
 #include "app/testing/EventPump.h"
 #include "model/document/settings/Config.h"
 #include "platform/core/Utf.h"
@@ -34,7 +35,10 @@ class UpdateNoticeTest : public EditorAppFixture {
   // Two autosave passes leave no check started and no notice.
   static void ExpectNoCheckAfterTwoPasses() {
     CMainFrame& frame = *CMainFrame::Get();
-    QuilloGuiTest::PumpEvents(2500ms);
+    SteppedAutoSave autoSave;
+    autoSave.Tick(1s);
+    autoSave.Tick(1s);
+    QuilloGuiTest::PumpEvents();
     EXPECT_FALSE(frame.IsUpdateCheckStarted());
     EXPECT_EQ(frame.GetUpdateNotice(), nullptr);
   }
@@ -51,6 +55,13 @@ TEST_F(UpdateNoticeTest, ANewerVersionShowsTheNoticeWhoseLinkOpensTheUpdatePage)
   ASSERT_TRUE(Start());
   NameService("/text/8.0");
   CMainFrame& frame = *CMainFrame::Get();
+  SteppedAutoSave autoSave;
+  autoSave.Tick(1s);
+  // The check answers on its worker; the next tick (the timer's own may
+  // come first) shows what it found.
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil(
+      [&] { return frame.HasNewerVersion() || frame.GetUpdateNotice() != nullptr; }, 20s));
+  autoSave.Tick(0s);
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return frame.GetUpdateNotice() != nullptr; }, 20s));
   EXPECT_FALSE(frame.HasNewerVersion()) << "the notice clears the flag";
   DGPopupWindow& notice = *frame.GetUpdateNotice();

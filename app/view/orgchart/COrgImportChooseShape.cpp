@@ -13,6 +13,7 @@
 #include "app/shell/SymbolIcon.h"
 #include "app/view/orgchart/COrgImportData.h"
 #include "model/core/DGItem.h"
+#include "model/core/RefPtr.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/library/LibraryFile.h"
@@ -96,12 +97,9 @@ bool COrgImportChooseShape::BuildCharts() {
   if (!m_template || place >= m_template->symbols.size() || !page) return false;
   const SymbolRecord& symbol = m_template->symbols[place];
   if (symbol.xml.empty()) return false;
-  DGItem* shape = DGItem::FromString(page, symbol.xml, kOrgTemplateBuild, symbol.name);
+  // Held across the import, which copies it; let go with the last copy.
+  const RefPtr<DGItem> shape(DGItem::FromString(page, symbol.xml, kOrgTemplateBuild, symbol.name));
   DGPage::s_vecConnects.clear();
   if (!shape) return false;
-  // Held across the import, which copies it; released with the last copy.
-  shape->AddRef();
-  const bool built = m_sheet.Import(*shape);
-  shape->Release();
-  return built;
+  return m_sheet.Import(*shape);
 }

@@ -1,14 +1,9 @@
 // The exporter's options and rounding, the package folder and its fixed
 // parts, slide numbering, the options of which pages become slides, and
 // the failures Export reports.
-#include <chrono>
-#include <ctime>
-#include <regex>
 
 #include "interchange/office/tests/PPTExportFixture.h"
 #include "model/document/page/DGPage.h"
-#include "platform/core/Folders.h"
-#include "platform/core/LoginName.h"
 #include "platform/testing/FileSizeLimit.h"
 
 namespace {
@@ -59,13 +54,6 @@ TEST(PPTExportOptions, GetOptionsGivesScaleGroupingAndBackgroundBack) {
   EXPECT_FLOAT_EQ(scale, 0.8f);
   EXPECT_FALSE(asGroup);
   EXPECT_TRUE(background);
-}
-
-TEST(PPTExportOptions, WithoutADocumentNothingIsExported) {
-  PPTExport exporter(nullptr);
-  EXPECT_FALSE(exporter.Export(L"testPPT"));
-  EXPECT_TRUE(exporter.m_strRootDir.empty());
-  exporter.RemoveTempFiles();
 }
 
 class PPTPackage : public PPTExportTest {
@@ -176,34 +164,6 @@ TEST_F(PPTPackage, ShapeIdsOfLaterSlidesContinueAfterTheEarlierOnes) {
   exporter.RemoveTempFiles();
 }
 
-TEST_F(PPTPackage, ThePropertiesNameTheLoginAndTheUtcTimeOfWriting) {
-  PPTExport exporter(&document);
-  const auto before = std::chrono::system_clock::now();
-  WritePackage(exporter, "core");
-  const auto after = std::chrono::system_clock::now();
-  const std::string core = Part(exporter, "docProps/core.xml");
-  const std::string user = Platform::LoginName().empty() ? "Unknow" : Platform::LoginName();
-  EXPECT_NE(core.find("<dc:creator>" + user + "</dc:creator>"), std::string::npos) << core;
-  EXPECT_NE(core.find("<cp:lastModifiedBy>" + user + "</cp:lastModifiedBy>"), std::string::npos);
-  std::smatch stamp;
-  ASSERT_TRUE(std::regex_search(core, stamp,
-                                std::regex("<dcterms:created xsi:type=\"dcterms:W3CDTF\">(\\d{4})-(\\d\\d)-(\\d\\d)T("
-                                           "\\d\\d):(\\d\\d):(\\d\\d)Z</dcterms:created>")))
-      << core;
-  std::tm fields{};
-  fields.tm_year = std::stoi(stamp[1]) - 1900;
-  fields.tm_mon = std::stoi(stamp[2]) - 1;
-  fields.tm_mday = std::stoi(stamp[3]);
-  fields.tm_hour = std::stoi(stamp[4]);
-  fields.tm_min = std::stoi(stamp[5]);
-  fields.tm_sec = std::stoi(stamp[6]);
-  const auto written = std::chrono::system_clock::from_time_t(timegm(&fields));
-  EXPECT_GE(written, std::chrono::floor<std::chrono::seconds>(before));
-  EXPECT_LE(written, after);
-  EXPECT_NE(core.find("<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + stamp[1].str() + "-"), std::string::npos);
-  exporter.RemoveTempFiles();
-}
-
 TEST_F(PPTPackage, TwoExportsOfOneNameInOneSecondGetTwoFolders) {
   Box(page, 10, 10, 50, 30);
   PPTExport first(&document), second(&document);
@@ -213,21 +173,6 @@ TEST_F(PPTPackage, TwoExportsOfOneNameInOneSecondGetTwoFolders) {
   first.RemoveTempFiles();
   EXPECT_TRUE(fs::exists(Platform::PathFromWide(second.m_strRootDir) / "ppt/slides/slide1.xml"));
   second.RemoveTempFiles();
-}
-
-TEST_F(PPTPackage, MissingTemplatesFailTheExport) {
-  Platform::SetProgramFolder(folder.Path() / "no-program");
-  PPTExport exporter(&document);
-  EXPECT_FALSE(exporter.Export(L"testPPT"));
-  Platform::SetProgramFolder({});
-  exporter.RemoveTempFiles();
-}
-
-TEST_F(PPTPackage, AnExportFolderThatCannotBeMadeFailsTheExport) {
-  // The documents folder is a file: nothing can be made below it.
-  folder.Write("documents", "a file");
-  PPTExport exporter(&document);
-  EXPECT_FALSE(exporter.Export(L"testPPT"));
 }
 
 TEST_F(PPTPackage, APartThatCannotBeWrittenWholeFailsTheExport) {

@@ -1,6 +1,6 @@
-// The Excel writer's options, the workbook's folder and fixed parts, the
-// worksheets and drawings of the exported pages, and the failures Export
-// reports.
+// The Excel writer's options, the workbook's folder and fixed parts, and
+// the worksheets and drawings of the exported pages; what it shares with
+// the other Office writers is checked in OfficeWritersTest.cpp.
 #include <cmath>
 #include <regex>
 
@@ -8,8 +8,6 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGMiscSheet.h"
-#include "platform/core/Folders.h"
-#include "platform/core/LoginName.h"
 
 namespace {
 
@@ -38,13 +36,6 @@ TEST(XLExportOptions, TheScaleAloneSetsTheFactorsAndBadScalesKeepThem) {
   exporter.SetOptions(1.0f, true, false, false);
   EXPECT_EQ(exporter.m_nEmuPerPixel, 10000);
   EXPECT_EQ(exporter.m_nFontScale, 100);
-}
-
-TEST(XLExportOptions, WithoutADocumentNothingIsExported) {
-  XLExport exporter(nullptr);
-  EXPECT_FALSE(exporter.Export(L"testXlsx"));
-  EXPECT_TRUE(exporter.m_strRootDir.empty());
-  exporter.RemoveTempFiles();
 }
 
 class XLPackage : public XLExportTest {
@@ -172,43 +163,6 @@ TEST_F(XLPackage, TheActivePageAloneIsTheFirstOfThreeWorksheets) {
   EXPECT_FALSE(HasXLPart(exporter, "xl/drawings/drawing2.xml"));
   EXPECT_NE(XLPart(exporter, "xl/workbook.xml").find("name=\"Sheet3\""), std::string::npos);
   EXPECT_EQ(XLPart(exporter, "xl/workbook.xml").find("name=\"Sheet4\""), std::string::npos);
-  exporter.RemoveTempFiles();
-}
-
-TEST_F(XLPackage, ThePropertiesNameTheUserAndTheUtcTimeOfWriting) {
-  Box(page, 10, 10, 50, 30);
-  XLExport exporter(&document);
-  WriteWorkbook(exporter, "properties");
-  const std::string core = XLPart(exporter, "docProps/core.xml");
-  const std::string user = Platform::LoginName().empty() ? "Unknow" : Platform::LoginName();
-  EXPECT_NE(core.find("<dc:creator>" + user + "</dc:creator>"), std::string::npos) << core;
-  EXPECT_NE(core.find("<cp:lastModifiedBy>" + user + "</cp:lastModifiedBy>"), std::string::npos);
-  std::smatch stamp;
-  ASSERT_TRUE(std::regex_search(
-      core, stamp, std::regex("<dcterms:created xsi:type=\"dcterms:W3CDTF\">([0-9T:-]+Z)</dcterms:created>")))
-      << core;
-  EXPECT_NE(core.find("<dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + stamp[1].str()), std::string::npos);
-  const std::time_t now = std::time(nullptr);
-  char expected[16];
-  std::strftime(expected, sizeof expected, "%Y-%m-%dT", std::gmtime(&now));
-  EXPECT_TRUE(stamp[1].str().starts_with(expected)) << stamp[1].str();
-  exporter.RemoveTempFiles();
-}
-
-TEST_F(XLPackage, AnExportFolderThatCannotBeMadeFailsTheExport) {
-  Box(page, 10, 10, 50, 30);
-  // The documents folder is a file: nothing can be made below it.
-  folder.Write("documents", "a file");
-  XLExport exporter(&document);
-  EXPECT_FALSE(exporter.Export(L"testXlsx"));
-}
-
-TEST_F(XLPackage, MissingTemplatesFailTheExport) {
-  Box(page, 10, 10, 50, 30);
-  Platform::SetProgramFolder(folder.Path() / "no-program");
-  XLExport exporter(&document);
-  EXPECT_FALSE(exporter.Export(L"testXlsx"));
-  Platform::SetProgramFolder({});
   exporter.RemoveTempFiles();
 }
 

@@ -6,6 +6,7 @@
 #include "interchange/vsdx/export/VsdxBackgroundPages.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
 #include "model/core/DGItem.h"
+#include "model/core/RefPtr.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -142,13 +143,12 @@ bool VsdxExporter::ExportPage(DGPage* pPage, XmlDocument* pXmlDoc, int mode) {
 }
 
 void VsdxExporter::ExportBackgroundColour(XmlNode* shapes) {
-  auto* rectangle = static_cast<DGRect*>(m_pPage->CreateObject("Rectangle", true));
+  const RefPtr<DGRect> rectangle(static_cast<DGRect*>(m_pPage->CreateObject("Rectangle", true)));
   if (!rectangle) return;
   rectangle->SetRectSize(Gdiplus::PointF(0, 0), Gdiplus::PointF(m_pPage->GetWidth(), m_pPage->GetHeight()));
   // Its parent is set without inserting it, so that its formulas reach the
   // page while the layer's items stay as they are.
   rectangle->SetParent(m_pPage->GetActiveLayer());
-  rectangle->AddRef();
   rectangle->GetDGWidth().SetFormula("Page.Width");
   rectangle->GetDGHeight().SetFormula("Page.Height");
   rectangle->GetDGParentPin().X.SetFormula("Page.Width*0.5");
@@ -156,9 +156,8 @@ void VsdxExporter::ExportBackgroundColour(XmlNode* shapes) {
   const DGColor colour{Gdiplus::Color(m_pPage->GetPageBackColor())};
   rectangle->GetFillFormat().SetSolidColorForce(colour);
   rectangle->GetLineFormat().m_paint.SetSolidColorForce(colour);
-  ExportShape(rectangle, shapes, false, false);
+  ExportShape(rectangle.get(), shapes, false, false);
   rectangle->ClearDependents();
-  rectangle->Release();
 }
 
 bool VsdxExporter::ExportItem(DGItem* pItem, XmlNode* pParent, bool bTextShape, bool bSecond) {

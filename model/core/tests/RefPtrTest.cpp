@@ -50,6 +50,18 @@ TEST(RefPtrTest, CopiesTakeAReferenceMovesHandItOnAndResetLetsGo) {
   EXPECT_FALSE(moved);
 }
 
+TEST(RefPtrTest, AnAdoptedReferenceIsTheHoldersOwnAndGoesWithIt) {
+  bool gone = false;
+  auto* node = new WatchedNode(gone);
+  node->AddRef();
+  {
+    const RefPtr<WatchedNode> held = RefPtr<WatchedNode>::Adopt(node);
+    EXPECT_EQ(held->GetRefCount(), 1);
+  }
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(RefPtr<WatchedNode>::Adopt(nullptr));
+}
+
 TEST(PageCreateTest, AKindOfTheAskedTypeIsMadeAndAnyOtherLeavesNothingBehind) {
   DGPage page(nullptr);
   const std::unique_ptr<DGLayer> layer = page.Create<DGLayer>("Layer");

@@ -303,4 +303,15 @@ TEST_F(OperationBracketTest, AnItemAboutToBeDestroyedLeavesTheLists) {
   EXPECT_TRUE(DGOpeAssist::GetDirtyRect().IsEmptyArea());
 }
 
+#ifdef QUILLO_ASSERTIONS
+using OperationBracketDeathTest = OperationBracketTest;
+
+TEST_F(OperationBracketDeathTest, ANullWrittenCellIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  DGRect& box = Box(100, 100);
+  std::vector<FValue*> cells{&box.GetDGWidth(), nullptr};
+  EXPECT_DEATH(DGOpeAssist::UpdateFormulaValueHS(&box, cells, true, true), "assertion failed: std::find");
+}
+#endif
+
 }  // namespace

@@ -91,6 +91,18 @@ TEST_F(ItemChangeActionTest, AnItemChangedThenDeletedComesBackAsItWasBefore) {
   }
 }
 
+TEST_F(ItemChangeActionTest, ACopiedRecordKeepsItsItemAfterTheStepIsGone) {
+  DGRect& box = Box(100, 100);
+  const unsigned long id = box.GetID();
+  Open().AddDeleteItem(&box);
+  const std::vector<UndoBpShape> copies = m_step->GetStructureRecords();
+  m_step.reset();
+  ASSERT_EQ(copies.size(), 1u);
+  ASSERT_TRUE(copies[0].item);
+  EXPECT_EQ(copies[0].item->GetID(), id);
+  EXPECT_EQ(copies[0].item->GetRefCount(), 1);
+}
+
 TEST_F(ItemChangeActionTest, ABeforeImageTakesOverEarlierChangeRecords) {
   DGRect& box = Box(100, 100);
   const unsigned long id = box.GetID();
