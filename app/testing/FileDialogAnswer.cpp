@@ -8,6 +8,7 @@
 namespace QuilloGuiTest {
 
 int ChooseFile(wxFileDialog& files, const wxString& path) {
+  if (path.empty()) return wxID_CANCEL;
   files.SetPath(path);
   return PumpEventsUntil([&] { return files.GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
 }

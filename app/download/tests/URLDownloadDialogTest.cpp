@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/gauge.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
@@ -11,6 +10,7 @@
 
 #include "app/download/CCallback.h"
 #include "app/download/CURLDownloadDlg.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "platform/testing/LocalHttpServer.h"
 #include "platform/testing/TestFolder.h"
 
@@ -18,20 +18,9 @@ namespace {
 
 // Message boxes are answered with OK and their texts kept; the download
 // dialog itself is shown.
-class MessageAnswers : public wxModalDialogHook {
+class MessageAnswers : public QuilloGuiTest::ScriptedDialogs {
  public:
-  MessageAnswers() { Register(); }
-  ~MessageAnswers() override { Unregister(); }
-  std::vector<std::wstring> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* message = dynamic_cast<wxMessageDialogBase*>(dialog);
-    if (!message) return wxID_NONE;
-    messages.push_back(message->GetMessage().ToStdWstring());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
+  MessageAnswers() : ScriptedDialogs(Others::PassOn) { AnswerMessages(); }
 };
 
 class URLDownloadDialogTest : public ::testing::Test {

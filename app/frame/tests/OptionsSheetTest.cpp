@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 #include "app/frame/options/COptionsGeneral.h"
 #include "app/frame/options/COptionsSheet.h"
 #include "app/frame/options/CSnapGlueDlg.h"
 #include "app/frame/options/OptionsValues.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/DGUnits.h"
 #include "platform/core/Folders.h"
@@ -96,26 +96,22 @@ TEST(OptionsValuesTest, OnlyTheBitsWithBoxesChange) {
 }
 
 // Works the sheet: the snap and glue boxes as they were shown, an undo
-// depth typed, then OK.
-class OptionsUser : public wxModalDialogHook {
+// depth typed, then OK; a refusal's message box is read and closed.
+class OptionsUser : public QuilloGuiTest::ScriptedDialogs {
  public:
-  OptionsUser() { Register(); }
-  ~OptionsUser() override { Unregister(); }
+  OptionsUser() {
+    AnswerMessages();
+    Answer<COptionsSheet>([this](COptionsSheet& sheet) {
+      for (const int id : CSnapGlueDlg::kBoxes)
+        checkedBoxes += static_cast<wxCheckBox*>(sheet.FindWindow(id))->GetValue() ? 1 : 0;
+      static_cast<wxTextCtrl*>(sheet.FindWindow(COptionsGeneral::kUndoLevel))->SetValue(undoLevel);
+      confirmed = sheet.Confirm();
+      return confirmed ? wxID_OK : wxID_CANCEL;
+    });
+  }
   wxString undoLevel = "30";
   bool confirmed = false;
   int checkedBoxes = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* sheet = dynamic_cast<COptionsSheet*>(dialog);
-    if (!sheet) return wxID_CANCEL;
-    for (const int id : CSnapGlueDlg::kBoxes)
-      checkedBoxes += static_cast<wxCheckBox*>(sheet->FindWindow(id))->GetValue() ? 1 : 0;
-    static_cast<wxTextCtrl*>(sheet->FindWindow(COptionsGeneral::kUndoLevel))->SetValue(undoLevel);
-    confirmed = sheet->Confirm();
-    return confirmed ? wxID_OK : wxID_CANCEL;
-  }
-  void Exit(wxDialog*) override {}
 };
 
 TEST(OptionsSheetTest, OkKeepsTheSnapBitsWithoutBoxesAndTakesTheUndoDepth) {
@@ -137,6 +133,7 @@ TEST(OptionsSheetTest, OkKeepsTheSnapBitsWithoutBoxesAndTakesTheUndoDepth) {
   user.undoLevel = "257";
   COptionsSheet(nullptr, nullptr).ShowModal();
   EXPECT_FALSE(user.confirmed) << "the range check refuses 257";
+  EXPECT_EQ(user.messages.size(), 1u) << "and says so";
   EXPECT_EQ(settings.UndoLevel, 30);
   settings = saved;
   Platform::SetProgramFolder(realProgram);

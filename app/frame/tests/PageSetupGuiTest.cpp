@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -15,6 +14,7 @@
 #include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "app/view/pagesetup/CPageSize.h"
 #include "app/view/pagesetup/CPrintSetup.h"
@@ -31,43 +31,33 @@ constexpr int kPageSetupTolerance = 2;
 // Works the paper page as a user would: the paper chosen in the list and
 // an orientation radio clicked, or a custom width typed, then OK. A message
 // box the sheet shows is read and closed.
-class PaperPageUser : public wxModalDialogHook {
+class PaperPageUser : public QuilloGuiTest::ScriptedDialogs {
  public:
-  PaperPageUser() { Register(); }
-  ~PaperPageUser() override { Unregister(); }
+  PaperPageUser() {
+    AnswerMessages();
+    Answer<CPageSetupDlg>([this](CPageSetupDlg& sheet) { return Work(sheet); });
+  }
   int paper = kPaperA4;
   int orientation = CPageSize::kLandscape;
   std::wstring customWidth;
-  int opened = 0;
   bool confirmed = false;
-  std::vector<std::wstring> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* message = dynamic_cast<wxMessageDialog*>(dialog)) {
-      messages.push_back(message->GetMessage().ToStdWstring());
-      return wxID_OK;
-    }
-    auto* sheet = dynamic_cast<CPageSetupDlg*>(dialog);
-    if (!sheet) return wxID_CANCEL;
-    ++opened;
-    if (customWidth.empty()) {
-      auto* list = static_cast<wxChoice*>(sheet->FindWindow(CPageSize::kPaperList));
-      list->SetSelection(paper);
-      Send(*sheet, wxEVT_CHOICE, CPageSize::kPaperList, paper);
-      static_cast<wxRadioButton*>(sheet->FindWindow(orientation))->SetValue(true);
-      Send(*sheet, wxEVT_RADIOBUTTON, orientation, 1);
-    } else {
-      static_cast<wxRadioButton*>(sheet->FindWindow(CPageSize::kCustomSize))->SetValue(true);
-      Send(*sheet, wxEVT_RADIOBUTTON, CPageSize::kCustomSize, 1);
-      static_cast<wxTextCtrl*>(sheet->FindWindow(CPageSize::kWidthEdit))->SetValue(customWidth);
-    }
-    confirmed = sheet->Confirm();
-    return confirmed ? wxID_OK : wxID_CANCEL;
-  }
-  void Exit(wxDialog*) override {}
 
  private:
+  int Work(CPageSetupDlg& sheet) {
+    if (customWidth.empty()) {
+      auto* list = static_cast<wxChoice*>(sheet.FindWindow(CPageSize::kPaperList));
+      list->SetSelection(paper);
+      Send(sheet, wxEVT_CHOICE, CPageSize::kPaperList, paper);
+      static_cast<wxRadioButton*>(sheet.FindWindow(orientation))->SetValue(true);
+      Send(sheet, wxEVT_RADIOBUTTON, orientation, 1);
+    } else {
+      static_cast<wxRadioButton*>(sheet.FindWindow(CPageSize::kCustomSize))->SetValue(true);
+      Send(sheet, wxEVT_RADIOBUTTON, CPageSize::kCustomSize, 1);
+      static_cast<wxTextCtrl*>(sheet.FindWindow(CPageSize::kWidthEdit))->SetValue(customWidth);
+    }
+    confirmed = sheet.Confirm();
+    return confirmed ? wxID_OK : wxID_CANCEL;
+  }
   static void Send(wxDialog& sheet, wxEventType type, int id, int value) {
     wxCommandEvent event(type, id);
     event.SetEventObject(sheet.FindWindow(id));
@@ -102,7 +92,7 @@ TEST(PageSetupGuiTest, A4LandscapeShowsAsSavedAndOneUndoRestoresTheDocument) {
   PaperPageUser user;
   wxCommandEvent command(wxEVT_MENU, CommandIds::kPageSetup);
   shown.view->ProcessWindowEvent(command);
-  ASSERT_EQ(user.opened, 1);
+  ASSERT_EQ(user.Opened<CPageSetupDlg>(), 1);
   EXPECT_EQ(page->GetPreDefinedPaper(), kPaperA4);
   EXPECT_FLOAT_EQ(page->GetWidth(), 297 * 4);
   EXPECT_FLOAT_EQ(page->GetHeight(), 210 * 4);
@@ -136,7 +126,7 @@ TEST(PageSetupGuiTest, PortraitTurnsAnA4LandscapePageUpright) {
   user.orientation = CPageSize::kPortrait;
   wxCommandEvent command(wxEVT_MENU, CommandIds::kPageSetup);
   shown.view->ProcessWindowEvent(command);
-  ASSERT_EQ(user.opened, 1);
+  ASSERT_EQ(user.Opened<CPageSetupDlg>(), 1);
   EXPECT_EQ(page->GetPreDefinedPaper(), kPaperA4);
   EXPECT_FLOAT_EQ(page->GetWidth(), 210 * 4);
   EXPECT_FLOAT_EQ(page->GetHeight(), 297 * 4);
@@ -160,7 +150,7 @@ TEST(PageSetupGuiTest, AWidthBeyondTheBoundsIsRefusedWithAMessage) {
   user.customWidth = L"99999999999";
   wxCommandEvent command(wxEVT_MENU, CommandIds::kPageSetup);
   shown.view->ProcessWindowEvent(command);
-  ASSERT_EQ(user.opened, 1);
+  ASSERT_EQ(user.Opened<CPageSetupDlg>(), 1);
   EXPECT_FALSE(user.confirmed) << "the sheet stays open";
   ASSERT_EQ(user.messages.size(), 1u);
   EXPECT_NE(user.messages[0].find(L"20000"), std::wstring::npos) << wxString(user.messages[0]).utf8_string();
@@ -169,20 +159,15 @@ TEST(PageSetupGuiTest, AWidthBeyondTheBoundsIsRefusedWithAMessage) {
 
 // Applies the ruler and grid page with a new subdivision count, then
 // cancels the sheet.
-class ApplyThenCancelUser : public wxModalDialogHook {
+class ApplyThenCancelUser : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ApplyThenCancelUser() { Register(); }
-  ~ApplyThenCancelUser() override { Unregister(); }
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* sheet = dynamic_cast<CPageSetupDlg*>(dialog);
-    if (!sheet) return wxID_CANCEL;
-    static_cast<wxTextCtrl*>(sheet->FindWindow(CRulerGridPage::kSubdivisionEdit))->SetValue("7");
-    sheet->ApplyActivePage();
-    return wxID_CANCEL;
+  ApplyThenCancelUser() {
+    Answer<CPageSetupDlg>([](CPageSetupDlg& sheet) {
+      static_cast<wxTextCtrl*>(sheet.FindWindow(CRulerGridPage::kSubdivisionEdit))->SetValue("7");
+      sheet.ApplyActivePage();
+      return wxID_CANCEL;
+    });
   }
-  void Exit(wxDialog*) override {}
 };
 
 TEST(PageSetupGuiTest, ApplyThenCancelIsStillOneStep) {
@@ -202,27 +187,20 @@ TEST(PageSetupGuiTest, ApplyThenCancelIsStillOneStep) {
 }
 
 // Works the print set-up: landscape clicked, then OK or Cancel.
-class PrintSetupUser : public wxModalDialogHook {
+class PrintSetupUser : public QuilloGuiTest::ScriptedDialogs {
  public:
-  PrintSetupUser() { Register(); }
-  ~PrintSetupUser() override { Unregister(); }
-  int answer = wxID_CANCEL;
-  int opened = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* printSetup = dynamic_cast<CPrintSetup*>(dialog);
-    if (!printSetup) return wxID_CANCEL;
-    ++opened;
-    auto* landscape = static_cast<wxRadioButton*>(printSetup->FindWindow(CPrintSetup::kLandscape));
-    landscape->SetValue(true);
-    wxCommandEvent clicked(wxEVT_RADIOBUTTON, CPrintSetup::kLandscape);
-    clicked.SetEventObject(landscape);
-    landscape->ProcessWindowEvent(clicked);
-    if (answer == wxID_OK) printSetup->Confirm();
-    return answer;
+  PrintSetupUser() {
+    Answer<CPrintSetup>([this](CPrintSetup& printSetup) {
+      auto* landscape = static_cast<wxRadioButton*>(printSetup.FindWindow(CPrintSetup::kLandscape));
+      landscape->SetValue(true);
+      wxCommandEvent clicked(wxEVT_RADIOBUTTON, CPrintSetup::kLandscape);
+      clicked.SetEventObject(landscape);
+      landscape->ProcessWindowEvent(clicked);
+      if (answer == wxID_OK) printSetup.Confirm();
+      return answer;
+    });
   }
-  void Exit(wxDialog*) override {}
+  int answer = wxID_CANCEL;
 };
 
 TEST(PageSetupGuiTest, PrintSetUpCancelLeavesTheOrientationAndOkStoresIt) {
@@ -234,11 +212,11 @@ TEST(PageSetupGuiTest, PrintSetUpCancelLeavesTheOrientationAndOkStoresIt) {
   PrintSetupUser user;
   wxCommandEvent command(wxEVT_MENU, CommandIds::kFilePrintSetup);
   shown.view->ProcessWindowEvent(command);
-  ASSERT_EQ(user.opened, 1);
+  ASSERT_EQ(user.Opened<CPrintSetup>(), 1);
   EXPECT_TRUE(info.m_portrait) << "Cancel leaves the orientation";
   user.answer = wxID_OK;
   shown.view->ProcessWindowEvent(command);
-  ASSERT_EQ(user.opened, 2);
+  ASSERT_EQ(user.Opened<CPrintSetup>(), 2);
   EXPECT_FALSE(info.m_portrait) << "OK stores it";
 }
 

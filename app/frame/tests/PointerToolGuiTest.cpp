@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -18,6 +17,7 @@
 #include "app/panes/shapesheet/CSSEditValueDlg.h"
 #include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/core/DGObjectType.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -42,22 +42,14 @@ constexpr int kPointerTolerance = 2;
 constexpr std::chrono::milliseconds kTimersOver(1600);
 
 // Types the text into the shape sheet's cell dialog and presses its OK.
-class SheetCellAnswer : public wxModalDialogHook {
+class SheetCellAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  explicit SheetCellAnswer(std::wstring text) : m_text(std::move(text)) { Register(); }
-  ~SheetCellAnswer() override { Unregister(); }
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* cell = dynamic_cast<CSSEditValueDlg*>(dialog);
-    if (!cell) return wxID_CANCEL;
-    cell->GetTextBox().ChangeValue(m_text);
-    return cell->ApplyText() ? wxID_OK : wxID_CANCEL;
+  explicit SheetCellAnswer(std::wstring text) {
+    Answer<CSSEditValueDlg>([text = std::move(text)](CSSEditValueDlg& cell) {
+      cell.GetTextBox().ChangeValue(text);
+      return cell.ApplyText() ? wxID_OK : wxID_CANCEL;
+    });
   }
-  void Exit(wxDialog* /*dialog*/) override {}
-
- private:
-  std::wstring m_text;
 };
 
 class PointerToolGuiTest : public ::testing::Test {

@@ -104,12 +104,12 @@ TEST_F(ApplicationCommandsTest, AFolderOfDrawingsBecomesPackagesBesideThem) {
   Copy("align.vdx", "drawings/align.vdx");
   ChosenDialogs chosen;
   wxString title;
-  chosen.answer = [&title](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([&title](wxDialog& dialog) {
     auto* folders = dynamic_cast<wxDirDialog*>(&dialog);
     if (!folders) return static_cast<int>(wxID_NONE);
     title = folders->GetMessage();
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   RunCommand(CommandIds::kConvertVisioFolder);
   EXPECT_EQ(title, wxString(LoadResString(30194)));
   EXPECT_FALSE(fs::exists(drawings / "line.dgdx")) << "cancelled";
@@ -132,7 +132,7 @@ TEST_F(ApplicationCommandsTest, TheAboutBoxShowsTheProductAndItsAddresses) {
     SCOPED_TRACE(command);
     ChosenDialogs chosen;
     bool shown = false;
-    chosen.answer = [&](wxDialog& dialog) {
+    chosen.Answer<wxDialog>([&](wxDialog& dialog) {
       auto* about = dynamic_cast<CAboutDlg*>(&dialog);
       if (!about) return static_cast<int>(wxID_NONE);
       shown = true;
@@ -150,7 +150,7 @@ TEST_F(ApplicationCommandsTest, TheAboutBoxShowsTheProductAndItsAddresses) {
         EXPECT_EQ(mail->GetToolTipText(), wxString(LoadResString(8078)));
       }
       return static_cast<int>(wxID_OK);
-    };
+    });
     RunCommand(command);
     EXPECT_TRUE(shown);
   }

@@ -36,7 +36,7 @@ class DialogColorButtonsTest : public EditorAppFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(Start({WritePackage("colours.dgdx", {L"Plan"}).wstring()})); }
   void TearDown() override {
-    dialogs.answer = nullptr;
+    dialogs.ForgetRules();
     answers.showOthers = false;
   }
 
@@ -64,7 +64,7 @@ class DialogColorButtonsTest : public EditorAppFixture {
       if (shown && shown->IsModal()) shown->EndModal(wxID_ABORT);
     });
     answers.showOthers = true;
-    dialogs.answer = [&](wxDialog& dialog) {
+    dialogs.Answer<wxDialog>([&](wxDialog& dialog) {
       shown = dynamic_cast<T*>(&dialog);
       if (!shown) return static_cast<int>(wxID_CANCEL);
       guard.StartOnce(20000);
@@ -84,7 +84,7 @@ class DialogColorButtonsTest : public EditorAppFixture {
         if (auto* ok = shown->FindWindow(wxID_OK)) ClickOn(*ok);
       });
       return static_cast<int>(wxID_NONE);
-    };
+    });
     RunCommand(command);
     guard.Stop();
     return picked;

@@ -59,7 +59,7 @@ TEST_F(DocumentDialogsAppTest, AWatermarkTextIsShownAsTheSavedDocumentDrawsItAnd
   ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
   CEditorView& view = *ActiveView();
   const wxImage plain = Shown(view);
-  dialogs.answer = [](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([](wxDialog& dialog) {
     auto* watermark = dynamic_cast<CWatermarkDlg*>(&dialog);
     if (!watermark) return static_cast<int>(wxID_NONE);
     auto& text = dynamic_cast<wxRadioButton&>(*dialog.FindWindow(CWatermarkDlg::kTextRadio));
@@ -70,7 +70,7 @@ TEST_F(DocumentDialogsAppTest, AWatermarkTextIsShownAsTheSavedDocumentDrawsItAnd
     dynamic_cast<wxComboBox&>(*dialog.FindWindow(CWatermarkDlg::kTextBox)).SetValue("SECRET");
     watermark->ApplyIfChanged();
     return static_cast<int>(wxID_OK);
-  };
+  });
   RunCommand(CommandIds::kWatermarkDialog);
   ASSERT_EQ(view.GetEditorDoc()->GetWatermark().GetText(), L"SECRET");
   const wxImage marked = Shown(view);
@@ -92,10 +92,10 @@ TEST_F(DocumentDialogsAppTest, AHyperlinkAddedToAShapeIsFollowedByTheShapesComma
   DGItem* shape = view.GetActivePage()->GetActiveLayer()->GetFirstChild()->ObjToItem();
   tool->SelectObject(shape);
   const std::wstring address = L"https://example.org/plan?a=1;b=$(id)";
-  dialogs.answer = [&address](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&address](wxDialog& dialog) {
     auto* links = dynamic_cast<CHyperLinkDlg*>(&dialog);
     return links ? hyperlink_script::AnswerWebLink(*links, address) : static_cast<int>(wxID_NONE);
-  };
+  });
   RunCommand(CommandIds::kInsertHyperlink);
   ASSERT_EQ(shape->GetHyperLinkSheet().GetCount(), 1);
   EXPECT_EQ(shape->GetHyperLinkSheet().GetAt(0)->Address, address);

@@ -230,10 +230,10 @@ TEST_P(BadInputTest, OnTheCommandLineItLeavesTheProgramRunningWithoutADocument) 
   // The message comes over the main window, shown by then.
   std::vector<bool> frameShown;
   ChosenDialogs seen;
-  seen.answer = [&frameShown](wxDialog& dialog) {
+  seen.Answer<wxDialog>([&frameShown](wxDialog& dialog) {
     frameShown.push_back(dialog.GetParent() == CMainFrame::Get() && CMainFrame::Get()->IsShown());
     return wxID_NONE;
-  };
+  });
   ASSERT_TRUE(Start({path.wstring()}));
   EXPECT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(frameShown, std::vector<bool>{true});

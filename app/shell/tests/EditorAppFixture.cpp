@@ -29,26 +29,26 @@
 
 wxApp* QuilloGuiTest::CreateTestApplication() { return new CEditorApp; }
 
-int DialogAnswers::Enter(wxDialog* dialog) {
-  if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-    messages.push_back(box->GetMessage().ToStdWstring());
-    titles.push_back(box->GetCaption().ToStdWstring());
-    parents.push_back(dialog->GetParent());
+DialogAnswers::DialogAnswers() {
+  m_dialogs.Answer<wxMessageDialogBase>([this](wxMessageDialogBase& box) {
+    messages.push_back(box.GetMessage().ToStdWstring());
+    titles.push_back(box.GetCaption().ToStdWstring());
+    parents.push_back(box.GetParent());
     return messageAnswer;
-  }
-  if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-    proposedNames.push_back(files->GetFilename());
-    wildcard = files->GetWildcard();
-    filterIndex = files->GetFilterIndex();
-    if (filePath.empty()) return wxID_CANCEL;
-    return QuilloGuiTest::ChooseFile(*files, filePath);
-  }
-  if (auto* folders = dynamic_cast<FolderDialog*>(dialog)) {
+  });
+  m_dialogs.Answer<wxFileDialog>([this](wxFileDialog& files) {
+    proposedNames.push_back(files.GetFilename());
+    wildcard = files.GetWildcard();
+    filterIndex = files.GetFilterIndex();
+    return QuilloGuiTest::ChooseFile(files, filePath);
+  });
+  m_dialogs.Answer<FolderDialog>([this](FolderDialog& folders) {
     if (folderPath.empty()) return wxID_CANCEL;
-    folders->Choose(folderPath);
+    folders.Choose(folderPath);
     return wxID_OK;
-  }
-  return showOthers ? wxID_NONE : wxID_CANCEL;
+  });
+  // Rules are tried in order: this one takes every dialog left.
+  m_dialogs.Answer<wxDialog>([this](wxDialog&) { return showOthers ? wxID_NONE : wxID_CANCEL; });
 }
 
 EditorAppFixture::EditorAppFixture() {

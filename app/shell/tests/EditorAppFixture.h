@@ -5,14 +5,12 @@
 // chosen button, file dialogs with a chosen path.
 #include <gtest/gtest.h>
 
-#include <wx/modalhook.h>
-
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/shell/CEditorApp.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "platform/testing/TestFolder.h"
 
 class CEditorDoc;
@@ -20,10 +18,12 @@ class CEditorView;
 class wxRibbonButtonBar;
 class wxWindow;
 
-class DialogAnswers : public wxModalDialogHook {
+// The fixture's answers to every dialog the program shows: message boxes
+// with a chosen button, file dialogs with a chosen path; the others are
+// cancelled, or shown for the test to work them as the user does.
+class DialogAnswers {
  public:
-  DialogAnswers() { Register(); }
-  ~DialogAnswers() override { Unregister(); }
+  DialogAnswers();
 
   // The button a message box answers with.
   int messageAnswer = wxID_CANCEL;
@@ -45,24 +45,15 @@ class DialogAnswers : public wxModalDialogHook {
   wxString wildcard;
   int filterIndex = -1;
 
- protected:
-  int Enter(wxDialog* dialog) override;
-  void Exit(wxDialog* /*dialog*/) override {}
+ private:
+  QuilloGuiTest::ScriptedDialogs m_dialogs;
 };
 
 // Answers the dialogs a test chooses before the fixture's own answers,
-// which cancel them.
-class ChosenDialogs : public wxModalDialogHook {
+// which take the others.
+class ChosenDialogs : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ChosenDialogs() { Register(); }
-  ~ChosenDialogs() override { Unregister(); }
-  // A button id, or wxID_NONE to leave the dialog to the other answers (or
-  // to show it, when none answers).
-  std::function<int(wxDialog&)> answer;
-
- protected:
-  int Enter(wxDialog* dialog) override { return answer ? answer(*dialog) : wxID_NONE; }
-  void Exit(wxDialog* /*dialog*/) override {}
+  ChosenDialogs() : ScriptedDialogs(Others::PassOn) {}
 };
 
 class EditorAppFixture : public ::testing::Test {

@@ -85,7 +85,7 @@ class ExportCommandsTest : public EditorAppFixture {
   void ExportAs(int filter, const fs::path& path, std::function<void(CExportImageDlg&)> work = {}) {
     answers.filePath = path.string();
     answers.showOthers = true;
-    chosen.answer = [filter, work](wxDialog& dialog) {
+    chosen.Answer<wxDialog>([filter, work](wxDialog& dialog) {
       if (auto* files = dynamic_cast<wxFileDialog*>(&dialog)) files->SetFilterIndex(filter);
       if (auto* image = dynamic_cast<CExportImageDlg*>(&dialog)) {
         if (work) work(*image);
@@ -94,7 +94,7 @@ class ExportCommandsTest : public EditorAppFixture {
         return wxID_OK;
       }
       return wxID_NONE;
-    };
+    });
     RunCommand(CommandIds::kFileSaveAs);
   }
 
@@ -234,7 +234,7 @@ TEST_F(ExportCommandsTest, TheVisioPackageIsWrittenWholeFromBothCommands) {
   const fs::path exported = folder.Path() / "plan.vsdx";
   ASSERT_TRUE(fs::exists(exported));
   EXPECT_EQ(PackageProblems(exported), "");
-  chosen.answer = {};
+  chosen.ForgetRules();
   answers.filePath = (folder.Path() / "drawing").string();
   RunCommand(CommandIds::kExportVsdx);
   EXPECT_EQ(PackageProblems(folder.Path() / "drawing.vsdx"), "");

@@ -50,7 +50,7 @@ class LetterNamesAppTest : public EditorAppFixture {
   void ExportAs(int filter, const fs::path& path) {
     answers.filePath = Platform::WideFromPath(path);
     answers.showOthers = true;
-    chosen.answer = [filter](wxDialog& dialog) {
+    chosen.Answer<wxDialog>([filter](wxDialog& dialog) {
       if (auto* files = dynamic_cast<wxFileDialog*>(&dialog)) files->SetFilterIndex(filter);
       if (auto* image = dynamic_cast<CExportImageDlg*>(&dialog)) {
         wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
@@ -58,9 +58,9 @@ class LetterNamesAppTest : public EditorAppFixture {
         return wxID_OK;
       }
       return wxID_NONE;
-    };
+    });
     RunCommand(CommandIds::kFileSaveAs);
-    chosen.answer = {};
+    chosen.ForgetRules();
   }
 
   ChosenDialogs chosen;

@@ -53,10 +53,10 @@ class LibraryDownloadTest : public EditorAppFixture {
     Platform::SetProgramFolder(program);
     // The download dialog runs as the user sees it; the test records it.
     answers.showOthers = true;
-    seen.answer = [this](wxDialog& dialog) {
+    seen.Answer<wxDialog>([this](wxDialog& dialog) {
       if (dynamic_cast<CURLDownloadDlg*>(&dialog)) ++downloadDialogs;
       return wxID_NONE;
-    };
+    });
   }
   ~LibraryDownloadTest() override {
     Stop();

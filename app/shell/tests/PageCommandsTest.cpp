@@ -5,7 +5,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/modalhook.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -185,7 +184,7 @@ TEST_F(PageCommandsTest, TheLastPageCannotBeRemoved) {
 TEST_F(PageCommandsTest, RenamingTakesTheDialogsNameAndUndoBringsBackTheOldOne) {
   Open({L"A", L"B", L"C"}, 1);
   Names proposed;
-  dialogs.answer = RenameTo(L"Renamed", proposed);
+  dialogs.Answer<wxDialog>(RenameTo(L"Renamed", proposed));
   RunCommand(CommandIds::kRenamePage);
   EXPECT_EQ(proposed, (Names{L"B"})) << "the dialog starts with the tab's text";
   EXPECT_EQ(ShownPages(), (Names{L"A", L"Renamed", L"C"}));
@@ -206,7 +205,7 @@ TEST_F(PageCommandsTest, ACancelledRenameChangesNothing) {
 TEST_F(PageCommandsTest, DoubleClickingATabRenamesTheActivePage) {
   Open({L"A", L"B"}, 1);
   Names proposed;
-  dialogs.answer = RenameTo(L"Twice", proposed);
+  dialogs.Answer<wxDialog>(RenameTo(L"Twice", proposed));
   CPageTabCtrl& tabs = TabsOf(*ActiveView());
   wxMouseEvent click(wxEVT_LEFT_DCLICK);
   click.SetPosition(tabs.GetTabRect(1).GetPosition() + wxPoint(3, 3));
@@ -221,14 +220,14 @@ TEST_F(PageCommandsTest, DoubleClickingATabRenamesTheActivePage) {
 TEST_F(PageCommandsTest, ReorderingMovesTheSelectedPageAndUndoBringsBackTheOrder) {
   Open({L"A", L"B", L"C"}, 2);
   std::vector<bool> upEnabled;
-  dialogs.answer = [&upEnabled](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&upEnabled](wxDialog& dialog) {
     Press(dialog, CResortPage::kMoveUp);
     upEnabled.push_back(IsEnabledIn(dialog, CResortPage::kMoveUp));
     Press(dialog, CResortPage::kMoveUp);
     upEnabled.push_back(IsEnabledIn(dialog, CResortPage::kMoveUp));
     EXPECT_TRUE(IsEnabledIn(dialog, CResortPage::kMoveDown));
     return static_cast<int>(wxID_OK);
-  };
+  });
   RunCommand(CommandIds::kReorderPages);
   EXPECT_EQ(upEnabled, (std::vector<bool>{true, false})) << "nothing moves above the first line";
   EXPECT_EQ(ShownPages(), (Names{L"C", L"A", L"B"}));
@@ -242,11 +241,11 @@ TEST_F(PageCommandsTest, ReorderingMovesTheSelectedPageAndUndoBringsBackTheOrder
 
 TEST_F(PageCommandsTest, ReorderingCanRenameThePagesAfterTheirNewPositions) {
   Open({L"A", L"B", L"C"});
-  dialogs.answer = [](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([](wxDialog& dialog) {
     Press(dialog, CResortPage::kMoveDown);
     dynamic_cast<wxCheckBox&>(*dialog.FindWindow(CResortPage::kRenameByPosition)).SetValue(true);
     return static_cast<int>(wxID_OK);
-  };
+  });
   RunCommand(CommandIds::kReorderPages);
   EXPECT_EQ(ShownPages(), (Names{L"Page-1", L"Page-2", L"Page-3"}));
   EXPECT_EQ(Steps().GetUndoDepth(), 1) << "the renaming is part of the reorder";

@@ -11,7 +11,6 @@
 
 #include <wx/aui/aui.h>
 #include <wx/filepicker.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -28,6 +27,7 @@
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/OpenedMenus.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "model/document/DocumentFiles.h"
 #include "model/project/ProjectFile.h"
 #include "platform/core/Files.h"
@@ -161,23 +161,17 @@ TEST_F(ProjectPaneTest, ThePaneCommandShowsAndHidesThePane) {
 
 // Answers the new-project dialog with a name and a folder, and with OK
 // when the dialog takes them; other dialogs go on to the fixture's answers.
-class NewProjectAnswer : public wxModalDialogHook {
+class NewProjectAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  NewProjectAnswer() { Register(); }
-  ~NewProjectAnswer() override { Unregister(); }
+  NewProjectAnswer() : ScriptedDialogs(Others::PassOn) {
+    Answer<CNewProjectDlg>([this](CNewProjectDlg& dialog) {
+      dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CNewProjectDlg::kNameEdit))->SetValue(name);
+      dynamic_cast<wxDirPickerCtrl*>(dialog.FindWindow(CNewProjectDlg::kFolderEdit))->SetPath(folder);
+      return dialog.AcceptAnswers() ? wxID_OK : wxID_CANCEL;
+    });
+  }
   wxString name;
   wxString folder;
-  int asked = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (!dynamic_cast<CNewProjectDlg*>(dialog)) return wxID_NONE;
-    ++asked;
-    dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CNewProjectDlg::kNameEdit))->SetValue(name);
-    dynamic_cast<wxDirPickerCtrl*>(dialog->FindWindow(CNewProjectDlg::kFolderEdit))->SetPath(folder);
-    return static_cast<CNewProjectDlg*>(dialog)->AcceptAnswers() ? wxID_OK : wxID_CANCEL;
-  }
-  void Exit(wxDialog*) override {}
 };
 
 TEST_F(ProjectPaneTest, ANewProjectTakesItsNameAndFolderAndRefusesOthersWithTheReason) {

@@ -147,12 +147,12 @@ TEST_F(ReachedCommandsTest, TheFontLauncherOpensTheTextSheetOnItsFontPage) {
   ASSERT_TRUE(Start());
   int shownPage = -1;
   ChosenDialogs chosen;
-  chosen.answer = [&shownPage](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([&shownPage](wxDialog& dialog) {
     auto* sheet = dynamic_cast<CTextSetup*>(&dialog);
     if (!sheet) return static_cast<int>(wxID_NONE);
     shownPage = sheet->GetBookCtrl()->GetSelection();
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   RunCommand(CommandIds::kTextSetupLauncher);
   EXPECT_EQ(shownPage, -1) << "nothing to format without a selection";
   Select(&AddBox());
@@ -235,12 +235,12 @@ TEST_F(ReachedCommandsTest, TheWindowLauncherListsTheDrawingsAndActivatesTheChos
   ASSERT_EQ(DocumentWindows(), 2u);
   CEditorView* second = ActiveView();
   ChosenDialogs chosen;
-  chosen.answer = [](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([](wxDialog& dialog) {
     auto* list = dynamic_cast<wxSingleChoiceDialog*>(&dialog);
     if (!list) return static_cast<int>(wxID_NONE);
     list->SetSelection(0);
     return static_cast<int>(wxID_OK);
-  };
+  });
   RunCommand(CommandIds::kWindowsDialog);
   QuilloGuiTest::PumpEvents();
   EXPECT_NE(ActiveView(), second) << "the first drawing is active again";
@@ -250,11 +250,11 @@ TEST_F(ReachedCommandsTest, ThePreviewsSetUpButtonRunsThePrintSetUpAndShowsThePr
   ASSERT_TRUE(Start());
   int opened = 0;
   ChosenDialogs chosen;
-  chosen.answer = [&opened](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([&opened](wxDialog& dialog) {
     if (!dynamic_cast<CPrintSetup*>(&dialog)) return static_cast<int>(wxID_NONE);
     ++opened;
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   RunCommand(CommandIds::kFilePrintPreview);
   SheetPreviewFrame* preview = ShownPreview();
   ASSERT_NE(preview, nullptr);

@@ -339,12 +339,12 @@ TEST_F(RibbonReachGuiTest, TheTablePickersEntryOpensTheTableDialog) {
   ASSERT_NE(entry, nullptr) << "the dialog's entry stands under the grid";
 
   ChosenDialogs chosen;
-  chosen.answer = [](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([](wxDialog& dialog) {
     if (!dynamic_cast<CInsertTabDlg*>(&dialog)) return static_cast<int>(wxID_NONE);
     static_cast<wxSpinCtrl*>(dialog.FindWindow(CInsertTabDlg::kFirstCount))->SetValue(3);
     static_cast<wxSpinCtrl*>(dialog.FindWindow(CInsertTabDlg::kSecondCount))->SetValue(2);
     return static_cast<int>(wxID_OK);
-  };
+  });
   ClickAtScreen(entry->GetScreenRect().GetPosition() + entry->GetSize() / 2);
   QuilloGuiTest::PumpEvents();
   DGItem* inserted = LastItem();

@@ -176,11 +176,11 @@ TEST_F(RibbonWalkTest, AFillGradientChosenWithTheMouseFromTheFillButtonsPalette)
 TEST_F(RibbonWalkTest, TheColourSetDialogOpensWithTheMouseFromTheColourSetGallery) {
   ChosenDialogs dialogs;
   int colourSetDialogs = 0;
-  dialogs.answer = [&colourSetDialogs](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&colourSetDialogs](wxDialog& dialog) {
     if (!dynamic_cast<CCreateThemeClrDlg*>(&dialog)) return static_cast<int>(wxID_NONE);
     ++colourSetDialogs;
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   constexpr size_t kPageLayoutTab = 3;
   ClickTab(kPageLayoutTab);
   CRibbonListButton* colourSets = nullptr;

@@ -264,7 +264,7 @@ TEST_F(ShapeDataPaneTest, TheDefinitionDialogAddsChangesAndRemovesFieldsAsOneUnd
   const int steps = Steps().GetUndoDepth();
   ChosenDialogs chosen;
   int shown = 0;
-  chosen.answer = [&shown](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([&shown](wxDialog& dialog) {
     auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog);
     if (!definition) return static_cast<int>(wxID_NONE);
     ++shown;
@@ -275,7 +275,7 @@ TEST_F(ShapeDataPaneTest, TheDefinitionDialogAddsChangesAndRemovesFieldsAsOneUnd
     Type(*definition, CCustomPropertiesDlg::kLabelEdit, "Owner");
     Type(*definition, CCustomPropertiesDlg::kValueEdit, "Ann");
     return static_cast<int>(definition->CommitRows() ? wxID_OK : wxID_CANCEL);
-  };
+  });
   EXPECT_TRUE(RunPaneTool(Pane(), CommandIds::kDefineShapeData));
   ASSERT_EQ(shown, 1);
   EXPECT_EQ(Labels(), (std::vector<std::wstring>{L"Status", L"Tag", L"Due", L"Spare", L"Paint", L"Owner"}));
@@ -295,7 +295,7 @@ TEST_F(ShapeDataPaneTest, AValueThatDoesNotFitItsTypeKeepsTheDefinitionOnItsRow)
   const std::vector<std::wstring> before = Labels();
   const int steps = Steps().GetUndoDepth();
   ChosenDialogs chosen;
-  chosen.answer = [](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([](wxDialog& dialog) {
     auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog);
     if (!definition) return static_cast<int>(wxID_NONE);
     Type(*definition, CCustomPropertiesDlg::kValueEdit, "12abc");  // Length, a number
@@ -303,7 +303,7 @@ TEST_F(ShapeDataPaneTest, AValueThatDoesNotFitItsTypeKeepsTheDefinitionOnItsRow)
     EXPECT_FALSE(definition->CommitRows());
     EXPECT_EQ(definition->GetCurrentRow(), 0) << "the offending row is current again";
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   EXPECT_TRUE(RunPaneTool(Pane(), CommandIds::kDefineShapeData));
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_NE(answers.messages[0].find(L"Length"), std::wstring::npos) << answers.messages[0];
@@ -315,12 +315,12 @@ TEST_F(ShapeDataPaneTest, TheReportButtonOpensTheReportFormOverTheActiveDrawing)
   OpenAndSelectABoxWithData();
   ChosenDialogs chosen;
   std::vector<std::vector<std::wstring>> rows;
-  chosen.answer = [&rows](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([&rows](wxDialog& dialog) {
     auto* form = dynamic_cast<CReportFormDlg*>(&dialog);
     if (!form) return static_cast<int>(wxID_NONE);
     rows = form->GetFrame()->GetTable().rows;
     return static_cast<int>(wxID_OK);
-  };
+  });
   EXPECT_TRUE(RunPaneTool(Pane(), CommandIds::kShapeDataReport));
   ASSERT_EQ(rows.size(), 1u) << "the box is the drawing's one shape with data";
   EXPECT_NE(std::find(rows[0].begin(), rows[0].end(), std::to_wstring(boxID)), rows[0].end());

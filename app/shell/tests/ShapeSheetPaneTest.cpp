@@ -153,7 +153,7 @@ TEST_F(ShapeSheetPaneTest, ATypedFormulaResizesTheShapeAndUndoRestoresIt) {
     if (shown && shown->IsModal()) shown->EndModal(wxID_ABORT);
   });
   answers.showOthers = true;
-  dialogs.answer = [&](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&](wxDialog& dialog) {
     shown = dynamic_cast<CSSEditValueDlg*>(&dialog);
     if (!shown) return static_cast<int>(wxID_CANCEL);
     shown->CallAfter([&] {
@@ -166,9 +166,9 @@ TEST_F(ShapeSheetPaneTest, ATypedFormulaResizesTheShapeAndUndoRestoresIt) {
       guard.StartOnce(10000);
     });
     return static_cast<int>(wxID_NONE);
-  };
+  });
   PressEnter();
-  dialogs.answer = nullptr;
+  dialogs.ForgetRules();
   answers.showOthers = false;
   guard.Stop();
   ASSERT_TRUE(typed);
@@ -204,7 +204,7 @@ TEST_F(ShapeSheetPaneTest, ARefusedFormulaIsToldAndLeavesTheCellAsItWas) {
     answers.messages.clear();
     Click(WidthCell());
     std::wstring restored;
-    dialogs.answer = [&](wxDialog& dialog) {
+    dialogs.Answer<wxDialog>([&](wxDialog& dialog) {
       auto* edit = dynamic_cast<CSSEditValueDlg*>(&dialog);
       if (!edit) return static_cast<int>(wxID_NONE);
       edit->GetTextBox().ChangeValue(c.text);
@@ -214,9 +214,9 @@ TEST_F(ShapeSheetPaneTest, ARefusedFormulaIsToldAndLeavesTheCellAsItWas) {
       edit->ProcessWindowEvent(cancel);
       restored = edit->GetTextBox().GetValue().ToStdWstring();
       return static_cast<int>(wxID_CANCEL);
-    };
+    });
     EXPECT_FALSE(Sheet().EditCurrentCell());
-    dialogs.answer = nullptr;
+    dialogs.ForgetRules();
     ASSERT_EQ(answers.messages.size(), 1u) << c.text;
     EXPECT_EQ(answers.messages[0], DGException::QuarkExpMessage(c.code)) << c.text;
     EXPECT_EQ(restored, c.keepsCell ? typedBefore : L"") << c.text;
@@ -231,7 +231,7 @@ TEST_F(ShapeSheetPaneTest, TheSectionDialogAddsACheckedSectionAsOneUndoStep) {
   const int steps = Steps().GetUndoDepth();
   ASSERT_FALSE(Grid().IsExistBlock(SheetBlock::kControls));
   bool offered = false;
-  dialogs.answer = [&](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&](wxDialog& dialog) {
     auto* sections = dynamic_cast<CSSInsertContext*>(&dialog);
     if (!sections) return static_cast<int>(wxID_NONE);
     EXPECT_FALSE(sections->BoxOf(SheetBlock::kConnectionPoints)->IsEnabled()) << "the box has connection points";
@@ -239,9 +239,9 @@ TEST_F(ShapeSheetPaneTest, TheSectionDialogAddsACheckedSectionAsOneUndoStep) {
     offered = sections->BoxOf(SheetBlock::kControls)->IsEnabled();
     sections->BoxOf(SheetBlock::kControls)->SetValue(true);
     return static_cast<int>(wxID_OK);
-  };
+  });
   RunSheetCommand(CommandIds::kSheetInsertSections);
-  dialogs.answer = nullptr;
+  dialogs.ForgetRules();
   EXPECT_TRUE(offered);
   EXPECT_TRUE(Grid().IsExistBlock(SheetBlock::kControls));
   EXPECT_EQ(Steps().GetUndoDepth(), steps + 1);
@@ -357,16 +357,16 @@ TEST_F(ShapeSheetPaneTest, BordersResizeColumnsAndCellsOpenTheDialog) {
   EXPECT_EQ(row.GetAt(0)->GetWidth(), labelWidth + 20) << "released, the border stays";
 
   int opened = 0;
-  dialogs.answer = [&](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&](wxDialog& dialog) {
     opened += dynamic_cast<CSSEditValueDlg*>(&dialog) != nullptr;
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   const wxPoint widened(Transform().GetLeft() + labelWidth + 20 - 3, WidthCell().y);
   Mouse(wxEVT_LEFT_DCLICK, widened);
   EXPECT_EQ(opened, 0) << "on a border";
   Mouse(wxEVT_LEFT_DCLICK, widened + wxPoint(40, 0));
   EXPECT_EQ(opened, 1) << "in the width cell";
-  dialogs.answer = nullptr;
+  dialogs.ForgetRules();
 }
 
 // A vertex a tool removes takes its row with it before the grid is drawn

@@ -54,7 +54,7 @@ TEST_F(ShareCommandsAppTest, TheUploadedPackageIsACopy) {
   const wxString title = document.GetTitle();
   answers.showOthers = true;
   answers.messageAnswer = wxID_OK;
-  dialogs.answer = [&server](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&server](wxDialog& dialog) {
     auto* ftp = dynamic_cast<CFTPSaveDlg*>(&dialog);
     if (!ftp) return static_cast<int>(wxID_NONE);
     ftp->CallAfter([ftp, &server] {
@@ -71,7 +71,7 @@ TEST_F(ShareCommandsAppTest, TheUploadedPackageIsACopy) {
       if (ftp->IsModal()) ftp->EndModal(wxID_CANCEL);
     });
     return static_cast<int>(wxID_NONE);
-  };
+  });
   RunCommand(CommandIds::kSaveToFtp);
   ASSERT_FALSE(answers.messages.empty());
   EXPECT_EQ(answers.messages.back(), LoadResString(CFTPSaveDlg::kUploadedText));

@@ -141,7 +141,7 @@ TEST_F(SharePagesTest, TheImageButtonWritesThePictureChosenInTheExportDialogs) {
   answers.filePath = (folder.Path() / "shared").string();
   answers.showOthers = true;
   ChosenDialogs chosen;
-  chosen.answer = [](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([](wxDialog& dialog) {
     if (auto* files = dynamic_cast<wxFileDialog*>(&dialog)) files->SetFilterIndex(ImageExport::kPng);
     if (auto* image = dynamic_cast<CExportImageDlg*>(&dialog)) {
       wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
@@ -149,7 +149,7 @@ TEST_F(SharePagesTest, TheImageButtonWritesThePictureChosenInTheExportDialogs) {
       return wxID_OK;
     }
     return wxID_NONE;
-  };
+  });
   OpenSharePage();
   QuilloGuiTest::PressButton(
       *SharePage().FindPage<CShareOptionsPageGraphics>()->GetButton(CShareOptionsPageGraphics::kImageButton));
@@ -210,10 +210,10 @@ TEST_F(SharePagesTest, TheOfficeOptionsLinkOpensTheOptionsAndLeavesTheBackstageO
   const int zoom = GetGlobalConfig().OfficeExpZoom;
   ChosenDialogs chosen;
   bool optionsShown = false;
-  chosen.answer = [&](wxDialog& dialog) {
+  chosen.Answer<wxDialog>([&](wxDialog& dialog) {
     optionsShown = dynamic_cast<CExportOfficeOptions*>(&dialog) != nullptr;
     return wxID_CANCEL;
-  };
+  });
   wxHyperlinkEvent click(link, link->GetId(), link->GetURL());
   link->ProcessWindowEvent(click);
   EXPECT_TRUE(optionsShown);

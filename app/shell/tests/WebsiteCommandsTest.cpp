@@ -69,13 +69,13 @@ class WebsiteCommandsTest : public EditorAppFixture {
 
   // Answers the category question with the texts and counts it.
   void AnswerCategory(const std::wstring& category, const std::wstring& subCategory) {
-    chosen.answer = [this, category, subCategory](wxDialog& dialog) {
+    chosen.Answer<wxDialog>([this, category, subCategory](wxDialog& dialog) {
       auto* input = dynamic_cast<CInputTwoLineDlg*>(&dialog);
       if (!input) return wxID_NONE;
       ++categoryQuestions;
       input->SetLines(category, subCategory);
       return wxID_OK;
-    };
+    });
   }
 
   ChosenDialogs chosen;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/testing/FileDialogAnswer.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CEditorView.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/core/DGClipObj.h"
@@ -24,27 +24,19 @@ namespace {
 
 // Answers the save dialog with a path and a filter, and message boxes
 // with OK, counting them; or cancels the save dialog.
-class SaveAnswers : public wxModalDialogHook {
+class SaveAnswers : public QuilloGuiTest::ScriptedDialogs {
  public:
-  SaveAnswers() { Register(); }
-  ~SaveAnswers() override { Unregister(); }
+  SaveAnswers() {
+    AnswerMessages();
+    Answer<wxFileDialog>([this](wxFileDialog& files) -> int {
+      if (cancel) return wxID_CANCEL;
+      files.SetFilterIndex(filter);
+      return QuilloGuiTest::ChooseFile(files, path);
+    });
+  }
   wxString path;
   int filter = 0;
-  int messages = 0;
   bool cancel = false;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    if (!files) {
-      ++messages;
-      return wxID_OK;
-    }
-    if (cancel) return wxID_CANCEL;
-    files->SetFilterIndex(filter);
-    return QuilloGuiTest::ChooseFile(*files, path);
-  }
-  void Exit(wxDialog*) override {}
 };
 
 class ClipViewTest : public ShownViewFixture {
@@ -89,7 +81,7 @@ TEST_F(ClipViewTest, TheChosenTypeNamesAFileWithoutExtension) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->GetWidth(), 120u) << "the frame's box";
   EXPECT_EQ(picture->GetHeight(), 70u);
-  EXPECT_EQ(answers.messages, 0);
+  EXPECT_TRUE(answers.messages.empty());
   EXPECT_EQ(view->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
 }
 
@@ -100,7 +92,7 @@ TEST_F(ClipViewTest, EnterOnTheFrameKeepsWhatItShows) {
   answers.path = (folder.Path() / "entered").string();
   Key(WXK_RETURN);
   EXPECT_EQ(TestFolder::Read(folder.Path() / "entered.png").substr(0, 4), "\x89PNG");
-  EXPECT_EQ(answers.messages, 0);
+  EXPECT_TRUE(answers.messages.empty());
 }
 
 TEST_F(ClipViewTest, AnAreaTooLargeIsRefused) {
@@ -110,7 +102,7 @@ TEST_F(ClipViewTest, AnAreaTooLargeIsRefused) {
   answers.path = (folder.Path() / "large.png").string();
   answers.filter = 4;
   view->ClipView();
-  EXPECT_EQ(answers.messages, 1);
+  EXPECT_EQ(answers.messages.size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "large.png"));
   EXPECT_EQ(view->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
 }

@@ -12,11 +12,11 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
-#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CSelectTypeDlg.h"
 #include "app/view/CWatermarkDlg.h"
 #include "app/view/tests/HyperlinkDialogScript.h"
@@ -34,25 +34,6 @@
 namespace {
 
 using namespace hyperlink_script;
-
-// Answers each dialog through the test's function for it; others cancel.
-class DialogAnswers : public wxModalDialogHook {
- public:
-  DialogAnswers() { Register(); }
-  ~DialogAnswers() override { Unregister(); }
-  std::function<int(CWatermarkDlg&)> watermark;
-  std::function<int(CHyperLinkDlg&)> links;
-  std::function<int(CSelectTypeDlg&)> selectType;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* asked = dynamic_cast<CWatermarkDlg*>(dialog)) return watermark ? watermark(*asked) : wxID_CANCEL;
-    if (auto* asked = dynamic_cast<CHyperLinkDlg*>(dialog)) return links ? links(*asked) : wxID_CANCEL;
-    if (auto* asked = dynamic_cast<CSelectTypeDlg*>(dialog)) return selectType ? selectType(*asked) : wxID_CANCEL;
-    return wxID_CANCEL;
-  }
-  void Exit(wxDialog*) override {}
-};
 
 // The control's event as the toolkit sends it after a click.
 template <typename Control>
@@ -93,7 +74,7 @@ class DocumentDialogsTest : public ShownViewFixture {
   ActionManager& Steps() { return document.GetActionManager(); }
 
   CLanguageLibrary language;
-  DialogAnswers answers;
+  QuilloGuiTest::ScriptedDialogs answers;
   DGPage* first = nullptr;
   DGPage* second = nullptr;
   DGRect* source = nullptr;
@@ -103,7 +84,7 @@ class DocumentDialogsTest : public ShownViewFixture {
 TEST_F(DocumentDialogsTest, AWatermarkTextIsDrawnOnThePageAndUndoneAsOneStep) {
   const std::vector<unsigned> plain = Drawn();
   bool openedPlain = false;
-  answers.watermark = [&openedPlain](CWatermarkDlg& dialog) {
+  answers.Answer<CWatermarkDlg>([&openedPlain](CWatermarkDlg& dialog) {
     openedPlain = dynamic_cast<wxRadioButton&>(*dialog.FindWindow(CWatermarkDlg::kNoneRadio)).GetValue() &&
                   !dialog.FindWindow(CWatermarkDlg::kTextBox)->IsEnabled() && !dialog.IsChanged() &&
                   dynamic_cast<wxComboBox&>(*dialog.FindWindow(CWatermarkDlg::kSizeBox)).GetValue() == "Auto";
@@ -114,7 +95,7 @@ TEST_F(DocumentDialogsTest, AWatermarkTextIsDrawnOnThePageAndUndoneAsOneStep) {
     EXPECT_FALSE(dialog.FindWindow(CWatermarkDlg::kApplyButton)->IsEnabled()) << "applied";
     dialog.ApplyIfChanged();
     return static_cast<int>(wxID_OK);
-  };
+  });
   Run(CommandIds::kWatermarkDialog);
   EXPECT_TRUE(openedPlain) << "a document without watermark opens with none chosen";
   const DGWatermark& mark = document.GetWatermark();
@@ -132,13 +113,13 @@ TEST_F(DocumentDialogsTest, AWatermarkTextIsDrawnOnThePageAndUndoneAsOneStep) {
 }
 
 TEST_F(DocumentDialogsTest, CancellingTheWatermarkDialogKeepsWhatWasApplied) {
-  answers.watermark = [](CWatermarkDlg& dialog) {
+  answers.Answer<CWatermarkDlg>([](CWatermarkDlg& dialog) {
     Click<wxRadioButton>(dialog, CWatermarkDlg::kTextRadio, wxEVT_RADIOBUTTON);
     Click<wxButton>(dialog, CWatermarkDlg::kApplyButton, wxEVT_BUTTON);
     Click<wxRadioButton>(dialog, CWatermarkDlg::kNoneRadio, wxEVT_RADIOBUTTON);
     EXPECT_TRUE(dialog.IsChanged());
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   Run(CommandIds::kWatermarkDialog);
   EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
   EXPECT_EQ(document.GetWatermark().GetText(), L"CONFIDENTIAL") << "the first suggestion";
@@ -150,10 +131,10 @@ TEST_F(DocumentDialogsTest, AWebLinkAddedThroughTheDialogIsFollowedByTheOpener) 
   EXPECT_TRUE(State(CommandIds::kInsertHyperlink).GetEnabled());
   const std::wstring address = L"https://example.org/a?b=1&c=$(touch x)";
   std::wstring description;
-  answers.links = [&](CHyperLinkDlg& dialog) {
+  answers.Answer<CHyperLinkDlg>([&](CHyperLinkDlg& dialog) {
     description = EditOf(dialog, CHyperLinkDlg::kDescriptionEdit).GetValue().ToStdWstring();
     return AnswerWebLink(dialog, address);
-  };
+  });
   Run(CommandIds::kInsertHyperlink);
   EXPECT_EQ(description, L"Hyperlink1");
   ASSERT_EQ(source->GetHyperLinkSheet().GetCount(), 1);
@@ -178,7 +159,7 @@ TEST_F(DocumentDialogsTest, LinksAddedAndDeletedInTheDialogReplaceTheShapesAsOne
   for (int i = 0; i < 2; ++i) source->GetHyperLinkSheet().AutoAddHyperLink()->Description = L"old";
   Select({source});
   std::vector<std::wstring> listed;
-  answers.links = [&listed](CHyperLinkDlg& dialog) {
+  answers.Answer<CHyperLinkDlg>([&listed](CHyperLinkDlg& dialog) {
     for (int i = 0; i < 3; ++i) Click<wxButton>(dialog, CHyperLinkDlg::kAddButton, wxEVT_BUTTON);
     for (const DGHyperLink& link : dialog.GetLinks()) listed.push_back(link.Description);
     // A file path does not stay when the link becomes a web address.
@@ -194,7 +175,7 @@ TEST_F(DocumentDialogsTest, LinksAddedAndDeletedInTheDialogReplaceTheShapesAsOne
     EXPECT_EQ(list.GetSelection(), 0) << "the remaining link is current";
     dialog.StoreCurrent();
     return static_cast<int>(wxID_OK);
-  };
+  });
   Run(CommandIds::kInsertHyperlink);
   EXPECT_EQ(listed, (std::vector<std::wstring>{L"old", L"old", L"Hyperlink3", L"Hyperlink4", L"Hyperlink5"}));
   ASSERT_EQ(source->GetHyperLinkSheet().GetCount(), 1);
@@ -209,7 +190,7 @@ TEST_F(DocumentDialogsTest, LinksAddedAndDeletedInTheDialogReplaceTheShapesAsOne
 
 TEST_F(DocumentDialogsTest, ALinkToAShapeOnAnotherPageIsChosenFromTheListsAndShowsIt) {
   Select({source});
-  answers.links = [](CHyperLinkDlg& dialog) {
+  answers.Answer<CHyperLinkDlg>([](CHyperLinkDlg& dialog) {
     EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kTypeChoice).GetSelection(), 0) << "in this document";
     EXPECT_FALSE(EditOf(dialog, CHyperLinkDlg::kAddressEdit).IsEnabled());
     EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kPageChoice).GetStringSelection(), "Page-1");
@@ -218,7 +199,7 @@ TEST_F(DocumentDialogsTest, ALinkToAShapeOnAnotherPageIsChosenFromTheListsAndSho
     Choose(dialog, CHyperLinkDlg::kZoomChoice, 2);
     dialog.StoreCurrent();
     return static_cast<int>(wxID_OK);
-  };
+  });
   Run(CommandIds::kInsertHyperlink);
   const std::wstring subAddress = L"Page-2?" + std::to_wstring(target->GetID());
   ASSERT_EQ(source->GetHyperLinkSheet().GetCount(), 1);
@@ -226,12 +207,12 @@ TEST_F(DocumentDialogsTest, ALinkToAShapeOnAnotherPageIsChosenFromTheListsAndSho
   EXPECT_EQ(source->GetHyperLinkSheet().GetAt(0)->ExtraInfo, L"200%");
 
   // Opened again, the dialog shows the link's page and shape.
-  answers.links = [](CHyperLinkDlg& dialog) {
+  answers.Answer<CHyperLinkDlg>([](CHyperLinkDlg& dialog) {
     EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kPageChoice).GetStringSelection(), "Page-2");
     EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kShapeChoice).GetSelection(), 1);
     EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kZoomChoice).GetStringSelection(), "200%");
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   Run(CommandIds::kInsertHyperlink);
 
   view->DoHyperlink(source, 0, -1);
@@ -242,19 +223,19 @@ TEST_F(DocumentDialogsTest, ALinkToAShapeOnAnotherPageIsChosenFromTheListsAndSho
 TEST_F(DocumentDialogsTest, SelectByTypeSelectsTheCheckedKindsOnly) {
   auto* line = first->CreateObject("Line", true)->ObjToItem();
   first->GetActiveLayer()->AppendChild(line, true);
-  answers.selectType = [](CSelectTypeDlg& dialog) {
+  answers.Answer<CSelectTypeDlg>([](CSelectTypeDlg& dialog) {
     Click<wxCheckBox>(dialog, CSelectTypeDlg::kConnectorsBox, wxEVT_CHECKBOX);
     return dialog.SelectChosenItems() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_NONE);
-  };
+  });
   Run(CommandIds::kSelectByType);
   EXPECT_EQ(tool->GetActiveObj(), line);
 
-  answers.selectType = [](CSelectTypeDlg& dialog) {
+  answers.Answer<CSelectTypeDlg>([](CSelectTypeDlg& dialog) {
     EXPECT_FALSE(dialog.GetKinds().connectors) << "the boxes start clear";
     Click<wxCheckBox>(dialog, CSelectTypeDlg::kShapesBox, wxEVT_CHECKBOX);
     Click<wxCheckBox>(dialog, CSelectTypeDlg::kConnectorsBox, wxEVT_CHECKBOX);
     return dialog.SelectChosenItems() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_NONE);
-  };
+  });
   Run(CommandIds::kSelectByType);
   DGItem* selected = tool->GetActiveObj();
   ASSERT_TRUE(selected && selected->ObjToMultiSel());

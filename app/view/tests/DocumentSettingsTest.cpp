@@ -8,9 +8,9 @@
 #include <utility>
 
 #include <wx/colordlg.h>
-#include <wx/modalhook.h>
 
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CEditorView.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGPage.h"
@@ -169,21 +169,16 @@ TEST_F(DocumentSettingsTest, TheShowsBackgroundComesOpaqueFromTheColourButton) {
 
 // The dialog opens on the colour kept and hands back what the user leaves
 // in it (here that colour): kept opaque on OK, nothing kept on cancel.
-class ShowColorAnswer : public wxModalDialogHook {
+class ShowColorAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ShowColorAnswer() { Register(); }
-  ~ShowColorAnswer() override { Unregister(); }
+  ShowColorAnswer() {
+    Answer<wxColourDialog>([this](wxColourDialog& asked) {
+      opened = asked.GetColourData().GetColour();
+      return answer;
+    });
+  }
   int answer = wxID_OK;
   wxColour opened;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* asked = dynamic_cast<wxColourDialog*>(dialog);
-    if (!asked) return wxID_CANCEL;
-    opened = asked->GetColourData().GetColour();
-    return answer;
-  }
-  void Exit(wxDialog*) override {}
 };
 
 TEST_F(DocumentSettingsTest, TheShowsBackgroundFromTheColourDialogOnOkOnly) {

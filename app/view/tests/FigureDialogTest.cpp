@@ -8,12 +8,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CDMShapesDialogs.h"
 #include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -156,16 +156,11 @@ TEST_F(FigureDialogTest, CancelStoresNothingAndTheDoubleClickStillMakesTheFigure
   tools.SetActiveTool(eToolDMShapes);
   DGTool* figureTool = tools.GetActiveTool();
   figureTool->SetToolSubType(DGDMShapesTool::kFigurePolygon);
-  struct CancelAnswers : wxModalDialogHook {
-    CancelAnswers() { Register(); }
-    ~CancelAnswers() override { Unregister(); }
-    int Enter(wxDialog* dialog) override {
-      if (auto* polygon = dynamic_cast<CDMShapesPolygon*>(dialog))
-        dynamic_cast<wxTextCtrl*>(polygon->FindWindow(4127))->ChangeValue(L"99");
-      return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-  } answers;
+  QuilloGuiTest::ScriptedDialogs answers;
+  answers.Answer<CDMShapesPolygon>([](CDMShapesPolygon& polygon) {
+    dynamic_cast<wxTextCtrl*>(polygon.FindWindow(4127))->ChangeValue(L"99");
+    return wxID_CANCEL;
+  });
   const int before = page->GetActiveLayer()->GetChildrenCount();
   figureTool->LButtonDblClk({300, 250}, 0);
   EXPECT_FLOAT_EQ(GetGlobalConfig().PolygonRadius, 60);
@@ -194,22 +189,15 @@ TEST_F(FigureDialogTest, NumbersAreReadWithADecimalPointUnderADecimalCommaLocale
 }
 
 // The dialog the double click opens gets its fields by id and accepts.
-class PolygonAnswers : public wxModalDialogHook {
+class PolygonAnswers : public QuilloGuiTest::ScriptedDialogs {
  public:
-  PolygonAnswers() { Register(); }
-  ~PolygonAnswers() override { Unregister(); }
-  bool opened = false;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* polygon = dynamic_cast<CDMShapesPolygon*>(dialog);
-    if (!polygon) return wxID_OK;
-    opened = true;
-    dynamic_cast<wxTextCtrl*>(polygon->FindWindow(4127))->ChangeValue(L"25 mm");
-    dynamic_cast<wxTextCtrl*>(polygon->FindWindow(4129))->ChangeValue(L"6");
-    return polygon->AcceptEntries() ? wxID_OK : wxID_CANCEL;
+  PolygonAnswers() {
+    Answer<CDMShapesPolygon>([](CDMShapesPolygon& polygon) {
+      dynamic_cast<wxTextCtrl*>(polygon.FindWindow(4127))->ChangeValue(L"25 mm");
+      dynamic_cast<wxTextCtrl*>(polygon.FindWindow(4129))->ChangeValue(L"6");
+      return polygon.AcceptEntries() ? wxID_OK : wxID_CANCEL;
+    });
   }
-  void Exit(wxDialog*) override {}
 };
 
 TEST_F(FigureDialogTest, ADoubleClickOfTheFigureToolAsksForThePolygonAndMakesItAtTheClick) {
@@ -221,7 +209,7 @@ TEST_F(FigureDialogTest, ADoubleClickOfTheFigureToolAsksForThePolygonAndMakesItA
   figureTool->SetToolSubType(DGDMShapesTool::kFigurePolygon);
   PolygonAnswers answers;
   figureTool->LButtonDblClk({300, 250}, 0);
-  EXPECT_TRUE(answers.opened);
+  EXPECT_EQ(answers.Opened<CDMShapesPolygon>(), 1);
   EXPECT_FLOAT_EQ(GetGlobalConfig().PolygonRadius, 100);
   EXPECT_EQ(GetGlobalConfig().PolygonEageNum, 6);
   DGObject* last = page->GetActiveLayer()->GetLastChild();

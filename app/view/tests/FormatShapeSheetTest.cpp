@@ -12,7 +12,6 @@
 #include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/dcmemory.h>
-#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -25,6 +24,7 @@
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageValues.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -236,20 +236,15 @@ TEST_F(FormatShapeSheetTest, APatternChosenFromItsSamplesIsOneStep) {
 }
 
 // Takes the colour the colour dialog opens on, as OK does.
-class ColourDialogAnswer : public wxModalDialogHook {
+class ColourDialogAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ColourDialogAnswer() { Register(); }
-  ~ColourDialogAnswer() override { Unregister(); }
-  wxColour opened;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* colours = dynamic_cast<wxColourDialog*>(dialog);
-    if (!colours) return wxID_CANCEL;
-    opened = colours->GetColourData().GetColour();
-    return wxID_OK;
+  ColourDialogAnswer() {
+    Answer<wxColourDialog>([this](wxColourDialog& colours) {
+      opened = colours.GetColourData().GetColour();
+      return wxID_OK;
+    });
   }
-  void Exit(wxDialog* /*dialog*/) override {}
+  wxColour opened;
 };
 
 // The colour buttons' palettes hold the document's theme colours with

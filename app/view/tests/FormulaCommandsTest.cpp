@@ -76,6 +76,8 @@ TEST_F(FormulaCommandsTest, DoCmdKnowsItsCommandsByTheTruncatedNumber) {
     bool known;
   } cases[] = {{1000, true},   {1001, true}, {1001.9, true}, {1005, true},   {7, false},     {1004, false},
                {-1001, false}, {nan, false}, {inf, false},   {1e300, false}, {-1e300, false}};
+  // The known commands run, opening their dialogs; each is cancelled.
+  answer.SetOthers(QuilloGuiTest::ScriptedDialogs::Others::Cancel);
   for (const auto& c : cases) {
     EXPECT_EQ(DoCmd({Number(c.number)}, true), c.known) << c.number;
     EXPECT_EQ(DoCmd({Number(c.number)}), c.known) << c.number;
@@ -86,14 +88,14 @@ TEST_F(FormulaCommandsTest, DoCmdKnowsItsCommandsByTheTruncatedNumber) {
   std::vector<ExpVariant> one{Number(1001)};
   EXPECT_FALSE(view->_Function_Execute(nullptr, FW_DOCMD, one, false));
   EXPECT_FALSE(view->_Function_Execute(picture, FW_DOCMD + 1, one, false));
-  EXPECT_EQ(answer.fileDialogs, 0);
+  EXPECT_EQ(answer.FileDialogs(), 0);
 }
 
 TEST_F(FormulaCommandsTest, ReplacePhotoOnlyChecksWhileFormulasAreChecked) {
   EXPECT_TRUE(ReplacePhoto(true));
-  EXPECT_EQ(answer.fileDialogs, 0);
+  EXPECT_EQ(answer.FileDialogs(), 0);
   EXPECT_TRUE(ReplacePhoto());
-  EXPECT_EQ(answer.fileDialogs, 1) << "cancelled";
+  EXPECT_EQ(answer.FileDialogs(), 1) << "cancelled";
   EXPECT_FALSE(document.GetActionManager().CanUndo());
 }
 

@@ -16,13 +16,13 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/FileDialogAnswer.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttInsertColumn.h"
 #include "app/view/gantt/CGanttSheet.h"
@@ -45,33 +45,16 @@ namespace {
 
 using Gdiplus::PointF;
 
-// Answers the insert-column dialog and the settings sheet through the
-// test's functions (cancelling without one), file dialogs with a path and
-// message boxes with OK, keeping their texts.
-class GanttAnswers : public wxModalDialogHook {
+// Answers file dialogs with a path (cancelling without one) and message
+// boxes with OK, keeping their texts; each test adds the chart's own
+// dialogs.
+class GanttAnswers : public QuilloGuiTest::ScriptedDialogs {
  public:
-  GanttAnswers() { Register(); }
-  ~GanttAnswers() override { Unregister(); }
-  std::function<int(CGanttInsertColumn&)> columns;
-  std::function<int(CGanttSheet&)> settings;
-  std::function<int(CHyperLinkDlg&)> links;
-  wxString path;
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    if (auto* chooser = dynamic_cast<CGanttInsertColumn*>(dialog)) return columns ? columns(*chooser) : wxID_CANCEL;
-    if (auto* sheet = dynamic_cast<CGanttSheet*>(dialog)) return settings ? settings(*sheet) : wxID_CANCEL;
-    if (auto* editor = dynamic_cast<CHyperLinkDlg*>(dialog)) return links ? links(*editor) : wxID_CANCEL;
-    auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    if (!files || path.empty()) return wxID_CANCEL;
-    return QuilloGuiTest::ChooseFile(*files, path);
+  GanttAnswers() {
+    AnswerMessages();
+    Answer<wxFileDialog>([this](wxFileDialog& files) { return QuilloGuiTest::ChooseFile(files, path); });
   }
-  void Exit(wxDialog*) override {}
+  wxString path;
 };
 
 class GanttCommandsTest : public ShownViewFixture {
@@ -196,15 +179,16 @@ TEST_F(GanttCommandsTest, ATasksHyperlinkAndItsColumnAreOneStep) {
   EXPECT_TRUE(State(CommandIds::kGanttHyperlink).GetEnabled());
   ASSERT_FALSE(Chart().GetColumnByType(DGGantt::kHyperlinkColumn));
   const std::string before = Saved();
+  answers.Answer<CHyperLinkDlg>(wxID_CANCEL);
   Run(CommandIds::kGanttHyperlink);
   EXPECT_TRUE(Saved() == before) << "a cancelled dialog changes nothing";
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
 
   int openedWith = -1;
-  answers.links = [&openedWith](CHyperLinkDlg& dialog) {
+  answers.Answer<CHyperLinkDlg>([&openedWith](CHyperLinkDlg& dialog) {
     openedWith = static_cast<int>(dialog.GetLinks().size());
     return hyperlink_script::AnswerWebLink(dialog, L"https://example.org/plan");
-  };
+  });
   Run(CommandIds::kGanttHyperlink);
   EXPECT_EQ(openedWith, 1) << "a task without links opens with a new one";
   ASSERT_EQ(Chart().Tasks[1]->HyperLinks.GetCount(), 1);
@@ -219,10 +203,10 @@ TEST_F(GanttCommandsTest, WithSeveralTasksTheHyperlinkCommandEditsTheChartsOwnLi
   SelectRows({0, 2});
   const std::string before = Saved();
   std::vector<std::wstring> opened;
-  answers.links = [&opened](CHyperLinkDlg& dialog) {
+  answers.Answer<CHyperLinkDlg>([&opened](CHyperLinkDlg& dialog) {
     for (const DGHyperLink& link : dialog.GetLinks()) opened.push_back(link.Address);
     return hyperlink_script::AnswerWebLink(dialog, L"https://example.org/programme");
-  };
+  });
   Run(CommandIds::kGanttHyperlink);
   ASSERT_EQ(opened.size(), 1u) << "the chart without links opens with a new one";
   ASSERT_EQ(Chart().GetHyperLinkSheet().GetCount(), 1) << "the entry is kept, not thrown away";
@@ -231,10 +215,10 @@ TEST_F(GanttCommandsTest, WithSeveralTasksTheHyperlinkCommandEditsTheChartsOwnLi
   EXPECT_EQ(Actions().GetUndoDepth(), 1);
 
   opened.clear();
-  answers.links = [&opened](CHyperLinkDlg& dialog) {
+  answers.Answer<CHyperLinkDlg>([&opened](CHyperLinkDlg& dialog) {
     for (const DGHyperLink& link : dialog.GetLinks()) opened.push_back(link.Address);
     return wxID_CANCEL;
-  };
+  });
   SelectRows({0, 1});
   Run(CommandIds::kGanttHyperlink);
   EXPECT_EQ(opened, std::vector<std::wstring>{L"https://example.org/programme"}) << "it opens on the chart's links";
@@ -280,14 +264,14 @@ TEST_F(GanttCommandsTest, InsertedColumnsFollowTheDialogsOrder) {
   SelectRows({});
   std::vector<int> chosen;
   bool startOffered = true;
-  answers.columns = [&](CGanttInsertColumn& dialog) {
+  answers.Answer<CGanttInsertColumn>([&](CGanttInsertColumn& dialog) {
     startOffered = dialog.FindWindow(8840)->IsEnabled();
     for (const CGanttInsertColumn::ColumnBox& box : CGanttInsertColumn::kBoxes)
       if (std::find(chosen.begin(), chosen.end(), box.type) != chosen.end())
         static_cast<wxCheckBox*>(dialog.FindWindow(box.id))->SetValue(true);
     dialog.ReadChoices();
     return wxID_OK;
-  };
+  });
   const auto types = [this] {
     std::vector<int> shown;
     for (const auto& column : Chart().Columns) shown.push_back(column->Type);
@@ -311,7 +295,7 @@ TEST_F(GanttCommandsTest, InsertedColumnsFollowTheDialogsOrder) {
   SelectRows({});
   chosen = {};
   Run(CommandIds::kGanttInsertColumn);
-  answers.columns = {};
+  answers.Answer<CGanttInsertColumn>(wxID_CANCEL);
   Run(CommandIds::kGanttInsertColumn);
   EXPECT_EQ(Actions().GetUndoDepth(), 2) << "nothing chosen, or cancelled";
   Deselect();
@@ -348,12 +332,12 @@ TEST_F(GanttCommandsTest, TheSettingsSheetAppliesItsPageAsOneStep) {
     SCOPED_TRACE(opener == 0 ? "command" : "DOCMD(1005)");
     SelectRows({});
     const std::string saved = Saved();
-    answers.settings = ConfirmUnchanged;
+    answers.Answer<CGanttSheet>(ConfirmUnchanged);
     openers[opener]();
     EXPECT_EQ(Actions().GetUndoDepth(), 0);
     EXPECT_TRUE(Saved() == saved);
 
-    answers.settings = ConfirmSaturdayAndMonths;
+    answers.Answer<CGanttSheet>(ConfirmSaturdayAndMonths);
     openers[opener]();
     ASSERT_EQ(Actions().GetUndoDepth(), 1);
     EXPECT_TRUE(Chart().WorkDays[6]) << "Saturday works";
@@ -371,16 +355,12 @@ TEST_F(GanttCommandsTest, TheSettingsSheetRefusesASettingWithoutAWorkingDay) {
   SelectRows({});
   const std::string saved = Saved();
   bool stayedOpen = false;
-  answers.settings = [&stayedOpen](CGanttSheet& sheet) {
-    sheet.CallAfter([&stayedOpen, &sheet] {
-      for (int day = 0; day < 7; ++day)
-        static_cast<wxCheckBox*>(sheet.FindWindow(CGanttDate::kFirstWorkDay + day))->SetValue(false);
-      ClickWizardButton(sheet, wxID_OK);
-      stayedOpen = sheet.IsModal();
-      if (stayedOpen) sheet.EndModal(wxID_CANCEL);
-    });
-    return wxID_NONE;
-  };
+  answers.WhileShown<CGanttSheet>([&stayedOpen](CGanttSheet& sheet) {
+    for (int day = 0; day < 7; ++day)
+      static_cast<wxCheckBox*>(sheet.FindWindow(CGanttDate::kFirstWorkDay + day))->SetValue(false);
+    ClickWizardButton(sheet, wxID_OK);
+    stayedOpen = sheet.IsModal();
+  });
   Run(CommandIds::kGanttDateSettings);
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(answers.messages.size(), 1u);
@@ -393,7 +373,7 @@ TEST_F(GanttCommandsTest, TheSettingsSheetRefusesASettingWithoutAWorkingDay) {
 // none, though the command is known.
 TEST_F(GanttCommandsTest, DocmdOpensTheSheetOnlyForAChartAndNotWhileChecking) {
   int opened = 0;
-  answers.settings = [&opened](CGanttSheet&) { return ++opened, wxID_CANCEL; };
+  answers.Answer<CGanttSheet>([&opened](CGanttSheet&) { return ++opened, wxID_CANCEL; });
   EXPECT_TRUE(SettingsFormula(Chart(), true));
   auto* box = new DGRect;
   page->GetActiveLayer()->AppendChild(box, true);

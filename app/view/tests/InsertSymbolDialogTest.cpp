@@ -11,11 +11,12 @@
 #include "app/format/StandardColors.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CEditorView.h"
 #include "app/view/symbol/CInsertCharDlg.h"
 #include "app/view/symbol/CInsertCharView.h"
 #include "app/view/symbol/RecentSymbols.h"
-#include "app/view/tests/DialogScript.h"
+#include "app/view/tests/DialogPress.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -46,7 +47,7 @@ class InsertSymbolDialogTest : public ShownViewFixture {
   int ShapeCount() const { return page->GetActiveLayer()->GetChildrenCount(); }
 
   TestFolder config;
-  DialogScript script;
+  QuilloGuiTest::ScriptedDialogs script;
   DGPage* page = nullptr;
   DGRect* box = nullptr;
 };
@@ -55,16 +56,16 @@ TEST_F(InsertSymbolDialogTest, InsertSymbolAddsADrawnGlyphShapeUndoneAsOneStep) 
   const std::string saved = SavedXml(*page);
   const std::vector<unsigned> before = Drawn();
   int stripShown = -1;
-  script.work = [&](wxDialog& dialog) {
+  script.Answer<CInsertCharDlg>([&](CInsertCharDlg& dialog) {
     auto& symbols = dynamic_cast<CInsertCharDlg&>(dialog);
     symbols.ChooseFace(4);
     symbols.GetGrid().SelectCell(14);
     Press(dialog, wxEVT_BUTTON, wxID_OK);
     stripShown = symbols.GetStripCount();
     return wxID_OK;
-  };
+  });
   Run(CommandIds::kInsertSymbolDialog);
-  ASSERT_EQ(script.opened, 1);
+  ASSERT_EQ(script.Opened<CInsertCharDlg>(), 1);
   ASSERT_EQ(ShapeCount(), 2);
   EXPECT_NE(dynamic_cast<DGTextPath*>(page->GetActiveLayer()->GetChildAt(1)), nullptr);
   EXPECT_EQ(stripShown, 1);
@@ -91,14 +92,14 @@ TEST_F(InsertSymbolDialogTest, ReopeningShowsTheStoredStripAndTextEditingTakesTh
   TextRichEdit& editor = DGText::RichEdit();
   editor.SetSel(editor.GetTextLength(), editor.GetTextLength());
   int stripShown = -1;
-  script.work = [&](wxDialog& dialog) {
+  script.Answer<CInsertCharDlg>([&](CInsertCharDlg& dialog) {
     auto& symbols = dynamic_cast<CInsertCharDlg&>(dialog);
     EXPECT_EQ(symbols.GetStripCount(), 1);
     EXPECT_EQ(symbols.GetRecent().GetColor(), 0x0000FFu);
     Press(dialog, wxEVT_BUTTON, wxID_OK);
     stripShown = symbols.GetStripCount();
     return wxID_OK;
-  };
+  });
   Run(CommandIds::kInsertSymbolDialog);
   EXPECT_EQ(stripShown, 1) << "text insertions stay off the strip";
   EXPECT_EQ(ShapeCount(), 1);
@@ -107,12 +108,12 @@ TEST_F(InsertSymbolDialogTest, ReopeningShowsTheStoredStripAndTextEditingTakesTh
 
 TEST_F(InsertSymbolDialogTest, AHostileSymbolFileOpensAnEmptyStrip) {
   config.Write("Quillo/CharImg.cfg", std::string("\xFF\xFF\xFF\x7F\xFF\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 14));
-  script.work = [&](wxDialog& dialog) {
+  script.Answer<CInsertCharDlg>([&](CInsertCharDlg& dialog) {
     EXPECT_EQ(dynamic_cast<CInsertCharDlg&>(dialog).GetStripCount(), 0);
     return wxID_OK;
-  };
+  });
   Run(CommandIds::kInsertSymbolDialog);
-  EXPECT_EQ(script.opened, 1);
+  EXPECT_EQ(script.Opened<CInsertCharDlg>(), 1);
 }
 
 // The colour list: the standard colours from light green to snow, the
@@ -122,7 +123,7 @@ TEST_F(InsertSymbolDialogTest, TheColourListSelectsOrAddsTheSymbolColour) {
   RecentSymbols kept;
   kept.SetColor(0x0000FF);  // red, a standard colour
   ASSERT_TRUE(kept.Save(RecentSymbols::FileIn(config.Path() / "Quillo")));
-  script.work = [&](wxDialog& dialog) {
+  script.Answer<CInsertCharDlg>([&](CInsertCharDlg& dialog) {
     auto& symbols = dynamic_cast<CInsertCharDlg&>(dialog);
     DGStyleCombox& colors = symbols.GetColorList();
     const int standard = kStandardColorCount;
@@ -137,13 +138,13 @@ TEST_F(InsertSymbolDialogTest, TheColourListSelectsOrAddsTheSymbolColour) {
     symbols.ChooseColorEntry(0);
     EXPECT_EQ(symbols.GetRecent().GetColor(), RGB(144, 238, 144));
     return wxID_OK;
-  };
+  });
   Run(CommandIds::kInsertSymbolDialog);
-  ASSERT_EQ(script.opened, 1);
+  ASSERT_EQ(script.Opened<CInsertCharDlg>(), 1);
 
   kept.SetColor(RGB(1, 2, 3));
   ASSERT_TRUE(kept.Save(RecentSymbols::FileIn(config.Path() / "Quillo")));
-  script.work = [&](wxDialog& dialog) {
+  script.Answer<CInsertCharDlg>([&](CInsertCharDlg& dialog) {
     DGStyleCombox& colors = dynamic_cast<CInsertCharDlg&>(dialog).GetColorList();
     const int added = kStandardColorCount + 1;
     EXPECT_EQ(colors.GetCount(), static_cast<unsigned>(added + 1));
@@ -151,9 +152,9 @@ TEST_F(InsertSymbolDialogTest, TheColourListSelectsOrAddsTheSymbolColour) {
     EXPECT_EQ(colors.GetString(added), wxString::Format("%d", added - 2)) << "named by the count before it less 2";
     EXPECT_EQ(colors.GetItemKey(added), RGB(1, 2, 3));
     return wxID_OK;
-  };
+  });
   Run(CommandIds::kInsertSymbolDialog);
-  EXPECT_EQ(script.opened, 2);
+  EXPECT_EQ(script.Opened<CInsertCharDlg>(), 2);
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // one undo step; a replacement that cannot be made tells the user.
 #include <gtest/gtest.h>
 
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 #include <string>
 #include <vector>
 
 #include "app/view/CEditorView.h"
+#include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -17,21 +17,6 @@
 #include "model/undo/ActionManager.h"
 
 namespace {
-
-// Answers every message box with OK and counts them.
-class MessageCount : public wxModalDialogHook {
- public:
-  MessageCount() { Register(); }
-  ~MessageCount() override { Unregister(); }
-  int shown = 0;
-
- protected:
-  int Enter(wxDialog*) override {
-    ++shown;
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-};
 
 class LayerAndReplaceTest : public ShownViewFixture {
  protected:
@@ -55,7 +40,7 @@ class LayerAndReplaceTest : public ShownViewFixture {
   DGPage* page = nullptr;
   DGLayer* second = nullptr;
   DGRect* box = nullptr;
-  MessageCount messages;
+  MessageAnswers answers;
 };
 
 TEST_F(LayerAndReplaceTest, AnotherLayerBecomesActiveAsOneStep) {
@@ -76,7 +61,7 @@ TEST_F(LayerAndReplaceTest, TheSelectedShapeGivesWayToTheLibraryShape) {
   ASSERT_TRUE(view->ReplaceShapes(LibraryShape(), "Library box", false));
   DGItem* replacement = page->GetObjectByID(id)->ObjToItem();
   EXPECT_EQ(replacement->GetName8(), "Library box");
-  EXPECT_EQ(messages.shown, 0);
+  EXPECT_TRUE(answers.messages.empty());
   EXPECT_TRUE(DGPage::s_vecConnects.empty());
   tool->SelectObject(nullptr);
   document.GetActionManager().Undo(1);
@@ -87,7 +72,7 @@ TEST_F(LayerAndReplaceTest, NothingToReplaceOrNoShapeTellsTheUser) {
   EXPECT_FALSE(view->ReplaceShapes(LibraryShape(), "", false)) << "nothing is selected";
   tool->SelectObject(box);
   EXPECT_FALSE(view->ReplaceShapes("<Shape", "", false));
-  EXPECT_EQ(messages.shown, 1);
+  EXPECT_EQ(answers.messages.size(), 1u);
   EXPECT_FALSE(document.GetActionManager().CanUndo());
 }
 

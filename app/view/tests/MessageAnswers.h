@@ -1,21 +1,9 @@
 #pragma once
-// Answers every message box of a GUI test with OK and keeps its text.
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
+// Answers every message box of a GUI test with OK and keeps its text; any
+// other dialog fails the test.
+#include "app/testing/ScriptedDialogs.h"
 
-#include <vector>
-
-class MessageAnswers : public wxModalDialogHook {
+class MessageAnswers : public QuilloGuiTest::ScriptedDialogs {
  public:
-  MessageAnswers() { Register(); }
-  ~MessageAnswers() override { Unregister(); }
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-    messages.push_back(box ? box->GetMessage() : wxString());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
+  MessageAnswers() { AnswerMessages(); }
 };

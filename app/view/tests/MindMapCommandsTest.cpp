@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 #include <array>
@@ -21,6 +20,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/FileDialogAnswer.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/GalleryThemes.h"
 #include "app/view/events/LibraryShapeQuery.h"
@@ -66,30 +66,19 @@ constexpr int kMainTopic = 16;
 
 // Answers the topics dialog with a text, file dialogs with a path
 // (cancelling without one) and message boxes with OK, keeping their texts.
-class MindMapAnswers : public wxModalDialogHook {
+class MindMapAnswers : public QuilloGuiTest::ScriptedDialogs {
  public:
-  MindMapAnswers() { Register(); }
-  ~MindMapAnswers() override { Unregister(); }
+  MindMapAnswers() {
+    AnswerMessages();
+    Answer<CAddMulTopicsDlg>([this](CAddMulTopicsDlg& lines) {
+      lines.SetText(topics);
+      return topicsAnswer;
+    });
+    Answer<wxFileDialog>([this](wxFileDialog& files) { return QuilloGuiTest::ChooseFile(files, path); });
+  }
   std::wstring topics;
   int topicsAnswer = wxID_OK;
   wxString path;
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    if (auto* lines = dynamic_cast<CAddMulTopicsDlg*>(dialog)) {
-      lines->SetText(topics);
-      return topicsAnswer;
-    }
-    auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    if (!files || path.empty()) return wxID_CANCEL;
-    return QuilloGuiTest::ChooseFile(*files, path);
-  }
-  void Exit(wxDialog*) override {}
 };
 
 class MindMapCommandsTest : public ShownViewFixture {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
@@ -20,6 +19,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/orgchart/COrgDisplayOption.h"
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/tests/PictureFileAnswer.h"
@@ -174,42 +174,26 @@ TEST_F(OrgChartViewCommandsTest, AFileThatCannotBeWrittenIsReportedByName) {
 
 // Answers the view's dialogs inside their modal loops: the display options
 // or field dialog through the script, then OK; message boxes with Yes.
-class DialogAnswer : public wxModalDialogHook {
+template <class Dialog>
+class DialogAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  explicit DialogAnswer(std::function<void(wxDialog&)> script) : m_script(std::move(script)) { Register(); }
-  ~DialogAnswer() override { Unregister(); }
-  int questions = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      ++questions;
-      return wxID_YES;
-    }
-    dialog->CallAfter([this, dialog] {
-      m_script(*dialog);
+  explicit DialogAnswer(std::function<void(Dialog&)> script) {
+    AnswerMessages(wxID_YES);
+    WhileShown<Dialog>([script = std::move(script)](Dialog& dialog) {
+      script(dialog);
       wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-      ok.SetEventObject(dialog->FindWindow(wxID_OK));
-      dialog->ProcessWindowEvent(ok);
-      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+      ok.SetEventObject(dialog.FindWindow(wxID_OK));
+      dialog.ProcessWindowEvent(ok);
     });
-    return wxID_NONE;
   }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<void(wxDialog&)> m_script;
 };
 
 TEST_F(OrgChartViewCommandsTest, DisplayOptionsResizeTheChartShapesAsOneStepAfterAskingAboutTheLayout) {
   const float width = document.GetOrgFieldDisplay().m_fWidth;
   const std::string before = SavedXml(*page);
-  DialogAnswer answer([](wxDialog& dialog) {
-    auto& options = dynamic_cast<COrgDisplayOption&>(dialog);
-    options.GetWidthBox().SetValue("3 in");
-  });
+  DialogAnswer<COrgDisplayOption> answer([](COrgDisplayOption& options) { options.GetWidthBox().SetValue("3 in"); });
   Run(CommandIds::kOrgDisplayOptions);
-  EXPECT_EQ(answer.questions, 1) << "a changed width asks whether to lay out again";
+  EXPECT_EQ(answer.messages.size(), 1u) << "a changed width asks whether to lay out again";
   EXPECT_NEAR(document.GetOrgFieldDisplay().m_fWidth, GetPixelValue(3, DGUnit_IN), 0.01);
   ASSERT_EQ(Actions().GetUndoDepth(), 1);
   EXPECT_NE(SavedXml(*page), before);
@@ -224,8 +208,7 @@ TEST_F(OrgChartViewCommandsTest, DefinedFieldsBecomeTheChartsFieldsAsOneStep) {
   std::vector<DGProperty> fields;
   document.GetOrgFieldDisplay().GetProperties(fields);
   ASSERT_TRUE(fields.empty());
-  DialogAnswer answer([](wxDialog& dialog) {
-    auto& definition = dynamic_cast<CCustomPropertiesDlg&>(dialog);
+  DialogAnswer<CCustomPropertiesDlg> answer([](CCustomPropertiesDlg& definition) {
     auto* label = wxDynamicCast(definition.FindWindow(CCustomPropertiesDlg::kLabelEdit), wxTextCtrl);
     ASSERT_TRUE(label);
     label->SetValue("Office");

@@ -10,7 +10,6 @@
 #include <wx/grid.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <wx/listbox.h>
-#include <wx/modalhook.h>
 
 #include <string>
 #include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPasteSpecialDlg.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -24,24 +24,20 @@ namespace {
 
 // Notes the entries of the paste special dialog and picks the one of the
 // text asked for, or cancels without one.
-class PasteSpecialAnswer : public wxModalDialogHook {
+class PasteSpecialAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  PasteSpecialAnswer() { Register(); }
-  ~PasteSpecialAnswer() override { Unregister(); }
+  PasteSpecialAnswer() {
+    Answer<CPasteSpecialDlg>([this](CPasteSpecialDlg& dialog) {
+      auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(CPasteSpecialDlg::kFormatList));
+      for (const wxString& name : list->GetStrings()) offered.push_back(name.ToStdWstring());
+      const int chosen = list->FindString(choice, true);
+      if (chosen == wxNOT_FOUND) return wxID_CANCEL;
+      list->SetSelection(chosen);
+      return wxID_OK;
+    });
+  }
   wxString choice;
   std::vector<std::wstring> offered;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(CPasteSpecialDlg::kFormatList));
-    if (!list) return wxID_CANCEL;
-    for (const wxString& name : list->GetStrings()) offered.push_back(name.ToStdWstring());
-    const int chosen = list->FindString(choice, true);
-    if (chosen == wxNOT_FOUND) return wxID_CANCEL;
-    list->SetSelection(chosen);
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
 };
 
 class PasteSpecialTest : public ShownViewFixture {

@@ -141,7 +141,7 @@ TEST_F(PictureCommandsTest, WithoutAPictureOrAChosenItemNothingHappens) {
   for (const auto& c : unchosen) Run(c.command, c.chosen);
   EXPECT_TRUE(Saved() == before);
   EXPECT_FALSE(Actions().CanUndo());
-  EXPECT_EQ(answer.fileDialogs + answer.colourDialogs, 0);
+  EXPECT_EQ(answer.FileDialogs() + answer.ColourDialogs(), 0);
 }
 
 TEST_F(PictureCommandsTest, PicturesOfEverySelectedShapeChangeInOneStep) {
@@ -169,7 +169,7 @@ TEST_F(PictureCommandsTest, PicturesOfEverySelectedShapeChangeInOneStep) {
 TEST_F(PictureCommandsTest, ReplacingTakesTheFilesPictureAndCancellingNothing) {
   Select({picture});
   Run(CommandIds::kPictureReplace);
-  EXPECT_EQ(answer.fileDialogs, 1);
+  EXPECT_EQ(answer.FileDialogs(), 1);
   EXPECT_FALSE(Actions().CanUndo()) << "cancelled";
 
   answer.path = folder.Write("bad.png", "not a picture").string();
@@ -198,7 +198,7 @@ TEST_F(PictureCommandsTest, TheColourDialogStartsBlackAndCancellingChangesNothin
   EXPECT_FALSE(Actions().CanUndo());
   answer.colourAnswer = wxID_OK;
   Run(CommandIds::kPictureRecolorDialog);
-  EXPECT_EQ(answer.colourDialogs, 2);
+  EXPECT_EQ(answer.ColourDialogs(), 2);
   EXPECT_EQ(PictureFormat(), Format(0, 0, 0x000000));
   EXPECT_EQ(Actions().GetUndoDepth(), 1);
 }

@@ -1,49 +1,29 @@
 #pragma once
-// What the picture tests of the drawing view share: a modal hook that
-// answers file dialogs with a path (cancelling without one), colour dialogs
-// as told and message boxes with OK, counting each; and a picture file of a
-// size to choose.
+// What the picture tests of the drawing view share: dialogs answered as a
+// user choosing a picture would (file dialogs with a path, cancelled
+// without one; colour dialogs as told; message boxes with OK), and a
+// picture file of a size to choose.
 #include <cairo.h>
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 #include <string>
-#include <vector>
 
-#include "app/testing/EventPump.h"
+#include "app/testing/FileDialogAnswer.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "platform/testing/TestFolder.h"
 
-class PictureFileAnswer : public wxModalDialogHook {
+class PictureFileAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  PictureFileAnswer() { Register(); }
-  ~PictureFileAnswer() override { Unregister(); }
-  wxString path;
-  int fileDialogs = 0;
-  int colourAnswer = wxID_CANCEL;
-  int colourDialogs = 0;
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    if (dynamic_cast<wxColourDialog*>(dialog)) {
-      ++colourDialogs;
-      return colourAnswer;
-    }
-    auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    if (!files) return wxID_CANCEL;
-    ++fileDialogs;
-    if (path.empty()) return wxID_CANCEL;
-    files->SetPath(path);
-    // The file chooser takes a new folder in asynchronously.
-    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+  PictureFileAnswer() {
+    AnswerMessages();
+    Answer<wxColourDialog>([this](wxColourDialog&) { return colourAnswer; });
+    Answer<wxFileDialog>([this](wxFileDialog& files) { return QuilloGuiTest::ChooseFile(files, path); });
   }
-  void Exit(wxDialog*) override {}
+  wxString path;
+  int colourAnswer = wxID_CANCEL;
+  int FileDialogs() const { return Opened<wxFileDialog>(); }
+  int ColourDialogs() const { return Opened<wxColourDialog>(); }
 };
 
 // A transparent PNG file of the size in the folder; its path.

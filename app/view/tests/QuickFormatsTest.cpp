@@ -302,7 +302,7 @@ TEST_F(QuickFormatsTest, TheColourDialogsApplyWhatTheyGiveAndNothingWhenCancelle
   // A dialog takes no gallery item, whatever the event carries.
   for (const int command : {CommandIds::kFillColorDialog, CommandIds::kLineColorDialog, CommandIds::kShadowColorDialog})
     Run(command, -1);
-  EXPECT_EQ(answers.colourDialogs, 3);
+  EXPECT_EQ(answers.ColourDialogs(), 3);
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
   answers.colourAnswer = wxID_OK;
   for (const int command : {CommandIds::kFillColorDialog, CommandIds::kLineColorDialog, CommandIds::kShadowColorDialog})

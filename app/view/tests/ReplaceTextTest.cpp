@@ -3,11 +3,10 @@
 // to find does nothing.
 #include <gtest/gtest.h>
 
-#include <wx/modalhook.h>
-
 #include <string>
 
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CInputTwoLineDlg.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -21,21 +20,16 @@
 namespace {
 
 // Fills the two lines of the replace dialog and answers OK.
-class ReplaceAnswers : public wxModalDialogHook {
+class ReplaceAnswers : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ReplaceAnswers() { Register(); }
-  ~ReplaceAnswers() override { Unregister(); }
+  ReplaceAnswers() {
+    Answer<CInputTwoLineDlg>([this](CInputTwoLineDlg& lines) {
+      lines.SetLines(find, replacement);
+      return wxID_OK;
+    });
+  }
   std::wstring find;
   std::wstring replacement;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* lines = dynamic_cast<CInputTwoLineDlg*>(dialog);
-    if (!lines) return wxID_CANCEL;
-    lines->SetLines(find, replacement);
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
 };
 
 class ReplaceTextTest : public ShownViewFixture {

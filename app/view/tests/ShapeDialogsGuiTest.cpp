@@ -10,10 +10,11 @@
 #include <string>
 
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CEditorView.h"
 #include "app/view/shapedialogs/CEditAttachmentDlg.h"
 #include "app/view/shapedialogs/ClickEventDlg.h"
-#include "app/view/tests/DialogScript.h"
+#include "app/view/tests/DialogPress.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/DGAttachment.h"
 #include "model/document/page/DGLayer.h"
@@ -40,7 +41,7 @@ class ShapeDialogsGuiTest : public ShownViewFixture {
   }
   DGItem& Box() const { return *page->GetActiveLayer()->GetChildAt(0)->ObjToItem(); }
 
-  DialogScript script;
+  QuilloGuiTest::ScriptedDialogs script;
   DGPage* page = nullptr;
   DGRect* box = nullptr;
 };
@@ -53,7 +54,7 @@ TEST_F(ShapeDialogsGuiTest, TheClickEventDialogStoresTheChosenActionAsOneStep) {
   const int secondId = box->GetActionSheet().GetAt(1)->ID;
   Select({box});
   const std::string saved = SavedXml(*page);
-  script.work = [](wxDialog& dialog) {
+  script.Answer<ClickEventDlg>([](ClickEventDlg& dialog) {
     EXPECT_FALSE(dialog.FindWindow(ClickEventDlg::kHyperlinkButton)->IsEnabled()) << "no hyperlinks";
     EXPECT_FALSE(dialog.FindWindow(ClickEventDlg::kActionList)->IsEnabled());
     dynamic_cast<wxRadioButton*>(dialog.FindWindow(ClickEventDlg::kActionButton))->SetValue(true);
@@ -63,7 +64,7 @@ TEST_F(ShapeDialogsGuiTest, TheClickEventDialogStoresTheChosenActionAsOneStep) {
     EXPECT_EQ(actions->GetString(1), "Second");
     actions->SetSelection(1);
     return wxID_OK;
-  };
+  });
   Run(CommandIds::kClickEvent);
   EXPECT_EQ(Box().GetEventSheet().EventClick.GetFormulaU8(), "DOACT(" + std::to_string(secondId) + ")");
   Deselect();
@@ -74,17 +75,17 @@ TEST_F(ShapeDialogsGuiTest, TheClickEventDialogStoresTheChosenActionAsOneStep) {
 TEST_F(ShapeDialogsGuiTest, TheAttachmentDialogNamesTheTypedPathAndStoresItAsOneStep) {
   Select({box});
   const std::string saved = SavedXml(*page);
-  script.work = [](wxDialog& dialog) {
+  script.Answer<CEditAttachmentDlg>([](CEditAttachmentDlg& dialog) {
     auto* path = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CEditAttachmentDlg::kPathEdit));
     path->SetValue("/home/u/docs/plan.pdf");
     EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CEditAttachmentDlg::kNameEdit))->GetValue(), "plan.pdf");
     dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CEditAttachmentDlg::kNameEdit))->SetValue("plan");
     return wxID_OK;
-  };
+  });
   Run(CommandIds::kEditAttachment);
   ASSERT_NE(Box().GetAttachment(), nullptr);
   EXPECT_EQ(Box().GetAttachment()->Name, L"plan.pdf");
-  script.work = [](wxDialog&) { return wxID_CANCEL; };
+  script.Answer<CEditAttachmentDlg>(wxID_CANCEL);
   Run(CommandIds::kEditAttachment);
   Deselect();
   document.GetActionManager().Undo(1);
@@ -95,8 +96,8 @@ TEST_F(ShapeDialogsGuiTest, TheAttachmentDialogNamesTheTypedPathAndStoresItAsOne
 TEST_F(ShapeDialogsGuiTest, TheShapeDialogsNeedOneCurrentShape) {
   EXPECT_FALSE(State(CommandIds::kEditAttachment).GetEnabled());
   Run(CommandIds::kClickEvent);
+  // Neither opens a dialog: the script fails the test on any.
   Run(CommandIds::kEditAttachment);
-  EXPECT_EQ(script.opened, 0);
   Select({box});
   EXPECT_TRUE(State(CommandIds::kEditAttachment).GetEnabled());
 }

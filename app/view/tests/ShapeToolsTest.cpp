@@ -55,7 +55,7 @@ TEST_F(ShapeToolsTest, SeveralShapesAreSavedAsOneGroupWithItsIcon) {
   EXPECT_TRUE(State(CommandIds::kSaveAsSymbol).GetEnabled());
   answers.path = (folder.Path() / "Pair").string();
   Run(CommandIds::kSaveAsSymbol);
-  EXPECT_EQ(answers.fileDialogs, 1);
+  EXPECT_EQ(answers.FileDialogs(), 1);
   EXPECT_TRUE(answers.messages.empty());
   ReleaseSelection();
   DGItem* group = view->GetActiveObj();
@@ -79,7 +79,7 @@ TEST_F(ShapeToolsTest, ASymbolWhoseIconCannotBeWrittenIsToldAndLeavesNoFile) {
 TEST_F(ShapeToolsTest, CancellingTheDialogWritesNothing) {
   Select({first});
   Run(CommandIds::kSaveAsSymbol);
-  EXPECT_EQ(answers.fileDialogs, 1);
+  EXPECT_EQ(answers.FileDialogs(), 1);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 

@@ -3,6 +3,7 @@
 // and nothing changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/shell/CLanguageLibrary.h"
@@ -29,6 +30,9 @@ class SpellingCommandTest : public ShownViewFixture {
   static void SetUpTestSuite() { SpellChecking::Start(); }
   static void TearDownTestSuite() { SpellChecking::Stop(); }
   SpellingCommandTest() {
+    // The messages are compared in the program's own words.
+    EXPECT_TRUE(language.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&language);
     DGPage* page = document.AppendPage(L"Page-1");
     auto* box = new DGRect;
     page->GetActiveLayer()->AppendChild(box, true);
@@ -37,7 +41,9 @@ class SpellingCommandTest : public ShownViewFixture {
     text->CreateTextFromPlainText(L"Every word is right");
     Show("spelling command");
   }
+  ~SpellingCommandTest() override { CLanguageLibrary::SetResourceSource(nullptr); }
 
+  CLanguageLibrary language;
   DGText* text = nullptr;
   MessageAnswers answers;
 };
@@ -51,8 +57,12 @@ TEST_F(SpellingCommandTest, APageWithoutErrorsIsToldTheCheckIsComplete) {
 
 TEST_F(SpellingCommandTest, WithoutADictionaryTheCommandSaysSoAndChangesNothing) {
   text->CreateTextFromPlainText(L"Evry wrd is wrng");
+  // The checker starts again on demand while its dictionary is where it was.
   SpellChecking::Stop();
+  const std::filesystem::path dictionaries = CHSpellEdit::m_sDictLocation;
+  CHSpellEdit::m_sDictLocation.clear();
   Run(CommandIds::kCheckSpelling);
+  CHSpellEdit::m_sDictLocation = dictionaries;
   SpellChecking::Start();
   ASSERT_EQ(answers.messages.size(), 1u) << "no dialog, and no word called wrong";
   EXPECT_EQ(answers.messages[0].ToStdWstring(), LoadResString(kNoDictionaryText));

@@ -3,42 +3,25 @@
 // script runs once it is shown, message boxes are answered with OK and
 // kept, and a dialog the script leaves open is cancelled.
 #include <wx/button.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/wizard.h>
 
 #include <functional>
-#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/testing/ScriptedDialogs.h"
+
 template <class Wizard>
-class WizardScript : public wxModalDialogHook {
+class WizardScript : public QuilloGuiTest::ScriptedDialogs {
  public:
-  explicit WizardScript(std::function<void(Wizard&)> script) : m_script(std::move(script)) { Register(); }
-  ~WizardScript() override { Unregister(); }
-  std::vector<wxString> messages;
-  bool ran = false;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    auto* wizard = dynamic_cast<Wizard*>(dialog);
-    if (!wizard) return wxID_CANCEL;
-    wizard->CallAfter([this, wizard] {
-      m_script(*wizard);
+  explicit WizardScript(std::function<void(Wizard&)> script) {
+    AnswerMessages();
+    WhileShown<Wizard>([this, script = std::move(script)](Wizard& wizard) {
+      script(wizard);
       ran = true;
-      if (wizard->IsModal()) wizard->EndModal(wxID_CANCEL);
     });
-    return wxID_NONE;
   }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<void(Wizard&)> m_script;
+  bool ran = false;
 };
 
 // A button of the dialog, as a click gives it: a wizard's Next (Finish on

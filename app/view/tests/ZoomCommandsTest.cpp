@@ -7,10 +7,10 @@
 
 #include <cmath>
 
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 #include "app/shell/CommandIds.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CZoomDialog.h"
 #include "app/view/ZoomScale.h"
@@ -223,32 +223,27 @@ TEST_F(ZoomCommandsTest, FittingThePageToItsDrawingIsOneStepOfSizeAndPlaces) {
 
 // Works the zoom dialog as the user would: a button pressed, or a text
 // typed into the percentage edit, then OK or Cancel.
-class ZoomDialogUser : public wxModalDialogHook {
+class ZoomDialogUser : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ZoomDialogUser() { Register(); }
-  ~ZoomDialogUser() override { Unregister(); }
+  ZoomDialogUser() {
+    Answer<CZoomDialog>([this](CZoomDialog& zoom) {
+      if (button != 0) {
+        wxCommandEvent pressed(wxEVT_BUTTON, button);
+        pressed.SetEventObject(zoom.FindWindow(button));
+        zoom.ProcessWindowEvent(pressed);
+      } else {
+        static_cast<wxTextCtrl*>(zoom.FindWindow(CZoomDialog::kPercentEdit))->SetValue(typed);
+      }
+      shownText = zoom.GetZoomText();
+      shownZoom = zoom.GetZoom();
+      return answer;
+    });
+  }
   int button = 0;
   wxString typed;
   int answer = wxID_OK;
   wxString shownText;
   float shownZoom = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* zoom = dynamic_cast<CZoomDialog*>(dialog);
-    if (!zoom) return wxID_CANCEL;
-    if (button != 0) {
-      wxCommandEvent pressed(wxEVT_BUTTON, button);
-      pressed.SetEventObject(zoom->FindWindow(button));
-      zoom->ProcessWindowEvent(pressed);
-    } else {
-      static_cast<wxTextCtrl*>(zoom->FindWindow(CZoomDialog::kPercentEdit))->SetValue(typed);
-    }
-    shownText = zoom->GetZoomText();
-    shownZoom = zoom->GetZoom();
-    return answer;
-  }
-  void Exit(wxDialog*) override {}
 };
 
 TEST_F(ZoomCommandsTest, TheZoomDialogsButtonsAndTypedPercentSetTheZoomOnOk) {

@@ -12,6 +12,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/ObstacleGrid.h"
 #include "model/connect/tests/RouterPage.h"
+#include "platform/testing/RepeatCount.h"
 
 namespace {
 
@@ -73,13 +74,20 @@ TEST_F(ObstacleGridTest, BoxesOfNoNumberReachNoAreaAndHugeOnesReachEvery) {
   }
 }
 
+// 40 pages; the sanitizer build walks fewer unless QUILLO_RANDOM_GRID_PAGES
+// in the environment asks for another count.
+#ifndef QUILLO_RANDOM_GRID_PAGES
+#define QUILLO_RANDOM_GRID_PAGES 40
+#endif
+
 // Random pages: every item whose box meets a random area is among those the
 // grid gives, and a route found with the grid is the route found without.
 TEST_F(ObstacleGridTest, RandomPagesGiveTheItemsAndRoutesOfAWholeVisit) {
   std::mt19937 random(61);
   std::uniform_real_distribution<float> place(0, 2000);
   std::uniform_real_distribution<float> size(5, 200);
-  for (int page = 0; page < 40; ++page) {
+  const int pages = RepeatCount("QUILLO_RANDOM_GRID_PAGES", QUILLO_RANDOM_GRID_PAGES);
+  for (int page = 0; page < pages; ++page) {
     while (DGObject* child = m_layer.GetFirstChild()) m_layer.RemoveChild(child);
     std::vector<TestItem*> boxes;
     for (int i = 0; i < 150; ++i) boxes.push_back(&AddBox({place(random), place(random), size(random), size(random)}));

@@ -15,6 +15,7 @@
 #include "model/gantt/tests/GanttTestSupport.h"
 #include "model/import/TableSource.h"
 #include "model/import/tests/WorkbookTestSupport.h"
+#include "platform/testing/RepeatCount.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -225,6 +226,12 @@ TEST_F(GanttImport, AWorkbookSavedByAnOfficeSuiteGivesTheSameChart) {
   EXPECT_TRUE(SameChart(chart, reference));
 }
 
+// 500 sources; the sanitizer build imports fewer unless
+// QUILLO_DAMAGED_GANTT_SOURCES in the environment asks for another count.
+#ifndef QUILLO_DAMAGED_GANTT_SOURCES
+#define QUILLO_DAMAGED_GANTT_SOURCES 500
+#endif
+
 // Damaged sources: every table that fits is imported, whatever its texts,
 // quotes, field counts and mappings; nothing crashes or hangs.
 TEST_F(GanttImport, DamagedSourcesImportWhatTheyCan) {
@@ -232,7 +239,8 @@ TEST_F(GanttImport, DamagedSourcesImportWhatTheyCan) {
   const std::string base = kTableCsv;
   const char noise[] = {'"', ',', '\t', '\r', '\n', ';', '-', '9', 'x', '\0', '\xFF', '/'};
   DGGantt& chart = NewChart(1);
-  for (int round = 0; round < 500; ++round) {
+  const int rounds = RepeatCount("QUILLO_DAMAGED_GANTT_SOURCES", QUILLO_DAMAGED_GANTT_SOURCES);
+  for (int round = 0; round < rounds; ++round) {
     std::string bytes = base;
     const int edits = 1 + static_cast<int>(random() % 12);
     for (int e = 0; e < edits; ++e) {

@@ -120,9 +120,15 @@ class ShapeDataImportFuzzTest : public edited_page::EditedPage {
   TestFolder folder;
 };
 
+// 1,000 files; the sanitizer build imports fewer unless
+// QUILLO_SHAPE_DATA_FUZZ_ROUNDS in the environment asks for another count.
+#ifndef QUILLO_SHAPE_DATA_FUZZ_ROUNDS
+#define QUILLO_SHAPE_DATA_FUZZ_ROUNDS 1000
+#endif
+
 TEST_F(ShapeDataImportFuzzTest, DamagedFilesImportWhatTheyCanAndNeverMore) {
   std::mt19937 random(68);
-  const int rounds = RepeatCount("QUILLO_SHAPE_DATA_FUZZ_ROUNDS", 1000);
+  const int rounds = RepeatCount("QUILLO_SHAPE_DATA_FUZZ_ROUNDS", QUILLO_SHAPE_DATA_FUZZ_ROUNDS);
   const std::filesystem::path path = folder.Path() / "damaged.csv";
   DGItem* charts[7] = {};
   for (int kind = 55; kind <= 61; ++kind) charts[kind - 55] = &Chart(kind);

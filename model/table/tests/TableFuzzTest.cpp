@@ -16,8 +16,8 @@
 
 namespace {
 
-// 3,000 records; QUILLO_DAMAGED_TABLES in the environment asks for another
-// count.
+// 3,000 records; the sanitizer build loads fewer unless QUILLO_DAMAGED_TABLES
+// in the environment asks for another count.
 #ifndef QUILLO_DAMAGED_TABLES
 #define QUILLO_DAMAGED_TABLES 3000
 #endif

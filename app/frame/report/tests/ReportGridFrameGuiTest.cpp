@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
-#include <wx/modalhook.h>
 #include <wx/print.h>
 
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/WxClipboard.h"
 #include "app/view/tests/MessageAnswers.h"
@@ -475,22 +475,15 @@ TEST_F(ReportGridFrameGuiTest, ThePrintPreviewShowsTheGridUntilItIsClosed) {
 }
 
 // Notes the report rows of the form the view opens and closes it.
-class ReportFormAnswer : public wxModalDialogHook {
+class ReportFormAnswer : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ReportFormAnswer() { Register(); }
-  ~ReportFormAnswer() override { Unregister(); }
-  std::vector<std::vector<std::wstring>> rows;
-  int opened = 0;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* form = dynamic_cast<CReportFormDlg*>(dialog);
-    if (!form) return wxID_CANCEL;
-    ++opened;
-    rows = form->GetFrame()->GetTable().rows;
-    return wxID_OK;
+  ReportFormAnswer() {
+    Answer<CReportFormDlg>([this](CReportFormDlg& form) {
+      rows = form.GetFrame()->GetTable().rows;
+      return wxID_OK;
+    });
   }
-  void Exit(wxDialog*) override {}
+  std::vector<std::vector<std::wstring>> rows;
 };
 
 class ReportFormCommandTest : public ShownViewFixture {
@@ -510,36 +503,28 @@ TEST_F(ReportFormCommandTest, TheViewsCommandOpensTheFormOverItsDocument) {
   Show("report form");
   ReportFormAnswer answer;
   Run(CommandIds::kReportForm);
-  EXPECT_EQ(answer.opened, 1);
+  EXPECT_EQ(answer.Opened<CReportFormDlg>(), 1);
   EXPECT_EQ(answer.rows,
             (std::vector<std::vector<std::wstring>>{{L"Pump", std::to_wstring(pump.GetID()), L"", L"12"}}));
 }
 
 // Runs the report form modally and, inside its loop, opens the print
 // preview above it, closes the preview again and ends the form.
-class ModalPreviewRun : public wxModalDialogHook {
+class ModalPreviewRun : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ModalPreviewRun() { Register(); }
-  ~ModalPreviewRun() override { Unregister(); }
-  bool previewShown = false;
-  bool previewEnded = false;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* form = dynamic_cast<CReportFormDlg*>(dialog);
-    if (!form) return wxID_CANCEL;
-    form->CallAfter([this, form] {
-      CReportGridFrame& frame = *form->GetFrame();
+  ModalPreviewRun() {
+    WhileShown<CReportFormDlg>([this](CReportFormDlg& form) {
+      CReportGridFrame& frame = *form.GetFrame();
       wxPreviewFrame* preview = frame.ShowPrintPreview() ? ShownReportPreview() : nullptr;
       previewShown = preview && frame.IsPreviewing() && preview->IsShown();
       if (preview) preview->Close(true);
       QuilloGuiTest::PumpEventsUntil([] { return ShownReportPreview() == nullptr; });
       previewEnded = !frame.IsPreviewing();
-      form->EndModal(wxID_OK);
+      form.EndModal(wxID_OK);
     });
-    return wxID_NONE;
   }
-  void Exit(wxDialog*) override {}
+  bool previewShown = false;
+  bool previewEnded = false;
 };
 
 TEST_F(ReportFormCommandTest, ThePrintPreviewOpensAboveTheModalFormAndClosesBackToIt) {

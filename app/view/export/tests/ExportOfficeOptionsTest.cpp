@@ -4,7 +4,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/frame.h>
-#include <wx/modalhook.h>
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
@@ -12,34 +11,24 @@
 #include <functional>
 
 #include "app/testing/EventPump.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/export/CExportOfficeOptions.h"
 #include "model/document/settings/Config.h"
 
 namespace {
 
 // Works the dialog as the user does, then answers it with a button.
-class WorkedDialog : public wxModalDialogHook {
+class WorkedDialog : public QuilloGuiTest::ScriptedDialogs {
  public:
-  WorkedDialog(std::function<void(CExportOfficeOptions&)> work, int button) : m_work(work), m_button(button) {
-    Register();
+  WorkedDialog(std::function<void(CExportOfficeOptions&)> work, int button) {
+    Answer<CExportOfficeOptions>([work = std::move(work), button](CExportOfficeOptions& options) {
+      work(options);
+      if (button == wxID_CANCEL) return wxID_CANCEL;
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      options.ProcessWindowEvent(ok);
+      return wxID_OK;
+    });
   }
-  ~WorkedDialog() override { Unregister(); }
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* options = dynamic_cast<CExportOfficeOptions*>(dialog);
-    if (!options) return wxID_NONE;
-    m_work(*options);
-    if (m_button == wxID_CANCEL) return wxID_CANCEL;
-    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-    options->ProcessWindowEvent(ok);
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<void(CExportOfficeOptions&)> m_work;
-  int m_button;
 };
 
 template <typename Control>

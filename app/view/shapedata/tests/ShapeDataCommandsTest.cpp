@@ -8,7 +8,6 @@
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
@@ -21,6 +20,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/FileDialogAnswer.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/shapedata/CCustPropertyDlg.h"
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -36,27 +36,15 @@
 
 namespace {
 
-// Each modal dialog goes to the script, which works its controls and
-// answers; file dialogs take the path, message boxes are kept and closed.
-class ScriptedDialogs : public wxModalDialogHook {
+// File dialogs take the path, message boxes are kept and closed; each test
+// adds the script that works the other dialogs' controls and answers.
+class ShapeDataDialogs : public QuilloGuiTest::ScriptedDialogs {
  public:
-  ScriptedDialogs() { Register(); }
-  ~ScriptedDialogs() override { Unregister(); }
-  std::function<int(wxDialog&)> script;
-  wxString path;
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
-      return path.empty() ? wxID_CANCEL : QuilloGuiTest::ChooseFile(*files, path);
-    return script ? script(*dialog) : wxID_CANCEL;
+  ShapeDataDialogs() {
+    AnswerMessages();
+    Answer<wxFileDialog>([this](wxFileDialog& files) { return QuilloGuiTest::ChooseFile(files, path); });
   }
-  void Exit(wxDialog*) override {}
+  wxString path;
 };
 
 class ShapeDataCommandsTest : public ShownViewFixture {
@@ -120,7 +108,7 @@ class ShapeDataCommandsTest : public ShownViewFixture {
   CLanguageLibrary language;
   DGPage* page = nullptr;
   unsigned long boxId = 0;
-  ScriptedDialogs dialogs;
+  ShapeDataDialogs dialogs;
 };
 
 TEST_F(ShapeDataCommandsTest, TheDefinitionDialogIsOneStepUndoneToTheSavedPage) {
@@ -129,13 +117,13 @@ TEST_F(ShapeDataCommandsTest, TheDefinitionDialogIsOneStepUndoneToTheSavedPage) 
   wxUpdateUIEvent update(CommandIds::kShapeDataDialog);
   view->ProcessWindowEvent(update);
   EXPECT_TRUE(update.GetEnabled());
-  dialogs.script = [](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([](wxDialog& dialog) {
     auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog);
     if (!definition) return static_cast<int>(wxID_CANCEL);
     Find<wxTextCtrl>(*definition, CCustomPropertiesDlg::kValueEdit).SetValue("6\" pipe");
     Click(*definition, CCustomPropertiesDlg::kAddButton);
     return static_cast<int>(definition->CommitRows() ? wxID_OK : wxID_CANCEL);
-  };
+  });
   RunCommand(CommandIds::kShapeDataDialog);
   EXPECT_EQ(Row("Size").Value.ResultString(), L"6\" pipe") << "the whole text, quote and all";
   EXPECT_EQ(Box().GetPropertySheet().GetCount(), 7);
@@ -154,7 +142,7 @@ TEST_F(ShapeDataCommandsTest, TheDefinitionDialogIsOneStepUndoneToTheSavedPage) 
 TEST_F(ShapeDataCommandsTest, TheValuesFormMakesAControlPerVisibleRowAndAppliesAsOneStep) {
   const std::string saved = SavedXml(*page);
   int shown = 0;
-  dialogs.script = [&shown](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&shown](wxDialog& dialog) {
     auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
     if (!form) return static_cast<int>(wxID_CANCEL);
     ++shown;
@@ -170,7 +158,7 @@ TEST_F(ShapeDataCommandsTest, TheValuesFormMakesAControlPerVisibleRowAndAppliesA
     state.SetSelection(1);
     Find<wxChoice>(*form, 4853).SetSelection(0);
     return static_cast<int>(form->ApplyValues() ? wxID_OK : wxID_CANCEL);
-  };
+  });
   EXPECT_TRUE(DoCmd(1000));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(Row("Size").Value.ResultString(), L"6\" pipe");
@@ -186,23 +174,23 @@ TEST_F(ShapeDataCommandsTest, BadValuesKeepTheFormOpenAndTheShapeUntouched) {
   const std::string saved = SavedXml(*page);
   const std::string nines(400, '9');  // beyond any double
   for (const char* typed : {"abc", "nan", "inf", nines.c_str(), ""}) {
-    dialogs.script = [typed](wxDialog& dialog) {
+    dialogs.Answer<wxDialog>([typed](wxDialog& dialog) {
       auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
       if (!form) return static_cast<int>(wxID_CANCEL);
       Find<wxTextCtrl>(*form, 4851).SetValue(typed);
       EXPECT_FALSE(form->ApplyValues()) << typed;
       return static_cast<int>(wxID_CANCEL);
-    };
+    });
     EXPECT_TRUE(DoCmd(1000));
     EXPECT_EQ(SavedXml(*page), saved) << typed;
   }
-  dialogs.script = [](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([](wxDialog& dialog) {
     auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
     if (!form) return static_cast<int>(wxID_CANCEL);
     Find<wxTextCtrl>(*form, 4854).SetValue("1/2/2003");
     EXPECT_FALSE(form->ApplyValues()) << "a date is picked, not typed";
     return static_cast<int>(wxID_CANCEL);
-  };
+  });
   EXPECT_TRUE(DoCmd(1000));
   EXPECT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(Steps().GetUndoDepth(), 0);
@@ -211,7 +199,7 @@ TEST_F(ShapeDataCommandsTest, BadValuesKeepTheFormOpenAndTheShapeUntouched) {
 
 TEST_F(ShapeDataCommandsTest, ARedefinitionShowsTheFormAgainAndDeletingEveryRowEndsIt) {
   std::vector<int> visibleRows;
-  dialogs.script = [&visibleRows](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([&visibleRows](wxDialog& dialog) {
     if (auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog)) {
       Click(*definition, CCustomPropertiesDlg::kAddButton);
       return static_cast<int>(definition->CommitRows() ? wxID_OK : wxID_CANCEL);
@@ -223,12 +211,12 @@ TEST_F(ShapeDataCommandsTest, ARedefinitionShowsTheFormAgainAndDeletingEveryRowE
     visibleRows.push_back(rows);
     if (visibleRows.size() == 1) return static_cast<int>(form->Define() ? wxID_OK : wxID_CANCEL);
     return static_cast<int>(form->ApplyValues() ? wxID_OK : wxID_CANCEL);
-  };
+  });
   EXPECT_TRUE(DoCmd(1000));
   EXPECT_EQ(visibleRows, (std::vector<int>{5, 6})) << "shown again with the added row";
   EXPECT_EQ(Box().GetPropertySheet().GetCount(), 7);
 
-  dialogs.script = [](wxDialog& dialog) {
+  dialogs.Answer<wxDialog>([](wxDialog& dialog) {
     if (auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog)) {
       while (!definition->GetRows().empty()) Click(*definition, CCustomPropertiesDlg::kDeleteButton);
       return static_cast<int>(wxID_OK);
@@ -236,7 +224,7 @@ TEST_F(ShapeDataCommandsTest, ARedefinitionShowsTheFormAgainAndDeletingEveryRowE
     auto* form = dynamic_cast<CCustPropertyDlg*>(&dialog);
     if (!form) return static_cast<int>(wxID_CANCEL);
     return static_cast<int>(form->Define() ? wxID_OK : wxID_CANCEL);
-  };
+  });
   EXPECT_TRUE(DoCmd(1000));
   EXPECT_EQ(Box().GetPropertySheet().GetCount(), 0) << "the shape's data is gone";
 }

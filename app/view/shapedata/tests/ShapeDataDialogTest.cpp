@@ -8,7 +8,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -17,26 +16,12 @@
 #include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/testing/ScriptedDialogs.h"
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/shapedata/ShapeDataDefinition.h"
 #include "model/document/format/DataFormat.h"
 
 namespace {
-
-// Answers every message box with OK and keeps its text.
-class AnsweredMessages : public wxModalDialogHook {
- public:
-  AnsweredMessages() { Register(); }
-  ~AnsweredMessages() override { Unregister(); }
-  std::vector<wxString> texts;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* message = dynamic_cast<wxMessageDialogBase*>(dialog)) texts.push_back(message->GetMessage());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-};
 
 class ShapeDataDialogTest : public ::testing::Test {
  protected:
@@ -134,12 +119,13 @@ TEST_F(ShapeDataDialogTest, TheDecimalsRewriteANumbersFormat) {
 }
 
 TEST_F(ShapeDataDialogTest, ALabelLosesItsForbiddenCharactersWithOneMessage) {
-  AnsweredMessages messages;
+  QuilloGuiTest::ScriptedDialogs messages;
+  messages.AnswerMessages();
   CCustomPropertiesDlg dialog(nullptr, {Row(L"Size", Data_Value_Type::String, L"@")});
   Find<wxTextCtrl>(dialog, CCustomPropertiesDlg::kLabelEdit).SetValue("Cost#1");
   EXPECT_EQ(dialog.GetRows()[0].Label, L"Cost");
   EXPECT_EQ(Find<wxTextCtrl>(dialog, CCustomPropertiesDlg::kLabelEdit).GetValue(), "Cost");
-  EXPECT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.messages.size(), 1u);
 }
 
 TEST_F(ShapeDataDialogTest, RowsAreAddedAtTheEndAndDeletingMovesTheCurrentRow) {
