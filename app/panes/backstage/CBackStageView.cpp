@@ -38,16 +38,6 @@ CBackStageView::CBackStageView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_entries->SetBackgroundColour(kEntryListColour);
   m_entries->SetMinSize(wxSize(kEntryListWidth, -1));
   m_pages = new wxSimplebook(this, wxID_ANY);
-  m_newPage = new CBackStagePageNew(m_pages);
-  m_printPage = new CBackStagePagePrint(m_pages);
-  m_importPage = new CBackStagePageImport(m_pages);
-  m_pages->AddPage(m_newPage, wxEmptyString);
-  m_pages->AddPage(m_printPage, wxEmptyString);
-  m_pages->AddPage(m_importPage, wxEmptyString);
-  m_sharePage = new CBackStagePageShare(m_pages);
-  m_pages->AddPage(m_sharePage, wxEmptyString);
-  m_recentPage = new CBackStagePageRecent(m_pages);
-  m_pages->AddPage(m_recentPage, wxEmptyString);
 
   auto* list = new wxBoxSizer(wxVERTICAL);
   auto* back = new wxButton(m_entries, wxID_BACKWARD, LoadResString(BackStageStrings::kBack), wxDefaultPosition,
@@ -106,7 +96,7 @@ void CBackStageView::AddSeparator(wxSizer& sizer) { sizer.Add(new wxStaticLine(m
 
 void CBackStageView::ShowPage(Page page) {
   m_shown = page;
-  m_pages->ChangeSelection(static_cast<size_t>(page));
+  m_pages->ChangeSelection(static_cast<size_t>(m_pages->FindPage(GetPageWindow(page))));
   if (page == Page::kPrint) m_printPage->OnInitPage();
   if (page == Page::kRecent) m_recentPage->Refill();
   for (const Entry& entry : m_entryList) {
@@ -115,7 +105,52 @@ void CBackStageView::ShowPage(Page page) {
   }
 }
 
-wxWindow* CBackStageView::GetPageWindow(Page page) const { return m_pages->GetPage(static_cast<size_t>(page)); }
+CBackStagePageNew* CBackStageView::GetNewPage() { return BuildOnce(m_newPage); }
+CBackStagePagePrint* CBackStageView::GetPrintPage() { return BuildOnce(m_printPage); }
+CBackStagePageImport* CBackStageView::GetImportPage() { return BuildOnce(m_importPage); }
+CBackStagePageShare* CBackStageView::GetSharePage() { return BuildOnce(m_sharePage); }
+CBackStagePageRecent* CBackStageView::GetRecentPage() { return BuildOnce(m_recentPage); }
+
+template <class PageWindow>
+PageWindow* CBackStageView::BuildOnce(PageWindow*& member) {
+  if (!member) {
+    member = new PageWindow(m_pages);
+    m_pages->AddPage(member, wxEmptyString);
+  }
+  return member;
+}
+
+wxWindow* CBackStageView::BuiltPage(Page page) const {
+  switch (page) {
+    case Page::kNew:
+      return m_newPage;
+    case Page::kPrint:
+      return m_printPage;
+    case Page::kImport:
+      return m_importPage;
+    case Page::kShare:
+      return m_sharePage;
+    case Page::kRecent:
+      return m_recentPage;
+  }
+  return nullptr;
+}
+
+wxWindow* CBackStageView::GetPageWindow(Page page) {
+  switch (page) {
+    case Page::kNew:
+      return GetNewPage();
+    case Page::kPrint:
+      return GetPrintPage();
+    case Page::kImport:
+      return GetImportPage();
+    case Page::kShare:
+      return GetSharePage();
+    case Page::kRecent:
+      return GetRecentPage();
+  }
+  return nullptr;
+}
 
 wxButton* CBackStageView::GetEntry(int commandId) const {
   for (const Entry& entry : m_entryList)

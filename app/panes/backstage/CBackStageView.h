@@ -4,7 +4,9 @@
 // page area on the right. Command entries (save, open, close, options,
 // exit ...) close the view and run their command; view entries show their
 // page: New, Print, Import, Share (the export and send buttons) and
-// Recent (the recent drawings).
+// Recent (the recent drawings). A page is built the first time it is shown
+// or asked for, so that opening the view at start-up builds only the page
+// it opens on.
 #include <wx/panel.h>
 
 #include <optional>
@@ -26,12 +28,15 @@ class CBackStageView : public wxPanel {
 
   void ShowPage(Page page);
   Page GetShownPage() const { return m_shown; }
-  CBackStagePageNew* GetNewPage() const { return m_newPage; }
-  CBackStagePagePrint* GetPrintPage() const { return m_printPage; }
-  CBackStagePageImport* GetImportPage() const { return m_importPage; }
-  CBackStagePageShare* GetSharePage() const { return m_sharePage; }
-  CBackStagePageRecent* GetRecentPage() const { return m_recentPage; }
-  wxWindow* GetPageWindow(Page page) const;
+  // Each page, built if it was not yet.
+  CBackStagePageNew* GetNewPage();
+  CBackStagePagePrint* GetPrintPage();
+  CBackStagePageImport* GetImportPage();
+  CBackStagePageShare* GetSharePage();
+  CBackStagePageRecent* GetRecentPage();
+  wxWindow* GetPageWindow(Page page);
+  // Whether the page was built.
+  bool IsPageBuilt(Page page) const { return BuiltPage(page) != nullptr; }
   // The entry button of a command or page; null when there is none.
   wxButton* GetEntry(int commandId) const;
   wxButton* GetEntry(Page page) const;
@@ -45,6 +50,9 @@ class CBackStageView : public wxPanel {
   void AddCommandEntry(wxSizer& sizer, int command, unsigned label);
   void AddPageEntry(wxSizer& sizer, Page page, unsigned label);
   void AddSeparator(wxSizer& sizer);
+  wxWindow* BuiltPage(Page page) const;
+  template <class PageWindow>
+  PageWindow* BuildOnce(PageWindow*& member);
   void RunEntryCommand(int command);
   void OnCharHook(wxKeyEvent& event);
 

@@ -9,7 +9,8 @@
 #include "app/panes/backstage/CBackStagePageNew.h"
 
 CDGListBox::CDGListBox(wxWindow* parent, wxWindowID id)
-    : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxVSCROLL) {
+    : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxVSCROLL),
+      m_rowHeight(GetCharHeight() + kRowPadding) {
   Bind(wxEVT_LEFT_DOWN, &CDGListBox::OnLeftDown, this);
 }
 
@@ -49,7 +50,7 @@ void CDGListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
   dc.DrawLabel(m_texts[n], rect.Deflate(kRowPadding, 0), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
 }
 
-wxCoord CDGListBox::OnMeasureItem(size_t) const { return GetCharHeight() + kRowPadding; }
+wxCoord CDGListBox::OnMeasureItem(size_t) const { return m_rowHeight; }
 
 void CDGListBox::OnLeftDown(wxMouseEvent& event) {
   event.Skip();

@@ -34,4 +34,7 @@ class CDGListBox : public wxVListBox {
   std::vector<std::wstring> m_texts;
   std::vector<std::wstring> m_keys;
   std::vector<std::wstring> m_descriptions;
+  // Every row has the font's height: measured once, since the list asks
+  // for each row's height again whenever a row is added.
+  wxCoord m_rowHeight;
 };

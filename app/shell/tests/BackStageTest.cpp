@@ -1,7 +1,8 @@
 // The backstage view in the running program: a plain start shows it on its
 // New page with the shipped templates; a template chosen with the mouse and
 // Create give a document of that kind whose window shows what its saved
-// page draws; Import closes the view before the import command runs; the
+// page draws; the pages not shown at start are built when first opened
+// and then show their buttons over the page area; Import closes the view before the import command runs; the
 // Print page's orientation and paper reach the document's print set-up;
 // the Recent page lists the opened drawings, the pinned ones first, and
 // opens one with a click; Exit ends the program, asking to save first.
@@ -22,10 +23,12 @@
 #include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/CBackStagePagePrint.h"
 #include "app/panes/backstage/CBackStagePageRecent.h"
+#include "app/panes/backstage/CBackStagePageShare.h"
 #include "app/panes/backstage/CBackStageView.h"
 #include "app/panes/backstage/CDGChooseTypeListCtrl.h"
 #include "app/panes/backstage/CDGListBox.h"
 #include "app/panes/backstage/CDGSearchEdit.h"
+#include "app/panes/backstage/CShareOptionsPages.h"
 #include "app/panes/backstage/TemplateCatalogue.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/shell/CDGDocManager.h"
@@ -122,6 +125,39 @@ TEST_F(BackStageTest, PlainStartShowsTheNewPageOverTheWholeWindow) {
   frame.SetSize(wxSize(1000, 700));
   QuilloGuiTest::PumpEvents();
   EXPECT_EQ(BackStage().GetSize(), frame.GetClientSize());
+}
+
+TEST_F(BackStageTest, ThePagesNotShownAtStartAreBuiltWhenFirstClicked) {
+  ASSERT_TRUE(StartPlain());
+  QuilloGuiTest::PumpEventsUntil([] { return CMainFrame::Get()->IsBackStageShown(); });
+  using Page = CBackStageView::Page;
+  for (const Page page : {Page::kPrint, Page::kImport, Page::kShare, Page::kRecent})
+    EXPECT_FALSE(BackStage().IsPageBuilt(page)) << static_cast<int>(page);
+
+  ClickOn(*BackStage().GetEntry(Page::kShare));
+  ASSERT_EQ(BackStage().GetShownPage(), Page::kShare);
+  CBackStagePageShare& share = *BackStage().GetSharePage();
+  EXPECT_TRUE(share.IsShownOnScreen());
+  EXPECT_EQ(share.GetSize(), share.GetParent()->GetClientSize()) << "the page fills the page area";
+  CShareOptionsPage& graphics = *share.GetPages()[share.GetShownPage()];
+  wxButton* image = graphics.GetButton(CShareOptionsPageGraphics::kImageButton);
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(image->IsShownOnScreen());
+  EXPECT_FALSE(BackStage().IsPageBuilt(Page::kPrint));
+
+  ClickOn(*BackStage().GetEntry(Page::kPrint));
+  ASSERT_EQ(BackStage().GetShownPage(), Page::kPrint);
+  CBackStagePagePrint& print = *BackStage().GetPrintPage();
+  EXPECT_FALSE(share.IsShownOnScreen());
+  EXPECT_EQ(print.GetSize(), print.GetParent()->GetClientSize());
+  wxWindow* printButton = print.FindWindow(CBackStagePagePrint::kPrintButton);
+  ASSERT_NE(printButton, nullptr);
+  EXPECT_TRUE(printButton->IsShownOnScreen());
+
+  ClickOn(*BackStage().GetEntry(Page::kNew));
+  EXPECT_EQ(BackStage().GetShownPage(), Page::kNew);
+  EXPECT_TRUE(NewPage().IsShownOnScreen());
+  EXPECT_FALSE(print.IsShownOnScreen());
 }
 
 TEST_F(BackStageTest, TheFileTabOpensItAndEscapeClosesIt) {
