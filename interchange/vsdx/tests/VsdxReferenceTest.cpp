@@ -153,7 +153,9 @@ TEST(VsdxReferenceTest, TheDrawnShapesCoverTheAreaTheOtherReaderDraws) {
 // differing blocks stays above the tolerance until the fault is mended,
 // and then the entry goes.
 const std::map<std::string, std::string> kKnownFaults = {
-    {"libvisio-testfile1.vsdx", "a thick black ring is drawn as a filled green disc"},
+    {"libvisio-testfile1.vsdx",
+     "the disc inside the black ring takes its theme's third fill style, a green gradient, which the other reader "
+     "leaves white"},
     {"poi-test.vsdx", "the star is filled with the quick style's accent where the other reader leaves it white"},
 };
 
