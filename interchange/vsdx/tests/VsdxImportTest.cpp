@@ -324,6 +324,35 @@ TEST(VsdxRealDrawingTest, AnEndEventsRingIsBlack) {
   }
 }
 
+// Thin outlines of a real drawing (a third of a drawing unit) drawn at one
+// pixel a unit without smoothing: every row of the triangle and the
+// pentagon crosses both slanted sides, none falls between dots.
+TEST(VsdxRealDrawingTest, ThinSlantedOutlinesAreDrawnUnbroken) {
+  DGDocument document;
+  ASSERT_EQ(VsdxImporter::OpenPackage(
+                document, (std::filesystem::path(QUILLO_TEST_DATA_DIR) / "poi-test_text_extraction.vsdx").wstring()),
+            DocumentLoadResult::kLoaded);
+  DGPage& page = *document.GetPageByIndex(0);
+  for (const char* name : {"Triangle", "Pentagon"}) {
+    SCOPED_TRACE(name);
+    DGItem* item = NamedItem(page, name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetLineFormat().m_dash.GetID(), 1) << "a solid line";
+    const std::unique_ptr<Gdiplus::Bitmap> drawn = reference_rendering::DrawnItems(page, {item});
+    const Gdiplus::Rect ink = reference_rendering::InkBox(*drawn);
+    ASSERT_GT(ink.Height, 50);
+    for (int y = ink.Y + 2; y < ink.GetBottom() - 2; ++y) {
+      int inked = 0;
+      for (int x = ink.X; x < ink.GetRight(); ++x) {
+        Gdiplus::Color pixel;
+        ASSERT_EQ(drawn->GetPixel(x, y, &pixel), Gdiplus::Ok);
+        inked += pixel.GetAlpha() != 0;
+      }
+      EXPECT_GE(inked, 2) << "row " << y;
+    }
+  }
+}
+
 // The drawing written for these tests holds what no real fixture does: a
 // picture, a hyperlink, a text field and two lines glued at both ends.
 TEST(VsdxHandMadeDrawingTest, KeepsItsPictureLinkFieldAndGlue) {
