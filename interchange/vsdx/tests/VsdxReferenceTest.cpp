@@ -184,6 +184,24 @@ TEST(VsdxReferenceTest, EachDrawingLooksAsTheOtherReaderDrawsIt) {
   }
 }
 
+// Texts drawn where their blocks are and at their size, and connectors'
+// labels beside their connectors, on every page of every drawing: a text
+// drawn far larger than its block, or a label at the foot of the page, fails
+// here. The slacks: a glyph's overhang and a line's gap to its label.
+TEST(VsdxReferenceTest, EachTextIsDrawnWithItsBlockAndEachLabelWithItsConnector) {
+  constexpr float kTextSlack = 8;
+  constexpr float kLabelSlack = 48;
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    for (DGPage* page : document.GetPages()) {
+      EXPECT_EQ(TextsDrawnAwayFromTheirBlocks(*page, kTextSlack), "");
+      EXPECT_EQ(LabelsAwayFromTheirConnectors(*page, kLabelSlack), "");
+    }
+  }
+}
+
 TEST(VsdxReferenceTest, EachFileGivesThePagesAndSizesThatVsd2xhtmlWrites) {
   if (!HasCommand("vsd2xhtml")) GTEST_SKIP() << "vsd2xhtml (libvisio-tools) is not installed";
   for (const auto& [file, pages] : ReferenceFiles()) {
