@@ -90,12 +90,10 @@ void ApplyCellFormula(const VsdxCell& cell, FValue& target, VsdxInvert kind) {
     formula = cell.F;
     cell.translator->FromVisioFormula(owner, formula, static_cast<int>(kind));
   }
-  if (formula.empty()) {
+  if (formula.empty())
     target.ClearFormulaForce();
-    return;
-  }
-  target.SetFormulaForce(formula);
-  if (cell.translator && cell.translator->TurnedRadians()) target.Evaluate();
+  else
+    target.SetFormulaForce(formula);
 }
 
 void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind) {

@@ -167,7 +167,12 @@ bool VsdxFillLineCells::ApplyGradient(const Gradient& gradient, Paint& paint, bo
   // quick styles) stays one unless the shape names a pattern instead.
   const bool enabled =
       gradient.enabled == -1 ? paint.GetType() == Paint::ePaintGradient && !patternGiven : gradient.enabled == 1;
-  if (!enabled) return false;
+  if (!enabled) {
+    // Switched off by the shape, a gradient the paint took from the master
+    // or the quick styles gives way to a solid paint in the cells' colour.
+    if (gradient.enabled == 0 && paint.GetType() == Paint::ePaintGradient) paint.SetType(Paint::ePaintSolid);
+    return false;
+  }
   if (gradient.direction != -1) VsdxFills::SetPaintGradientDir(paint, gradient.direction);
   if (gradient.hasAngle) {
     if (gradient.direction == -1) VsdxFills::SetPaintGradientDir(paint, 0);

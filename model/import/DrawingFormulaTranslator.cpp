@@ -1,5 +1,5 @@
 // The translation walks the tokens once. Numbers followed by a unit become
-// pixels (or degrees); names are checked against the formula vocabulary
+// pixels (or radians, which the angle rewrite turns afterwards); names are checked against the formula vocabulary
 // after the drawing's own words were renamed; references to other shapes go
 // through the page's map of shape IDs. Everything else is copied as it is
 // written, and the formula language decides later whether it evaluates.
@@ -15,6 +15,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/FormulaWord.h"
+#include "model/import/ForeignAngles.h"
 #include "model/import/ForeignFormulaRules.h"
 #include "platform/core/Numbers.h"
 
@@ -368,7 +369,9 @@ void TranslateNumber(Scanner& scan, Run& run, std::string& out) {
   std::string ident;
   const int code = TranslateIdent(scan, run, ident);
   const double value = std::strtod(number.c_str(), nullptr);
-  if (code >= DGUnit_MM && code <= kLastValueType)
+  if (const auto radians = ForeignAngles::LiteralInRadians(value, code))
+    out += Number(*radians);
+  else if (code >= DGUnit_MM && code <= kLastValueType)
     out += Number(GetPixelValue(static_cast<float>(value), code));
   else if (code == kUnitDL)
     out += Number(value * 96);
@@ -427,6 +430,11 @@ bool DrawingFormulaTranslator::Convert(std::string& formula, int kind, const Con
     formula.clear();
     return false;
   }
+  if (kind == kAngleCell) {
+    formula = ForeignAngles::TurnAngleCellFormula(out, ForeignAngles::Direction::kFromRadians);
+    return true;
+  }
+  out = ForeignAngles::TurnAngles(out, ForeignAngles::Direction::kFromRadians);
   formula = kind == kNotVertical ? out : InvertYAxis(out, kind, context);
   return true;
 }

@@ -27,6 +27,8 @@ class DrawingFormulaTranslator {
   static constexpr int kParentFrame = 2;
   static constexpr int kTextFrame = 3;
   static constexpr int kPageFrame = 4;
+  // Not vertical but an angle cell: its value turns from radians too.
+  static constexpr int kAngleCell = 5;
 
   // What the formula being translated belongs to.
   struct Context {
@@ -38,7 +40,8 @@ class DrawingFormulaTranslator {
     const std::map<int, unsigned long>* shapeIds = nullptr;
   };
 
-  // True with the translated (and for kinds 1 to 4 inverted) formula; false
+  // True with the translated formula, its angles in degrees (and for kinds
+  // 1 to 4 inverted); false
   // with the formula emptied, the failure counted and logged.
   bool Convert(std::string& formula, int kind, const Context& context);
   // While set, SETATREF becomes GUARD (the text block's pin cells).

@@ -379,7 +379,7 @@ void DrawingXmlImport::ReadAngle(const Node& element, FFloat& cell, const FFloat
   } else if (formula == "No Formula") {
     formula.clear();
   } else if (!formula.empty()) {
-    Translate(formula, Kind::kNotVertical);
+    Translate(formula, Kind::kAngleCell);
   }
   if (!formula.empty()) cell.SetFormulaForce(formula);
   float value = cell.ResultFloat();

@@ -20,6 +20,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DrawFlags.h"
+#include "model/text/DGText.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/TestFolder.h"
@@ -66,24 +67,146 @@ inline Gdiplus::Rect InkBox(Gdiplus::Bitmap& bitmap) {
   return right < 0 ? Gdiplus::Rect() : Gdiplus::Rect(left, top, right - left + 1, bottom - top + 1);
 }
 
-// The items drawn at one pixel a drawing unit, without paper and without
-// their texts.
-inline std::unique_ptr<Gdiplus::Bitmap> DrawnItems(DGPage& page, const std::vector<DGItem*>& items) {
+// The items drawn at one pixel a drawing unit, without paper and, unless
+// the flags say otherwise, without their texts.
+inline std::unique_ptr<Gdiplus::Bitmap> DrawnItems(DGPage& page, const std::vector<DGItem*>& items,
+                                                   unsigned flags = DrawFlags::kNoText | DrawFlags::kNoZoom) {
   auto bitmap =
       std::make_unique<Gdiplus::Bitmap>(static_cast<int>(std::ceil(page.GetWidth())),
                                         static_cast<int>(std::ceil(page.GetHeight())), Gdiplus::PixelFormat32bppARGB);
   Gdiplus::Graphics g(bitmap.get());
   page.SetDisplayRegion(Gdiplus::RectF(0, 0, page.GetWidth(), page.GetHeight()));
-  for (DGItem* item : items) item->Draw(g, DrawFlags::kNoText | DrawFlags::kNoZoom);
+  for (DGItem* item : items) item->Draw(g, flags);
   return bitmap;
 }
 
-inline std::unique_ptr<Gdiplus::Bitmap> DrawnShapes(DGPage& page) {
+// The box of the pixels in which two pictures of one size differ; empty
+// where none do.
+inline Gdiplus::Rect DifferingBox(Gdiplus::Bitmap& first, Gdiplus::Bitmap& second) {
+  const Gdiplus::Rect whole(0, 0, static_cast<int>(first.GetWidth()), static_cast<int>(first.GetHeight()));
+  Gdiplus::BitmapData a, b;
+  if (first.LockBits(&whole, Gdiplus::ImageLockModeRead, Gdiplus::PixelFormat32bppARGB, &a) != Gdiplus::Ok)
+    return Gdiplus::Rect();
+  if (second.LockBits(&whole, Gdiplus::ImageLockModeRead, Gdiplus::PixelFormat32bppARGB, &b) != Gdiplus::Ok) {
+    first.UnlockBits(&a);
+    return Gdiplus::Rect();
+  }
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  for (int y = 0; y < whole.Height; ++y) {
+    const auto* rowA = reinterpret_cast<const Gdiplus::ARGB*>(static_cast<const char*>(a.Scan0) + y * a.Stride);
+    const auto* rowB = reinterpret_cast<const Gdiplus::ARGB*>(static_cast<const char*>(b.Scan0) + y * b.Stride);
+    if (std::equal(rowA, rowA + whole.Width, rowB)) continue;
+    for (int x = 0; x < whole.Width; ++x) {
+      if (rowA[x] == rowB[x]) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    top = std::min(top, y);
+    bottom = y;
+  }
+  second.UnlockBits(&b);
+  first.UnlockBits(&a);
+  return right < 0 ? Gdiplus::Rect() : Gdiplus::Rect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// Where an item's texts are drawn: the item drawn with its texts against
+// the item drawn without them.
+inline Gdiplus::Rect TextInkBox(DGPage& page, DGItem& item) {
+  const std::unique_ptr<Gdiplus::Bitmap> with = DrawnItems(page, {&item}, DrawFlags::kNoZoom);
+  const std::unique_ptr<Gdiplus::Bitmap> without = DrawnItems(page, {&item});
+  return DifferingBox(*with, *without);
+}
+
+// The page's items, top level, in drawing order.
+inline std::vector<DGItem*> PageItems(DGPage& page) {
   std::vector<DGItem*> items;
   for (int i = 0; i < page.GetLayerNums(); ++i)
     for (DGObject* child = page.GetLayerByIndex(i)->GetFirstChild(); child; child = child->GetNext())
       if (DGItem* item = child->ObjToItem()) items.push_back(item);
-  return DrawnItems(page, items);
+  return items;
+}
+
+inline std::unique_ptr<Gdiplus::Bitmap> DrawnShapes(DGPage& page) { return DrawnItems(page, PageItems(page)); }
+
+// A text block's box on the page, turned with the block.
+inline Gdiplus::RectF BlockOnPage(DGText& text) {
+  const Gdiplus::PointF topLeft = text.GetTopLeftPt();
+  const auto left = static_cast<int>(std::floor(topLeft.X)), top = static_cast<int>(std::floor(topLeft.Y));
+  const CRect block(left, top, static_cast<int>(std::ceil(topLeft.X + text.GetDGWidth().ResultFloat())),
+                    static_cast<int>(std::ceil(topLeft.Y + text.GetDGHeight().ResultFloat())));
+  return DGText::GetImageRealOutline(block, text.GetGlobalAngle(), text.GetGlobalPin());
+}
+
+// The box on the page of the item's text blocks that hold text, its
+// members' included; empty when none does.
+inline Gdiplus::RectF TextBlocksBox(DGItem& item) {
+  Gdiplus::RectF box;
+  DGObject* node = nullptr;
+  while (item.PreTraverseIterate(node, true)) {
+    DGItem* holder = node->ObjToItem();
+    for (int i = 0; holder && i < holder->GetTextSheet().GetCount(); ++i) {
+      DGText* text = holder->GetTextSheet().GetAt(i);
+      if (!text || text->GetPlainText().find_first_not_of(L" \r\n\t") == std::wstring::npos) continue;
+      const Gdiplus::RectF outline = BlockOnPage(*text);
+      if (box.IsEmptyArea())
+        box = outline;
+      else
+        Gdiplus::RectF::Union(box, box, outline);
+    }
+  }
+  return box;
+}
+
+inline std::string PlaceLine(const DGItem& item, const char* what, const Gdiplus::Rect& drawn,
+                             const Gdiplus::RectF& wanted) {
+  char line[200];
+  std::snprintf(line, sizeof line, "item %lu: %s (%d, %d, %d, %d), its place (%.0f, %.0f, %.0f, %.0f)\n",
+                static_cast<unsigned long>(item.GetID()), what, drawn.X, drawn.Y, drawn.Width, drawn.Height, wanted.X,
+                wanted.Y, wanted.Width, wanted.Height);
+  return line;
+}
+
+// One line for each item of the page whose texts are drawn wider than its
+// text blocks, or with their middle above or below them, by more than the
+// slack (drawing units), or not drawn at all: a text drawn far larger than
+// its block, away from it or nowhere. A text may run past its block's top
+// and bottom, as a block too short for its lines lets it. Empty when every
+// text is drawn with its block.
+inline std::string TextsDrawnAwayFromTheirBlocks(DGPage& page, float slack) {
+  std::string away;
+  for (DGItem* item : PageItems(page)) {
+    const Gdiplus::RectF blocks = TextBlocksBox(*item);
+    // Blocks off the paper (a drawing may keep texts there) draw nothing on it.
+    if (blocks.IsEmptyArea() || !blocks.IntersectsWith(Gdiplus::RectF(0, 0, page.GetWidth(), page.GetHeight())))
+      continue;
+    const Gdiplus::Rect ink = TextInkBox(page, *item);
+    if (ink.IsEmptyArea()) {
+      away += PlaceLine(*item, "text drawn nowhere", ink, blocks);
+      continue;
+    }
+    const float middle = ink.Y + ink.Height / 2.0f;
+    const bool within = ink.X >= blocks.X - slack && ink.GetRight() <= blocks.GetRight() + slack &&
+                        middle >= blocks.Y - slack && middle <= blocks.GetBottom() + slack;
+    if (!within) away += PlaceLine(*item, "text drawn in", ink, blocks);
+  }
+  return away;
+}
+
+// One line for each connector of the page whose label's block has its
+// middle further than the slack (drawing units) outside the connector's
+// box; empty when every label is with its connector.
+inline std::string LabelsAwayFromTheirConnectors(DGPage& page, float slack) {
+  std::string away;
+  for (DGItem* item : PageItems(page)) {
+    if (!item->IsConnector()) continue;
+    const Gdiplus::RectF blocks = TextBlocksBox(*item);
+    if (blocks.IsEmptyArea()) continue;
+    Gdiplus::RectF reach = item->GetOutline();
+    reach.Inflate(slack, slack);
+    const Gdiplus::PointF middle(blocks.X + blocks.Width / 2, blocks.Y + blocks.Height / 2);
+    if (!reach.Contains(middle)) away += PlaceLine(*item, "label at", Gdiplus::Rect(), blocks);
+  }
+  return away;
 }
 
 // An SVG picture of vsd2xhtml drawn by rsvg-convert at one pixel a drawing

@@ -3,6 +3,8 @@
 // markers, shadows, groups, tables, the background and the page number
 // come out where and as the page drawing puts them. The PDF of page
 // pictures matches the same renders.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "model/document/page/DGPage.h"
@@ -11,6 +13,9 @@
 #include "model/picture/DGImage.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ImageFormat.h"
+#include "model/table/DGTable.h"
+#include "model/table/DGTableCell.h"
+#include "model/table/TableEdit.h"
 #include "pdf/MarkerOutlines.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "pdf/tests/RenderMatch.h"
@@ -111,6 +116,34 @@ TEST_F(RenderCompare, TablesPicturesAndGroupsMatchTheHeadlessRender) {
   std::vector<DGItem*> members{&a, &b};
   group->InitGroupObject(members);
   group->GetGroupSheet().GroupShadow = true;  // a member casts no shadow of its own
+  ExpectPdfMatchesRender(kMostDifferingThinLines);
+}
+
+// A table made as the user makes one, its cells holding words: on the page
+// its last column has its right border all the way down, and the PDF draws
+// the borders and puts the words where the page drawing does.
+TEST_F(RenderCompare, ANewTablesBordersAndCellWordsMatchTheHeadlessRender) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 600, 300);
+  DGTable* table = TableEdit::Insert(*page, {300, 150}, 2, 3);
+  ASSERT_NE(table, nullptr);
+  for (const auto& cell : table->GetCellList()) cell->SetPlainText(L"Word");
+  const auto drawn = HeadlessRender();
+  ASSERT_TRUE(drawn);
+  // The cells' box on the page, in the render's pixels.
+  Gdiplus::RectF box = table->GetCellList().front()->GetCellPosition(true);
+  for (const auto& cell : table->GetCellList()) Gdiplus::RectF::Union(box, box, cell->GetCellPosition(true));
+  const float scale = page->GetRealPagePaperSize().Width / page->GetWidth();
+  const int right = static_cast<int>(std::lround(box.GetRight() * scale));
+  for (int y = static_cast<int>(box.Y * scale) + 2; y < static_cast<int>(box.GetBottom() * scale) - 2; ++y) {
+    int darkest = 255;
+    for (int x = right - 2; x <= right + 1; ++x) {
+      Gdiplus::Color pixel;
+      ASSERT_EQ(drawn->GetPixel(x, y, &pixel), Gdiplus::Ok);
+      darkest = std::min<int>(darkest, pixel.GetR());
+    }
+    EXPECT_LT(darkest, 160) << "no right border at row " << y;
+  }
   ExpectPdfMatchesRender(kMostDifferingThinLines);
 }
 

@@ -53,8 +53,10 @@ double VisioUnits::ToModel(double value, std::string_view unit) {
 }
 
 double VisioUnits::LiteralToModel(double value, std::string_view unit) {
-  if (unit == "DEG") return value;
-  if (unit == "RAD") return value * kDegreesPerRadian;
+  // Angles stay in radians: the angle rewrite turns them with the rest of
+  // the formula.
+  if (unit == "DEG") return value / kDegreesPerRadian;
+  if (unit == "RAD") return value;
   if (unit == "PT") return value * kDrawingUnitsPerPoint;
   return ToModel(value, unit);
 }

@@ -13,8 +13,9 @@ namespace VisioUnits {
 double ToModel(double value, std::string_view unit);
 // The same for a number written with the unit inside a formula. A cell's
 // number is held in inches or radians whatever unit it shows, but a number
-// in a formula is in its unit: 90 DEG is 90 degrees, 0.75 PT three quarters
-// of a point.
+// in a formula is in its unit: 0.75 PT is three quarters of a point, and
+// 90 DEG a quarter turn, kept in radians as the formula's other angles are
+// until the formula's angles are turned into degrees.
 double LiteralToModel(double value, std::string_view unit);
 
 }  // namespace VisioUnits

@@ -51,10 +51,6 @@ class VsFormulaProc {
   // could not be translated: the formula is then empty (the cell keeps its
   // value without a formula) and the failure is logged.
   bool FromVisioFormula(DGItem* item, std::string& formula, int kind);
-  // Whether the latest formula read was built from angles in radians that
-  // became degrees: the cell's stored number, in radians, is then stale,
-  // and the cell takes its formula's value.
-  bool TurnedRadians() const { return m_turnedRadians; }
   // Translates a formula of the object's cell into the package's language
   // in place, turned over for the vertical kind. False when a name has no
   // package spelling: the formula is then empty (no formula is written) and
@@ -120,8 +116,7 @@ class VsFormulaProc {
   void TranslateNumber();
   // With a name current: appends its translation to the output.
   void TranslateName();
-  // With PI current: pi in degrees, the unit of the formula language's
-  // angles.
+  // With PI current: PI, with or without its empty parentheses.
   void TranslatePi();
   // Whether a dot follows the current token: a dotted name goes on.
   bool FollowedByDot() const;
@@ -155,7 +150,6 @@ class VsFormulaProc {
   size_t m_tokenLength = 0;
   int m_token = 0;
   bool m_failed = false;
-  bool m_turnedRadians = false;
   std::string m_output;
   // The words of the current name, in m_input or in static tables.
   std::vector<std::string_view> m_words;

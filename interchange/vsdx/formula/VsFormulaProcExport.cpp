@@ -9,6 +9,7 @@
 #include "model/core/DGItem.h"
 #include "model/formula/engine/ExpToken.h"
 #include "model/formula/engine/FormulaWord.h"
+#include "model/import/ForeignAngles.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void AppendWord(std::string& name, size_t start, std::string_view word) {
 bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* object) {
   m_item = object ? object->ObjToItem() : nullptr;
   m_output.clear();
+  if (!formula.empty()) formula = ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kToRadians);
   if (kind != kSameSense && kind != kNegatedLength && !formula.empty()) formula = InvertExportedY(formula, kind);
   SwapInput(formula);
   NextToken();
@@ -117,6 +119,9 @@ void VsFormulaProc::TranslateToVisio() {
         break;
       case TokIfv:
         m_output += "IF";
+        break;
+      case TokPi:
+        m_output += "PI()";
         break;
       case TokNotv:
         m_output += "NOT";

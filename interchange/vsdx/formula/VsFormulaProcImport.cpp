@@ -13,6 +13,7 @@
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
 #include "model/formula/engine/FormulaWord.h"
+#include "model/import/ForeignAngles.h"
 #include "model/import/ForeignFormulaRules.h"
 #include "platform/core/Numbers.h"
 
@@ -39,7 +40,6 @@ bool AllDigits(std::string_view text) {
 bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kind) {
   m_item = item;
   m_output.clear();
-  m_turnedRadians = false;
   SwapInput(formula);
   NextToken();
   TranslateFromVisio();
@@ -48,6 +48,7 @@ bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kin
     formula.clear();
     return false;
   }
+  if (!m_output.empty()) m_output = ForeignAngles::TurnAngles(m_output, ForeignAngles::Direction::kFromRadians);
   if (kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
   formula.swap(m_output);
   return true;
@@ -116,7 +117,9 @@ void VsFormulaProc::TranslateNumber() {
   const WordClass& unitClass = m_wordClasses.Classify(unit);
   const int modelUnit = unitClass.code;
   const bool endsName = !FollowedByDot();
-  if (endsName && VisioNames::IsUnit(unitClass.packageName)) {
+  if (const auto radians = ForeignAngles::LiteralInRadians(NumberValue(number), modelUnit); endsName && radians) {
+    m_output += Platform::FormatGeneral(*radians);
+  } else if (endsName && VisioNames::IsUnit(unitClass.packageName)) {
     m_output += Platform::FormatGeneral(VisioUnits::LiteralToModel(NumberValue(number), unit));
   } else if (endsName && modelUnit >= DGUnit_MM && modelUnit <= DGUnit_DA) {
     m_output += Platform::FormatGeneral(GetPixelValue(static_cast<float>(NumberValue(number)), modelUnit));
@@ -138,11 +141,8 @@ void VsFormulaProc::TranslateName() {
   NextToken();
 }
 
-// The package measures angles in radians, the formula language in degrees
-// (its SIN and COS take degrees, its ATAN2 gives them, and angle cells and
-// units read as degrees): pi radians are 180 degrees. An angle built from
-// PI() then turns as the package meant it; a drawing's star would
-// otherwise take a fraction of a degree for a fifth of a turn.
+// PI is called with empty parentheses in the package, written bare in the
+// formula language.
 void VsFormulaProc::TranslatePi() {
   NextToken();
   if (m_token == TokOpen) {
@@ -153,8 +153,7 @@ void VsFormulaProc::TranslatePi() {
     }
     NextToken();
   }
-  m_output += "180";
-  m_turnedRadians = true;
+  m_output += "PI";
 }
 
 bool VsFormulaProc::FollowedByDot() const {

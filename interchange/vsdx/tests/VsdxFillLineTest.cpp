@@ -37,7 +37,8 @@ constexpr RealShapeCase kRealShapes[] = {
     // The line's own colour and weight over its quick style.
     {"libvisio-qs-box.vsdx", 75, Paint::ePaintSolid, kNoColour, Paint::ePaintSolid, 0xFFC8C8C8, 1.0f / 3, -1},
     {"libvisio-bgcolor.vsdx", 1, Paint::ePaintSolid, 0xFFFFF2CC, -1, kNoColour, -1, -1},
-    {"libvisio-testfile1.vsdx", 4, -1, kNoColour, Paint::ePaintSolid, 0xFF308547, -1, -1},
+    // The outer disc of a ring: its gradient switched off, filled black.
+    {"libvisio-testfile1.vsdx", 4, Paint::ePaintSolid, 0xFF000000, Paint::ePaintSolid, 0xFF308547, -1, -1},
     // Weight 0.0104 inches; cap 2 is the drawing's square cap.
     {"poi-test.vsdx", 5, -1, kNoColour, -1, kNoColour, 1, LineFormat::kCapSquare},
     // Fill and line patterns 0: a text box without fill or line.
@@ -240,6 +241,33 @@ TEST_F(VsdxFillLineCellsTest, AbsurdValuesLeaveWhatTheyNameAsItWas) {
   const LineFormat& line = box.GetLineFormat();
   EXPECT_GE(line.m_weight, 0);
   EXPECT_GT(line.m_beginMarker.GetSize(), 0);
+}
+
+// A quick style whose fill is a gradient, and a shape of it that switches
+// the gradient off: its own colour fills it plainly (a real ring's outer
+// disc was drawn in the theme's green gradient where its cells say black).
+TEST_F(VsdxFillLineCellsTest, AGradientSwitchedOffGivesWayToTheShapesColour) {
+  const std::string themed = "<Shape ID='1' Type='Shape' LineStyle='3'><Cell N='Width' V='1'/></Shape>";
+  const std::string plain =
+      "<Shape ID='2' Type='Shape' LineStyle='3'><Cell N='Width' V='1'/><Cell N='FillForegnd' V='0'/>"
+      "<Cell N='FillGradientEnabled' V='0'/></Shape>";
+  Parts parts = Drawing({{"ID='0'", {}, "<Shapes>" + themed + plain + "</Shapes>"}},
+                        "<StyleSheet ID='3'><Cell N='QuickStyleFillColor' V='4'/>"
+                        "<Cell N='QuickStyleFillMatrix' V='1'/></StyleSheet>");
+  parts["visio/_rels/document.xml.rels"] =
+      "<Relationships><Relationship Id='t' Type='http://x/theme' Target='theme/theme1.xml'/></Relationships>";
+  parts["visio/theme/theme1.xml"] =
+      "<a:theme><a:themeElements><a:clrScheme><a:accent1><a:srgbClr val='3CA057'/></a:accent1></a:clrScheme>"
+      "<a:fmtScheme><a:fillStyleLst><a:gradFill><a:gsLst><a:gs pos='0'><a:schemeClr val='phClr'/></a:gs>"
+      "<a:gs pos='100000'><a:srgbClr val='45B664'/></a:gs></a:gsLst><a:lin ang='5400000'/></a:gradFill>"
+      "</a:fillStyleLst></a:fmtScheme></a:themeElements></a:theme>";
+  ASSERT_EQ(Open(folder, Zipped(parts), document), DocumentLoadResult::kLoaded);
+  DGObject* first = document.GetPageByIndex(0)->GetActiveLayer()->GetFirstChild();
+  ASSERT_TRUE(first && first->GetNext());
+  EXPECT_EQ(first->ObjToItem()->GetFillFormat().GetType(), Paint::ePaintGradient);
+  const Paint& switchedOff = first->GetNext()->ObjToItem()->GetFillFormat();
+  EXPECT_EQ(switchedOff.GetType(), Paint::ePaintSolid);
+  EXPECT_EQ(Argb(switchedOff.GetColorAt(0)), 0xFF000000u);
 }
 
 }  // namespace

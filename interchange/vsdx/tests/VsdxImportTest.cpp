@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "interchange/vsdx/tests/VsdxTestSupport.h"
@@ -22,6 +24,7 @@
 #include "model/render/ShapeFormat.h"
 #include "model/render/TextFormat.h"
 #include "model/testing/GeometryPredicates.h"
+#include "model/testing/ReferenceRendering.h"
 #include "model/text/DGText.h"
 #include "platform/core/Paths.h"
 #include "platform/testing/LetterNames.h"
@@ -289,6 +292,65 @@ TEST(VsdxRealDrawingTest, AQuickStyleBoxIsFilledInItsColourIndexsColour) {
   const Paint& fill = box->ObjToItem()->GetFillFormat();
   EXPECT_EQ(fill.GetType(), Paint::ePaintSolid);
   EXPECT_EQ(Argb(fill.GetColorAt(0)), 0xFFFEC000u);
+}
+
+DGItem* NamedItem(DGPage& page, const std::string& name) {
+  for (int i = 0; i < page.GetLayerNums(); ++i)
+    for (DGObject* child = page.GetLayerByIndex(i)->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem(); item && item->GetNameU8() == name) return item;
+  return nullptr;
+}
+
+// A real end event: a thick black ring, a black disc with a smaller one
+// over it. The black disc's master switches the theme's gradient off and
+// fills it black; drawn, the ring between the two radii is black.
+TEST(VsdxRealDrawingTest, AnEndEventsRingIsBlack) {
+  DGDocument document;
+  ASSERT_EQ(VsdxImporter::OpenPackage(
+                document, (std::filesystem::path(QUILLO_TEST_DATA_DIR) / "libvisio-testfile1.vsdx").wstring()),
+            DocumentLoadResult::kLoaded);
+  DGPage& page = *document.GetPageByIndex(0);
+  DGItem* event = NamedItem(page, "End Event");
+  ASSERT_NE(event, nullptr);
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = reference_rendering::DrawnItems(page, {event});
+  const Gdiplus::Rect ink = reference_rendering::InkBox(*drawn);
+  ASSERT_GT(ink.Width, 100);
+  // Nine tenths of the radius out from the centre, on each side.
+  const int y = ink.Y + ink.Height / 2;
+  for (const int x : {ink.X + ink.Width / 20, ink.GetRight() - ink.Width / 20}) {
+    Gdiplus::Color pixel;
+    ASSERT_EQ(drawn->GetPixel(x, y, &pixel), Gdiplus::Ok);
+    EXPECT_EQ(pixel.GetValue(), 0xFF000000u) << "at " << x << ", " << y;
+  }
+}
+
+// Thin outlines of a real drawing (a third of a drawing unit) drawn at one
+// pixel a unit without smoothing: every row of the triangle and the
+// pentagon crosses both slanted sides, none falls between dots.
+TEST(VsdxRealDrawingTest, ThinSlantedOutlinesAreDrawnUnbroken) {
+  DGDocument document;
+  ASSERT_EQ(VsdxImporter::OpenPackage(
+                document, (std::filesystem::path(QUILLO_TEST_DATA_DIR) / "poi-test_text_extraction.vsdx").wstring()),
+            DocumentLoadResult::kLoaded);
+  DGPage& page = *document.GetPageByIndex(0);
+  for (const char* name : {"Triangle", "Pentagon"}) {
+    SCOPED_TRACE(name);
+    DGItem* item = NamedItem(page, name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetLineFormat().m_dash.GetID(), 1) << "a solid line";
+    const std::unique_ptr<Gdiplus::Bitmap> drawn = reference_rendering::DrawnItems(page, {item});
+    const Gdiplus::Rect ink = reference_rendering::InkBox(*drawn);
+    ASSERT_GT(ink.Height, 50);
+    for (int y = ink.Y + 2; y < ink.GetBottom() - 2; ++y) {
+      int inked = 0;
+      for (int x = ink.X; x < ink.GetRight(); ++x) {
+        Gdiplus::Color pixel;
+        ASSERT_EQ(drawn->GetPixel(x, y, &pixel), Gdiplus::Ok);
+        inked += pixel.GetAlpha() != 0;
+      }
+      EXPECT_GE(inked, 2) << "row " << y;
+    }
+  }
 }
 
 // The drawing written for these tests holds what no real fixture does: a

@@ -153,7 +153,9 @@ TEST(VsdxReferenceTest, TheDrawnShapesCoverTheAreaTheOtherReaderDraws) {
 // differing blocks stays above the tolerance until the fault is mended,
 // and then the entry goes.
 const std::map<std::string, std::string> kKnownFaults = {
-    {"libvisio-testfile1.vsdx", "a thick black ring is drawn as a filled green disc"},
+    {"libvisio-testfile1.vsdx",
+     "the disc inside the black ring takes its theme's third fill style, a green gradient, which the other reader "
+     "leaves white"},
     {"poi-test.vsdx", "the star is filled with the quick style's accent where the other reader leaves it white"},
 };
 
@@ -179,6 +181,24 @@ TEST(VsdxReferenceTest, EachDrawingLooksAsTheOtherReaderDrawsIt) {
       EXPECT_LE(share, kMostDiffering);
     else
       EXPECT_GT(share, kMostDiffering) << "drawn right now (" << known->second << "): drop it from the known faults";
+  }
+}
+
+// Texts drawn where their blocks are and at their size, and connectors'
+// labels beside their connectors, on every page of every drawing: a text
+// drawn far larger than its block, or a label at the foot of the page, fails
+// here. The slacks: a glyph's overhang and a line's gap to its label.
+TEST(VsdxReferenceTest, EachTextIsDrawnWithItsBlockAndEachLabelWithItsConnector) {
+  constexpr float kTextSlack = 8;
+  constexpr float kLabelSlack = 48;
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    for (DGPage* page : document.GetPages()) {
+      EXPECT_EQ(TextsDrawnAwayFromTheirBlocks(*page, kTextSlack), "");
+      EXPECT_EQ(LabelsAwayFromTheirConnectors(*page, kLabelSlack), "");
+    }
   }
 }
 

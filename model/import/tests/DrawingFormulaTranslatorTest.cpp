@@ -71,6 +71,22 @@ TEST_F(DrawingFormulaTranslatorTest, NamesUnitsAndReferencesAreRewritten) {
   EXPECT_EQ(translator.GetFailCount(), 0);
 }
 
+// The drawing's angles are radians, the formula language's degrees: the
+// trigonometric functions' arguments and results, the angle cells and a
+// number written in an angle unit turn, and an angle cell's own formula
+// turns its value too (the drawing turns the other way).
+TEST_F(DrawingFormulaTranslatorTest, AnglesTurnFromRadiansIntoDegrees) {
+  const TranslationCase cases[] = {
+      {"SIN(PI()/6)*Width", 0, "SIN((PI/6)*180/PI)*Width"},
+      {"ATAN2(Height,Width)", 0, "(ATAN2(Height,Width)*PI/180)"},
+      {"COS(Angle)", 0, "COS(((Angle*-PI/180))*180/PI)"},
+      {"30 deg", 0, "0.523599"},
+      {"PI()/4", DrawingFormulaTranslator::kAngleCell, "(PI/4)*-180/PI"},
+      {"ATAN2(Height,Width)", DrawingFormulaTranslator::kAngleCell, "((ATAN2(Height,Width)*PI/180))*-180/PI"},
+  };
+  for (const TranslationCase& c : cases) EXPECT_TRUE(Translates(c));
+}
+
 TEST_F(DrawingFormulaTranslatorTest, VerticalCellsMeasureFromTheTop) {
   const TranslationCase cases[] = {
       {"Height*0.25", 1, "Height*0.75"},

@@ -613,6 +613,28 @@ TEST_F(DrawingXmlImportTest, AnglesAreDegreesTurnedAgainstTheYAxis) {
   EXPECT_NEAR(items[1]->GetDGAngle().ResultFloat(), -1.5707963, 0.0001);
 }
 
+// Formulas over angles give the values the drawing stores for them: an
+// angle cell built from PI(), a width from the cosine of a third of a half
+// turn and a height from the angle cell's sine.
+TEST_F(DrawingXmlImportTest, FormulasOverAnglesGiveTheDrawingsValues) {
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes>"
+      "<Shape ID=\"1\" Type=\"Shape\"><XForm><Width F=\"2 in*COS(PI()/3)\">1</Width>"
+      "<Height F=\"2 in*SIN(Angle)\">1.4142136</Height><Angle F=\"PI()/4\">0.7853982</Angle></XForm></Shape>"
+      "</Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  DGItem& item = *ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1)).at(0);
+  for (FFloat* cell : {&item.GetDGAngle(), &item.GetDGWidth(), &item.GetDGHeight()}) {
+    SCOPED_TRACE(cell->GetFormulaU8());
+    const float stored = cell->ResultFloat();
+    ASSERT_FALSE(cell->GetFormulaU8().empty());
+    cell->Evaluate();
+    EXPECT_NEAR(cell->ResultFloat(), stored, 0.01);
+  }
+  EXPECT_NEAR(item.GetDGAngle().ResultFloat(), -45, 0.001);
+  EXPECT_NEAR(item.GetDGWidth().ResultFloat(), 96, 0.01);
+}
+
 TEST_F(DrawingXmlImportTest, ForeignPicturesBecomeImages) {
   // A one-pixel PNG as base64, broken into lines as the drawing writes it.
   const std::string text =

@@ -17,6 +17,7 @@
 #include "model/import/DrawingXmlImport.h"
 #include "model/testing/ReferenceDrawings.h"
 #include "model/testing/ReferenceRendering.h"
+#include "model/text/DGText.h"
 
 namespace {
 
@@ -124,6 +125,52 @@ TEST(DrawingXmlReferenceTest, EachSharedDrawingLooksAsTheOtherReaderDrawsIt) {
     else
       EXPECT_LE(share, kMostDiffering);
   }
+}
+
+// Texts drawn where their blocks are and at their size, and connectors'
+// labels beside their connectors, on every page of every shared drawing: a
+// text drawn far larger than its block, a label at the foot of the page,
+// or a page of texts that draws none fails here.
+TEST(DrawingXmlReferenceTest, EachTextIsDrawnWithItsBlockAndEachLabelWithItsConnector) {
+  if (!std::filesystem::exists(kSharedFiles / "refs.tsv"))
+    GTEST_SKIP() << "the shared test files are not at " << kSharedFiles << " (a checkout without ../shared/testfiles)";
+  constexpr float kTextSlack = 8;
+  constexpr float kLabelSlack = 48;
+  std::map<std::string, std::vector<ReferencePage>> byFile;
+  for (ReferencePage& row : ReferencePages(kSharedFiles / "refs.tsv", ".vdx"))
+    byFile[row.file].push_back(std::move(row));
+  for (const auto& [file, pages] : byFile) {
+    SCOPED_TRACE(file);
+    DGDocument document;
+    ASSERT_TRUE(DrawingXmlImport().BuildFromFile((kSharedFiles / file).wstring(), &document));
+    for (DGPage* page : document.GetPages()) {
+      EXPECT_EQ(TextsDrawnAwayFromTheirBlocks(*page, kTextSlack), "");
+      EXPECT_EQ(LabelsAwayFromTheirConnectors(*page, kLabelSlack), "");
+    }
+  }
+}
+
+// Dia's page of texts in many sizes: each of its three sizes is drawn, the
+// larger ones taller.
+TEST(DrawingXmlReferenceTest, DiasTextsOfManySizesAreDrawnEachAtItsSize) {
+  const std::filesystem::path file = kSharedFiles / "vdx" / "dia-render-test-vdx-from-svg.vdx";
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << "the shared test files are not at " << kSharedFiles;
+  DGDocument document;
+  ASSERT_TRUE(DrawingXmlImport().BuildFromFile(file.wstring(), &document));
+  DGPage& page = *document.GetPageByIndex(0);
+  const wchar_t* const firstLines[] = {L"large", L"Medium", L"small bold"};
+  std::vector<int> heights;
+  for (const wchar_t* first : firstLines) {
+    DGItem* holder = nullptr;
+    for (DGItem* item : PageItems(page))
+      if (DGText* text = item->GetTextSheet().GetAt(0); text && text->GetPlainText().starts_with(first)) holder = item;
+    ASSERT_NE(holder, nullptr);
+    const Gdiplus::Rect ink = TextInkBox(page, *holder);
+    EXPECT_FALSE(ink.IsEmptyArea());
+    heights.push_back(ink.Height);
+  }
+  EXPECT_GT(heights[0], heights[1]);
+  EXPECT_GT(heights[1], heights[2]);
 }
 
 }  // namespace

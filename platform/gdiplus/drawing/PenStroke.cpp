@@ -247,10 +247,19 @@ void StrokeFigures(cairo_t* cr, const GraphicsPath& path, const Pen& pen, double
   cairo_restore(cr);
 }
 
+// An aliased pen thinner than a device pixel strokes one pixel wide, as a
+// pen of width 0 does: cairo would set only the pixels whose centres the
+// thin stroke covers, and a slanted outline would come out dotted.
+double AliasedWidth(cairo_t* cr, const Pen& pen) {
+  const double width = pen.GetWidth();
+  const bool thinOnDevice = pen.TransformValue().IsIdentity() && width * DeviceScale(cr) < 1;
+  return cairo_get_antialias(cr) == CAIRO_ANTIALIAS_NONE && thinOnDevice ? 0 : width;
+}
+
 }  // namespace
 
 void StrokePath(cairo_t* cr, const GraphicsPath& path, const Pen& pen) {
-  const double width = pen.GetWidth();
+  const double width = AliasedWidth(cr, pen);
   if (pen.GetAlignment() != PenAlignmentInset || width == 0) {
     StrokeFigures(cr, path, pen, width);
     return;

@@ -2,13 +2,20 @@
 // sizes and background pages come back) and by outside readers where they
 // are installed (libvisio's converters and the office suite's PDF export).
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 
 #include "interchange/vsdx/VsdxImporter.h"
 #include "interchange/vsdx/export/tests/VsdxExportTestSupport.h"
 #include "model/document/page/DGLayer.h"
+#include "model/formula/cells/FPoint.h"
 #include "model/geometry/DGGroup.h"
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -173,21 +180,26 @@ class VsdxShapeRoundTrip : public VsdxRoundTrip {
   DGItem* connector = nullptr;
 };
 
+// Formulas of a box's local pin the export carries.
+struct CarriedFormula {
+  const char* formula;
+  FFloat& (*cell)(DGItem&);
+};
+using CarriedFormulas = std::array<CarriedFormula, 2>;
+
+FFloat& LocalPinX(DGItem& item) { return item.GetDGLocalPin().X; }
+FFloat& LocalPinY(DGItem& item) { return item.GetDGLocalPin().Y; }
+
+class VsdxCarriedFormulaTest : public VsdxRoundTrip, public ::testing::WithParamInterface<CarriedFormulas> {};
+
 // Each formula the export carries, evaluated on the imported shape, gives
 // the original cell's value; a second evaluation after the shape's size
 // changed shows the formula, not a stored value, gives it. (A top-level
 // shape's own size formulas are written as values only.)
-TEST_F(VsdxRoundTrip, EveryCarriedFormulaEvaluatesToTheOriginalCellsValue) {
-  struct Case {
-    const char* formula;
-    FFloat& (*cell)(DGItem&);
-  };
-  const Case cases[] = {
-      {"Width*0.25", [](DGItem& item) -> FFloat& { return item.GetDGLocalPin().X; }},
-      {"Height*0.75", [](DGItem& item) -> FFloat& { return item.GetDGLocalPin().Y; }},
-  };
+TEST_P(VsdxCarriedFormulaTest, EveryCarriedFormulaEvaluatesToTheOriginalCellsValue) {
+  const CarriedFormulas& cases = GetParam();
   DGRect& box = Box(second, 96, 96, 192, 96);
-  for (const Case& c : cases) {
+  for (const CarriedFormula& c : cases) {
     c.cell(box).SetFormula(c.formula);
     c.cell(box).Evaluate();
   }
@@ -196,7 +208,7 @@ TEST_F(VsdxRoundTrip, EveryCarriedFormulaEvaluatesToTheOriginalCellsValue) {
   const std::vector<DGItem*> items = TopItems(*opened.GetPageByIndex(1));
   ASSERT_EQ(items.size(), 1u);
   DGItem& imported = *items[0];
-  for (const Case& c : cases) {
+  for (const CarriedFormula& c : cases) {
     FFloat& cell = c.cell(imported);
     EXPECT_FALSE(cell.GetFormulaU8().empty()) << c.formula;
     cell.Evaluate();
@@ -206,12 +218,19 @@ TEST_F(VsdxRoundTrip, EveryCarriedFormulaEvaluatesToTheOriginalCellsValue) {
     item->GetDGWidth().SetResultFloat(96);
     item->GetDGHeight().SetResultFloat(48);
   }
-  for (const Case& c : cases) {
+  for (const CarriedFormula& c : cases) {
     c.cell(imported).Evaluate();
     c.cell(box).Evaluate();
     EXPECT_NEAR(c.cell(imported).ResultFloat(), c.cell(box).ResultFloat(), 0.01) << c.formula;
   }
 }
+
+// Plain fractions of the size, and angles: degrees here, radians in the
+// package.
+INSTANTIATE_TEST_SUITE_P(Formulas, VsdxCarriedFormulaTest,
+                         ::testing::Values(CarriedFormulas{{{"Width*0.25", LocalPinX}, {"Height*0.75", LocalPinY}}},
+                                           CarriedFormulas{{{"Width*COS(60)", LocalPinX},
+                                                            {"Height*SIN(30)*ATAN2(1,1)/45", LocalPinY}}}));
 
 TEST_F(VsdxShapeRoundTrip, ShapesTheirFormulasTextsAndGlueComeBack) {
   const fs::path package = Package();
@@ -326,6 +345,69 @@ TEST_F(VsdxRoundTrip, LibvisioDrawsThePageAsOurRenderDoes) {
 
   const double scale = static_cast<double>(theirs->GetWidth()) / ours->GetWidth();
   export_test::ExpectSameColourBoxes(*ours, *theirs, colours, scale, kTolerance);
+}
+
+// The end points of an item's geometry rows as fractions of its size, the
+// form the package keeps a shape's moves and lines in; empty for an item
+// with no geometry.
+std::vector<Gdiplus::PointF> RowEnds(DGItem& item) {
+  std::vector<Gdiplus::PointF> ends;
+  DGShape* shape = item.ObjToShape();
+  for (int section = 0; shape && section < shape->GetGeomCount(); ++section) {
+    const DGPathSegList* list = shape->GetPathSegListAt(section);
+    for (int row = 0; row < list->GetCount(); ++row) {
+      const FPoint& end = list->GetAt(row)->GetDGEndPt();
+      ends.emplace_back(end.X.ResultFloat() / item.GetWidth(), end.Y.ResultFloat() / item.GetHeight());
+    }
+  }
+  return ends;
+}
+
+bool PlacedBySines(DGItem& item) {
+  DGShape* shape = item.ObjToShape();
+  for (int section = 0; shape && section < shape->GetGeomCount(); ++section) {
+    const DGPathSegList* list = shape->GetPathSegListAt(section);
+    for (int row = 0; row < list->GetCount(); ++row)
+      if (list->GetAt(row)->GetDGEndPt().X.GetFormulaU8().find("SIN(") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A real drawing's star places its points with SIN and COS of a fifth of a
+// half turn, in radians. Read, written and read again, it has the same
+// points: the writer keeps a shape's lines as fractions of its size, values
+// without formulas, so the star's points are written in the package's
+// units as they were computed on import. (The metric page comes back at its
+// paper size, so the points are compared as fractions.)
+TEST_F(VsdxExportTest, AStarPlacedBySinesAndCosinesComesBackWithItsPoints) {
+  DGDocument imported;
+  ASSERT_EQ(VsdxImporter::OpenPackage(imported, (fs::path(QUILLO_PACKAGE_DRAWINGS) / "poi-test.vsdx").wstring()),
+            DocumentLoadResult::kLoaded);
+  ASSERT_TRUE(Export(imported)) << failure;
+  const fs::path package = Zipped();
+  ASSERT_FALSE(package.empty()) << zipFailure;
+  DGDocument reread;
+  ASSERT_EQ(VsdxImporter::OpenPackage(reread, package.wstring()), DocumentLoadResult::kLoaded);
+
+  const std::vector<DGItem*> before = TopItems(*imported.GetPageByIndex(0));
+  const std::vector<DGItem*> after = TopItems(*reread.GetPageByIndex(0));
+  ASSERT_EQ(before.size(), after.size());
+  int stars = 0;
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (!PlacedBySines(*before[i])) continue;
+    ++stars;
+    const std::vector<Gdiplus::PointF> original = RowEnds(*before[i]);
+    const std::vector<Gdiplus::PointF> back = RowEnds(*after[i]);
+    ASSERT_EQ(back.size(), original.size());
+    // Ten points round the centre, every other one on the outer circle.
+    ASSERT_EQ(original.size(), 11u);
+    EXPECT_NEAR(original[2].X, 0.5 + 0.5 * std::sin(2 * std::numbers::pi / 5), 1e-3);
+    for (size_t p = 0; p < original.size(); ++p) {
+      EXPECT_NEAR(back[p].X, original[p].X, 1e-4) << "point " << p;
+      EXPECT_NEAR(back[p].Y, original[p].Y, 1e-4) << "point " << p;
+    }
+  }
+  EXPECT_EQ(stars, 1);
 }
 
 }  // namespace

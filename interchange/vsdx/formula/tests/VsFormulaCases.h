@@ -40,16 +40,29 @@ inline constexpr FormulaCase kImportCases[] = {
     {"1 IN", 0, "96"},
     {"1 FT+3 P", 0, "1152+48"},
     {"1.5 DA", 0, "1.5"},
-    {"90DEG+1 RAD", 0, "90+57.2958"},
-    // Angles are degrees in the formula language.
-    {"PI()/5", 0, "180/5"},
-    {"SIN(User.Row_1*PI())", 0, "SIN(Var.Row_1*180)"},
+    // Angles are radians in the package, degrees in the formula language:
+    // what the trigonometric functions take and give and the angle cells
+    // turn, a number written in an angle unit stays a number of radians.
+    {"90DEG+1 RAD", 0, "1.5708+1"},
+    {"PI()/5", 0, "PI/5"},
+    {"SIN(User.Row_1*PI())", 0, "SIN((Var.Row_1*PI)*180/PI)"},
+    {"COS(PI()/5*3)*Width", 0, "COS((PI/5*3)*180/PI)*Width"},
+    {"ATAN2(1,1)*4/PI()", 0, "(ATAN2(1,1)*PI/180)*4/PI"},
+    {"2^ACOS(0)", 0, "2^(ACOS(0)*PI/180)"},
+    {"Angle*2", 0, "(Angle*-PI/180)*2"},
+    {"TxtAngle+Sheet.5!Angle", 0, "(TxtAngle*-PI/180)+(Parent.Angle*-PI/180)"},
+    {"User.Angle", 0, "Var.Angle"},
+    {"\"SIN(1)\"", 0, "\"SIN(1)\""},
+    // What the export wrapped comes back bare.
+    {"SIN((User.Row_1)*PI()/180)", 0, "SIN(Var.Row_1)"},
+    {"(ATAN(1)*180/PI())+1", 0, "ATAN(1)+1"},
+    {"(Angle*-180/PI())", 0, "Angle"},
     {"0.75PT", 0, "1"},
     {"IF(Width>1,50%,0%)", 0, "IFV(Width>1,0.5,0)"},
     // The formula language's own units convert as the model converts them.
     {"2 mm", 0, "8"},
     {"0.25 in+12 pt", 0, "24+12"},
-    {"90 deg", 0, "90"},
+    {"90 deg", 0, "1.5708"},
     {"2 Width", 0, "2Width"},
     {"\"a  b\"", 0, "\"a  b\""},
 };
@@ -108,6 +121,18 @@ inline constexpr FormulaCase kExportCases[] = {
     {"NURBS(1,2)", 0, "NURBS(1,2)"},
     {"SETF(\"Var.Row_1\",1)", 0, "SETF(\"User.Row_1\",1)"},
     {"\"a b: c\"", 0, "\"a b: c\""},
+    // Angles in degrees become the package's radians.
+    {"PI*Width", 0, "PI()*Width"},
+    {"COS(45)", 0, "COS((45)*PI()/180)"},
+    {"SIN(Var.Row_1*PI)*Width", 0, "SIN((User.Row_1*PI())*PI()/180)*Width"},
+    {"ATAN2(Height,Width)", 0, "(ATAN2(Height,Width)*180/PI())"},
+    {"Angle/2", 0, "(Angle*-180/PI())/2"},
+    {"TxtAngle", 0, "(TxtAngle*-180/PI())"},
+    {"Var.Angle", 0, "User.Angle"},
+    // What the import wrapped goes back bare.
+    {"SIN((Var.Row_1)*180/PI)", 0, "SIN(User.Row_1)"},
+    {"(ASIN(0.5)*PI/180)*2", 0, "ASIN(0.5)*2"},
+    {"(Angle*-PI/180)", 0, "Angle"},
 };
 
 // Formulas of vertical cells and their package spellings.

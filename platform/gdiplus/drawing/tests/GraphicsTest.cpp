@@ -240,6 +240,21 @@ TEST(Pen, InsetStrokeStaysInsideTheFigure) {
   EXPECT_EQ(0xFFFFFFFFu, canvas.At(14, 20));
 }
 
+// A pen of a third of a pixel without smoothing: a slanted line leaves no
+// column between its ends empty, a level one fills one row.
+TEST(Pen, AnAliasedPenThinnerThanAPixelDrawsUnbrokenLines) {
+  Canvas canvas(40, 40, SmoothingModeNone);
+  Pen thin(Color(255, 0, 0, 0), 0.3f);
+  canvas.g().DrawLine(&thin, 4.0f, 4.0f, 34.0f, 24.0f);
+  canvas.g().DrawLine(&thin, 4.0f, 32.3f, 34.0f, 32.3f);
+  for (int x = 5; x < 34; ++x) {
+    int inked = 0;
+    for (int y = 0; y < 28; ++y) inked += canvas.At(x, y) != 0xFFFFFFFFu;
+    EXPECT_GE(inked, 1) << "column " << x;
+    EXPECT_EQ(canvas.At(x, 32), 0xFF000000u) << "column " << x;
+  }
+}
+
 // --- clipping
 
 class ClipScene : public ::testing::TestWithParam<CombineMode> {};
