@@ -6,6 +6,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "model/connect/DGConnectLine.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
@@ -21,15 +22,6 @@ namespace {
 
 // The kind of operation that records a connector's cells before a change.
 constexpr int kConnectorChange = 74;
-// Language-library ids of the steps' names.
-constexpr unsigned kRightAngleName = 2100;
-constexpr unsigned kCurvedName = 2101;
-constexpr unsigned kStraightName = 2102;
-constexpr unsigned kResetRouteName = 1219;
-constexpr unsigned kFreeRouteName = 8378;
-constexpr unsigned kFixRouteName = 1218;
-constexpr unsigned kJumpStyleName = 1217;
-constexpr unsigned kJumpModeName = 2300;
 // The outline of a connector with its labels.
 constexpr unsigned kConnectorOutline = 11;
 // The document's jump modes: none, on the more vertical, on the more
@@ -44,9 +36,9 @@ struct ConnectorKind {
   unsigned name;
 };
 constexpr ConnectorKind kConnectorKinds[] = {
-    {CommandIds::kConnectorRightAngle, eConLineRightAngle, kRightAngleName},
-    {CommandIds::kConnectorCurved, eConLineCurve, kCurvedName},
-    {CommandIds::kConnectorStraight, eConLineStraight, kStraightName},
+    {CommandIds::kConnectorRightAngle, eConLineRightAngle, TextIds::Steps::kRightAngle},
+    {CommandIds::kConnectorCurved, eConLineCurve, TextIds::Steps::kCurved},
+    {CommandIds::kConnectorStraight, eConLineStraight, TextIds::Steps::kStraight},
 };
 
 const ConnectorKind* KindOf(int command) {
@@ -121,7 +113,7 @@ void CEditorView::OnConnectorType(wxCommandEvent& event) {
 void CEditorView::OnConnectorResetRoute(wxCommandEvent&) {
   DGConnectLine* connector = GetActiveConnector();
   if (!connector) return;
-  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(kResetRouteName));
+  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(TextIds::Steps::kResetRoute));
   const RectF before = connector->GetOutline2(kConnectorOutline);
   connector->SetConFixedCode(DGConnectLine::kRouteAutomatic);
   connector->ReRoute();
@@ -133,14 +125,15 @@ void CEditorView::OnConnectorFixCode(wxCommandEvent& event) {
   DGConnectLine* connector = GetActiveConnector();
   if (!connector) return;
   const bool fix = event.GetId() == CommandIds::kConnectorFixRoute;
-  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(fix ? kFixRouteName : kFreeRouteName));
+  DGOpeAssist::AddAction(connector, kConnectorChange,
+                         StepNames::Load(fix ? TextIds::Steps::kFixRoute : TextIds::Steps::kFreeRoute));
   connector->SetConFixedCode(fix ? DGConnectLine::kRouteFixed : DGConnectLine::kRouteAutomatic);
 }
 
 void CEditorView::OnConnectorJumpStyle(wxCommandEvent& event) {
   DGConnectLine* connector = GetActiveConnector();
   if (!connector) return;
-  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(kJumpStyleName));
+  DGOpeAssist::AddAction(connector, kConnectorChange, StepNames::Load(TextIds::Steps::kLineJumpStyle));
   m_nLastJumpStyle = event.GetId() - CommandIds::kConnectorJumpStyleFirst;
   connector->SetJumpStyle(m_nLastJumpStyle);
   ViewInvalidateClient(4, true, false);
@@ -153,8 +146,8 @@ void CEditorView::OnDocumentJumpMode(wxCommandEvent& event) {
   m_nLastJumpMode = JumpModeOf(event.GetId());
   ActionManager& steps = m_pEditorDoc->GetActionManager();
   steps.EmptyRedoStack();
-  steps.AddUndoAction(
-      new DocConfigAction(m_pEditorDoc, StepNames::Load(kJumpModeName), DocConfigAction::eDocConfigLineJumps));
+  steps.AddUndoAction(new DocConfigAction(m_pEditorDoc, StepNames::Load(TextIds::Steps::kLineJumps),
+                                          DocConfigAction::eDocConfigLineJumps));
   RectF dirty = DGConnectLine::GetAllJumpsRect(page);
   m_pEditorDoc->GetDocConfig().ConLineJumpCode = m_nLastJumpMode;
   for (int i = 0; i < m_pEditorDoc->GetPagesCount(); ++i) DGConnectLine::SpawnAllJumps(m_pEditorDoc->GetPageByIndex(i));

@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "base/DGException.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/gantt/DGGantt.h"
@@ -34,7 +34,6 @@ constexpr int kFileChoiceCommand = 1003;
 constexpr int kGanttSettingsCommand = 1005;
 // The interpreter's code of a function called with the wrong arguments.
 constexpr int kWrongArgumentCount = 8;
-constexpr unsigned kReplacePictureStep = 8507;
 // A picture is kept at most at twice the resolution its shape shows.
 constexpr double kMaxPictureScale = 2;
 
@@ -117,7 +116,7 @@ bool CEditorView::ReplacePhotoOf(DGItem* item, bool check) {
   if (!item) return false;
   DGImage* picture = check ? nullptr : PictureToReplace(*item);
   if (!picture) return true;
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kPictureFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) ReplacePicture(*picture, dialog.GetPath().ToStdWstring());
   return true;
@@ -127,7 +126,7 @@ bool CEditorView::ReplacePicture(DGImage& picture, const std::wstring& path) {
   std::unique_ptr<Gdiplus::Bitmap> bitmap = LoadPictureOrTell(path);
   if (!bitmap) return false;
   bitmap = ReducedForShape(std::move(bitmap), picture);
-  DGOpeAssist::PreUndoAction2(picture.GetPage(), kReplacePictureStep);
+  DGOpeAssist::PreUndoAction2(picture.GetPage(), TextIds::Steps::kReplacePicture);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&picture, UndoBpShape::kReplacedPictures);
   DGOpeAssist::AddUndoAction();
   picture.SetBitmap2(bitmap.get());

@@ -14,12 +14,12 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/OpenOnDesktop.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CHyperLinkDlg.h"
 #include "app/view/gantt/CGanttInsertColumn.h"
 #include "app/view/gantt/CGanttSheet.h"
 #include "app/view/gantt/GanttTaskList.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
 #include "model/tools/DGOpeAssist.h"
@@ -33,23 +33,6 @@
 using Gdiplus::RectF;
 
 namespace {
-
-// Language-library names of the steps.
-constexpr unsigned kInsertTaskName = 3011;
-constexpr unsigned kInsertSubTaskName = 3012;
-constexpr unsigned kDeleteTaskName = 3013;
-constexpr unsigned kIndentName = 3014;
-constexpr unsigned kOutdentName = 3015;
-constexpr unsigned kLinkName = 3017;
-constexpr unsigned kColumnName = 3019;
-constexpr unsigned kHyperlinkName = 8427;
-constexpr unsigned kFrontCommentName = 3045;
-constexpr unsigned kBackCommentName = 3046;
-constexpr unsigned kRollLaterName = 34050;
-constexpr unsigned kRollEarlierName = 34051;
-constexpr unsigned kRollToTaskName = 34052;
-constexpr unsigned kRollToTaskEndName = 34053;
-constexpr unsigned kSettingsCaption = 34059;
 
 // How the edit protocol treats a command.
 constexpr unsigned kEndsEditing = 1;
@@ -181,20 +164,20 @@ void CEditorView::RunGanttEdit(DGGantt& chart, unsigned name, unsigned how,
 void CEditorView::OnGanttIndent(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || !chart->CanIdent()) return;
-  RunGanttEdit(*chart, kIndentName, kEndsEditing, [](DGGantt& edited) { edited.IdentTask(nullptr); });
+  RunGanttEdit(*chart, TextIds::Steps::kIndent, kEndsEditing, [](DGGantt& edited) { edited.IdentTask(nullptr); });
 }
 
 void CEditorView::OnGanttOutdent(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || !chart->CanOutdent()) return;
-  RunGanttEdit(*chart, kOutdentName, kEndsEditing, [](DGGantt& edited) { edited.OutdentTask(nullptr); });
+  RunGanttEdit(*chart, TextIds::Steps::kOutdent, kEndsEditing, [](DGGantt& edited) { edited.OutdentTask(nullptr); });
 }
 
 void CEditorView::OnGanttInsertTask(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
   if (tasks.empty()) return;
-  RunGanttEdit(*chart, kInsertTaskName, kRowEdit,
+  RunGanttEdit(*chart, TextIds::Steps::kInsertTask, kRowEdit,
                [first = tasks.front()](DGGantt& edited) { edited.InsertTask(first, false); });
 }
 
@@ -202,7 +185,7 @@ void CEditorView::OnGanttInsertSubTask(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
   if (tasks.empty()) return;
-  RunGanttEdit(*chart, kInsertSubTaskName, kRowEdit,
+  RunGanttEdit(*chart, TextIds::Steps::kInsertSubtask, kRowEdit,
                [first = tasks.front()](DGGantt& edited) { edited.InsertSubTask(first); });
 }
 
@@ -212,7 +195,7 @@ void CEditorView::OnGanttDeleteTask(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
   if (tasks.empty()) return;
-  RunGanttEdit(*chart, kDeleteTaskName, kEndsEditing | kRebuildsHandles | kRepaintsBefore,
+  RunGanttEdit(*chart, TextIds::Steps::kDeleteTasks, kEndsEditing | kRebuildsHandles | kRepaintsBefore,
                [&tasks](DGGantt& edited) { edited.DeleteTask(tasks); });
 }
 
@@ -220,14 +203,14 @@ void CEditorView::OnGanttLink(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
   if (tasks.size() < 2 || !chart->CanLink()) return;
-  RunGanttEdit(*chart, kLinkName, 0, [&tasks](DGGantt& edited) { edited.LinkTasks(tasks); });
+  RunGanttEdit(*chart, TextIds::Steps::kUnlinkTasks, 0, [&tasks](DGGantt& edited) { edited.LinkTasks(tasks); });
 }
 
 void CEditorView::OnGanttUnlink(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   const std::vector<DGGanttTask*> tasks = chart ? SelectedTasksOf(*chart) : std::vector<DGGanttTask*>();
   if (tasks.empty() || !chart->CanUnlink()) return;
-  RunGanttEdit(*chart, kLinkName, 0, [&tasks](DGGantt& edited) { edited.UnLinkTasks(tasks); });
+  RunGanttEdit(*chart, TextIds::Steps::kUnlinkTasks, 0, [&tasks](DGGantt& edited) { edited.UnLinkTasks(tasks); });
 }
 
 // The chosen columns follow the reference column in the dialog's order:
@@ -242,7 +225,7 @@ void CEditorView::OnGanttInsertColumn(wxCommandEvent&) {
   CGanttInsertColumn dialog(this, *chart);
   if (dialog.ShowModal() != wxID_OK || dialog.GetColumns().empty()) return;
   const std::vector<int> types = dialog.GetColumns();
-  RunGanttEdit(*chart, kColumnName, kRowEdit, [reference, &types](DGGantt& edited) {
+  RunGanttEdit(*chart, TextIds::Steps::kDeleteGanttColumn, kRowEdit, [reference, &types](DGGantt& edited) {
     for (auto type = types.rbegin(); type != types.rend(); ++type) edited.InsertColumn(reference, *type, {});
   });
 }
@@ -250,42 +233,45 @@ void CEditorView::OnGanttInsertColumn(wxCommandEvent&) {
 void CEditorView::OnGanttDeleteColumn(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || !IsGanttCommandEnabled(CommandIds::kGanttDeleteColumn)) return;
-  RunGanttEdit(*chart, kColumnName, kEndsEditing | kRebuildsHandles | kRepaintsBefore | kRepaintsAfter,
+  RunGanttEdit(*chart, TextIds::Steps::kDeleteGanttColumn,
+               kEndsEditing | kRebuildsHandles | kRepaintsBefore | kRepaintsAfter,
                [](DGGantt& edited) { edited.DeleteColumn(nullptr); });
 }
 
 void CEditorView::OnGanttBackComment(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || !SelectedTaskLacksComment(*chart, true)) return;
-  RunGanttEdit(*chart, kBackCommentName, kRowEdit, [](DGGantt& edited) { edited.AddTaskText(nullptr, true); });
+  RunGanttEdit(*chart, TextIds::Gantt::kRightLabel, kRowEdit,
+               [](DGGantt& edited) { edited.AddTaskText(nullptr, true); });
 }
 
 void CEditorView::OnGanttFrontComment(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || !SelectedTaskLacksComment(*chart, false)) return;
-  RunGanttEdit(*chart, kFrontCommentName, kRowEdit, [](DGGantt& edited) { edited.AddTaskText(nullptr, false); });
+  RunGanttEdit(*chart, TextIds::Gantt::kLeftLabel, kRowEdit,
+               [](DGGantt& edited) { edited.AddTaskText(nullptr, false); });
 }
 
 void CEditorView::OnGanttRollLater(wxCommandEvent&) {
   if (DGGantt* chart = GetActiveGantt())
-    RunGanttEdit(*chart, kRollLaterName, 0, [](DGGantt& edited) { edited.RollWithUnit(false); });
+    RunGanttEdit(*chart, TextIds::Steps::kNextUnit, 0, [](DGGantt& edited) { edited.RollWithUnit(false); });
 }
 
 void CEditorView::OnGanttRollEarlier(wxCommandEvent&) {
   if (DGGantt* chart = GetActiveGantt())
-    RunGanttEdit(*chart, kRollEarlierName, 0, [](DGGantt& edited) { edited.RollWithUnit(true); });
+    RunGanttEdit(*chart, TextIds::Steps::kPreviousUnit, 0, [](DGGantt& edited) { edited.RollWithUnit(true); });
 }
 
 void CEditorView::OnGanttRollToTask(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || SelectedTasksOf(*chart).empty()) return;
-  RunGanttEdit(*chart, kRollToTaskName, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, true); });
+  RunGanttEdit(*chart, TextIds::Steps::kNextTask, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, true); });
 }
 
 void CEditorView::OnGanttRollToTaskEnd(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || SelectedTasksOf(*chart).empty()) return;
-  RunGanttEdit(*chart, kRollToTaskEndName, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, false); });
+  RunGanttEdit(*chart, TextIds::Steps::kPreviousTask, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, false); });
 }
 
 // The links of the one selected task: they and the Hyperlink column that
@@ -303,7 +289,7 @@ void CEditorView::OnGanttHyperlink(wxCommandEvent&) {
   CHyperLinkDlg dialog(this, HyperlinkDialogValues::CopiesOf(task->HyperLinks), *m_pEditorDoc);
   if (dialog.ShowModal() != wxID_OK) return;
   const std::vector<DGHyperLink>& links = dialog.GetLinks();
-  RunGanttEdit(*chart, kHyperlinkName, kRowEdit, [task, &links](DGGantt& edited) {
+  RunGanttEdit(*chart, TextIds::Steps::kEditHyperlinks, kRowEdit, [task, &links](DGGantt& edited) {
     task->HyperLinks.AssignFrom(links);
     if (task->HyperLinks.GetCount() > 0 && !edited.GetColumnByType(DGGantt::kHyperlinkColumn))
       edited.InsertColumn(edited.GetColumnByType(DGGantt::kIDColumn), DGGantt::kHyperlinkColumn, {});
@@ -319,7 +305,7 @@ void CEditorView::OnGanttDateSettings(wxCommandEvent&) {
 void CEditorView::ShowGanttSettings(DGGantt& chart) {
   chart.EndEditCell();
   const RectF before = chart.GetOutline();
-  CGanttSheet sheet(this, chart, LoadResString(kSettingsCaption), false);
+  CGanttSheet sheet(this, chart, LoadResString(TextIds::View::kSettingsCaption), false);
   if (sheet.ShowModal() != wxID_OK) return;
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
   if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();
@@ -339,7 +325,7 @@ void CEditorView::OnGanttExportTaskList(wxCommandEvent& event) {
   if (path.empty()) return;
   std::error_code error;
   if (!Platform::ReplaceFileContent(Platform::PathFromWide(path), bytes, error)) {
-    wxMessageBox(FormatResString(ResourceIds::kSaveFailedBecause, {path, Platform::Utf8ToWide(error.message())}),
+    wxMessageBox(FormatResString(TextIds::Shell::kSaveFailedBecause, {path, Platform::Utf8ToWide(error.message())}),
                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
     return;
   }

@@ -7,16 +7,10 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/orgchart/COrgImportData.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/OrgChartImportAction.h"
-
-namespace {
-
-constexpr unsigned kOrgImportCaption = 4651;
-constexpr unsigned kOrgImportStepName = 4639;
-
-}  // namespace
 
 void CEditorView::BindOrgImportCommand() {
   Bind(wxEVT_MENU, &CEditorView::OnOrgImportData, this, CommandIds::kOrgImportData);
@@ -25,8 +19,8 @@ void CEditorView::BindOrgImportCommand() {
 void CEditorView::OnOrgImportData(wxCommandEvent&) {
   DGDocument* document = m_pEditorDoc;
   if (!document || !document->GetActivePage()) return;
-  auto step = std::make_unique<OrgChartImportAction>(document, LoadResString(kOrgImportStepName));
-  COrgImportData wizard(this, *document, LoadResString(kOrgImportCaption));
+  auto step = std::make_unique<OrgChartImportAction>(document, LoadResString(TextIds::Steps::kImportOrgData));
+  COrgImportData wizard(this, *document, LoadResString(TextIds::View::kOrgImportCaption));
   if (wizard.Run()) {
     if (step->Complete()) {
       document->GetActionManager().EmptyRedoStack();

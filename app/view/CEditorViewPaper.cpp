@@ -5,6 +5,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/FollowPageSize.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGPreDefinedPaper.h"
@@ -13,13 +14,6 @@
 #include "model/undo/PageFitAction.h"
 #include "model/undo/PageOritationAction.h"
 #include "model/undo/StepNames.h"
-
-namespace {
-
-// Language-library name of a page set-up step.
-constexpr unsigned kPaperStepName = 2131;
-
-}  // namespace
 
 void CEditorView::BindPaperCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnPaperGallery, this, CommandIds::kPaperGallery);
@@ -38,7 +32,7 @@ void CEditorView::OnPaperGallery(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
   const int paper = event.GetInt();
   if (!page || !m_pEditorDoc || paper < 0 || paper >= kPreDefinedPaperCount) return;
-  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(kPaperStepName)));
+  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(TextIds::Steps::kPageSetup)));
   page->SetPreDefinedPaper(paper);
   page->SetPageUnit(GetPresetUnit(static_cast<unsigned>(paper)), true);
   page->CalGridRealPixelSpace();
@@ -60,7 +54,7 @@ void CEditorView::OnOrientationGallery(wxCommandEvent& event) {
 void CEditorView::OnFitPageToDrawing(wxCommandEvent&) {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc) return;
-  FileStep(new PageFitAction(m_pEditorDoc, page, StepNames::Load(kPaperStepName)));
+  FileStep(new PageFitAction(m_pEditorDoc, page, StepNames::Load(TextIds::Steps::kPageSetup)));
   page->PageFittoDrawings();
   CenterView();
   RefreshPageInfo(kRefreshPageSize);

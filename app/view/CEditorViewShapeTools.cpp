@@ -16,6 +16,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SymbolFile.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/library/LibShapeUtil.h"
 #include "model/text/DGText.h"
@@ -28,9 +29,6 @@
 
 namespace {
 
-// Language-library texts: the save dialog's filter and the failure.
-constexpr unsigned kSymbolFilter = 8257;
-constexpr unsigned kSymbolNotSaved = 62191;
 // A name chosen without extension gets the symbol files' one.
 constexpr const char* kSymbolExtension = ".dge";
 // The shape kind of a group saved as one symbol.
@@ -39,8 +37,6 @@ constexpr int kSymbolGroupKind = 9;
 // name themselves.
 constexpr int kTextBlockStep = 73;
 constexpr int kConnectionPointsStep = 28;
-// Language-library name of the step that deletes connection points.
-constexpr unsigned kDeleteConnectionPointsName = 8397;
 
 }  // namespace
 
@@ -62,8 +58,8 @@ void CEditorView::BindShapeToolCommands() {
 // is one shape.
 void CEditorView::OnSaveAsSymbol(wxCommandEvent&) {
   if (!GetActiveObj() || ActiveClipFrame()) return;
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(kSymbolFilter),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                      LoadResString(TextIds::Shell::kSymbolFileChoice), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   const std::wstring path = dialog.GetPath().ToStdWstring();
   std::filesystem::path file = Platform::PathFromWide(path);
@@ -74,7 +70,7 @@ void CEditorView::OnSaveAsSymbol(wxCommandEvent&) {
   }
   DGItem* item = GetActiveObj();
   if (item && !SymbolFile::Save(*item, file))
-    ShowMessage(FormatResString(kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
+    ShowMessage(FormatResString(TextIds::View::kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
 }
 
 // The block fills the shape and sits at its centre.
@@ -117,7 +113,7 @@ void CEditorView::OnDeleteConnectionPoints(wxCommandEvent&) {
   if (!item || ActiveClipFrame()) return;
   std::vector<DGItem*> items;
   item->GetObjectVector(items);
-  DGOpeAssist::PreUndoAction(item->GetPage(), StepNames::Load(kDeleteConnectionPointsName));
+  DGOpeAssist::PreUndoAction(item->GetPage(), StepNames::Load(TextIds::Steps::kDeleteConnectionPoints));
   if (!DGOpeAssist::UndoActReady()) return;
   DGOpeAssist::s_pUndoAction->AddBackupItems(items, UndoBpShape::kReplaced);
   for (DGItem* each : items)

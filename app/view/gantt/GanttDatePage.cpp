@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/FormatEntryLists.h"
 #include "model/document/page/DGPage.h"
@@ -15,8 +16,6 @@ namespace GanttDatePage {
 
 namespace {
 
-// The language-library name of the settings step.
-constexpr unsigned kSettingsStepName = 3020;
 // The currency code chosen for a new symbol when the chart's own code is
 // not among those offered.
 constexpr int kFirstCurrencyFormat = 1;
@@ -180,7 +179,7 @@ bool SetFormats(DGGantt& chart, const Choice& choice) {
 }  // namespace
 
 bool ApplyWithStep(DGGantt& chart, const Choice& choice, bool noUndo) {
-  DGOpeAssist::PreUndoAction2(chart.GetPage(), kSettingsStepName);
+  DGOpeAssist::PreUndoAction2(chart.GetPage(), TextIds::Steps::kGanttOptions);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&chart, UndoBpShape::kReplaced);
   const ScaleChange scale = SetScale(chart, choice);
   if (scale.changed) chart.UpdateGantt(scale.hoursKept, false);
