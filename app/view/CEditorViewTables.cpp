@@ -39,15 +39,15 @@ namespace {
 constexpr std::array<unsigned, 12> kBorderBits = {0,
                                                   DGTable::kEveryCellFrame,
                                                   DGTable::kInnerVertical | DGTable::kInnerHorizontal,
-                                                  15,
-                                                  2,
-                                                  8,
-                                                  1,
-                                                  4,
+                                                  DGTableCell::kBorderFrame,
+                                                  DGTableCell::kBorderLeft,
+                                                  DGTableCell::kBorderRight,
+                                                  DGTableCell::kBorderTop,
+                                                  DGTableCell::kBorderBottom,
                                                   DGTable::kInnerVertical,
                                                   DGTable::kInnerHorizontal,
-                                                  16,
-                                                  32};
+                                                  DGTableCell::kBorderDown,
+                                                  DGTableCell::kBorderUp};
 static_assert(kBorderBits.size() == CommandIds::kTableBorderLast - CommandIds::kTableBorderFirst + 1);
 
 // The margins (top, left, bottom, right) each margin command gives the cells.
