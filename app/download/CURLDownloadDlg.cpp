@@ -11,17 +11,19 @@
 #include "app/download/DownloadToFile.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
+#include "model/core/TextIds.h"
 #include "platform/core/Paths.h"
 
 namespace {
 
-constexpr unsigned kDownloadCaption = 66500;
 constexpr int kDownloadTextWidth = 360;
 
 }  // namespace
 
 CURLDownloadDlg::CURLDownloadDlg(const std::string& url, const std::wstring& fileName, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, LoadResString(kDownloadCaption)), m_strURL(url), m_strFileName(fileName) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kDownloadCaption)),
+      m_strURL(url),
+      m_strFileName(fileName) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   m_wndStatus = new wxStaticText(this, kStatusText, wxString::FromUTF8(url), wxDefaultPosition,
                                  wxSize(kDownloadTextWidth, -1), wxST_ELLIPSIZE_MIDDLE);

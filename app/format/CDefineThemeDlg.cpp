@@ -12,19 +12,13 @@
 #include "app/format/CLineColorPage.h"
 #include "app/format/CLineStylePage.h"
 #include "app/format/CShadowPage.h"
-#include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
-// The connector's pages are named apart from the shape's.
-constexpr unsigned kConnectorLineColorPage = 1271;
-constexpr unsigned kConnectorLineStylePage = 1272;
-constexpr unsigned kConnectorShadowPage = 1273;
-constexpr unsigned kNameLabelText = 4336;
-constexpr unsigned kSaveAsThemeText = 538;
 constexpr const wchar_t* kFirstName = L"Define1";
 constexpr int kNavigationWidth = 130;
 
@@ -62,9 +56,10 @@ void CDefineThemeDlg::AddPages(const std::filesystem::path& textureFolder) {
   m_pages[4] = new CLineColorPage(book, connector);
   m_pages[5] = new CLineStylePage(book, connector);
   m_pages[6] = new CShadowPage(book, connector);
-  const unsigned names[kPageCount] = {Texts::kFillPage,    Texts::kLineColorPage,   Texts::kLineStylePage,
-                                      Texts::kShadowPage,  kConnectorLineColorPage, kConnectorLineStylePage,
-                                      kConnectorShadowPage};
+  const unsigned names[kPageCount] = {
+      Texts::kFillPage,           Texts::kLineColorPage,          Texts::kLineStylePage,
+      Texts::kShadowPage,         Texts::kConnectorLineColorPage, Texts::kConnectorLineStylePage,
+      Texts::kConnectorShadowPage};
   for (int page = 0; page < kPageCount; ++page) book->AddPage(m_pages[page], LoadResString(names[page]));
 }
 
@@ -73,14 +68,14 @@ void CDefineThemeDlg::AddPages(const std::filesystem::path& textureFolder) {
 void CDefineThemeDlg::AddModeControls(wxSizer* sheetSizer) {
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   const bool effects = m_definition.GetMode() == ThemeDefinition::kEffects;
-  m_saveAsTheme = new wxCheckBox(this, kSaveAsTheme, LoadResString(kSaveAsThemeText));
+  m_saveAsTheme = new wxCheckBox(this, kSaveAsTheme, LoadResString(Texts::kSaveAsThemeText));
   m_saveAsTheme->SetValue(m_definition.IsSaveAsTheme());
   m_saveAsTheme->Show(!effects);
   m_saveAsTheme->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
     m_definition.SetSaveAsTheme(event.IsChecked());
     ShowNameControls();
   });
-  m_nameLabel = new wxStaticText(this, kNameLabel, LoadResString(kNameLabelText) + ":");
+  m_nameLabel = new wxStaticText(this, kNameLabel, LoadResString(TextIds::Shell::kReportNameHeading) + ":");
   m_name = new wxTextCtrl(this, kNameEdit, kFirstName);
   m_effects = new wxChoice(this, kEffectList);
   for (int slot = 1; slot < ThemeDefinition::kSlots; ++slot) m_effects->Append(wxString::Format("Effect %d", slot));

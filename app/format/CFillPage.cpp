@@ -19,9 +19,9 @@
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/render/ThemeColor.h"
 #include "model/render/gallery/TextureStrip.h"
 #include "platform/core/Paths.h"
@@ -29,7 +29,7 @@
 namespace {
 
 namespace Ids = FormatControlIds;
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 // The kinds' radio buttons, in the order they show, with the Paint type
 // each stands for.
@@ -314,7 +314,7 @@ void CFillPage::TakeTexture() {
 }
 
 void CFillPage::BrowseTexture() {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(Texts::kPictureFilter),
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kPictureFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   Paint texture = Preset();

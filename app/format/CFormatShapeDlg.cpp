@@ -9,14 +9,14 @@
 #include "app/format/CLineStylePage.h"
 #include "app/format/CPicturePage.h"
 #include "app/format/CShadowPage.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/SheetClosing.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/render/DGView.h"
 
 namespace {
 
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 }  // namespace
 

@@ -11,10 +11,9 @@
 #include <wx/textctrl.h>
 
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
@@ -35,13 +34,13 @@ constexpr int kHeightPercentEdit = 4163;
 constexpr int kLockCheck = 4164;
 constexpr int kApplyButton = 4165;
 constexpr int kEdits[] = {kXEdit, kYEdit, kAngleEdit, kWidthEdit, kHeightEdit, kWidthPercentEdit, kHeightPercentEdit};
-constexpr unsigned kEditNames[] = {FormatTextIds::kHorizontalPosition,
-                                   FormatTextIds::kVerticalPosition,
-                                   FormatTextIds::kAngle,
-                                   FormatTextIds::kWidth,
-                                   FormatTextIds::kHeight,
-                                   FormatTextIds::kWidthPercent,
-                                   FormatTextIds::kHeightPercent};
+constexpr unsigned kEditNames[] = {TextIds::Format::kHorizontalPosition,
+                                   TextIds::Format::kVerticalPosition,
+                                   TextIds::Format::kAngle,
+                                   TextIds::Format::kWidth,
+                                   TextIds::Format::kHeight,
+                                   TextIds::Format::kWidthPercent,
+                                   TextIds::Format::kHeightPercent};
 // No length goes beyond twice the paper's larger side.
 constexpr float kPaperSides = 2;
 
@@ -59,13 +58,13 @@ double LeadingRun(const std::wstring& text) {
 }  // namespace
 
 CGeometry::CGeometry(wxWindow* parent, DGItem& item)
-    : wxDialog(parent, wxID_ANY, LoadResString(FormatTextIds::kSizeAndPositionTitle)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Format::kSizeAndPositionTitle)),
       m_item(item),
       m_format(item.GetPage() ? ShapeLengthFormat::Of(*item.GetPage()) : ShapeLengthFormat{}),
       m_openWidth(ShapeGeometry::MeasuredItem(item).GetWidth()),
       m_openHeight(ShapeGeometry::MeasuredItem(item).GetHeight()),
-      m_lock(new wxCheckBox(this, kLockCheck, LoadResString(FormatTextIds::kKeepProportions))),
-      m_apply(new wxButton(this, kApplyButton, LoadResString(FormatTextIds::kApply))) {
+      m_lock(new wxCheckBox(this, kLockCheck, LoadResString(TextIds::Format::kKeepProportions))),
+      m_apply(new wxButton(this, kApplyButton, LoadResString(TextIds::Format::kApply))) {
   for (const int id : kEdits) new wxTextCtrl(this, id);
   BuildLayout();
   ShowValues();
@@ -109,7 +108,7 @@ void CGeometry::ShowValues() {
   GetEdit(kYEdit)->ChangeValue(m_format.Show(centre.Y));
   wchar_t angle[32];
   std::swprintf(angle, std::size(angle), L"%g ", static_cast<double>(measured.GetGlobalAngle()));
-  GetEdit(kAngleEdit)->ChangeValue(angle + LoadResString(ResourceIds::kDegrees));
+  GetEdit(kAngleEdit)->ChangeValue(angle + LoadResString(TextIds::Shell::kDegrees));
   GetEdit(kWidthEdit)->ChangeValue(m_format.Show(measured.GetWidth()));
   GetEdit(kHeightEdit)->ChangeValue(m_format.Show(measured.GetHeight()));
 }

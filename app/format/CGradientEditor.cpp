@@ -14,15 +14,15 @@
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageBase.h"
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/GradientEditing.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 namespace Ids = FormatControlIds;
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 using FormatPageValues::PercentOfSlider;
 using FormatPageValues::PercentText;
 using FormatPageValues::SliderOfPercent;

@@ -11,14 +11,14 @@
 #include "app/format/ColorPaletteButton.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 namespace Ids = FormatControlIds;
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 constexpr int kLineKindIds[] = {Ids::kNoPaint, Ids::kSolid, Ids::kGradient};
 constexpr int kLineKinds[] = {Paint::ePaintNone, Paint::ePaintSolid, Paint::ePaintGradient};

@@ -4,6 +4,7 @@
 
 #include "app/format/SampleEntryDrawing.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/Dash.h"
 #include "model/render/Marker.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-// The text naming no dash or arrow.
-constexpr unsigned kNoneText = 300;
 // The arrow's size index in the samples.
 constexpr int kSampleArrowSize = 4;
 
@@ -50,7 +49,7 @@ void LineSampleCombo::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int fla
   if (HasSample(value))
     DrawOnSampleEntry(dc, [&](Gdiplus::Graphics& g) { DrawSample(g, rect, item, middle); });
   else if (value == 0 && NamesNone())
-    DrawSampleCaption(dc, LoadResString(kNoneText), rect, 8, *wxBLACK, false);
+    DrawSampleCaption(dc, LoadResString(TextIds::Format::kNoneText), rect, 8, *wxBLACK, false);
 }
 
 void CLineStyleCmb::DrawSample(Gdiplus::Graphics& g, const wxRect& rect, int item, int middle) const {

@@ -12,14 +12,14 @@
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/LineValueDialogs.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 namespace Ids = FormatControlIds;
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 using FormatPageValues::kArrowSizes;
 using FormatPageValues::kLineWidths;
 

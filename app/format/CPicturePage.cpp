@@ -8,17 +8,17 @@
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/format/NumberFieldControls.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/picture/DGImage.h"
 
 namespace {
 
 namespace Ids = FormatControlIds;
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 constexpr LinkedNumberControls::Ids kPictureFieldIds[] = {
     {Ids::kPictureBrightnessSlider, Ids::kPictureBrightnessEdit, Ids::kPictureBrightnessSpin},

@@ -8,9 +8,9 @@
 
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/render/ThemeColor.h"
 
 namespace {
@@ -24,7 +24,7 @@ wxColour Opaque(Gdiplus::Color color) { return wxColour(color.GetR(), color.GetG
 }  // namespace
 
 CShadeTintDlg::CShadeTintDlg(const DGColor& color, Gdiplus::Color base, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, LoadResString(FormatTextIds::kShadeTintTitle)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Format::kShadeTintTitle)),
       m_color(color),
       m_base(base),
       m_original(color.ToColor()),
@@ -40,7 +40,7 @@ CShadeTintDlg::CShadeTintDlg(const DGColor& color, Gdiplus::Color base, wxWindow
   m_preview->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintPreview(); });
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(this, wxID_ANY, LoadResString(FormatTextIds::kPercent)), 0,
+  row->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Format::kPercent)), 0,
            wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   row->Add(m_percent->MakeRow(), 1);
   column->Add(row, 0, wxEXPAND | wxALL, 8);

@@ -8,17 +8,17 @@
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/format/NumberFieldControls.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ThemeColor.h"
 
 namespace {
 
 namespace Ids = FormatControlIds;
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 constexpr unsigned kStyleCode = 11;
 constexpr unsigned kColorCode = 12;

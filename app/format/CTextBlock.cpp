@@ -6,12 +6,12 @@
 #include <wx/textctrl.h>
 
 #include "app/format/CTextSetup.h"
-#include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 struct TextBlockControl {
   int id;

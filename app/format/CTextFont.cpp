@@ -11,13 +11,13 @@
 #include "app/format/CTextSetup.h"
 #include "app/format/DialogColorButtons.h"
 #include "app/format/FontDialogControls.h"
-#include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/render/DGView.h"
 
 namespace {
 
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 constexpr unsigned kTextFontStyleNames[] = {Texts::kRegularStyle, Texts::kRegularStyle + 1, Texts::kRegularStyle + 2,
                                             Texts::kRegularStyle + 3};

@@ -7,23 +7,23 @@
 
 #include "app/format/CTextBlock.h"
 #include "app/format/CTextFont.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/TextSetupApply.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 CTextSetup::CTextSetup(wxWindow* parent, DGItem& item, DGView* view) : m_state(item, view) {
-  Create(parent, wxID_ANY, LoadResString(FormatTextIds::kTextSheetTitle));
+  Create(parent, wxID_ANY, LoadResString(TextIds::Format::kTextSheetTitle));
   Build(true);
 }
 
 CTextSetup::CTextSetup(wxWindow* parent, DGText& text, DGView* view) : m_state(text, view) {
-  Create(parent, wxID_ANY, LoadResString(FormatTextIds::kTextSheetTitle));
+  Create(parent, wxID_ANY, LoadResString(TextIds::Format::kTextSheetTitle));
   Build(true);
 }
 
 // A bare format always applies on OK, so Apply is on from the start.
 CTextSetup::CTextSetup(wxWindow* parent, TextFormat& format) : m_state(format) {
-  Create(parent, wxID_ANY, LoadResString(FormatTextIds::kTextSheetTitle));
+  Create(parent, wxID_ANY, LoadResString(TextIds::Format::kTextSheetTitle));
   Build(false);
   SetModified();
 }
@@ -32,7 +32,7 @@ CTextSetup::CTextSetup(wxWindow* parent, TextFormat& format) : m_state(format) {
 CTextSetup::CTextSetup(wxWindow* parent, ThemeText& fontSet, const ThemeColor& colors,
                        TextSetupState::DefineFontSet define)
     : m_state(fontSet, colors, std::move(define)) {
-  Create(parent, wxID_ANY, LoadResString(FormatTextIds::kTextSheetTitle));
+  Create(parent, wxID_ANY, LoadResString(TextIds::Format::kTextSheetTitle));
   Build(true);
   SetModified();
 }
@@ -42,10 +42,10 @@ CTextSetup::~CTextSetup() = default;
 void CTextSetup::Build(bool withTextBlock) {
   wxBookCtrlBase* book = GetBookCtrl();
   m_font = new CTextFont(book, *this);
-  book->AddPage(m_font, LoadResString(FormatTextIds::kFontPage), true);
+  book->AddPage(m_font, LoadResString(TextIds::Format::kFontPage), true);
   if (withTextBlock) {
     m_block = new CTextBlock(book, *this);
-    book->AddPage(m_block, LoadResString(FormatTextIds::kTextBlockPage));
+    book->AddPage(m_block, LoadResString(TextIds::Format::kTextBlockPage));
   }
   CreateButtons(wxOK | wxCANCEL | wxAPPLY);
   if (wxWindow* apply = FindWindow(wxID_APPLY)) apply->Enable(m_modified);

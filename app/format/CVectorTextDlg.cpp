@@ -14,16 +14,16 @@
 #include <wx/utils.h>
 
 #include "app/format/FontDialogControls.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/VectorText.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
 
 namespace {
 
-namespace Texts = FormatTextIds;
+namespace Texts = TextIds::Format;
 
 const wxSize kVectorPreviewSize(360, 140);
 

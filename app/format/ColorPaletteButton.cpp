@@ -8,11 +8,10 @@
 #include <wx/sizer.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-constexpr unsigned kThemeColorsTitle = 2041;
-constexpr unsigned kStandardColorsTitle = 2042;
 constexpr int kSwatchWidth = 16;
 constexpr int kSwatchHeight = 16;
 
@@ -54,9 +53,9 @@ void ColorPaletteButton::AppendPaletteGroup(PaletteGroup group) {
 }
 
 void ColorPaletteButton::FillThemeColorPalette(const RibbonColorLists& lists) {
-  SetPalette({{LoadResString(kThemeColorsTitle), lists.GetThemeColors(), false},
+  SetPalette({{LoadResString(TextIds::Format::kThemeColorsTitle), lists.GetThemeColors(), false},
               {L"", lists.GetTintsAndShades(), true},
-              {LoadResString(kStandardColorsTitle), lists.GetStandardColors(), false}});
+              {LoadResString(TextIds::Format::kStandardColorsTitle), lists.GetStandardColors(), false}});
 }
 
 // The popup is made anew for each opening, so that it always shows the

@@ -2,21 +2,18 @@
 
 #include <utility>
 
-#include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 
 namespace DialogColorButtons {
 
 namespace {
 
-// The caption of a dialog's group of document colours.
-constexpr unsigned kDocumentColorsTitle = 2308;
-
 ColorPaletteButton* MakeButton(wxWindow* parent, int id, std::vector<PaletteGroup> groups) {
   auto* button = new ColorPaletteButton(parent, id);
   button->SetPalette(std::move(groups));
-  button->OfferFurtherColors(LoadResString(FormatTextIds::kMoreColors));
+  button->OfferFurtherColors(LoadResString(TextIds::Format::kMoreColors));
   return button;
 }
 
@@ -36,7 +33,7 @@ ColorPaletteButton* WithDocumentColors(wxWindow* parent, int id) {
 }
 
 ColorPaletteButton* WithDocumentColors(wxWindow* parent, int id, std::vector<PaletteColor> colours) {
-  return MakeButton(parent, id, {{LoadResString(kDocumentColorsTitle), std::move(colours), false}});
+  return MakeButton(parent, id, {{LoadResString(TextIds::Format::kShadowColors), std::move(colours), false}});
 }
 
 ColorPaletteButton* WithColors(wxWindow* parent, int id, std::vector<PaletteColor> colours) {

@@ -5,6 +5,7 @@
 
 #include "app/format/FormatTargets.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
@@ -54,32 +55,32 @@ bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, const StepMake
 
 bool ApplyFill(FormatSheetState& sheet, unsigned code) {
   const Paint& fill = sheet.GetWorkingFormat().m_fill;
-  return Run(sheet, code, {200, 298}, ShapeStep(sheet, code, kFillStepName),
+  return Run(sheet, code, {200, 298}, ShapeStep(sheet, code, TextIds::Steps::kFill),
              [&](DGItem& item) { item.SetFillFormat(fill, code); });
 }
 
 bool ApplyLinePaint(FormatSheetState& sheet, const Paint& paint, unsigned code) {
   LineFormat line;
   line.m_paint = paint;
-  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, kLineStepName),
+  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, TextIds::Steps::kLine),
              [&](DGItem& item) { item.SetLineFormat(line, code); });
 }
 
 bool ApplyLineStyle(FormatSheetState& sheet, unsigned code) {
   const LineFormat& line = sheet.GetWorkingFormat().m_line;
-  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, kLineStepName),
+  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, TextIds::Steps::kLine),
              [&](DGItem& item) { item.SetLineFormat(line, code); });
 }
 
 bool ApplyShadow(FormatSheetState& sheet, unsigned code) {
   const EffectFormat& effect = sheet.GetWorkingFormat().m_effect;
-  return Run(sheet, code, {10, 98}, ShapeStep(sheet, code, kShadowStepName),
+  return Run(sheet, code, {10, 98}, ShapeStep(sheet, code, TextIds::Steps::kShadow),
              [&](DGItem& item) { item.SetEffectFormat(effect, code); });
 }
 
 bool ApplyImageFormat(FormatSheetState& sheet, const ImageFormat& format, unsigned code) {
   const StepMaker record = [&](const std::vector<DGItem*>& items) {
-    return new ImageFormatAction(items, format, code, StepNames::Load(kPictureStepName));
+    return new ImageFormatAction(items, format, code, StepNames::Load(TextIds::Steps::kFormatPicture));
   };
   return Run(sheet, code, {301, 309}, record, [&](DGItem& item) { item.SetImageFormat(format, nullptr, code); });
 }

@@ -13,12 +13,6 @@ class Paint;
 
 namespace FormatPageApply {
 
-// Undo names of the pages' steps (texts of the language library).
-inline constexpr unsigned kLineStepName = 119;
-inline constexpr unsigned kFillStepName = 120;
-inline constexpr unsigned kShadowStepName = 121;
-inline constexpr unsigned kPictureStepName = 122;
-
 // The working fill under a code of 200 to 298.
 bool ApplyFill(FormatSheetState& sheet, unsigned code);
 // The paint as the targets' line paint under a code of 100 to 198.

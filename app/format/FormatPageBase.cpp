@@ -6,10 +6,10 @@
 
 #include "app/format/ColorPaletteButton.h"
 #include "app/format/FormatPageValues.h"
-#include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
 #include "app/format/RibbonColorLists.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/render/ThemeColor.h"
 
 namespace {
@@ -51,7 +51,7 @@ wxSizer* FormatPageBase::Labelled(unsigned textId, wxSizer* controls, int labelI
 
 ColorPaletteButton* FormatPageBase::MakeColorButton(int id) {
   auto* button = new ColorPaletteButton(this, id);
-  button->OfferFurtherColors(LoadResString(FormatTextIds::kMoreColors));
+  button->OfferFurtherColors(LoadResString(TextIds::Format::kMoreColors));
   m_colorButtons.push_back(button);
   SetUpColorButtons();
   return button;

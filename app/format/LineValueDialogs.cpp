@@ -8,15 +8,15 @@
 #include <wx/textctrl.h>
 
 #include "app/format/FormatControlIds.h"
-#include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 std::wstring WidthText(float width) {
   wchar_t text[32];
   std::swprintf(text, std::size(text), L"%2.2f", static_cast<double>(width));
-  return text + LoadResString(FormatTextIds::kPointUnit);
+  return text + LoadResString(TextIds::Format::kPointUnit);
 }
 
 }  // namespace
@@ -49,15 +49,15 @@ void CustomLineValueDlg::OnOK(wxCommandEvent&) {
 
 CLineWidthDlg::CLineWidthDlg(wxWindow* parent, float width)
     : CustomLineValueDlg(
-          parent, FormatTextIds::kLineWidthTitle, FormatControlIds::kCustomWidthEdit, WidthText(width),
+          parent, TextIds::Format::kLineWidthTitle, FormatControlIds::kCustomWidthEdit, WidthText(width),
           [this](std::wstring_view text) { return FormatPageValues::ReadCustomWidth(text, m_width); },
-          FormatTextIds::kWidthOutOfRange),
+          TextIds::Format::kWidthOutOfRange),
       m_width(width) {}
 
 CLineArrowSizeDlg::CLineArrowSizeDlg(wxWindow* parent, int size)
     : CustomLineValueDlg(
-          parent, FormatTextIds::kArrowSizeTitle, FormatControlIds::kCustomArrowSizeEdit,
-          std::to_wstring(size) + LoadResString(FormatTextIds::kPointUnit),
+          parent, TextIds::Format::kArrowSizeTitle, FormatControlIds::kCustomArrowSizeEdit,
+          std::to_wstring(size) + LoadResString(TextIds::Format::kPointUnit),
           [this](std::wstring_view text) { return FormatPageValues::ReadCustomArrowSize(text, m_size); },
-          FormatTextIds::kArrowSizeOutOfRange),
+          TextIds::Format::kArrowSizeOutOfRange),
       m_size(size) {}

@@ -4,6 +4,7 @@
 
 #include "app/format/FormatTargets.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
 #include "model/render/ThemeText.h"
@@ -60,7 +61,7 @@ bool ApplyTextSetup(TextSetupState& sheet) {
   }
   DGView* view = sheet.GetView();
   if (!view || !view->GetDocument()) return false;
-  const std::wstring name = StepNames::Load(kStepName);
+  const std::wstring name = StepNames::Load(TextIds::Steps::kTextFormat);
   const unsigned mask = sheet.GetMask();
   if (mask == 0) return true;
   if (DGText* text = sheet.GetText(); text && text->IsEditing()) {

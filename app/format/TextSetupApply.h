@@ -13,9 +13,6 @@
 
 namespace TextSetupApply {
 
-// The undo name of the sheet's steps (a text of the language library).
-inline constexpr unsigned kStepName = 126;
-
 // False, changing nothing and keeping the mask, without a view in item
 // and text modes. A font set and the bare format keep the mask;
 // any other target clears it. With nothing changed no step is filed.

@@ -1,5 +1,6 @@
 #include "app/format/VectorText.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/text/DGTextPath.h"
@@ -54,7 +55,7 @@ DGTextPath* CreateVectorText(DGView& view, const std::wstring& text, const std::
   if (text.empty() || !page) return nullptr;
   Gdiplus::GraphicsPath path(Gdiplus::FillModeAlternate);
   OutlineText(path, text, face, size, style, kShapeLayout);
-  return AddTextPathShape(*page, path, view.GetCenterPt(), StepNames::Load(kStepName));
+  return AddTextPathShape(*page, path, view.GetCenterPt(), StepNames::Load(TextIds::Steps::kVectorText));
 }
 
 }  // namespace VectorText

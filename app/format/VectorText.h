@@ -15,8 +15,6 @@ class DGView;
 
 namespace VectorText {
 
-// The undo name of the dialog's step (a text of the language library).
-inline constexpr unsigned kStepName = 8366;
 // The size list's entries, and the size and entry the dialog opens with.
 inline constexpr std::array<int, 20> kSizeEntries{6,  7,  8,  9,  10, 11, 12, 14, 16, 18,
                                                   20, 22, 24, 26, 28, 32, 36, 48, 72, 144};

@@ -6,21 +6,13 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/render/ThemeColor.h"
 
-namespace {
-
-// Texts of the language library: the captions of a new and an edited set,
-// the name's label and the colours' labels in button order.
-constexpr unsigned kCreateTitle = 2309;
-constexpr unsigned kEditTitle = 65812;
-constexpr unsigned kNameLabel = 65805;
-constexpr unsigned kFirstColorLabel = 65813;
-
-}  // namespace
-
 CCreateThemeClrDlg::CCreateThemeClrDlg(wxWindow* parent, const ThemeColor& set, ThemeColorSetEdit::Mode mode)
-    : wxDialog(parent, wxID_ANY, LoadResString(mode == ThemeColorSetEdit::kCreateCopy ? kCreateTitle : kEditTitle)),
+    : wxDialog(parent, wxID_ANY,
+               LoadResString(mode == ThemeColorSetEdit::kCreateCopy ? TextIds::Frame::kCreateTitle
+                                                                    : TextIds::Frame::kEditTitle)),
       m_colors(set.GetColors()),
       m_name(new wxTextCtrl(this, kNameEdit, set.GetName())) {
   const int gap = FromDIP(6);
@@ -33,11 +25,12 @@ CCreateThemeClrDlg::CCreateThemeClrDlg(wxWindow* parent, const ThemeColor& set, 
       const wxColour picked = event.GetColour();
       m_colors[i] = ThemeColorSetEdit::Opaque(Gdiplus::Color(picked.Red(), picked.Green(), picked.Blue()));
     });
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(kFirstColorLabel + static_cast<unsigned>(i))), 0,
-              wxALIGN_CENTER_VERTICAL);
+    grid->Add(
+        new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Frame::kFirstColorLabel + static_cast<unsigned>(i))), 0,
+        wxALIGN_CENTER_VERTICAL);
     grid->Add(button, 0, wxEXPAND);
   }
-  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(kNameLabel)), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Frame::kNameLabel)), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_name, 0, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(grid, 1, wxEXPAND | wxALL, gap * 2);

@@ -9,11 +9,10 @@
 #include "app/shell/ArtIcon.h"
 #include "app/shell/BackupName.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-// The label before a backup's time.
-constexpr unsigned kEntryTimeLabel = 8264;
 constexpr int kEntryPointSize = 9;
 constexpr int kEntryIconSize = 20;
 constexpr int kEntryTextLeft = 35;
@@ -40,7 +39,7 @@ CFileRestoreList::CFileRestoreList(CFileRestorePane& owner, wxWindowID id)
 }
 
 void CFileRestoreList::Append(const std::wstring& path) {
-  m_entries.push_back({path, BackupName::ListText(path, LoadResString(kEntryTimeLabel))});
+  m_entries.push_back({path, BackupName::ListText(path, LoadResString(TextIds::Frame::kEntryTimeLabel))});
   SetItemCount(m_entries.size());
   Refresh();
 }

@@ -15,15 +15,11 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/ContextMenu.h"
+#include "model/core/TextIds.h"
 #include "platform/core/Paths.h"
 
 namespace {
 
-constexpr unsigned kRestoreMessage = 8265;
-constexpr unsigned kBackupFilter = 8259;
-constexpr unsigned kAskToDeleteBackup = 8266;
-constexpr unsigned kBackupRestoreFailed = 66300;
-constexpr unsigned kBackupDeleteFailed = 66301;
 // The header's display mode that shows its message.
 constexpr int kRestoreMessageStyle = 4;
 constexpr int kRestoreHeaderHeight = 95;
@@ -34,9 +30,9 @@ std::wstring BackupFailureReason(const std::error_code& error) { return wxString
 
 CFileRestorePane::CFileRestorePane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_list = new CFileRestoreList(*this, kListId);
-  m_header = new CPreviewWnd(this, kHeaderId, LoadResString(kRestoreMessage));
+  m_header = new CPreviewWnd(this, kHeaderId, LoadResString(TextIds::Frame::kRestoreMessage));
   m_header->SetStyleValue(kRestoreMessageStyle);
-  m_header->SetText(LoadResString(kRestoreMessage));
+  m_header->SetText(LoadResString(TextIds::Frame::kRestoreMessage));
   Bind(wxEVT_SIZE, &CFileRestorePane::OnSize, this);
 }
 
@@ -68,7 +64,7 @@ void CFileRestorePane::RunEntryCommand(size_t entry, int command) {
 void CFileRestorePane::Restore(size_t entry) {
   const std::wstring backup = m_list->GetPath(entry);
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString, BackupName::TitleOfBackup(backup),
-                      LoadResString(kBackupFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                      LoadResString(TextIds::Frame::kBackupFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   std::filesystem::path target = Platform::PathFromWide(dialog.GetPath().ToStdWstring());
   if (!target.has_extension()) target += ".dgdx";
@@ -76,7 +72,8 @@ void CFileRestorePane::Restore(size_t entry) {
   std::filesystem::copy_file(Platform::PathFromWide(backup), target, std::filesystem::copy_options::overwrite_existing,
                              error);
   if (error) {
-    ShowMessage(FormatResString(kBackupRestoreFailed, {Platform::WideFromPath(target), BackupFailureReason(error)}),
+    ShowMessage(FormatResString(TextIds::Frame::kBackupRestoreFailed,
+                                {Platform::WideFromPath(target), BackupFailureReason(error)}),
                 wxOK | wxICON_ERROR);
     return;
   }
@@ -87,12 +84,13 @@ void CFileRestorePane::Restore(size_t entry) {
 }
 
 void CFileRestorePane::Delete(size_t entry) {
-  if (ShowMessage(LoadResString(kAskToDeleteBackup), wxYES_NO | wxICON_QUESTION) != wxYES) return;
+  if (ShowMessage(LoadResString(TextIds::Frame::kAskToDeleteBackup), wxYES_NO | wxICON_QUESTION) != wxYES) return;
   const std::wstring backup = m_list->GetPath(entry);
   std::error_code error;
   std::filesystem::remove(Platform::PathFromWide(backup), error);
   if (error) {
-    ShowMessage(FormatResString(kBackupDeleteFailed, {backup, BackupFailureReason(error)}), wxOK | wxICON_ERROR);
+    ShowMessage(FormatResString(TextIds::Frame::kBackupDeleteFailed, {backup, BackupFailureReason(error)}),
+                wxOK | wxICON_ERROR);
     return;
   }
   m_list->Remove(entry);

@@ -23,7 +23,6 @@
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/events/ActiveItemEvent.h"
 #include "app/view/events/FullScreenShowEvent.h"
@@ -33,6 +32,7 @@
 #include "app/view/events/StatusInfoEvents.h"
 #include "app/view/events/ZoomControlsEvent.h"
 #include "app/view/events/ZoomPanEvents.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
@@ -116,7 +116,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   m_propertyPane = new CPropertyPane(this);
   m_paneManager.AddPane(m_propertyPane, wxAuiPaneInfo()
                                             .Name(PaneNames::kProperties)
-                                            .Caption(LoadResString(ResourceIds::kShapeDataPane))
+                                            .Caption(LoadResString(TextIds::Shell::kShapeDataPane))
                                             .Right()
                                             .BestSize(260, 320)
                                             .Hide());
@@ -125,21 +125,21 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   m_managePane = new CManagePane(this);
   m_paneManager.AddPane(m_managePane, wxAuiPaneInfo()
                                           .Name(PaneNames::kManage)
-                                          .Caption(LoadResString(ResourceIds::kProjectPane))
+                                          .Caption(LoadResString(TextIds::Shell::kProjectPane))
                                           .Left()
                                           .BestSize(240, 320)
                                           .Hide());
   m_restorePane = new CFileRestorePane(this);
   m_paneManager.AddPane(m_restorePane, wxAuiPaneInfo()
                                            .Name(PaneNames::kRestore)
-                                           .Caption(LoadResString(ResourceIds::kRestorePane))
+                                           .Caption(LoadResString(TextIds::Shell::kRestorePane))
                                            .Left()
                                            .BestSize(260, 200)
                                            .Hide());
   m_libPane = new CLibPane(this);
   m_paneManager.AddPane(m_libPane, wxAuiPaneInfo()
                                        .Name(PaneNames::kLibrary)
-                                       .Caption(LoadResString(ResourceIds::kLibraryPaneTitle))
+                                       .Caption(LoadResString(TextIds::Shell::kLibraryPaneTitle))
                                        .Left()
                                        .BestSize(kLibraryPaneWidth, -1)
                                        .Hide());
@@ -238,7 +238,7 @@ void CMainFrame::AddHelpPane() {
   m_helpPane = new CSmartHelpPane(this);
   m_paneManager.AddPane(m_helpPane, wxAuiPaneInfo()
                                         .Name(PaneNames::kHelp)
-                                        .Caption(LoadResString(ResourceIds::kContextHelpPane))
+                                        .Caption(LoadResString(TextIds::Shell::kContextHelpPane))
                                         .Right()
                                         .BestSize(300, 200)
                                         .Hide());
@@ -249,7 +249,7 @@ void CMainFrame::AddShapeSheetPane() {
   m_shapeSheet = new CShapeSheetView(this);
   m_paneManager.AddPane(m_shapeSheet, wxAuiPaneInfo()
                                           .Name(PaneNames::kShapeSheet)
-                                          .Caption(LoadResString(ResourceIds::kShapeSheetPaneTitle))
+                                          .Caption(LoadResString(TextIds::Shell::kShapeSheetPaneTitle))
                                           .Bottom()
                                           .BestSize(800, 260)
                                           .Hide());

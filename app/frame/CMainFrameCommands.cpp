@@ -35,10 +35,10 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/MenuHandlerTable.h"
 #include "app/shell/OpenOnDesktop.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextMenu.h"
 #include "app/view/print/SheetPreviewFrame.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Utf.h"
@@ -66,24 +66,19 @@ struct WebPageCommand {
   unsigned address;
 };
 const std::array<WebPageCommand, 8> kWebPageCommands = {
-    {{CommandIds::kHelpHomePage, ResourceIds::kHelpHomePage},
-     {CommandIds::kHelpSupportPage, ResourceIds::kHelpSupportPage},
-     {CommandIds::kHelpTutorialsPage, ResourceIds::kHelpTutorialsPage},
-     {CommandIds::kHelpFeedbackPage, ResourceIds::kHelpFeedbackPage},
-     {CommandIds::kHelpLibrariesPage, ResourceIds::kHelpLibrariesPage},
-     {CommandIds::kHelpTemplatesPage, ResourceIds::kHelpTemplatesPage},
-     {CommandIds::kHomeDownloadPage, ResourceIds::kHomeDownloadPage},
-     {CommandIds::kHomeNewsPage, ResourceIds::kHomeNewsPage}}};
+    {{CommandIds::kHelpHomePage, TextIds::Shell::kHelpHomePage},
+     {CommandIds::kHelpSupportPage, TextIds::Shell::kHelpSupportPage},
+     {CommandIds::kHelpTutorialsPage, TextIds::Shell::kHelpTutorialsPage},
+     {CommandIds::kHelpFeedbackPage, TextIds::Shell::kHelpFeedbackPage},
+     {CommandIds::kHelpLibrariesPage, TextIds::Shell::kHelpLibrariesPage},
+     {CommandIds::kHelpTemplatesPage, TextIds::Shell::kHelpTemplatesPage},
+     {CommandIds::kHomeDownloadPage, TextIds::Shell::kHomeDownloadPage},
+     {CommandIds::kHomeNewsPage, TextIds::Shell::kHomeNewsPage}}};
 
 // The menu of a drawing's tab: new tab groups, moves between them.
 constexpr unsigned kTabGroupMenuResource = 132;
-// The caption of the list of open drawing windows.
-constexpr unsigned kWindowsDialogCaption = 107;
 
 // The look button's caption, its tooltip and description, and its menu.
-constexpr unsigned kLookMenuCaption = 2256;
-constexpr unsigned kLookMenuTooltip = 2257;
-constexpr unsigned kLookMenuDescription = 2258;
 constexpr unsigned kLookMenuResource = 136;
 // A small down arrow after the caption says that the button opens a menu.
 constexpr wchar_t kDropDownMark[] = L" \u25BE";
@@ -225,7 +220,7 @@ void CMainFrame::OnWindowsDialog(wxCommandEvent&) {
   if (!tabs || tabs->GetPageCount() == 0) return;
   wxArrayString titles;
   for (size_t page = 0; page < tabs->GetPageCount(); ++page) titles.Add(tabs->GetPageText(page));
-  wxSingleChoiceDialog dialog(this, wxEmptyString, LoadResString(kWindowsDialogCaption), titles);
+  wxSingleChoiceDialog dialog(this, wxEmptyString, LoadResString(TextIds::Frame::kWindowsDialogCaption), titles);
   if (tabs->GetSelection() != wxNOT_FOUND) dialog.SetSelection(tabs->GetSelection());
   if (dialog.ShowModal() == wxID_OK) tabs->SetSelection(static_cast<size_t>(dialog.GetSelection()));
 }
@@ -263,9 +258,11 @@ void CMainFrame::OnZoomPanViewActivated(wxCommandEvent&) {
 void CMainFrame::OnApplicationLook(wxCommandEvent& event) { ApplyApplicationLook(event.GetId()); }
 
 void CMainFrame::CreateLookMenuButton() {
-  auto* button = new wxButton(m_ribbon, CMainFrame::kLookMenuCommand, LoadResString(kLookMenuCaption) + kDropDownMark,
-                              wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
-  button->SetToolTip(LoadResString(kLookMenuTooltip) + L"\n" + LoadResString(kLookMenuDescription));
+  auto* button = new wxButton(m_ribbon, CMainFrame::kLookMenuCommand,
+                              LoadResString(TextIds::Frame::kLookMenuCaption) + kDropDownMark, wxDefaultPosition,
+                              wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
+  button->SetToolTip(LoadResString(TextIds::Frame::kLookMenuTooltip) + L"\n" +
+                     LoadResString(TextIds::Frame::kLookMenuDescription));
   button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowLookMenu(); });
   m_ribbon->SetTabRowButton(button);
   // The button's own command does nothing: the menu does the work.

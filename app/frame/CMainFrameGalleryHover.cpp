@@ -21,15 +21,10 @@
 #include "app/view/GalleryFormats.h"
 #include "app/view/GalleryTextFormats.h"
 #include "app/view/GalleryThemes.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-// The status text of a hovered theme: its position and name.
-constexpr unsigned kThemeStatusText = 2272;
-// The status text of a hovered font: its name.
-constexpr unsigned kFontStatusText = 2270;
-// The status text of a hovered colour: red, green and blue.
-constexpr unsigned kColorStatusText = 2271;
 // The status bar's field of information texts: the stretching one between
 // the readouts and the zoom.
 constexpr int kInformationField = 2;
@@ -59,8 +54,9 @@ wxString BoxEntryText(wxWindow& ribbon, int commandId, int index) {
 }
 
 std::wstring ColorStatus(long colorRef) {
-  return FormatResString(kColorStatusText, {std::to_wstring(colorRef & 0xFF), std::to_wstring((colorRef >> 8) & 0xFF),
-                                            std::to_wstring((colorRef >> 16) & 0xFF)});
+  return FormatResString(TextIds::Frame::kColorStatusText,
+                         {std::to_wstring(colorRef & 0xFF), std::to_wstring((colorRef >> 8) & 0xFF),
+                          std::to_wstring((colorRef >> 16) & 0xFF)});
 }
 
 // The entries of a gallery item's menu, each with its text: a quick style
@@ -123,7 +119,8 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
       ShowHelpTopic(L"theme.htm");
       const Theme* theme = index >= 1 ? m_themeLists.GetThemes().GetThemeAt(index - 1) : nullptr;
       ApplyGalleryTheme(theme, *view, true);
-      if (theme) status = FormatResString(kThemeStatusText, {std::to_wstring(index - 1), theme->GetName()});
+      if (theme)
+        status = FormatResString(TextIds::Frame::kThemeStatusText, {std::to_wstring(index - 1), theme->GetName()});
       break;
     }
     case CommandIds::kThemeColorGallery:
@@ -187,7 +184,8 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
     case CommandIds::kTextFontFace:
       PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewFontFace);
       if (index >= 0)
-        status = FormatResString(kFontStatusText, {BoxEntryText(*m_ribbon, elementId, index).ToStdWstring()});
+        status = FormatResString(TextIds::Frame::kFontStatusText,
+                                 {BoxEntryText(*m_ribbon, elementId, index).ToStdWstring()});
       break;
     case CommandIds::kTextFontSize:
       PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewFontSize);

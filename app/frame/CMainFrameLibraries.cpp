@@ -21,6 +21,7 @@
 #include "app/shell/SymbolIcon.h"
 #include "app/view/events/LibraryShapeQuery.h"
 #include "app/view/events/LibrarySymbolQuery.h"
+#include "model/core/TextIds.h"
 #include "model/library/SymbolLibrary.h"
 #include "platform/core/Utf.h"
 
@@ -30,7 +31,6 @@ namespace {
 // this size, under this title.
 constexpr size_t kLibraryTopicsShown = 80;
 constexpr int kLibraryTopicCell = 48;
-constexpr unsigned kLibraryTopicsTitle = 2117;
 // The library menu's tooltip lies this far right of and below the pointer.
 constexpr int kLibraryTipOffset = 16;
 // The menu resource of the buttons that list the libraries: its first
@@ -191,5 +191,5 @@ void CMainFrame::FillLibraryTopicsGallery(CRibbonListButton& gallery) {
     image.Rescale(kLibraryTopicCell, kLibraryTopicCell, wxIMAGE_QUALITY_HIGH);
     icons.emplace_back(image);
   }
-  gallery.LoadItems(LoadResString(kLibraryTopicsTitle), names, icons);
+  gallery.LoadItems(LoadResString(TextIds::Frame::kLibraryTopicsTitle), names, icons);
 }

@@ -24,6 +24,7 @@
 #include "app/frame/ribbon/WithKeptAttributes.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "model/core/TextIds.h"
 
 bool CMainFrame::CreateRibbon() {
   m_ribbon = new RibbonTabBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -68,7 +69,8 @@ const RibbonCategorySpec* CMainFrame::GetCategorySpec(const wxRibbonPage& page) 
 
 // The File tab holds no panels: choosing it opens the backstage view.
 void CMainFrame::AddApplicationMenu() {
-  m_fileTab = new WithKeptAttributes<wxRibbonPage>(m_ribbon, wxID_ANY, LoadResString(kApplicationMenuCaption));
+  m_fileTab =
+      new WithKeptAttributes<wxRibbonPage>(m_ribbon, wxID_ANY, LoadResString(TextIds::Frame::kApplicationMenuCaption));
 }
 
 void CMainFrame::AddHomeCategory() { m_homePage = AddCategory(HomeCategory()); }
@@ -204,7 +206,7 @@ void CMainFrame::ShowApplicationMenu() {
   AppendRibbonItems(menu, ApplicationMenuCommands(), *this);
   auto* recent = new wxMenu;
   if (wxDocManager* manager = GetDocumentManager()) manager->FileHistoryAddFilesToMenu(recent);
-  menu.AppendSubMenu(recent, RibbonItemText(kRecentFilesCaption, kRecentFilesCaption));
+  menu.AppendSubMenu(recent, RibbonItemText(TextIds::Frame::kRecentFilesCaption, TextIds::Frame::kRecentFilesCaption));
   menu.AppendSeparator();
   AppendRibbonItems(menu, ApplicationMenuBottomCommands(), *this);
   m_ribbon->PopupMenu(&menu, 0, m_ribbon->GetClientSize().y / 4);

@@ -15,14 +15,12 @@
 #include "app/view/events/QuickStyleLineEvent.h"
 #include "app/view/events/TextColorUsedEvent.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/render/DGView.h"
 #include "model/render/Theme.h"
 #include "model/render/gallery/GalleryPaints.h"
 
 namespace {
-
-// The title of the recent text colours in the font colour palette.
-constexpr unsigned kRecentColorsTitle = 65000;
 
 const wchar_t* HelpTopicOf(int commandId) {
   switch (commandId) {
@@ -118,7 +116,7 @@ void CMainFrame::OnNoQuickStyleLine(wxCommandEvent& /*event*/) {
 void CMainFrame::AppendRecentTextColors(CRibbonColorButton& button) const {
   const std::vector<long>& recent = m_recentTextColors.GetColors();
   if (recent.empty()) return;
-  PaletteGroup group{LoadResString(kRecentColorsTitle), {}, false};
+  PaletteGroup group{LoadResString(TextIds::Frame::kRecentColorsTitle), {}, false};
   for (const long colorRef : recent) {
     const wxColour colour(static_cast<unsigned long>(colorRef));
     group.colours.push_back(

@@ -20,6 +20,7 @@
 #include "app/view/events/MindMapThemeQuery.h"
 #include "app/view/events/SaveThemesEvent.h"
 #include "app/view/events/ThemePartDefinedEvent.h"
+#include "model/core/TextIds.h"
 #include "model/render/Theme.h"
 #include "model/render/gallery/MindMapThemeStrip.h"
 
@@ -86,8 +87,7 @@ bool CMainFrame::ReportThemeDeletion(ThemeLists::Deletion deletion) {
 }
 
 bool CMainFrame::ReportThemeListSaved(bool saved) {
-  constexpr unsigned kThemeListNotSaved = 65206;
-  if (!saved) ShowMessage(LoadResString(kThemeListNotSaved), wxOK | wxICON_WARNING);
+  if (!saved) ShowMessage(LoadResString(TextIds::Frame::kThemeListNotSaved), wxOK | wxICON_WARNING);
   return saved;
 }
 

@@ -14,10 +14,10 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/events/BackupEvent.h"
 #include "app/view/events/StatusInfoEvents.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/Paths.h"
@@ -132,8 +132,9 @@ void CMainFrame::ShowProgressDialog(int position, const wxString& text) {
   if (!m_progressDialog && position != 0) return;
   if (position == 0) {
     if (m_progressDialog) m_progressDialog->Destroy();
-    m_progressDialog = new wxGenericProgressDialog(LoadResString(ResourceIds::kProgressCaption),
-                                                   LoadResString(ResourceIds::kProgressMessage), kDialogRange, this, 0);
+    m_progressDialog =
+        new wxGenericProgressDialog(LoadResString(TextIds::Shell::kProgressCaption),
+                                    LoadResString(TextIds::Shell::kProgressMessage), kDialogRange, this, 0);
     // The dialog locks its parent while it lives; the jobs that report here
     // run between the user's own steps, so the frame stays usable.
     Enable();

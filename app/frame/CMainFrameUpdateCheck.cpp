@@ -15,6 +15,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ShowMessage.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/ProductStrings.h"
 #include "platform/core/Utf.h"
 
@@ -22,13 +23,6 @@ namespace {
 
 constexpr wchar_t kUpdateSection[] = L"Update";
 constexpr wchar_t kServiceValue[] = L"ServiceAddress";
-// The texts of the notice and of the manual check, and the download page.
-constexpr unsigned kNoticeText = 2343;
-constexpr unsigned kNoticeLink = 2344;
-constexpr unsigned kDownloadPage = 4675;
-constexpr unsigned kLatestVersion = 4676;
-constexpr unsigned kOfferDownload = 4677;
-constexpr unsigned kNoUpdateService = 66501;
 // The lowest scheduling priority a thread of a user's process can take.
 constexpr int kLowestNice = 19;
 
@@ -67,8 +61,9 @@ void CMainFrame::StopUpdateCheck() {
 
 void CMainFrame::ShowUpdateNotification() {
   if (m_updateNotice) m_updateNotice->Destroy();
-  m_updateNotice = new DGPopupWindow(this, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX),
-                                     m_programTitle, LoadResString(kNoticeText), LoadResString(kNoticeLink));
+  m_updateNotice =
+      new DGPopupWindow(this, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX), m_programTitle,
+                        LoadResString(TextIds::Frame::kNoticeText), LoadResString(TextIds::Frame::kNoticeLink));
   m_updateNotice->ShowAtDefaultPosition();
 }
 
@@ -76,7 +71,7 @@ void CMainFrame::OnCheckForUpdates(wxCommandEvent&) {
   if (!m_newerVersion.load()) {
     const std::string service = UpdateServiceAddress();
     if (service.empty()) {
-      ShowMessage(LoadResString(kNoUpdateService), wxOK | wxICON_INFORMATION);
+      ShowMessage(LoadResString(TextIds::Frame::kNoUpdateService), wxOK | wxICON_INFORMATION);
       return;
     }
     bool newer = false;
@@ -85,11 +80,11 @@ void CMainFrame::OnCheckForUpdates(wxCommandEvent&) {
       newer = UpdateCheck::ServiceReportsNewerVersion(service, UpdateCheck::kManualTimeout);
     }
     if (!newer) {
-      ShowMessage(LoadResString(kLatestVersion), wxOK | wxICON_INFORMATION);
+      ShowMessage(LoadResString(TextIds::Frame::kLatestVersion), wxOK | wxICON_INFORMATION);
       return;
     }
     m_newerVersion.store(true);
   }
-  if (ShowMessage(LoadResString(kOfferDownload), wxYES_NO | wxICON_QUESTION) == wxYES)
-    OpenOnDesktop(Platform::WideToUtf8(LoadResString(kDownloadPage)));
+  if (ShowMessage(LoadResString(TextIds::Frame::kOfferDownload), wxYES_NO | wxICON_QUESTION) == wxYES)
+    OpenOnDesktop(Platform::WideToUtf8(LoadResString(TextIds::Frame::kDownloadPage)));
 }

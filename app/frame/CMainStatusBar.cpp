@@ -10,7 +10,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
@@ -84,11 +84,11 @@ wxString CMainStatusBar::GetPaneText(int paneId) const {
 }
 
 void CMainStatusBar::ShowPageInfo(int number, int count) {
-  SetPaneText(kPagePane, FormatResString(ResourceIds::kPageInfo, {std::to_wstring(number), std::to_wstring(count)}));
+  SetPaneText(kPagePane, FormatResString(TextIds::Shell::kPageInfo, {std::to_wstring(number), std::to_wstring(count)}));
 }
 
 void CMainStatusBar::ShowMousePosition(float x, float y) {
-  SetPaneText(kMousePane, FormatResString(ResourceIds::kMousePosition, {Coordinate(x), Coordinate(y)}));
+  SetPaneText(kMousePane, FormatResString(TextIds::Shell::kMousePosition, {Coordinate(x), Coordinate(y)}));
 }
 
 void CMainStatusBar::ShowNoDocument() {

@@ -13,10 +13,10 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/ContextMenu.h"
 #include "base/FileHelpers.h"
+#include "model/core/TextIds.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/page/DGPage.h"
 #include "model/project/ProjectFile.h"
@@ -92,7 +92,7 @@ CManagePane::CManagePane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
 void CManagePane::CreateToolBar() {
   auto* toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
-  unsigned tip = ResourceIds::kProjectToolTipFirst;
+  unsigned tip = TextIds::Shell::kProjectToolTipFirst;
   for (const ProjectTool& tool : kProjectTools) {
     toolbar->AddTool(tool.id, LoadResString(tip), ArtIcon(tool.art, wxART_TOOLBAR, kTreeIcon), LoadResString(tip));
     ++tip;
@@ -120,7 +120,7 @@ bool CManagePane::LoadProject(const fs::path& projectFile) {
 bool CManagePane::SaveProject(const fs::path& projectFile) {
   std::error_code error;
   if (ProjectFile::Save(projectFile, GetItems(), error)) return true;
-  ShowMessage(FormatResString(ResourceIds::kProjectNotSaved,
+  ShowMessage(FormatResString(TextIds::Shell::kProjectNotSaved,
                               {Platform::WideFromPath(projectFile), wxString(error.message()).ToStdWstring()}),
               wxOK | wxICON_WARNING);
   return false;
@@ -138,7 +138,7 @@ int CManagePane::AddDocumentFile(const fs::path& file) {
   DGDocument document;
   unsigned parseFlags = 0;
   if (DocumentFiles::Open(document, Platform::WideFromPath(file), parseFlags) != DocumentLoadResult::kLoaded) {
-    ShowMessage(FormatResString(ResourceIds::kProjectDocumentUnreadable, {Platform::WideFromPath(file)}),
+    ShowMessage(FormatResString(TextIds::Shell::kProjectDocumentUnreadable, {Platform::WideFromPath(file)}),
                 wxOK | wxICON_WARNING);
     return 0;
   }
@@ -150,7 +150,7 @@ int CManagePane::AddPages(const fs::path& file, const DGDocument& document) {
   if (!target.IsOk() || file.empty()) return 0;
   const fs::path relative = file.lexically_relative(m_projectPath.parent_path());
   if (m_projectPath.empty() || !ProjectFile::IsInsideProject(relative)) {
-    ShowMessage(FormatResString(ResourceIds::kDocumentOutsideProject, {Platform::WideFromPath(file)}),
+    ShowMessage(FormatResString(TextIds::Shell::kDocumentOutsideProject, {Platform::WideFromPath(file)}),
                 wxOK | wxICON_WARNING);
     return 0;
   }
@@ -271,7 +271,7 @@ void CManagePane::OnTreeContextMenu(wxContextMenuEvent& event) {
     if (const wxTreeItemId item = m_tree->HitTest(at, flags); item.IsOk()) m_tree->SelectItem(item);
   }
   m_tree->SetFocus();
-  ContextMenu menu(ResourceIds::kProjectContextMenu);
+  ContextMenu menu(TextIds::Shell::kProjectContextMenu);
   menu.UpdateStates(*this);
   if (const int command = menu.Choose(*m_tree, at)) {
     wxCommandEvent chosen(wxEVT_TOOL, command);
@@ -288,7 +288,7 @@ void CManagePane::OnNewProject(wxCommandEvent& /*event*/) {
 
 void CManagePane::OnOpenProject(wxCommandEvent& /*event*/) {
   wxFileDialog dialog(this, wxEmptyString, Platform::WideFromPath(SampleProjectsFolder()), wxEmptyString,
-                      LoadResString(ResourceIds::kProjectFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                      LoadResString(TextIds::Shell::kProjectFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   LoadProject(Platform::PathFromWide(dialog.GetPath().ToStdWstring()));
 }
@@ -296,8 +296,8 @@ void CManagePane::OnOpenProject(wxCommandEvent& /*event*/) {
 // Saving elsewhere leaves the current project's file, the base of the
 // pages added later, as it was.
 void CManagePane::OnSaveProject(wxCommandEvent& /*event*/) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kProjectFileFilter),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                      LoadResString(TextIds::Shell::kProjectFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
   fs::path file = Platform::PathFromWide(dialog.GetPath().ToStdWstring());
   // The save dialog adds no extension of its own.
@@ -310,9 +310,12 @@ void CManagePane::OnSaveProject(wxCommandEvent& /*event*/) {
 void CManagePane::OnNewFolder(wxCommandEvent& /*event*/) {
   const wxTreeItemId selected = Selected();
   const wxTreeItemId parent = selected.IsOk() ? selected : m_tree->GetRootItem();
-  const wxTreeItemId added = AppendItem(
-      parent,
-      {LoadResString(ResourceIds::kNewFolderName), L"", 0, ProjectItem::kFolderImage, ProjectItem::kFolderImage, {}});
+  const wxTreeItemId added = AppendItem(parent, {LoadResString(TextIds::Shell::kNewFolderName),
+                                                 L"",
+                                                 0,
+                                                 ProjectItem::kFolderImage,
+                                                 ProjectItem::kFolderImage,
+                                                 {}});
   m_tree->EnsureVisible(added);
   m_tree->SelectItem(added);
   // A tree that is not shown has no place for the label's editor.
@@ -321,7 +324,7 @@ void CManagePane::OnNewFolder(wxCommandEvent& /*event*/) {
 
 void CManagePane::OnAddDocument(wxCommandEvent& /*event*/) {
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
-                      LoadResString(ResourceIds::kProjectDocumentFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                      LoadResString(TextIds::Shell::kProjectDocumentFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   AddDocumentFile(Platform::PathFromWide(dialog.GetPath().ToStdWstring()));
 }
@@ -329,7 +332,7 @@ void CManagePane::OnAddDocument(wxCommandEvent& /*event*/) {
 void CManagePane::OnDelete(wxCommandEvent& /*event*/) {
   const wxTreeItemId selected = Selected();
   if (!selected.IsOk() ||
-      ShowMessage(LoadResString(ResourceIds::kDeleteProjectItemQuestion), wxYES_NO | wxICON_QUESTION) != wxYES)
+      ShowMessage(LoadResString(TextIds::Shell::kDeleteProjectItemQuestion), wxYES_NO | wxICON_QUESTION) != wxYES)
     return;
   const wxTreeItemId previous = m_tree->GetPrevSibling(selected);
   const wxTreeItemId parent = m_tree->GetItemParent(selected);

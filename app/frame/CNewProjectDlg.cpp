@@ -6,8 +6,8 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "model/core/TextIds.h"
 #include "model/project/ProjectFile.h"
 #include "platform/core/Paths.h"
 
@@ -21,16 +21,16 @@ constexpr int kNewProjectFieldWidth = 320;
 }  // namespace
 
 CNewProjectDlg::CNewProjectDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, LoadResString(ResourceIds::kNewProjectTitle)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kNewProjectTitle)) {
   m_name = new wxTextCtrl(this, kNameEdit, wxEmptyString, wxDefaultPosition, wxSize(kNewProjectFieldWidth, -1));
   m_folder = new wxDirPickerCtrl(this, kFolderEdit, wxEmptyString, wxDirSelectorPromptStr, wxDefaultPosition,
                                  wxSize(kNewProjectFieldWidth, -1), wxDIRP_USE_TEXTCTRL | wxDIRP_DIR_MUST_EXIST);
   auto* fields = new wxFlexGridSizer(2, kNewProjectBorder, kNewProjectBorder);
   fields->AddGrowableCol(1);
-  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(ResourceIds::kNewProjectNameLabel)), 0,
+  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Shell::kNewProjectNameLabel)), 0,
               wxALIGN_CENTER_VERTICAL);
   fields->Add(m_name, 1, wxEXPAND);
-  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(ResourceIds::kNewProjectFolderLabel)), 0,
+  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Shell::kNewProjectFolderLabel)), 0,
               wxALIGN_CENTER_VERTICAL);
   fields->Add(m_folder, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -54,12 +54,12 @@ fs::path CNewProjectDlg::GetProjectFile() const {
 bool CNewProjectDlg::AcceptAnswers() const {
   const std::wstring name = GetProjectName();
   if (name.empty() || !ProjectFile::IsInsideProject(Platform::PathFromWide(name + L".dgm"))) {
-    ShowMessage(LoadResString(ResourceIds::kNewProjectNoName), wxOK | wxICON_INFORMATION);
+    ShowMessage(LoadResString(TextIds::Shell::kNewProjectNoName), wxOK | wxICON_INFORMATION);
     return false;
   }
   std::error_code error;
   if (GetFolder().empty() || !fs::is_directory(GetFolder(), error)) {
-    ShowMessage(LoadResString(ResourceIds::kNewProjectNoFolder), wxOK | wxICON_INFORMATION);
+    ShowMessage(LoadResString(TextIds::Shell::kNewProjectNoFolder), wxOK | wxICON_INFORMATION);
     return false;
   }
   return true;

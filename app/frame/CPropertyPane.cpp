@@ -21,12 +21,12 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/DayNumber.h"
 #include "app/view/WxClipboard.h"
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/shapedata/ShapeDataApply.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
@@ -40,9 +40,6 @@ using Gdiplus::RectF;
 namespace {
 
 const wxSize kOrderToolIcon(16, 16);
-// The tips of the definition and report buttons.
-constexpr unsigned kDefineShapeDataTip = 63172;
-constexpr unsigned kShapeDataReportTip = 63173;
 
 // The active drawing view's active item on a page; null without one.
 DGItem* ActiveItem(DGView*& view) {
@@ -91,7 +88,7 @@ wxPGProperty* PropertyOf(const ShapeDataRow& row) {
 std::optional<RectF> ApplyGeometryRow(DGItem& item, wxPGProperty& property) {
   std::wstring text = property.GetValueAsString().ToStdWstring();
   const std::optional<RectF> dirty =
-      ShapeGeometry::Apply(item, property.GetLabel().ToStdWstring(), text, LoadResString(ResourceIds::kDegrees));
+      ShapeGeometry::Apply(item, property.GetLabel().ToStdWstring(), text, LoadResString(TextIds::Shell::kDegrees));
   if (dirty) property.SetValueFromString(text);
   return dirty;
 }
@@ -126,19 +123,21 @@ const wxSize kPaneSize(260, 320);
 
 CPropertyPane::CPropertyPane(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, kPaneSize) {
   m_caption = new wxChoice(this, wxID_ANY);
-  ShowCaption(LoadResString(ResourceIds::kNoShapeShownYet));
+  ShowCaption(LoadResString(TextIds::Shell::kNoShapeShownYet));
   m_toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
-  m_toolbar->AddRadioTool(CommandIds::kShapeDataGrouped, LoadResString(ResourceIds::kShapeDataGroupedTip),
+  m_toolbar->AddRadioTool(CommandIds::kShapeDataGrouped, LoadResString(TextIds::Shell::kShapeDataGroupedTip),
                           ArtIcon(wxART_REPORT_VIEW, wxART_TOOLBAR, kOrderToolIcon), wxNullBitmap,
-                          LoadResString(ResourceIds::kShapeDataGroupedTip));
-  m_toolbar->AddRadioTool(CommandIds::kShapeDataAlphabetical, LoadResString(ResourceIds::kShapeDataAlphabeticalTip),
+                          LoadResString(TextIds::Shell::kShapeDataGroupedTip));
+  m_toolbar->AddRadioTool(CommandIds::kShapeDataAlphabetical, LoadResString(TextIds::Shell::kShapeDataAlphabeticalTip),
                           ArtIcon(wxART_LIST_VIEW, wxART_TOOLBAR, kOrderToolIcon), wxNullBitmap,
-                          LoadResString(ResourceIds::kShapeDataAlphabeticalTip));
+                          LoadResString(TextIds::Shell::kShapeDataAlphabeticalTip));
   m_toolbar->AddSeparator();
-  m_toolbar->AddTool(CommandIds::kDefineShapeData, LoadResString(kDefineShapeDataTip),
-                     ArtIcon(wxART_EDIT, wxART_TOOLBAR, kOrderToolIcon), LoadResString(kDefineShapeDataTip));
-  m_toolbar->AddTool(CommandIds::kShapeDataReport, LoadResString(kShapeDataReportTip),
-                     ArtIcon(wxART_NORMAL_FILE, wxART_TOOLBAR, kOrderToolIcon), LoadResString(kShapeDataReportTip));
+  m_toolbar->AddTool(CommandIds::kDefineShapeData, LoadResString(TextIds::Frame::kDefineShapeDataTip),
+                     ArtIcon(wxART_EDIT, wxART_TOOLBAR, kOrderToolIcon),
+                     LoadResString(TextIds::Frame::kDefineShapeDataTip));
+  m_toolbar->AddTool(CommandIds::kShapeDataReport, LoadResString(TextIds::Frame::kShapeDataReportTip),
+                     ArtIcon(wxART_NORMAL_FILE, wxART_TOOLBAR, kOrderToolIcon),
+                     LoadResString(TextIds::Frame::kShapeDataReportTip));
   m_toolbar->Realize();
   m_list = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, kPaneSize,
                                      wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
@@ -169,19 +168,19 @@ void CPropertyPane::UpdateProperties(DGItem* item) {
   if (!item || !item->GetPage()) return;
   const std::wstring id = std::to_wstring(item->GetID());
   const std::wstring name = item->GetName();
-  ShowCaption(name.empty() ? FormatResString(ResourceIds::kShapeCaption, {id})
-                           : FormatResString(ResourceIds::kNamedShapeCaption, {name, id}));
+  ShowCaption(name.empty() ? FormatResString(TextIds::Shell::kShapeCaption, {id})
+                           : FormatResString(TextIds::Shell::kNamedShapeCaption, {name, id}));
   // The row being looked at stays in view across the refresh.
   const wxPGProperty* selected = GetGrid()->GetSelection();
   const wxString selectedName = selected ? selected->GetName() : wxString();
   GetGrid()->Clear();
   const std::vector<ShapeDataRow> fields = ShapeData::RowsOf(*item);
   if (!fields.empty()) {
-    wxPGProperty* group = m_list->Append(new wxPropertyCategory(LoadResString(ResourceIds::kShapeDataGroup)));
+    wxPGProperty* group = m_list->Append(new wxPropertyCategory(LoadResString(TextIds::Shell::kShapeDataGroup)));
     for (const ShapeDataRow& row : fields) AddRow(group, row);
   }
-  m_geometryGroup = m_list->Append(new wxPropertyCategory(LoadResString(ResourceIds::kGeometryGroup)));
-  for (const ShapeDataRow& row : ShapeGeometry::RowsOf(*item, LoadResString(ResourceIds::kDegrees)))
+  m_geometryGroup = m_list->Append(new wxPropertyCategory(LoadResString(TextIds::Shell::kGeometryGroup)));
+  for (const ShapeDataRow& row : ShapeGeometry::RowsOf(*item, LoadResString(TextIds::Shell::kDegrees)))
     AddRow(m_geometryGroup, row);
   m_list->ExpandAll();
   if (wxPGProperty* again = selectedName.empty() ? nullptr : GetGrid()->GetPropertyByName(selectedName))
@@ -189,7 +188,7 @@ void CPropertyPane::UpdateProperties(DGItem* item) {
 }
 
 void CPropertyPane::ClearProperties() {
-  ShowCaption(LoadResString(ResourceIds::kNoShapeShown));
+  ShowCaption(LoadResString(TextIds::Shell::kNoShapeShown));
   GetGrid()->Clear();
   m_geometryGroup = nullptr;
 }
@@ -262,7 +261,7 @@ void CPropertyPane::OnPropertyChanged(wxPropertyGridEvent& event) {
 void CPropertyPane::ShowFieldAgain(DGItem& item, wxPGProperty& property) {
   const std::wstring label = property.GetLabel().ToStdWstring();
   const std::vector<ShapeDataRow> rows = property.GetParent() == m_geometryGroup
-                                             ? ShapeGeometry::RowsOf(item, LoadResString(ResourceIds::kDegrees))
+                                             ? ShapeGeometry::RowsOf(item, LoadResString(TextIds::Shell::kDegrees))
                                              : ShapeData::RowsOf(item);
   for (const ShapeDataRow& row : rows) {
     if (row.label != label) continue;

@@ -10,7 +10,7 @@
 #include "app/shell/ArtIcon.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/ProductStrings.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
@@ -26,14 +26,14 @@ struct HelpTool {
   const char* art;
   unsigned tip;
 };
-constexpr HelpTool kHelpTools[] = {{CommandIds::kHelpBack, wxART_GO_BACK, ResourceIds::kHelpBackTip},
-                                   {CommandIds::kHelpForward, wxART_GO_FORWARD, ResourceIds::kHelpForwardTip},
-                                   {CommandIds::kHelpIndex, wxART_GO_HOME, ResourceIds::kHelpIndexTip}};
+constexpr HelpTool kHelpTools[] = {{CommandIds::kHelpBack, wxART_GO_BACK, TextIds::Shell::kHelpBackTip},
+                                   {CommandIds::kHelpForward, wxART_GO_FORWARD, TextIds::Shell::kHelpForwardTip},
+                                   {CommandIds::kHelpIndex, wxART_GO_HOME, TextIds::Shell::kHelpIndexTip}};
 
 }  // namespace
 
 CSmartHelpPane::CSmartHelpPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
-  SetLabel(LoadResString(ResourceIds::kContextHelpPane));
+  SetLabel(LoadResString(TextIds::Shell::kContextHelpPane));
   m_toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
   for (const HelpTool& tool : kHelpTools)
     m_toolbar->AddTool(tool.id, LoadResString(tool.tip), ArtIcon(tool.art, wxART_TOOLBAR, kToolIcon),

@@ -7,15 +7,10 @@
 #include "app/frame/CZoomPan.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/ZoomPanGeometry.h"
-
-namespace {
-
-constexpr unsigned kZoomPanTitle = 66000;
-
-}  // namespace
+#include "model/core/TextIds.h"
 
 CZoomPanPopupWindow::CZoomPanPopupWindow(wxWindow* parent)
-    : wxMiniFrame(parent, wxID_ANY, LoadResString(kZoomPanTitle), wxDefaultPosition, wxDefaultSize,
+    : wxMiniFrame(parent, wxID_ANY, LoadResString(TextIds::Frame::kZoomPanTitle), wxDefaultPosition, wxDefaultSize,
                   wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       m_overview(new CZoomPan(this)) {}
 

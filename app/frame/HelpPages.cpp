@@ -4,7 +4,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/HtmlText.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
@@ -56,8 +56,8 @@ std::optional<fs::path> TopicPage(std::wstring_view language, std::wstring_view 
 }
 
 std::wstring MissingTopicPage(std::wstring_view topic) {
-  const wxString title = LoadResString(ResourceIds::kHelpTopicMissingTitle);
-  const wxString text = FormatResString(ResourceIds::kHelpTopicMissing, {HtmlEscaped(topic)});
+  const wxString title = LoadResString(TextIds::Shell::kHelpTopicMissingTitle);
+  const wxString text = FormatResString(TextIds::Shell::kHelpTopicMissing, {HtmlEscaped(topic)});
   return (wxString("<html><head><title>") + title + "</title></head><body><h3>" + title + "</h3><p>" + text +
           "</p></body></html>")
       .ToStdWstring();

@@ -8,6 +8,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResImage.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/CDPI.h"
 #include "model/document/support/ProductStrings.h"
 #include "platform/core/Utf.h"
@@ -19,19 +20,19 @@ constexpr char kMailPrefix[] = "mailto:";
 }  // namespace
 
 CAboutDlg::CAboutDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, LoadResString(kCaption) + L" " + GetProductFullName()) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kCaption) + L" " + GetProductFullName()) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   const int border = FromDIP(10);
   const wxImage picture = LoadResImage(kPictureImage);
   m_picture = new wxStaticBitmap(this, kPicture, picture.IsOk() ? wxBitmap(picture) : wxBitmap());
   sizer->Add(m_picture, 0, wxALIGN_CENTER | wxALL, border);
 
-  const std::wstring address = LoadResString(kWebAddress);
+  const std::wstring address = LoadResString(TextIds::Shell::kHelpHomePage);
   auto* web = new wxHyperlinkCtrl(this, kWebLink, address, address);
   sizer->Add(web, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT, border);
-  const std::wstring mail = LoadResString(kMailAddress);
+  const std::wstring mail = LoadResString(TextIds::Shell::kMailAddress);
   auto* mailLink = new wxHyperlinkCtrl(this, kMailLink, mail, kMailPrefix + wxString(mail));
-  mailLink->SetToolTip(LoadResString(kMailTip));
+  mailLink->SetToolTip(LoadResString(TextIds::Shell::kMailTip));
   sizer->Add(mailLink, 0, wxALIGN_CENTER | wxALL, border);
   sizer->Add(CreateStdDialogButtonSizer(wxOK), 0, wxEXPAND | wxBOTTOM | wxLEFT | wxRIGHT, border);
   SetSizerAndFit(sizer);

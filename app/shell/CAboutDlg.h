@@ -18,10 +18,6 @@ class CAboutDlg : public wxDialog {
   static constexpr int kWebLink = 4202;
   static constexpr int kMailLink = 4204;
   static constexpr int kPicture = 272;
-  static constexpr unsigned kCaption = 2208;
-  static constexpr unsigned kWebAddress = 8074;
-  static constexpr unsigned kMailAddress = 8076;
-  static constexpr unsigned kMailTip = 8078;
   // The picture, and the larger one painted over the box on screens above
   // 96 DPI; both are image strips of the language library, shown when it
   // has them.

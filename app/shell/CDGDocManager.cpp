@@ -12,7 +12,7 @@
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/RecentFileList.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CDGDocManager, wxDocManager);
@@ -62,7 +62,7 @@ bool CDGDocManager::DoPromptFileName(wxString& fileName, unsigned titleId, bool 
   const wxFileName proposed(open ? stem : stem + "." + kDefaultExtension);
   const long style = open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
   wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, LoadResString(titleId), proposed.GetPath(),
-                      proposed.GetFullName(), open ? wxString(LoadResString(ResourceIds::kOpenFilter)) : kSaveFilter,
+                      proposed.GetFullName(), open ? wxString(LoadResString(TextIds::Shell::kOpenFilter)) : kSaveFilter,
                       style);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return false;
   wxFileName chosen(dialog.GetPath());
@@ -120,7 +120,8 @@ wxDocTemplate* CDGDocManager::FindTemplateForPath(const wxString& /*path*/) {
 
 wxDocTemplate* CDGDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path,
                                                  long /*flags*/, bool save) {
-  if (noTemplates <= 0 || !DoPromptFileName(path, save ? ResourceIds::kSaveAsTitle : ResourceIds::kOpenTitle, !save))
+  if (noTemplates <= 0 ||
+      !DoPromptFileName(path, save ? TextIds::Shell::kSaveAsTitle : TextIds::Shell::kOpenTitle, !save))
     return nullptr;
   return templates[0];
 }

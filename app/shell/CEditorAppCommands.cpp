@@ -13,18 +13,15 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/MenuHandlerTable.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/shell/VisioConversion.h"
+#include "model/core/TextIds.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 namespace {
 
-constexpr unsigned kVisioFilter = 8267;
-constexpr unsigned kVisioMissing = 4457;
-constexpr unsigned kFolderTitle = 30194;
 constexpr const wchar_t* kNewDocumentTopic = L"select.htm";
 
 }  // namespace
@@ -55,12 +52,12 @@ void CEditorApp::OnFileNew(wxCommandEvent& /*event*/) {
 void CEditorApp::OnFileOpen(wxCommandEvent& /*event*/) {
   if (!m_docManager) return;
   wxString path;
-  if (m_docManager->DoPromptFileName(path, ResourceIds::kOpenTitle, true)) OpenDocumentFile(path.ToStdWstring());
+  if (m_docManager->DoPromptFileName(path, TextIds::Shell::kOpenTitle, true)) OpenDocumentFile(path.ToStdWstring());
 }
 
 void CEditorApp::OnOpenVisioDrawing(wxCommandEvent& /*event*/) {
-  wxFileDialog dialog(GetTopWindow(), LoadResString(ResourceIds::kOpenTitle), wxEmptyString, wxEmptyString,
-                      LoadResString(kVisioFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog dialog(GetTopWindow(), LoadResString(TextIds::Shell::kOpenTitle), wxEmptyString, wxEmptyString,
+                      LoadResString(TextIds::Shell::kVisioFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
   const std::filesystem::path path = Platform::PathFromWide(dialog.GetPath().ToStdWstring());
   const std::wstring extension = DrawingExtension(path);
@@ -70,7 +67,7 @@ void CEditorApp::OnOpenVisioDrawing(wxCommandEvent& /*event*/) {
     return;
   }
   if (!IsVisioDrawingRegistered()) {
-    ShowMessage(LoadResString(kVisioMissing), wxOK | wxICON_INFORMATION);
+    ShowMessage(LoadResString(TextIds::Shell::kVisioMissing), wxOK | wxICON_INFORMATION);
     return;
   }
   std::filesystem::path converted = path;
@@ -80,7 +77,7 @@ void CEditorApp::OnOpenVisioDrawing(wxCommandEvent& /*event*/) {
 }
 
 void CEditorApp::OnConvertVisioFolder(wxCommandEvent& /*event*/) {
-  wxDirDialog dialog(GetTopWindow(), LoadResString(kFolderTitle), wxEmptyString,
+  wxDirDialog dialog(GetTopWindow(), LoadResString(TextIds::Shell::kFolderTitle), wxEmptyString,
                      wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
   ConvertVisioFolderWithProgress(Platform::PathFromWide(dialog.GetPath().ToStdWstring()));

@@ -11,11 +11,11 @@
 #include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/shell/TemplateCategoryRules.h"
 #include "app/view/CEditorView.h"
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/AsciiCase.h"
@@ -39,15 +39,15 @@ constexpr unsigned kMindMapSolution = 1;
 std::wstring DamageText(const DamageSpot& damage) {
   switch (damage.kind) {
     case DamageSpot::Kind::kContents:
-      return LoadResString(ResourceIds::kContentsDamaged);
+      return LoadResString(TextIds::Shell::kContentsDamaged);
     case DamageSpot::Kind::kPart:
-      return FormatResString(ResourceIds::kPartDamaged, {damage.part});
+      return FormatResString(TextIds::Shell::kPartDamaged, {damage.part});
     case DamageSpot::Kind::kLine:
-      return FormatResString(ResourceIds::kLineDamaged, {std::to_wstring(damage.line)});
+      return FormatResString(TextIds::Shell::kLineDamaged, {std::to_wstring(damage.line)});
     case DamageSpot::Kind::kUnknown:
       break;
   }
-  return LoadResString(ResourceIds::kFileDamaged);
+  return LoadResString(TextIds::Shell::kFileDamaged);
 }
 
 // A file named as another program's drawing is judged as one of those.
@@ -59,27 +59,27 @@ bool IsOtherProgramsDrawing(const wxString& path) {
 std::wstring ReasonText(const wxString& path, DocumentLoadResult result, const DamageSpot& damage) {
   std::error_code error;
   if (!std::filesystem::exists(Platform::PathFromWide(path.ToStdWstring()), error))
-    return LoadResString(ResourceIds::kFileMissing);
+    return LoadResString(TextIds::Shell::kFileMissing);
   switch (result) {
     case DocumentLoadResult::kUnreadable:
-      return LoadResString(ResourceIds::kFileUnreadable);
+      return LoadResString(TextIds::Shell::kFileUnreadable);
     case DocumentLoadResult::kNoWorkFolder:
-      return LoadResString(ResourceIds::kNoWorkFolder);
+      return LoadResString(TextIds::Shell::kNoWorkFolder);
     case DocumentLoadResult::kDamaged:
       return DamageText(damage);
     case DocumentLoadResult::kNewerDeclined:
-      return LoadResString(ResourceIds::kNewerDeclined);
+      return LoadResString(TextIds::Shell::kNewerDeclined);
     case DocumentLoadResult::kNoImporter:
-      return LoadResString(ResourceIds::kNoImporter);
+      return LoadResString(TextIds::Shell::kNoImporter);
     default:
-      return LoadResString(IsOtherProgramsDrawing(path) ? ResourceIds::kNotADrawing : ResourceIds::kNotADocument);
+      return LoadResString(IsOtherProgramsDrawing(path) ? TextIds::Shell::kNotADrawing : TextIds::Shell::kNotADocument);
   }
 }
 
 // The save failure message, with the system's reason where it gave one.
 std::wstring SaveFailureText(const std::wstring& path, const std::error_code& error) {
-  if (!error) return FormatResString(ResourceIds::kSaveFailed, {path});
-  return FormatResString(ResourceIds::kSaveFailedBecause, {path, UTF8ToWCS(error.message())});
+  if (!error) return FormatResString(TextIds::Shell::kSaveFailed, {path});
+  return FormatResString(TextIds::Shell::kSaveFailedBecause, {path, UTF8ToWCS(error.message())});
 }
 
 // The picture files an open inserts into the active drawing.
@@ -149,9 +149,9 @@ bool CEditorDoc::OnCloseDocument() {
 
 bool CEditorDoc::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;
-  if (GetTitle().ToStdWstring() == LoadResString(ResourceIds::kReservedTitle)) return true;
+  if (GetTitle().ToStdWstring() == LoadResString(TextIds::Shell::kReservedTitle)) return true;
   Clear();
-  AppendPage(LoadResString(ResourceIds::kPageName) + L"-1");
+  AppendPage(LoadResString(TextIds::Shell::kPageName) + L"-1");
   AutoPrintSetting();
   ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
@@ -181,7 +181,7 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   }
   SetModified(false);
   if (result != DocumentLoadResult::kLoaded) {
-    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), ReasonText(path, result, damage)}),
+    ShowMessage(FormatResString(TextIds::Shell::kOpenFailed, {path.ToStdWstring(), ReasonText(path, result, damage)}),
                 wxOK | wxICON_ERROR);
     return false;
   }
@@ -203,13 +203,14 @@ void CEditorDoc::InsertPicture(const wxString& path) {
     view->ViewInvalidateClient(DGView::kRepaintPage, false, false);
     return;
   }
-  ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), LoadResString(ResourceIds::kNoPicture)}),
-              wxOK | wxICON_ERROR);
+  ShowMessage(
+      FormatResString(TextIds::Shell::kOpenFailed, {path.ToStdWstring(), LoadResString(TextIds::Shell::kNoPicture)}),
+      wxOK | wxICON_ERROR);
 }
 
 bool CEditorDoc::OnSaveDocument(const wxString& path) {
   const wxBusyCursor wait;
-  if (GetTitle().ToStdWstring() == LoadResString(ResourceIds::kReservedTitle)) return true;
+  if (GetTitle().ToStdWstring() == LoadResString(TextIds::Shell::kReservedTitle)) return true;
   CMainFrame* frame = CMainFrame::Get();
   if (!frame) return false;
   std::wstring target = path.ToStdWstring();
@@ -233,7 +234,7 @@ bool CEditorDoc::SaveAs() {
   auto* manager = wxDynamicCast(GetDocumentManager(), CDGDocManager);
   if (!manager) return wxDocument::SaveAs();
   wxString name = GetFilename().empty() ? GetTitle() : GetFilename();
-  if (!manager->DoPromptFileName(name, ResourceIds::kSaveAsTitle, false)) return false;
+  if (!manager->DoPromptFileName(name, TextIds::Shell::kSaveAsTitle, false)) return false;
   if (!OnSaveDocument(name)) return false;
   manager->AddFileToHistory(GetFilename());
   return true;
@@ -241,7 +242,7 @@ bool CEditorDoc::SaveAs() {
 
 bool CEditorDoc::OnSaveModified() {
   if (!IsModified()) return true;
-  switch (ShowMessage(FormatResString(ResourceIds::kAskToSave, {GetUserReadableName().ToStdWstring()}),
+  switch (ShowMessage(FormatResString(TextIds::Shell::kAskToSave, {GetUserReadableName().ToStdWstring()}),
                       wxYES_NO | wxCANCEL | wxICON_QUESTION)) {
     case wxNO:
       Modify(false);

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "model/core/TextIds.h"
 #include "platform/core/DesktopOpen.h"
 #include "platform/core/Utf.h"
 
@@ -16,7 +16,8 @@ void OpenOnDesktop(const std::string& target) {
   // Without the desktop's opener the system would only say "No such file
   // or directory", as if the target were missing: name what is missing.
   const std::wstring reason = error == std::errc::no_such_file_or_directory
-                                  ? LoadResString(ResourceIds::kNoDesktopOpener)
+                                  ? LoadResString(TextIds::Shell::kNoDesktopOpener)
                                   : Platform::Utf8ToWide(error.message());
-  ShowMessage(FormatResString(ResourceIds::kOpenFailed, {Platform::Utf8ToWide(target), reason}), wxOK | wxICON_WARNING);
+  ShowMessage(FormatResString(TextIds::Shell::kOpenFailed, {Platform::Utf8ToWide(target), reason}),
+              wxOK | wxICON_WARNING);
 }

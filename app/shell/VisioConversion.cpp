@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/import/VisioParse.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Automation.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-constexpr unsigned kStartText = 4458;
-constexpr unsigned kCountedText = 4459;
-constexpr unsigned kDrawingText = 4460;
-constexpr unsigned kDoneText = 1227;
 constexpr int kCountedPosition = 10;
 constexpr int kDrawingsSpan = 90;
 constexpr int kDonePosition = 100;
@@ -70,14 +67,15 @@ std::wstring DrawingExtension(const std::filesystem::path& path) {
 void ConvertVisioFolder(const std::filesystem::path& folder, const ConversionProgress& progress) {
   const std::vector<std::filesystem::path> files = FolderFiles(folder);
   const auto count = static_cast<int>(std::count_if(files.begin(), files.end(), IsCounted));
-  progress(0, LoadResString(kStartText));
+  progress(0, LoadResString(TextIds::Shell::kStartText));
   if (count > 0) {
-    progress(kCountedPosition, LoadResString(kCountedText));
+    progress(kCountedPosition, LoadResString(TextIds::Shell::kCountedText));
     const bool visio = IsVisioDrawingRegistered();
     int number = 1;
     for (const std::filesystem::path& file : files) {
       if (DrawingExtension(file).empty()) continue;
-      const std::wstring text = FormatResString(kDrawingText, {std::to_wstring(number), std::to_wstring(count)});
+      const std::wstring text =
+          FormatResString(TextIds::Shell::kDrawingText, {std::to_wstring(number), std::to_wstring(count)});
       progress(Rounded((number - 0.5) * kDrawingsSpan / count) + kCountedPosition, text);
       std::filesystem::path source = file;
       if (HasExtension(file, "vsd")) {
@@ -95,5 +93,5 @@ void ConvertVisioFolder(const std::filesystem::path& folder, const ConversionPro
       ++number;
     }
   }
-  progress(kDonePosition, LoadResString(kDoneText));
+  progress(kDonePosition, LoadResString(TextIds::Shell::kDoneText));
 }

@@ -4,16 +4,16 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-constexpr unsigned kCaption = 778;
 constexpr const wchar_t* kBlanks = L" \t";
 
 }  // namespace
 
 CAddMulTopicsDlg::CAddMulTopicsDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, LoadResString(kCaption), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kCaption), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
   m_edit =
       new wxTextCtrl(this, kTopicsEdit, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(320, 200)), wxTE_MULTILINE);

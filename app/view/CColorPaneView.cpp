@@ -9,6 +9,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
 #include "app/view/ruler/RulerBackground.h"
+#include "model/core/TextIds.h"
 #include "model/render/ThemeColors.h"
 #include "platform/core/ScreenDpi.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -20,8 +21,6 @@ namespace {
 // The swatch side at 96 DPI, and the room around each swatch.
 constexpr int kCellAt96Dpi = 14;
 constexpr int kMargin = 2;
-// The tip's line below the colour's value.
-constexpr unsigned kColorTipDescription = 8399;
 
 const std::vector<Gdiplus::Color>& Pool() { return ThemeColors::vecColorPool; }
 int PoolSize() { return static_cast<int>(Pool().size()); }
@@ -108,7 +107,7 @@ void CColorPaneView::OnMotion(wxMouseEvent& event) {
       Preview(swatch, event.ShiftDown());
       const Gdiplus::Color& color = Pool()[static_cast<size_t>(swatch)];
       SetToolTip(wxString::Format("RGB(%d,%d,%d)\n", color.GetR(), color.GetG(), color.GetB()) +
-                 LoadResString(kColorTipDescription));
+                 LoadResString(TextIds::View::kColorTipDescription));
     }
   }
   m_nHover = swatch;

@@ -13,6 +13,7 @@
 #include "app/shell/LabelledGridRow.h"
 #include "app/shell/ShowMessage.h"
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/document/settings/FigureSettings.h"
@@ -119,14 +120,14 @@ void CDMShapesDialog::ReadFields() {
     if (value && std::fabs(*value) < 1e9 && *value == std::floor(*value))
       field.value = static_cast<int>(*value);
     else
-      Refuse(kNotANumber, {});
+      Refuse(TextIds::View::kNotANumber, {});
   }
   for (NumberField& field : m_numbers) {
     const std::optional<double> value = ReadNumber(Edit(field.id)->GetValue());
     if (value && std::isfinite(*value))
       field.value = static_cast<float>(*value);
     else
-      Refuse(kNotANumber, {});
+      Refuse(TextIds::View::kNotANumber, {});
   }
   ReadOwnControls();
 }
@@ -140,7 +141,7 @@ void CDMShapesDialog::OnSpin(wxSpinEvent& event, int step) {
     if (field.spinId != event.GetId()) continue;
     const int next = field.value + step;
     if (next < field.least || next > field.most)
-      Refuse(kCountOutOfRange, {std::to_wstring(field.least), std::to_wstring(field.most)});
+      Refuse(TextIds::View::kCountOutOfRange, {std::to_wstring(field.least), std::to_wstring(field.most)});
     else
       field.value = next;
   }
@@ -162,7 +163,7 @@ bool CDMShapesDialog::AcceptEntries() {
     std::wstring text = Edit(field.id)->GetValue().ToStdWstring();
     RemoveUnit(text, nullptr);
     if (!IsNumeric(text)) {
-      Refuse(kNotANumber, {});
+      Refuse(TextIds::View::kNotANumber, {});
       return false;
     }
     const std::optional<double> value = ReadNumber(text);
@@ -172,7 +173,7 @@ bool CDMShapesDialog::AcceptEntries() {
   for (size_t i = 0; i < m_counts.size(); ++i) {
     CountField& field = m_counts[i];
     if (field.value >= field.least && field.value <= field.most) continue;
-    Refuse(kCountOutOfRange, {std::to_wstring(field.least), std::to_wstring(field.most)});
+    Refuse(TextIds::View::kCountOutOfRange, {std::to_wstring(field.least), std::to_wstring(field.most)});
     field.value = previousCounts[i];
     failed = true;
   }
@@ -181,14 +182,14 @@ bool CDMShapesDialog::AcceptEntries() {
     LengthField& field = m_lengths[i];
     if (field.corner) continue;
     if (field.value >= 0 && field.value <= longest) continue;
-    Refuse(kLengthOutOfRange, {Decimal(0), m_unitName, Decimal(longest), m_unitName});
+    Refuse(TextIds::View::kLengthOutOfRange, {Decimal(0), m_unitName, Decimal(longest), m_unitName});
     field.value = previous[i];
     failed = true;
   }
   for (size_t i = 0; i < m_numbers.size(); ++i) {
     NumberField& field = m_numbers[i];
     if (!field.percent || (field.value >= field.least && field.value <= field.most)) continue;
-    Refuse(kCountOutOfRange, {Decimal(field.least), Decimal(field.most)});
+    Refuse(TextIds::View::kCountOutOfRange, {Decimal(field.least), Decimal(field.most)});
     field.value = previousNumbers[i];
     failed = true;
   }
@@ -197,7 +198,7 @@ bool CDMShapesDialog::AcceptEntries() {
     if (!field.corner || m_lengths.size() < 3) continue;
     const float half = std::min(m_lengths[0].value, m_lengths[1].value) / 2;
     if (field.value >= 0 && field.value <= half) continue;
-    Refuse(kCornerTooLarge, {});
+    Refuse(TextIds::View::kCornerTooLarge, {});
     field.value = previous[i];
     failed = true;
   }

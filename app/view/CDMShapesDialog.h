@@ -20,14 +20,6 @@ class wxTextCtrl;
 
 class CDMShapesDialog : public wxDialog {
  public:
-  // The refusals' string ids: a length that is no number, a length out of
-  // its range (0, unit, largest, unit), a count or percentage out of its
-  // range (least, most), a corner radius above half the smaller side.
-  static constexpr unsigned kNotANumber = 4510;
-  static constexpr unsigned kLengthOutOfRange = 4511;
-  static constexpr unsigned kCountOutOfRange = 4512;
-  static constexpr unsigned kCornerTooLarge = 4151;
-
   // Runs the checks of OK and stores on success; false leaves the dialog
   // open with the refused fields restored.
   bool AcceptEntries();

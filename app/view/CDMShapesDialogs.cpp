@@ -11,6 +11,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
 #include "model/document/settings/FigureSettings.h"
 
@@ -44,9 +45,6 @@ enum : unsigned {
   kArcShapeLabel,
   kDirectionLabel,
 };
-// The arc's two forms in its list.
-constexpr unsigned kOpenArc = 530;
-constexpr unsigned kClosedArc = 549;
 constexpr int kRateEdit = 4150;
 constexpr int kSliderRange = 100;
 
@@ -79,8 +77,8 @@ void CDMShapesArc::AddOwnControls(wxFlexGridSizer& grid) {
     WriteFields();
   });
   m_closed = new wxChoice(this, kClosedList);
-  m_closed->Append(LoadResString(kOpenArc));
-  m_closed->Append(LoadResString(kClosedArc));
+  m_closed->Append(LoadResString(TextIds::View::kOpenArc));
+  m_closed->Append(LoadResString(TextIds::View::kClosedArc));
   m_closed->SetSelection(m_closedChoice);
   grid.Add(new wxStaticText(this, wxID_ANY, LoadResString(kArcShapeLabel)), 0, wxALIGN_CENTER_VERTICAL);
   grid.Add(m_closed, 1, wxEXPAND);
@@ -118,9 +116,10 @@ void CDMShapesHelix::OnCountTyped() {
   const int before = count.value;
   ReadFields();
   if (count.value < FigureSettings::kFewestQuarterTurns || count.value > FigureSettings::kMostTypedQuarterTurns) {
-    ShowMessage(FormatResString(kCountOutOfRange, {std::to_wstring(FigureSettings::kFewestQuarterTurns),
-                                                   std::to_wstring(FigureSettings::kMostTypedQuarterTurns)}),
-                wxOK | wxICON_WARNING);
+    ShowMessage(
+        FormatResString(TextIds::View::kCountOutOfRange, {std::to_wstring(FigureSettings::kFewestQuarterTurns),
+                                                          std::to_wstring(FigureSettings::kMostTypedQuarterTurns)}),
+        wxOK | wxICON_WARNING);
     count.value = before;
   }
   WriteFields();

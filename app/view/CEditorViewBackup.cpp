@@ -4,11 +4,11 @@
 #include <wx/utils.h>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/events/BackupEvent.h"
 #include "app/view/events/StatusInfoEvents.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 
 void CEditorView::BindBackupCommand() { Bind(EVT_WRITE_BACKUP, &CEditorView::OnWriteBackup, this); }
@@ -22,5 +22,5 @@ void CEditorView::OnWriteBackup(wxCommandEvent& /*event*/) {
   // A backup that cannot be written leaves the last good one in place; the
   // user hears of it and the next pass tries again.
   if (!m_pEditorDoc->SaveBackup())
-    ShowMessage(FormatResString(ResourceIds::kBackupFailed, {m_pEditorDoc->GetBackupPath()}), wxOK | wxICON_WARNING);
+    ShowMessage(FormatResString(TextIds::Shell::kBackupFailed, {m_pEditorDoc->GetBackupPath()}), wxOK | wxICON_WARNING);
 }

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/format/chart/CFormatChartDlg.h"
-#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -16,6 +15,7 @@
 #include "app/view/events/ChartLayoutQuery.h"
 #include "model/chart/ChartLayoutLibrary.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
@@ -24,14 +24,6 @@
 #include "model/undo/StepNames.h"
 
 namespace {
-
-constexpr unsigned kInsertStepName = 545;
-constexpr unsigned kTypeStepName = 65200;
-constexpr unsigned kLayoutStepName = 65201;
-constexpr unsigned kGridStepName = 65202;
-constexpr unsigned kTickStepName = 65203;
-constexpr unsigned kPointWidthStepName = 65204;
-constexpr unsigned kLayoutNotSaved = 65205;
 
 // A new chart's size, centred on the view.
 constexpr float kSampleWidth = 600;
@@ -45,10 +37,10 @@ unsigned FormatChartCaption(int id) {
     case kFormatCategoryAxis:
     case kFormatValueAxis:
     case kFormatChart:
-      return ChartTextIds::kAxisSheetCaption;
+      return TextIds::Chart::kAxisSheetCaption;
     case kFormatChartSeries:
     case kFormatDataLabels:
-      return ChartTextIds::kSeriesSheetCaption;
+      return TextIds::Chart::kSeriesSheetCaption;
     default:
       return 0;
   }
@@ -106,7 +98,7 @@ void CEditorView::InsertSampleChart() {
   const Gdiplus::PointF centre = GetCenterPt();
   chart->InitChart(centre.X - kSampleWidth / 2, centre.Y - kSampleHeight / 2, kSampleWidth, kSampleHeight);
   chart->TestDefault();
-  DGOpeAssist::AddShape(page, chart.release(), StepNames::Load(kInsertStepName));
+  DGOpeAssist::AddShape(page, chart.release(), StepNames::Load(TextIds::Steps::kInsert));
 }
 
 void CEditorView::OnChartCommand(wxCommandEvent& event) {
@@ -118,7 +110,7 @@ void CEditorView::OnChartCommand(wxCommandEvent& event) {
   bool changed = true;
   switch (const int id = event.GetId()) {
     case kChartTypeGallery:
-      changed = ChartCommands::ChooseType(*chart, steps, item, StepNames::Load(kTypeStepName));
+      changed = ChartCommands::ChooseType(*chart, steps, item, StepNames::Load(TextIds::Steps::kChartType));
       break;
     case kLegendPositionGallery:
       changed = ChartCommands::ChooseLegendPosition(*chart, steps, item);
@@ -135,12 +127,12 @@ void CEditorView::OnChartCommand(wxCommandEvent& event) {
     case kValueGridGallery:
     case kCategoryGridGallery:
       changed = ChartCommands::ChooseAxisLines(*chart, steps, id == kValueGridGallery ? eAxisPrimaryY : eAxisPrimaryX,
-                                               false, item, StepNames::Load(kGridStepName));
+                                               false, item, StepNames::Load(TextIds::Steps::kGridlines));
       break;
     case kCategoryTickGallery:
     case kValueTickGallery:
       changed = ChartCommands::ChooseAxisLines(*chart, steps, id == kValueTickGallery ? eAxisPrimaryY : eAxisPrimaryX,
-                                               true, item, StepNames::Load(kTickStepName));
+                                               true, item, StepNames::Load(TextIds::Steps::kTickMarks));
       break;
     case kDataLabelGallery:
       changed = ChartCommands::ChooseDataLabels(*chart, steps, item);
@@ -153,7 +145,7 @@ void CEditorView::OnChartCommand(wxCommandEvent& event) {
       changed = ChartCommands::PickAxis(*chart, id == kFormatCategoryAxis ? eAxisPrimaryX : eAxisPrimaryY);
       break;
     case kReducePointWidth:
-      changed = ChartCommands::ReducePointWidth(*chart, steps, StepNames::Load(kPointWidthStepName));
+      changed = ChartCommands::ReducePointWidth(*chart, steps, StepNames::Load(TextIds::Steps::kPointWidth));
       break;
     default:
       if (const int bit = ChartCommands::LegendItemBit(id))
@@ -172,7 +164,8 @@ void CEditorView::OnChartLayoutGallery(wxCommandEvent& event) {
   TellTopLevelWindow(offered);
   const ChartLayout* layout = offered.library ? offered.library->GetLayouts()[event.GetInt()] : nullptr;
   if (!layout) return;
-  ChartCommands::ApplyLayout(*chart, m_pEditorDoc->GetActionManager(), *layout, StepNames::Load(kLayoutStepName));
+  ChartCommands::ApplyLayout(*chart, m_pEditorDoc->GetActionManager(), *layout,
+                             StepNames::Load(TextIds::Steps::kChartLayout));
   ShowChartChange(*chart);
 }
 
@@ -184,7 +177,8 @@ void CEditorView::OnSaveChartLayout(wxCommandEvent& /*event*/) {
   if (!offered.library) return;
   ChartLayout layout;
   layout.FromChart(chart);
-  if (!offered.library->SaveTemplateLayout(layout)) ShowMessage(LoadResString(kLayoutNotSaved), wxOK | wxICON_WARNING);
+  if (!offered.library->SaveTemplateLayout(layout))
+    ShowMessage(LoadResString(TextIds::View::kLayoutNotSaved), wxOK | wxICON_WARNING);
 }
 
 void CEditorView::OnUpdateLegendToggle(wxUpdateUIEvent& event) {

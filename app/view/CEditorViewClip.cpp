@@ -15,6 +15,7 @@
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/DGObjectType.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "model/tools/DGTool.h"
@@ -27,10 +28,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library texts: an area too large, a file that could not be
-// written.
-constexpr unsigned kAreaTooLarge = 111;
-constexpr unsigned kNotSaved = 8401;
 // The longest side saved, in page units.
 constexpr float kLargestCrop = 5120;
 // The page as a picture: no grid, guides, page breaks or margins.
@@ -74,11 +71,12 @@ void CEditorView::ClipView() {
   if (crop.Width > kLargestCrop || crop.Height > kLargestCrop) {
     m_toolSet.SetActiveTool(eToolSelect);
     ViewInvalidateClient(kRepaintOverlay, false, false);
-    wxMessageBox(StepNames::Load(kAreaTooLarge), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+    wxMessageBox(StepNames::Load(TextIds::View::kAreaTooLarge), wxTheApp->GetAppDisplayName(),
+                 wxOK | wxICON_INFORMATION, this);
     return;
   }
   if (!SavePageArea(*page, crop, chosen.GetFullPath().ToStdWstring(), type.mimeType))
-    wxMessageBox(StepNames::Load(kNotSaved), wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
+    wxMessageBox(StepNames::Load(TextIds::View::kNotSaved), wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
   m_toolSet.SetActiveTool(eToolSelect);
   ViewInvalidateClient(kRepaintOverlay, false, false);
 }

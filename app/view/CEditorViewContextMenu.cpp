@@ -24,6 +24,7 @@
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/formula/sheet/DGActionSheet.h"
@@ -42,15 +43,8 @@ constexpr unsigned kPageMenu = 202;
 constexpr unsigned kShapeMenu = 453;
 constexpr unsigned kGanttTaskMenu = 803;
 constexpr unsigned kGanttColumnMenu = 804;
-// Text of the entry that releases a shape locked against selection.
-constexpr unsigned kReleaseSelectLockText = 548;
 // The step of a lock change, named by nobody.
 constexpr int kLockChangeStep = 72;
-// Texts of the branch entries: collapse, expand, drill and end drill.
-constexpr unsigned kCollapseText = 2394;
-constexpr unsigned kExpandText = 2395;
-constexpr unsigned kDrillText = 116;
-constexpr unsigned kEndDrillText = 118;
 // The mini toolbar's commands, in order: font face and size, bold, italic,
 // underline, font colour, text position, bullets, format painter,
 // protection, fill and line colours, line weight, dash and arrows.
@@ -177,9 +171,9 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item, const std::optional<C
   };
   if (GetGlobalConfig().HideFloatButton) {
     if (item.IsToggler())
-      addAlone(CommandIds::kExpandBranch, kExpandText);
+      addAlone(CommandIds::kExpandBranch, TextIds::Steps::kExpand);
     else if (item.CanToggle())
-      addAlone(CommandIds::kCollapseBranch, kCollapseText);
+      addAlone(CommandIds::kCollapseBranch, TextIds::View::kCollapseText);
     const DGHyperLinkSheet& links = item.GetHyperLinkSheet();
     const int linkRows = std::min(links.GetCount(), CommandIds::kFollowLinkLast - CommandIds::kFollowLinkFirst + 1);
     size_t start = entries.size();
@@ -217,9 +211,9 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item, const std::optional<C
     entries.push_back({0, {}});
   }
   if (item.IsDriller())
-    addAlone(CommandIds::kEndDrill, kEndDrillText);
+    addAlone(CommandIds::kEndDrill, TextIds::View::kEndDrillText);
   else if (item.CanDrill())
-    addAlone(CommandIds::kDrillBranch, kDrillText);
+    addAlone(CommandIds::kDrillBranch, TextIds::View::kDrillText);
   return entries;
 }
 
@@ -319,7 +313,7 @@ void CEditorView::ShowPageMenu(Gdiplus::PointF point, Gdiplus::Point client) {
   DGItem* under = tool ? tool->GetTopObjectAt(point, kSelectLocked) : nullptr;
   m_selectLockedUnderMenu = under && IsSelectLocked(*under) ? under->GetID() : 0;
   if (m_selectLockedUnderMenu != 0)
-    menu.InsertAtTop({{CommandIds::kReleaseSelectLock, LoadResString(kReleaseSelectLockText)}});
+    menu.InsertAtTop({{CommandIds::kReleaseSelectLock, LoadResString(TextIds::View::kReleaseSelectLockText)}});
   menu.UpdateStates(*this);
   if (const int command = menu.Choose(*this, {client.X, client.Y}); IsPageMenuCommand(command)) RunCommand(command);
 }

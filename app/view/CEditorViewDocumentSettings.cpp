@@ -8,6 +8,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CWatermarkDlg.h"
 #include "app/view/WatermarkPreset.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGWatermark.h"
 #include "model/undo/DocAction.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-// Language-library name of the numbering step.
-constexpr unsigned kPageNumbersStepName = 8916;
 // The page numbers' style by command, from kPageNumberStyleFirst on.
 constexpr std::array<int, 5> kPageNumberStyles = {4, 2, 1, 3, 0};
 static_assert(kPageNumberStyles.size() == CommandIds::kPageNumberStyleLast - CommandIds::kPageNumberStyleFirst + 1);
@@ -99,7 +98,7 @@ void CEditorView::OnPageNumbering(wxCommandEvent& event) {
     style = kPageNumberStyles[id - CommandIds::kPageNumberStyleFirst];
   else
     style = kNoPageNumbers;
-  FileStep(new DocAction(m_pEditorDoc, StepNames::Load(kPageNumbersStepName), {}));
+  FileStep(new DocAction(m_pEditorDoc, StepNames::Load(TextIds::Steps::kPageNumbers), {}));
   m_pEditorDoc->SetPageNumbering(style, position);
   ViewInvalidateClient(kRepaintPage, true, false);
 }

@@ -13,6 +13,7 @@
 #include "app/view/CPasteSpecialDlg.h"
 #include "app/view/PasteSpecialFormats.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -32,13 +33,6 @@
 
 namespace {
 
-// Language-library ids: the steps of text cut and pasted in place, and
-// what the user is told of items kept for their lock.
-constexpr unsigned kCutName = 1215;
-constexpr unsigned kPasteName = 543;
-constexpr unsigned kLockedMessage = 8398;
-// The step of deleting a text block.
-constexpr unsigned kDeleteTextBlockName = 349;
 // Every part of an item's outline.
 constexpr unsigned kWholeOutline = 11;
 
@@ -94,7 +88,7 @@ void CEditorView::OnEditCopy(wxCommandEvent&) {
 }
 
 void CEditorView::OnEditCut(wxCommandEvent&) {
-  if (EditText(kCutName, TextEditAction::kRemoval, &DGText::Cut)) return;
+  if (EditText(TextIds::Steps::kCut, TextEditAction::kRemoval, &DGText::Cut)) return;
   EndToolDrag();
   CopySelection();
   DGItem* item = m_pEditorDoc ? GetActiveObj() : nullptr;
@@ -102,7 +96,7 @@ void CEditorView::OnEditCut(wxCommandEvent&) {
 }
 
 void CEditorView::OnEditPaste(wxCommandEvent&) {
-  if (EditText(kPasteName, TextEditAction::kInsertion, &DGText::Paste) || !m_pEditorDoc) return;
+  if (EditText(TextIds::Steps::kPaste, TextEditAction::kInsertion, &DGText::Paste) || !m_pEditorDoc) return;
   EndToolDrag();
   const wxBusyCursor wait;
   m_pEditorDoc->GetClipbdManager().Paste(this, 0);
@@ -197,7 +191,8 @@ void CEditorView::CopySelection() {
 }
 
 void CEditorView::ShowLockMessage() {
-  wxMessageBox(StepNames::Load(kLockedMessage), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+  wxMessageBox(StepNames::Load(TextIds::View::kLockedMessage), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
+               this);
 }
 
 // A command that arrives in the middle of a drag (a key or a menu while
@@ -225,7 +220,7 @@ bool CEditorView::DeleteSelectedTextBlock() {
   // A block of another item than the selected one is left alone.
   if (!owner || owner != GetActiveObj()) return true;
   const Gdiplus::RectF area = owner->GetOutline2(kWholeOutline);
-  sheet_step::Open(*owner, kDeleteTextBlockName);
+  sheet_step::Open(*owner, TextIds::Steps::kDeleteSection);
   tool->SelectText(nullptr);
   sheet_step::Close(owner->GetTextSheet().DeleteText(block));
   ViewEventsProc(kEventShapeEdited, -1);

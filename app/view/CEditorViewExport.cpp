@@ -32,6 +32,7 @@
 #include "interchange/html/HtmlExport.h"
 #include "interchange/vsdx/VsdxExporter.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
 #include "pdf/Folioprint.h"
 #include "platform/core/DesktopOpen.h"
@@ -39,39 +40,6 @@
 #include "platform/core/Utf.h"
 
 namespace {
-
-// Language-library texts: the file dialogs' filters and the failures.
-constexpr unsigned kExportAsFilter = 8258;
-constexpr unsigned kImageFilter = 8080;
-constexpr unsigned kSymbolFilter = 8257;
-constexpr unsigned kSingleFileFilter = 8051;
-constexpr unsigned kPackageFilter = 8259;
-constexpr unsigned kPdfFilter = 8252;
-constexpr unsigned kPostScriptFilter = 8250;
-constexpr unsigned kEpsFilter = 8251;
-constexpr unsigned kTiffFilter = 8255;
-constexpr unsigned kHtmlFilter = 8253;
-constexpr unsigned kSvgFilter = 8254;
-constexpr unsigned kVsdxFilter = 8368;
-constexpr unsigned kPdfNotWritten = 8371;
-constexpr unsigned kNoPagesToWrite = 8374;
-constexpr unsigned kPageTooLargeForPictures = 8375;
-constexpr unsigned kSvgNotWritten = 8373;
-constexpr unsigned kHtmlNotWritten = 8372;
-constexpr unsigned kPictureNotSaved = 293;
-constexpr unsigned kSymbolNotSaved = 62191;
-constexpr unsigned kFontWarning = 66719;
-constexpr unsigned kVsdxNotWritten = 67150;
-constexpr unsigned kVsdxValuesOnly = 67151;
-constexpr unsigned kPowerPointFilter = 8886;
-constexpr unsigned kOpenPowerPoint = 8889;
-constexpr unsigned kPowerPointNotWritten = 67107;
-constexpr unsigned kWordFilter = 8887;
-constexpr unsigned kOpenWord = 8890;
-constexpr unsigned kWordNotWritten = 67440;
-constexpr unsigned kExcelFilter = 8888;
-constexpr unsigned kOpenExcel = 8891;
-constexpr unsigned kExcelNotWritten = 67400;
 
 // The image command's filter lists the picture formats in the image
 // export dialog's order.
@@ -144,7 +112,7 @@ std::optional<CEditorView::ExportChoice> CEditorView::ChooseExportFile(unsigned 
 // chosen gets its own extension.
 void CEditorView::OnFileExportAs(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kExportAsFilter, ExportTitle(), 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::View::kExportAsFilter, ExportTitle(), 0);
   if (!chosen) return;
   const ExportAsKinds::Kind* kind = ExportAsKinds::KindOfFilter(chosen->filterIndex + ExportAsKinds::kFirstFilter);
   if (!kind) return;
@@ -157,7 +125,7 @@ void CEditorView::OnFileExportAs(wxCommandEvent&) {
     case Road::kPdf:
       SaveWithFolioprint(
           path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true,
-          kPdfNotWritten);
+          TextIds::View::kPdfNotWritten);
       return;
     case Road::kHtml:
       SaveHtml(path);
@@ -196,12 +164,13 @@ void CEditorView::SaveDocumentAs(const std::wstring& path) {
 }
 
 void CEditorView::SaveHtml(const std::wstring& path) {
-  if (!ExportDocumentToHtml(path, m_pEditorDoc)) ShowMessage(LoadResString(kHtmlNotWritten), wxOK | wxICON_ERROR);
+  if (!ExportDocumentToHtml(path, m_pEditorDoc))
+    ShowMessage(LoadResString(TextIds::View::kHtmlNotWritten), wxOK | wxICON_ERROR);
 }
 
 void CEditorView::OnExportHtml(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kHtmlFilter, ExportTitle() + L".htm", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::View::kHtmlFilter, ExportTitle() + L".htm", 0);
   if (!chosen) return;
   SaveHtml(ExportAsKinds::WithExtension(chosen->path, L".htm"));
 }
@@ -225,11 +194,11 @@ bool CEditorView::SaveWithFolioprint(const std::wstring& path, bool (*save)(Foli
   }
   // Only the writing can tell which characters found no font.
   if (fontWarning && saved && !shapeWithUnshownCharacters.empty())
-    ShowMessage(FormatResString(kFontWarning, {shapeWithUnshownCharacters}), wxOK | wxICON_INFORMATION);
+    ShowMessage(FormatResString(TextIds::View::kFontWarning, {shapeWithUnshownCharacters}), wxOK | wxICON_INFORMATION);
   if (failure == Folioprint::Failure::kNoPages)
-    failureText = kNoPagesToWrite;
+    failureText = TextIds::View::kNoPagesToWrite;
   else if (failure == Folioprint::Failure::kPageTooLarge)
-    failureText = kPageTooLargeForPictures;
+    failureText = TextIds::View::kPageTooLargeForPictures;
   if (!saved) ShowMessage(LoadResString(failureText), wxOK | wxICON_ERROR);
   return saved;
 }
@@ -238,17 +207,17 @@ void CEditorView::SavePostScript(const std::wstring& path, bool eps) {
   if (eps)
     SaveWithFolioprint(
         path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 1, true); }, true,
-        kPdfNotWritten);
+        TextIds::View::kPdfNotWritten);
   else
     SaveWithFolioprint(
         path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPS(file, 0, true); }, true,
-        kPdfNotWritten);
+        TextIds::View::kPdfNotWritten);
 }
 
 // A name chosen without any "." gets the extension of the chosen filter.
 void CEditorView::OnExportImage(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kImageFilter, L"", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::View::kImageFilter, L"", 0);
   if (!chosen || chosen->filterIndex < 0 || chosen->filterIndex >= kImageFilterCount) return;
   RunImageExport(ImageExport::WithExtension(chosen->path, chosen->filterIndex), chosen->filterIndex);
 }
@@ -257,11 +226,11 @@ void CEditorView::OnExportImage(wxCommandEvent&) {
 void CEditorView::OnExportSymbol(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
   if (!item) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kSymbolFilter, L"", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::Shell::kSymbolFileChoice, L"", 0);
   if (!chosen) return;
   const std::filesystem::path file = Platform::PathFromWide(ExportAsKinds::WithExtension(chosen->path, L".dge"));
   if (!SymbolFile::Save(*item, file))
-    ShowMessage(FormatResString(kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
+    ShowMessage(FormatResString(TextIds::View::kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
 }
 
 // Only the single file and the package are written; the two other ids of
@@ -270,7 +239,8 @@ void CEditorView::OnSaveCopyAs(wxCommandEvent& event) {
   if (!m_pEditorDoc) return;
   const bool singleFile = event.GetId() == CommandIds::kSaveCopyAsSingleFile;
   if (!singleFile && event.GetId() != CommandIds::kSaveCopyAsPackage) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(singleFile ? kSingleFileFilter : kPackageFilter, L"", 0);
+  const std::optional<ExportChoice> chosen =
+      ChooseExportFile(singleFile ? TextIds::View::kSingleFileFilter : TextIds::Frame::kBackupFilter, L"", 0);
   if (!chosen) return;
   SaveDocumentAs(ExportAsKinds::WithExtension(chosen->path, singleFile ? L".dgx" : L".dgdx"));
 }
@@ -283,16 +253,16 @@ void CEditorView::OnExportPdfAsImages(wxCommandEvent&) { ExportPdfAndOpen(false)
 // warn about. The file is opened by the desktop once written.
 void CEditorView::ExportPdfAndOpen(bool vector) {
   if (!m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kPdfFilter, ExportTitle() + L".pdf", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::View::kPdfFilter, ExportTitle() + L".pdf", 0);
   if (!chosen) return;
   const std::wstring path = ExportAsKinds::WithExtension(chosen->path, L".pdf");
   const bool saved =
       vector ? SaveWithFolioprint(
                    path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, true,
-                   kPdfNotWritten)
+                   TextIds::View::kPdfNotWritten)
              : SaveWithFolioprint(
                    path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDFImg(file); }, false,
-                   kPdfNotWritten);
+                   TextIds::View::kPdfNotWritten);
   std::error_code error;
   // The file is written; a desktop without an opener only leaves it unopened.
   if (saved) static_cast<void>(Platform::OpenWithDesktop(Utf8Path(path), error));
@@ -301,12 +271,13 @@ void CEditorView::ExportPdfAndOpen(bool vector) {
 // The active page, drawn through the PDF library's SVG surface.
 bool CEditorView::SaveSvg(const std::wstring& path) {
   return SaveWithFolioprint(
-      path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToSVG(file); }, true, kSvgNotWritten);
+      path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToSVG(file); }, true,
+      TextIds::View::kSvgNotWritten);
 }
 
 void CEditorView::OnExportSvg(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kSvgFilter, ExportTitle() + L".svg", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::View::kSvgFilter, ExportTitle() + L".svg", 0);
   if (!chosen) return;
   SaveSvg(ExportAsKinds::WithExtension(chosen->path, L".svg"));
 }
@@ -318,27 +289,27 @@ void CEditorView::OnExportEps(wxCommandEvent&) { ExportPostScriptFile(true); }
 void CEditorView::ExportPostScriptFile(bool eps) {
   if (!m_pEditorDoc) return;
   const wchar_t* extension = eps ? L".eps" : L".ps";
-  const std::optional<ExportChoice> chosen =
-      ChooseExportFile(eps ? kEpsFilter : kPostScriptFilter, ExportTitle() + extension, 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(
+      eps ? TextIds::View::kEpsFilter : TextIds::View::kPostScriptFilter, ExportTitle() + extension, 0);
   if (!chosen) return;
   SavePostScript(ExportAsKinds::WithExtension(chosen->path, extension), eps);
 }
 
 void CEditorView::OnExportMultiPageTiff(wxCommandEvent&) {
   if (!m_pEditorDoc || m_pEditorDoc->GetPagesCount() == 0) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kTiffFilter, L"", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::View::kTiffFilter, L"", 0);
   if (!chosen) return;
   bool written = false;
   {
     const wxBusyCursor wait;
     written = MultiPageTiff::Write(*m_pEditorDoc, ExportAsKinds::WithExtension(chosen->path, L".tif"));
   }
-  if (!written) ShowMessage(LoadResString(kPictureNotSaved), wxOK | wxICON_ERROR);
+  if (!written) ShowMessage(LoadResString(TextIds::View::kPictureNotSaved), wxOK | wxICON_ERROR);
 }
 
 void CEditorView::OnExportVsdx(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
-  const std::optional<ExportChoice> chosen = ChooseExportFile(kVsdxFilter, ExportTitle() + L".vsdx", 0);
+  const std::optional<ExportChoice> chosen = ChooseExportFile(TextIds::View::kVsdxFilter, ExportTitle() + L".vsdx", 0);
   if (!chosen) return;
   SaveVsdx(ExportAsKinds::WithExtension(chosen->path, L".vsdx"), L"testVsdx");
 }
@@ -360,42 +331,46 @@ void CEditorView::SaveVsdx(const std::wstring& path, const std::wstring& workFol
     writer.RemoveTempFiles();
   }
   if (!written)
-    ShowMessage(FormatResString(kVsdxNotWritten, {Platform::Utf8ToWide(reason)}), wxOK | wxICON_ERROR);
+    ShowMessage(FormatResString(TextIds::View::kVsdxNotWritten, {Platform::Utf8ToWide(reason)}), wxOK | wxICON_ERROR);
   else if (valuesOnly > 0)
-    ShowMessage(FormatResString(kVsdxValuesOnly, {std::to_wstring(valuesOnly)}), wxOK | wxICON_INFORMATION);
+    ShowMessage(FormatResString(TextIds::View::kVsdxValuesOnly, {std::to_wstring(valuesOnly)}),
+                wxOK | wxICON_INFORMATION);
 }
 
 void CEditorView::OnExportOffice(wxCommandEvent& event) {
   if (!m_pEditorDoc) return;
   if (event.GetId() == CommandIds::kExportPowerPoint) {
-    const std::optional<ExportChoice> chosen = ChooseExportFile(kPowerPointFilter, ExportTitle() + L".pptx", 0);
+    const std::optional<ExportChoice> chosen =
+        ChooseExportFile(TextIds::View::kPowerPointFilter, ExportTitle() + L".pptx", 0);
     if (chosen) SavePowerPoint(ExportAsKinds::WithExtension(chosen->path, L".pptx"));
   } else if (event.GetId() == CommandIds::kExportWord) {
-    const std::optional<ExportChoice> chosen = ChooseExportFile(kWordFilter, ExportTitle() + L".docx", 0);
+    const std::optional<ExportChoice> chosen =
+        ChooseExportFile(TextIds::View::kWordFilter, ExportTitle() + L".docx", 0);
     if (chosen) SaveWord(ExportAsKinds::WithExtension(chosen->path, L".docx"));
   } else if (event.GetId() == CommandIds::kExportExcel) {
-    const std::optional<ExportChoice> chosen = ChooseExportFile(kExcelFilter, ExportTitle() + L".xlsx", 0);
+    const std::optional<ExportChoice> chosen =
+        ChooseExportFile(TextIds::View::kExcelFilter, ExportTitle() + L".xlsx", 0);
     if (chosen) SaveExcel(ExportAsKinds::WithExtension(chosen->path, L".xlsx"));
   }
 }
 
 void CEditorView::SavePowerPoint(const std::wstring& path) {
   if (!m_pEditorDoc) return;
-  SaveOfficeFile(path, kPowerPointNotWritten, kOpenPowerPoint, [&](std::string& reason) {
+  SaveOfficeFile(path, TextIds::View::kPowerPointNotWritten, TextIds::View::kOpenPowerPoint, [&](std::string& reason) {
     return PowerPointExport::Export(*m_pEditorDoc, PowerPointExport::OptionsOf(GetGlobalConfig()), path, reason);
   });
 }
 
 void CEditorView::SaveWord(const std::wstring& path) {
   if (!m_pEditorDoc) return;
-  SaveOfficeFile(path, kWordNotWritten, kOpenWord, [&](std::string& reason) {
+  SaveOfficeFile(path, TextIds::View::kWordNotWritten, TextIds::View::kOpenWord, [&](std::string& reason) {
     return WordDocumentExport::Export(*m_pEditorDoc, WordDocumentExport::OptionsOf(GetGlobalConfig()), path, reason);
   });
 }
 
 void CEditorView::SaveExcel(const std::wstring& path) {
   if (!m_pEditorDoc) return;
-  SaveOfficeFile(path, kExcelNotWritten, kOpenExcel, [&](std::string& reason) {
+  SaveOfficeFile(path, TextIds::View::kExcelNotWritten, TextIds::View::kOpenExcel, [&](std::string& reason) {
     return ExcelWorkbookExport::Export(*m_pEditorDoc, ExcelWorkbookExport::OptionsOf(GetGlobalConfig()), path, reason);
   });
 }

@@ -9,6 +9,7 @@
 #include "app/view/events/ActiveItemEvent.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -22,7 +23,6 @@ namespace {
 
 // The help topic of the scale's apply button and the scale step's name.
 constexpr const char* kDrawingScaleTopic = "drawingscale.htm";
-constexpr unsigned kScaleStepName = 4585;
 constexpr int kInnermost = 0;
 constexpr int kOutermost = 1;
 // Floor-plan texts on every shape, or on selected shapes only.
@@ -81,7 +81,7 @@ void CEditorView::OnDrawingScale(wxCommandEvent&) {
 }
 
 void CEditorView::ApplyDrawingScale(DGPage& page, float scale) {
-  if (!FloorPlanEdits::SetScale(page, scale, kScaleStepName)) return;
+  if (!FloorPlanEdits::SetScale(page, scale, TextIds::Steps::kScale)) return;
   TellActiveItemEdited();
   ViewInvalidateClient(kRepaintPage, true, false);
 }

@@ -18,6 +18,7 @@
 #include "app/view/GalleryFillPaints.h"
 #include "app/view/events/SaveThemesEvent.h"
 #include "app/view/events/ThemePartDefinedEvent.h"
+#include "model/core/TextIds.h"
 #include "model/render/Theme.h"
 
 namespace {
@@ -25,12 +26,10 @@ namespace {
 constexpr const char* kGeometryHelpTopic = "geometry.htm";
 constexpr const char* kVectorTextHelpTopic = "vectortext.htm";
 constexpr const char* kDefineThemeHelpTopic = "defaultformat.htm";
-constexpr unsigned kDefineThemeCaption = 1256;
 // The default-format mode opens on the connector's line page, the effects
 // mode on the fill page.
 constexpr int kDefaultFormatFirstPage = 5;
 constexpr int kEffectsFirstPage = 0;
-constexpr unsigned kThemesSaved = 2304;
 
 // The commands and the page each opens.
 constexpr std::pair<int, int> kSheetCommands[] = {{CommandIds::kFormatGradientFill, CFormatShapeDlg::kFillPage},
@@ -85,7 +84,7 @@ void CEditorView::OnVectorText(wxCommandEvent&) {
 void CEditorView::OnDefineTheme(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
   ShowHelpTopic(kDefineThemeHelpTopic);
-  CDefineThemeDlg sheet(this, LoadResString(kDefineThemeCaption), this, kDefaultFormatFirstPage,
+  CDefineThemeDlg sheet(this, LoadResString(TextIds::View::kDefineThemeCaption), this, kDefaultFormatFirstPage,
                         ThemeDefinition::kDefaultFormat, GalleryTextureFolder());
   if (sheet.ShowModal() != wxID_OK) return;
   m_pEditorDoc->SetModified(true);
@@ -109,7 +108,7 @@ void CEditorView::OnSaveThemes(wxCommandEvent&) {
   wxCommandEvent save(EVT_SAVE_THEMES);
   save.SetInt(-1);
   TellTopLevelWindow(save);
-  if (save.GetInt() == 1) ShowMessage(LoadResString(kThemesSaved), wxOK | wxICON_INFORMATION);
+  if (save.GetInt() == 1) ShowMessage(LoadResString(TextIds::View::kThemesSaved), wxOK | wxICON_INFORMATION);
 }
 
 void CEditorView::OnFormatSheetCommand(wxCommandEvent& event) {

@@ -20,6 +20,7 @@
 #include "app/view/gantt/CGanttInsertColumn.h"
 #include "app/view/gantt/CGanttSheet.h"
 #include "app/view/gantt/GanttTaskList.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/GanttColumnEdit.h"
@@ -31,13 +32,6 @@
 #include "platform/core/Utf.h"
 
 using Gdiplus::RectF;
-
-namespace {
-
-// The language-library text of the settings sheet's caption.
-constexpr unsigned kSettingsCaption = 34059;
-
-}  // namespace
 
 void CEditorView::BindGanttCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnGanttIndent, this, CommandIds::kGanttIndent);
@@ -210,7 +204,7 @@ void CEditorView::OnGanttDateSettings(wxCommandEvent&) {
 void CEditorView::ShowGanttSettings(DGGantt& chart) {
   chart.EndEditCell();
   const RectF before = chart.GetOutline();
-  CGanttSheet sheet(this, chart, LoadResString(kSettingsCaption), false);
+  CGanttSheet sheet(this, chart, LoadResString(TextIds::View::kSettingsCaption), false);
   if (sheet.ShowModal() != wxID_OK) return;
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
   if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();

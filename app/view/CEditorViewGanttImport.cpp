@@ -5,12 +5,12 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/gantt/CGanttImportWz.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/gantt/DGGantt.h"
 
 namespace {
 
-constexpr unsigned kGanttImportCaption = 34060;
 // The whole client area repainted after the wizard.
 constexpr unsigned kRepaintAll = 4;
 
@@ -24,7 +24,7 @@ void CEditorView::BindGanttImportCommands() {
 void CEditorView::RunGanttImport() {
   DGDocument* document = m_pEditorDoc;
   if (!document) return;
-  CGanttImportWz wizard(this, *document, LoadResString(kGanttImportCaption));
+  CGanttImportWz wizard(this, *document, LoadResString(TextIds::View::kGanttImportCaption));
   if (!wizard.Run()) wizard.RemoveCreatedChart();
   ViewInvalidateClient(kRepaintAll, true, false);
 }

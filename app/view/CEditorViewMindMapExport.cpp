@@ -18,10 +18,10 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/OpenOnDesktop.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/export/ExcelWorkbookExport.h"
 #include "app/view/export/WordDocumentExport.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/layout/mmOutline.h"
@@ -82,7 +82,7 @@ void CEditorView::OnMindMapExport(wxCommandEvent& event) {
   if (path.empty()) return;
   std::string reason;
   if (!WriteOutline(id, *m_pEditorDoc, outline, path, reason)) {
-    wxMessageBox(FormatResString(ResourceIds::kSaveFailedBecause, {path, Platform::Utf8ToWide(reason)}),
+    wxMessageBox(FormatResString(TextIds::Shell::kSaveFailedBecause, {path, Platform::Utf8ToWide(reason)}),
                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
     return;
   }

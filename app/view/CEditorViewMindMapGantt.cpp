@@ -10,6 +10,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/gantt/CGanttImportData.h"
 #include "app/view/gantt/CGanttImportWz.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr unsigned kMindMapGanttCaption = 34060;
 // The document's diagram kind that a Gantt chart adds.
 constexpr int kGanttKind = 8;
 // The whole client area repainted after a cancelled wizard.
@@ -43,7 +43,7 @@ DGItem* CEditorView::MindMapRoot() {
 void CEditorView::OnMindMapToGantt(wxCommandEvent&) {
   DGItem* root = MindMapRoot();
   if (!root) return;
-  CGanttImportWz wizard(this, *m_pEditorDoc, LoadResString(kMindMapGanttCaption), true);
+  CGanttImportWz wizard(this, *m_pEditorDoc, LoadResString(TextIds::View::kGanttImportCaption), true);
   std::vector<std::wstring> columns;
   std::vector<TableRow> rows;
   std::vector<DGItem*> topics;

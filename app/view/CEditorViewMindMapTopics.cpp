@@ -12,13 +12,13 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/CEditorView.h"
 #include "app/view/events/LibrarySymbolQuery.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -31,8 +31,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// What is said of a library symbol that a topic cannot hold.
-constexpr unsigned kSymbolRefusedText = 1285;
 // A library symbol put into a topic: fresh IDs, its glue records kept
 // aside with their own IDs.
 constexpr unsigned kTopicSymbolBuild =
@@ -137,13 +135,13 @@ void CEditorView::OnInsertTopicPicture(wxCommandEvent&) {
   DGPage* page = GetActivePage();
   DGItem* topic = GetActiveTopic();
   if (!page || !topic) return;
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kPictureFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   const std::wstring path = dialog.GetPath().ToStdWstring();
   DGItem* picture = BuildTopicPicture(*page, path);
   if (!picture) {
-    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path, LoadResString(ResourceIds::kNotAPicture)}),
+    ShowMessage(FormatResString(TextIds::Shell::kOpenFailed, {path, LoadResString(TextIds::Shell::kNotAPicture)}),
                 wxOK | wxICON_ERROR);
     return;
   }
@@ -169,7 +167,7 @@ void CEditorView::OnInsertTopicSymbol(wxCommandEvent& event) {
   // The IDs handed out and the glue kept aside belong to this build only.
   DGPage::s_vecConnects.clear();
   ClearIdsMap();
-  if (!held) ShowMessage(LoadResString(kSymbolRefusedText), wxOK | wxICON_ERROR);
+  if (!held) ShowMessage(LoadResString(TextIds::View::kSymbolRefusedText), wxOK | wxICON_ERROR);
 }
 
 void CEditorView::OnUpdateInsertTopicSymbol(wxUpdateUIEvent& event) {

@@ -16,12 +16,12 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/OpenOnDesktop.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/export/ExcelWorkbookExport.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
@@ -209,8 +209,9 @@ void CEditorView::OnOrgExport(wxCommandEvent& event) {
   for (const ExportKind& each : kExportKinds)
     if (each.id == event.GetId()) kind = &each;
   if (!kind || !m_pEditorDoc) return;
-  const bool allPages = m_pEditorDoc->GetPagesCount() > 1 && ShowMessage(LoadResString(ResourceIds::kOrgExportAllPages),
-                                                                         wxYES_NO | wxICON_QUESTION) == wxYES;
+  const bool allPages =
+      m_pEditorDoc->GetPagesCount() > 1 &&
+      ShowMessage(LoadResString(TextIds::Shell::kOrgExportAllPages), wxYES_NO | wxICON_QUESTION) == wxYES;
   const std::vector<TableRow> table = OrgChartTable(*m_pEditorDoc, allPages);
   if (table.empty()) return;
   const wxTopLevelWindow* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
@@ -221,7 +222,7 @@ void CEditorView::OnOrgExport(wxCommandEvent& event) {
   const std::wstring path = dialog.GetPath().ToStdWstring();
   std::string reason;
   if (!kind->write(table, path, reason)) {
-    ShowMessage(FormatResString(ResourceIds::kOrgChartNotExported, {path, Platform::Utf8ToWide(reason)}),
+    ShowMessage(FormatResString(TextIds::Shell::kOrgChartNotExported, {path, Platform::Utf8ToWide(reason)}),
                 wxOK | wxICON_WARNING);
     return;
   }

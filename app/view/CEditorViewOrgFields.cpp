@@ -13,14 +13,13 @@
 #include "app/view/CEditorView.h"
 #include "app/view/orgchart/COrgDisplayOption.h"
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/formula/sheet/DGProperty.h"
 #include "model/layout/OrgChartFieldCommands.h"
 
 namespace {
-
-constexpr unsigned kLayOutAgainQuestion = 4680;
 
 // The names of the fields before that the edited rows no longer hold.
 std::vector<std::wstring> RemovedFields(const std::vector<DGProperty>& before, const std::vector<DGProperty>& after) {
@@ -53,8 +52,9 @@ void CEditorView::OnOrgDisplayOptions(wxCommandEvent&) {
   sOrgFieldDisplay chosen;
   chosen.Assign(display);
   display.Assign(before);
-  const bool layOut = OrgChartFieldCommands::SizeChanges(before, chosen) != 0 &&
-                      ShowMessage(LoadResString(kLayOutAgainQuestion), wxYES_NO | wxICON_QUESTION) == wxYES;
+  const bool layOut =
+      OrgChartFieldCommands::SizeChanges(before, chosen) != 0 &&
+      ShowMessage(LoadResString(TextIds::View::kLayOutAgainQuestion), wxYES_NO | wxICON_QUESTION) == wxYES;
   wxBusyCursor wait;
   RepaintOrgChange(OrgChartFieldCommands::ApplyDisplay(*document, chosen, layOut));
 }

@@ -5,13 +5,8 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/orgchart/COrgImportData.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
-
-namespace {
-
-constexpr unsigned kOrgImportCaption = 4651;
-
-}  // namespace
 
 void CEditorView::BindOrgImportCommand() {
   Bind(wxEVT_MENU, &CEditorView::OnOrgImportData, this, CommandIds::kOrgImportData);
@@ -20,7 +15,7 @@ void CEditorView::BindOrgImportCommand() {
 void CEditorView::OnOrgImportData(wxCommandEvent&) {
   DGDocument* document = m_pEditorDoc;
   if (!document || !document->GetActivePage()) return;
-  COrgImportData wizard(this, *document, LoadResString(kOrgImportCaption));
+  COrgImportData wizard(this, *document, LoadResString(TextIds::View::kOrgImportCaption));
   if (wizard.Run()) ViewInvalidateShapes(wizard.GetImportedArea(), true, true, false);
   CenterView();
   RefreshPageInfo(0);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 #include "app/view/CRenamePageDlg.h"
 #include "app/view/CResortPage.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
@@ -31,7 +31,7 @@ void CEditorView::AddPage() {
   // A single page may still have the set-up a new document starts with;
   // the new page keeps the default one then.
   const DGPage* model = count >= 2 ? m_pEditorDoc->GetPageByIndex(active) : nullptr;
-  const std::wstring name = LoadResString(ResourceIds::kPageName) + L"-" + std::to_wstring(count + 1);
+  const std::wstring name = LoadResString(TextIds::Shell::kPageName) + L"-" + std::to_wstring(count + 1);
   m_pEditorDoc->GetActionManager().DoAction(new AddPageAction(m_pEditorDoc, name, active + 1));
   DGPage* page = GetActivePage();
   if (!page) return;

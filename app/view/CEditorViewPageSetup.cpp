@@ -12,14 +12,13 @@
 #include "app/view/pagesetup/CPageMarginDlg.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "app/view/pagesetup/CPrintSetup.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/PageChangeAction.h"
 #include "model/undo/StepNames.h"
 
 namespace {
 
-// Language-library caption of the sheet and name of its step.
-constexpr unsigned kPageSetupName = 2131;
 constexpr const char* kRulerHelpTopic = "ruler.htm";
 constexpr const char* kPrintHelpTopic = "print.htm";
 
@@ -38,7 +37,7 @@ void CEditorView::OnPageSetup(wxCommandEvent& event) {
   const int command = event.GetId();
   if (command == CommandIds::kRulerAndGrid) ShowHelpTopic(kRulerHelpTopic);
   EndTextEditing();
-  const std::wstring name = StepNames::Load(kPageSetupName);
+  const std::wstring name = StepNames::Load(TextIds::Steps::kPageSetup);
   auto step = std::make_unique<PageChangeAction>(m_pEditorDoc, page, name);
   const int startPage = command == CommandIds::kRulerAndGrid ? 1 : (command == CommandIds::kPageSetup ? 0 : 2);
   CPageSetupDlg sheet(name, this, m_pEditorDoc, startPage);

@@ -14,10 +14,10 @@
 #include "app/format/CFormatShapeDlg.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/picture/DGImage.h"
 #include "model/undo/ImageFormatAction.h"
 #include "model/undo/StepNames.h"
@@ -27,8 +27,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library name of a picture step.
-constexpr unsigned kPictureStepName = 122;
 // Brightness and contrast by gallery item, from lightest to darkest.
 constexpr std::array<int, 9> kAdjustmentLevels = {40, 30, 20, 10, 0, -10, -20, -30, -40};
 // Recolour colours (0x00BBGGRR) by gallery item; item 0 resets instead.
@@ -137,8 +135,8 @@ void CEditorView::OnPictureCommand(wxCommandEvent& event) {
       ShowFormatShapeDialog(CFormatShapeDlg::kPicturePage);
       return;
     case CommandIds::kPictureReplace: {
-      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
-                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                          LoadResString(TextIds::Shell::kPictureFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
       if (dialog.ShowModal() != wxID_OK) return;
       if (const std::unique_ptr<Gdiplus::Bitmap> picture = LoadPictureOrTell(dialog.GetPath().ToStdWstring()))
         ChangePictures(items, DGImage::kFormatReplacePicture, picture.get());
@@ -156,7 +154,7 @@ void CEditorView::RecolorPictures(const std::vector<DGItem*>& items, int color) 
 
 void CEditorView::ChangePictures(const std::vector<DGItem*>& items, unsigned code, Gdiplus::Bitmap* picture) {
   const RectF before = PaintedOutline(items);
-  auto* step = new ImageFormatAction(items, m_pictureFormat, code, StepNames::Load(kPictureStepName));
+  auto* step = new ImageFormatAction(items, m_pictureFormat, code, StepNames::Load(TextIds::Steps::kFormatPicture));
   for (DGItem* item : items) item->SetImageFormat(m_pictureFormat, picture, code);
   ViewInvalidateShapes(before, true, true, false);
   FileStep(step);
@@ -166,7 +164,7 @@ std::unique_ptr<Gdiplus::Bitmap> CEditorView::LoadPictureOrTell(const std::wstri
   std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromFile(path.c_str()));
   if (bitmap && bitmap->GetLastStatus() == Gdiplus::Ok && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0)
     return bitmap;
-  ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path, LoadResString(ResourceIds::kNotAPicture)}),
+  ShowMessage(FormatResString(TextIds::Shell::kOpenFailed, {path, LoadResString(TextIds::Shell::kNotAPicture)}),
               wxOK | wxICON_ERROR);
   return nullptr;
 }

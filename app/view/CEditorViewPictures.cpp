@@ -11,10 +11,10 @@
 #include <wx/filedlg.h>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/events/ContextCategoryEvent.h"
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
@@ -29,8 +29,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library name of the insertion step.
-constexpr unsigned kInsertPictureName = 544;
 constexpr int kLargestSide = 3000;
 
 bool IsMetafilePath(const std::wstring& path) {
@@ -132,7 +130,7 @@ DGItem* CEditorView::BuildTopicPicture(DGPage& page, const std::wstring& path) {
 }
 
 void CEditorView::OnInsertPicture(wxCommandEvent&) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kPictureFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) InsertPictureFile(dialog.GetPath().ToStdWstring());
 }
@@ -172,7 +170,7 @@ bool CEditorView::InsertImage(const std::wstring& path) {
     }
   }
   item->InitData(BoxAround(centre, width, height), true, false);
-  DGOpeAssist::AddShape(page, item.release(), StepNames::Load(kInsertPictureName));
+  DGOpeAssist::AddShape(page, item.release(), StepNames::Load(TextIds::Steps::kInsertPicture));
   return true;
 }
 
@@ -198,7 +196,7 @@ bool CEditorView::InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats) {
   }
   item->InitData(BoxAround(GetCenterPt(), shownWidth, shownHeight), true, false);
   made.release();
-  DGOpeAssist::AddShape(page, item, StepNames::Load(kInsertPictureName));
+  DGOpeAssist::AddShape(page, item, StepNames::Load(TextIds::Steps::kInsertPicture));
   if (defaultFormats) item->SetDefaultFormats();
   return true;
 }

@@ -14,13 +14,13 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
 #include "app/view/GalleryFormats.h"
 #include "app/view/events/QuickStyleLineEvent.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/ThemeColor.h"
@@ -31,10 +31,6 @@
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kLineStepName = 119;
-constexpr unsigned kShadowStepName = 121;
-constexpr unsigned kFillStepName = 62190;
 // A shadow command changes one field of the shadow.
 constexpr unsigned kShadowOffsetXCode = 17;
 constexpr unsigned kShadowOffsetYCode = 18;
@@ -127,16 +123,17 @@ void CEditorView::OnShadowCommand(wxCommandEvent& event) {
       shadow.SetMode(shadow.GetMode() == Shadow::kNone ? Shadow::kOuter : Shadow::kNone);
       break;
   }
-  ApplyQuickFormat(format, code, kShadowStepName);
+  ApplyQuickFormat(format, code, TextIds::Steps::kShadow);
 }
 
 void CEditorView::OnFillCommand(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   if (!item || ActiveClipFrame()) return;
   ShapeFormat format = item->GetFormat();
-  if (event.GetId() == CommandIds::kSolidFill) return ApplyQuickFormat(format, kSolidFillCode, kFillStepName);
+  if (event.GetId() == CommandIds::kSolidFill)
+    return ApplyQuickFormat(format, kSolidFillCode, TextIds::Steps::kQuickFill);
   format.m_fill.SetNone();
-  ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
+  ApplyQuickFormat(format, FormatCodes::kFill, TextIds::Steps::kQuickFill);
 }
 
 // With nothing selected the line goes from the quick styles, for the
@@ -151,7 +148,7 @@ void CEditorView::OnNoLine(wxCommandEvent&) {
   if (!item || ActiveClipFrame()) return;
   ShapeFormat format = item->GetFormat();
   format.m_line.m_paint.SetNone();
-  ApplyQuickFormat(format, kLinePaintCode, kLineStepName);
+  ApplyQuickFormat(format, kLinePaintCode, TextIds::Steps::kLine);
 }
 
 void CEditorView::OnLineWeight(wxCommandEvent& event) {
@@ -160,7 +157,7 @@ void CEditorView::OnLineWeight(wxCommandEvent& event) {
   if (!item || chosen < 0 || chosen >= static_cast<int>(kGalleryLineWeights.size())) return;
   ShapeFormat format = item->GetFormat();
   format.m_line.m_weight = kGalleryLineWeights[static_cast<size_t>(chosen)];
-  ApplyQuickFormat(format, kLineWeightCode, kLineStepName);
+  ApplyQuickFormat(format, kLineWeightCode, TextIds::Steps::kLine);
 }
 
 // The colour picked, opaque; from a palette of theme colours it becomes
@@ -211,7 +208,7 @@ void CEditorView::OnFillGallery(wxCommandEvent& event) {
       return;
     default:
       if (!AskTexture(fill)) return;
-      ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
+      ApplyQuickFormat(format, FormatCodes::kFill, TextIds::Steps::kQuickFill);
       return;
   }
 }
@@ -219,7 +216,7 @@ void CEditorView::OnFillGallery(wxCommandEvent& event) {
 // A picture file the user picks as the fill's texture; false when cancelled
 // or, told to the user, when the file is no picture.
 bool CEditorView::AskTexture(Paint& fill) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kPictureFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return false;
   const std::unique_ptr<Gdiplus::Bitmap> picture = LoadPictureOrTell(dialog.GetPath().ToStdWstring());
@@ -241,10 +238,10 @@ void CEditorView::ApplyFillColor(const DGColor& color) {
   ShapeFormat format = item->GetFormat();
   format.m_fill.SetSolidColorForce(color);
   if (std::none_of(items.begin(), items.end(), followsFill))
-    return ApplyQuickFormat(format, kFillColorCode, kFillStepName);
+    return ApplyQuickFormat(format, kFillColorCode, TextIds::Steps::kQuickFill);
   format.m_line.m_paint.SetSolidColorForce(color);
   Gdiplus::RectF dirty = PaintedOutline(items);
-  DGOpeAssist::AddAction(item, kWholeItemsStep, StepNames::Load(kFillStepName));
+  DGOpeAssist::AddAction(item, kWholeItemsStep, StepNames::Load(TextIds::Steps::kQuickFill));
   for (DGItem* each : items) {
     each->SetFillFormat(format.m_fill, kFillColorCode);
     if (followsFill(each)) each->SetLineFormat(format.m_line, kLineColorCode);
@@ -258,7 +255,7 @@ void CEditorView::ApplyLineColor(const DGColor& color) {
   if (!item) return;
   ShapeFormat format = item->GetFormat();
   format.m_line.m_paint.SetSolidColorForce(color);
-  ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+  ApplyQuickFormat(format, kLineColorCode, TextIds::Steps::kLine);
 }
 
 void CEditorView::OnLineGallery(wxCommandEvent& event) {
@@ -311,5 +308,5 @@ void CEditorView::OnShadowGallery(wxCommandEvent& event) {
   DGColor picked = PickedColor(*asked, true);
   picked.SetAlpha(shadow.GetColor().GetAlpha());
   shadow.SetColor(picked);
-  ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
+  ApplyQuickFormat(format, kShadowColorCode, TextIds::Steps::kShadow);
 }

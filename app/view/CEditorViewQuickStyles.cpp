@@ -6,18 +6,12 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/settings/Config.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/DocConfigAction.h"
 #include "model/undo/StepNames.h"
-
-namespace {
-
-// Language-library name of the step.
-constexpr unsigned kDefaultQuickStyleStepName = 62450;
-
-}  // namespace
 
 void CEditorView::BindQuickStyleCommands() {
   for (const int id : {CommandIds::kQuickStyleGallery, CommandIds::kApplyQuickStyle})
@@ -37,7 +31,7 @@ void CEditorView::OnQuickStyle(wxCommandEvent& event) {
 void CEditorView::OnSetDefaultQuickStyle(wxCommandEvent& event) {
   const int style = event.GetInt();
   if (!m_pEditorDoc || style < 0 || style >= gallery::kQuickStyleCells) return;
-  FileStep(new DocConfigAction(m_pEditorDoc, StepNames::Load(kDefaultQuickStyleStepName),
+  FileStep(new DocConfigAction(m_pEditorDoc, StepNames::Load(TextIds::Steps::kDefaultQuickStyle),
                                DocConfigAction::eDocConfigSettingsOnly));
   m_pEditorDoc->GetDocConfig().DefaultQuickFmt = style;
 }

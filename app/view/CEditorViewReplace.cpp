@@ -10,6 +10,7 @@
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/RefPtr.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGMulSel.h"
@@ -20,8 +21,6 @@ namespace {
 // How the replacement is read from its text: glue records kept aside, the
 // IDs of the text kept.
 constexpr unsigned kReplacementFlags = 0xD0000;
-// Language-library text of a refused replacement.
-constexpr unsigned kNotReplacedMessage = 8920;
 
 std::vector<DGItem*> ItemsOf(DGLayer& layer) {
   std::vector<DGItem*> items;
@@ -53,6 +52,7 @@ bool CEditorView::ReplaceShapes(const std::string& xml, const std::string& name,
   }
   DGPage::s_vecConnects.clear();
   if (!replaced)
-    wxMessageBox(StepNames::Load(kNotReplacedMessage), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+    wxMessageBox(StepNames::Load(TextIds::View::kNotReplacedMessage), wxTheApp->GetAppDisplayName(),
+                 wxOK | wxICON_INFORMATION, this);
   return replaced;
 }

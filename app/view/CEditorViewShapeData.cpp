@@ -16,6 +16,7 @@
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/shapedata/ShapeDataApply.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/import/ShapeDataEx.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr const char* kShapeDataHelpTopic = "properties.htm";
 constexpr const char* kImportFilter = "All Files (*.csv, *.txt, *.xls, *.xlsx)|*.csv;*.txt;*.xls;*.xlsx";
-// "%1" the file that could not be read.
-constexpr unsigned kUnreadableWorkbook = 65703;
 
 // One shape: no clipping frame, no multiple selection.
 bool IsSingleShape(const DGItem* item) { return item && item->GetObjectType() != eObjClip && !item->ObjToMultiSel(); }
@@ -84,11 +83,13 @@ void CEditorView::ImportShapeData(DGItem& item) {
       std::error_code ignored;  // a leftover temporary file is cleared with the rest
       std::filesystem::remove(text, ignored);
       if (!converted)
-        ShowMessage(FormatResString(kUnreadableWorkbook, {Platform::WideFromPath(path)}), wxOK | wxICON_WARNING);
+        ShowMessage(FormatResString(TextIds::View::kUnreadableWorkbook, {Platform::WideFromPath(path)}),
+                    wxOK | wxICON_WARNING);
       break;
     }
     case TableSourceKind::Unreadable:
-      ShowMessage(FormatResString(kUnreadableWorkbook, {Platform::WideFromPath(path)}), wxOK | wxICON_WARNING);
+      ShowMessage(FormatResString(TextIds::View::kUnreadableWorkbook, {Platform::WideFromPath(path)}),
+                  wxOK | wxICON_WARNING);
       break;
   }
   // The chart may have grown or shrunk with its parts.

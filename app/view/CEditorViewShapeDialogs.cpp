@@ -10,6 +10,7 @@
 #include "app/view/shapedialogs/ClickEventChoice.h"
 #include "app/view/shapedialogs/ClickEventDlg.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/tools/DGMulSel.h"
 
 void CEditorView::BindShapeDialogCommands() {
@@ -30,7 +31,7 @@ void CEditorView::OnClickEvent(wxCommandEvent&) {
   if (!item) return;
   ClickEventDlg dialog(this, item);
   if (dialog.ShowModal() != wxID_OK) return;
-  if (ClickEventChoice::Apply(*item, dialog.GetChoice(), LoadResString(ClickEventDlg::kTitle)))
+  if (ClickEventChoice::Apply(*item, dialog.GetChoice(), LoadResString(TextIds::View::kClickEventDlgTitle)))
     ViewInvalidateClient(kRepaintPage, true, false);
 }
 

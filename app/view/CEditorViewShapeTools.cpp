@@ -15,15 +15,13 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SymbolFile.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/library/ShapeBuildEdit.h"
 #include "model/tools/DGTool.h"
 #include "platform/core/Paths.h"
 
 namespace {
 
-// Language-library texts: the save dialog's filter and the failure.
-constexpr unsigned kSymbolFilter = 8257;
-constexpr unsigned kSymbolNotSaved = 62191;
 // A name chosen without extension gets the symbol files' one.
 constexpr const char* kSymbolExtension = ".dge";
 // The shape kind of a group saved as one symbol.
@@ -49,8 +47,8 @@ void CEditorView::BindShapeToolCommands() {
 // is one shape.
 void CEditorView::OnSaveAsSymbol(wxCommandEvent&) {
   if (!GetActiveObj() || ActiveClipFrame()) return;
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(kSymbolFilter),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                      LoadResString(TextIds::Shell::kSymbolFileChoice), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return;
   const std::wstring path = dialog.GetPath().ToStdWstring();
   std::filesystem::path file = Platform::PathFromWide(path);
@@ -61,7 +59,7 @@ void CEditorView::OnSaveAsSymbol(wxCommandEvent&) {
   }
   DGItem* item = GetActiveObj();
   if (item && !SymbolFile::Save(*item, file))
-    ShowMessage(FormatResString(kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
+    ShowMessage(FormatResString(TextIds::View::kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
 }
 
 void CEditorView::OnAddTextBlock(wxCommandEvent&) {

@@ -12,15 +12,9 @@
 #include "app/view/export/ImageExport.h"
 #include "app/view/export/MailAttachment.h"
 #include "interchange/html/HtmlExport.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "pdf/Folioprint.h"
-
-namespace {
-
-constexpr unsigned kSharePdfNotWritten = 8371;
-constexpr unsigned kSharePictureNotSaved = 293;
-
-}  // namespace
 
 void CEditorView::BindShareCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnSendByMail, this, CommandIds::kSendByMail);
@@ -49,7 +43,8 @@ bool CEditorView::WriteActivePagePicture(int format, const std::wstring& path) {
   ImageExport::Settings settings;
   settings.format = format;
   const ImageExport::Result result = ImageExport::WritePage(*page, settings, path);
-  if (result == ImageExport::Result::kFailed) ShowMessage(LoadResString(kSharePictureNotSaved), wxOK | wxICON_ERROR);
+  if (result == ImageExport::Result::kFailed)
+    ShowMessage(LoadResString(TextIds::View::kPictureNotSaved), wxOK | wxICON_ERROR);
   return result == ImageExport::Result::kWritten;
 }
 
@@ -75,7 +70,7 @@ bool CEditorView::WriteUploadCopy(int type, const std::wstring& path) {
     case kPdf:
       return SaveWithFolioprint(
           path, [](Folioprint& writer, const char* file) { return writer.SaveDocumentToPDF(file); }, false,
-          kSharePdfNotWritten);
+          TextIds::View::kPdfNotWritten);
     case kSvg:
       return m_pEditorDoc->GetActivePage() && SaveSvg(path);
     default:

@@ -9,6 +9,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/symbol/CInsertCharDlg.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const wchar_t* kSymbolFont = L"Symbol";
 constexpr float kSymbolEmSize = 48;
-constexpr unsigned kInsertSymbolStep = 8396;
 // The gallery shows the printable codes 33 to 126, then those from 161 on.
 constexpr int kGalleryItems = 255;
 constexpr int kFirstUpperItem = 94;
@@ -76,6 +76,6 @@ CEditorView::SymbolInsertion CEditorView::InsertSymbol(const std::wstring& font,
   Gdiplus::GraphicsPath glyph;
   const std::wstring character(1, static_cast<wchar_t>(code));
   glyph.AddString(character.c_str(), 1, &family, Gdiplus::FontStyleRegular, kSymbolEmSize, Gdiplus::RectF(), &format);
-  VectorText::AddTextPathShape(*page, glyph, GetCenterPt(), StepNames::Load(kInsertSymbolStep));
+  VectorText::AddTextPathShape(*page, glyph, GetCenterPt(), StepNames::Load(TextIds::Steps::kInsertSymbol));
   return SymbolInsertion::kAsShape;
 }

@@ -17,6 +17,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CInsertTabDlg.h"
 #include "app/view/RibbonControl.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGPage.h"
@@ -34,24 +35,19 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library names of the dialogs.
-constexpr unsigned kSplitCaption = 1246;
-constexpr unsigned kInsertCaption = 1250;
-constexpr unsigned kSplitRefusedMessage = 61822;
-
 // The border bits each border command sets or clears, from kTableBorderFirst.
 constexpr std::array<unsigned, 12> kBorderBits = {0,
                                                   DGTable::kEveryCellFrame,
                                                   DGTable::kInnerVertical | DGTable::kInnerHorizontal,
-                                                  15,
-                                                  2,
-                                                  8,
-                                                  1,
-                                                  4,
+                                                  DGTableCell::kBorderFrame,
+                                                  DGTableCell::kBorderLeft,
+                                                  DGTableCell::kBorderRight,
+                                                  DGTableCell::kBorderTop,
+                                                  DGTableCell::kBorderBottom,
                                                   DGTable::kInnerVertical,
                                                   DGTable::kInnerHorizontal,
-                                                  16,
-                                                  32};
+                                                  DGTableCell::kBorderDown,
+                                                  DGTableCell::kBorderUp};
 static_assert(kBorderBits.size() == CommandIds::kTableBorderLast - CommandIds::kTableBorderFirst + 1);
 
 // The margins (top, left, bottom, right) each margin command gives the cells.
@@ -198,13 +194,13 @@ void CEditorView::OnTableDistribute(wxCommandEvent& event) {
 void CEditorView::OnTableSplit(wxCommandEvent&) {
   DGTable* table = GetActiveTable();
   if (!table || table->GetSelectedCellNum() == 0) return;
-  CInsertTabDlg dialog(this, LoadResString(kSplitCaption));
+  CInsertTabDlg dialog(this, LoadResString(TextIds::Steps::kSplitCells));
   if (dialog.ShowModal() != wxID_OK) return;
   const int columns = dialog.GetFirstCount();
   const int rows = dialog.GetSecondCount();
   if (columns < 1 || rows < 1) return;
   if (!RepaintTableChange(TableEdit::Split(*table, rows, columns)))
-    wxMessageBox(FormatResString(kSplitRefusedMessage, {std::to_wstring(DGTable::GetMostCells())}),
+    wxMessageBox(FormatResString(TextIds::View::kSplitRefusedMessage, {std::to_wstring(DGTable::GetMostCells())}),
                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
 }
 
@@ -218,7 +214,7 @@ void CEditorView::OnInsertTableGrid(wxCommandEvent&) { InsertNewTable(s_tableGri
 // The dialog asks for columns, then rows.
 void CEditorView::OnInsertTable(wxCommandEvent&) {
   if (!GetActivePage()) return;
-  CInsertTabDlg dialog(this, LoadResString(kInsertCaption));
+  CInsertTabDlg dialog(this, LoadResString(TextIds::Frame::kInsertTableTitle));
   if (dialog.ShowModal() != wxID_OK) return;
   InsertNewTable(dialog.GetSecondCount(), dialog.GetFirstCount());
 }

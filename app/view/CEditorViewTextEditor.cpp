@@ -13,6 +13,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/EditorKeys.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/DGGanttText.h"
@@ -170,7 +171,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
   if (key == 0) return;
   if (key == VK_DELETE)
     if (DGItem* owner = GetEditedTextOwner())
-      AddEditingAction(owner, StepNames::Load(TextEditAction::kDeleteName), TextEditAction::kRemoval, {});
+      AddEditingAction(owner, StepNames::Load(TextIds::Steps::kDeleteText), TextEditAction::kRemoval, {});
   // A caret moved by a key starts a new typing run.
   if (key != VK_DELETE && key != VK_BACK && key != VK_SHIFT && key != VK_CONTROL) ClearEditingState();
   editor->OnKeyDown(key);

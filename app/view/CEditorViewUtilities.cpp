@@ -15,13 +15,13 @@
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CFindText.h"
 #include "app/view/CInputTwoLineDlg.h"
 #include "app/view/CSpellingDlg.h"
 #include "app/view/GzipCopy.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
@@ -30,21 +30,6 @@
 #include "model/undo/ActionManager.h"
 #include "model/undo/TextReplaceAction.h"
 #include "platform/core/Paths.h"
-
-namespace {
-
-// Language-library texts of the replace dialog: its caption, the labels
-// of the text to find and of its replacement.
-constexpr unsigned kReplaceCaption = 3008;
-constexpr unsigned kFindLabel = 3007;
-constexpr unsigned kReplaceLabel = 3006;
-// What the spelling check says when no dictionary is installed.
-constexpr unsigned kNoDictionaryText = 65908;
-// The automatic check's entry while it is on, and while it is off.
-constexpr unsigned kStopAutoSpellCheckText = 2397;
-constexpr unsigned kStartAutoSpellCheckText = 2396;
-
-}  // namespace
 
 void CEditorView::BindUtilityCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnFindText, this, CommandIds::kFindText);
@@ -70,7 +55,8 @@ void CEditorView::OnAutoSpellCheck(wxCommandEvent&) {
 }
 
 void CEditorView::OnUpdateAutoSpellCheck(wxUpdateUIEvent& event) {
-  event.SetText(LoadResString(GetGlobalConfig().SpellCheck ? kStopAutoSpellCheckText : kStartAutoSpellCheckText));
+  event.SetText(LoadResString(GetGlobalConfig().SpellCheck ? TextIds::View::kStopAutoSpellCheckText
+                                                           : TextIds::View::kStartAutoSpellCheckText));
 }
 
 void CEditorView::OnFindText(wxCommandEvent&) {
@@ -82,13 +68,13 @@ void CEditorView::OnFindText(wxCommandEvent&) {
 // of the last one ends here.
 void CEditorView::OnCheckSpelling(wxCommandEvent&) {
   if (!CHSpellEdit::HasChecker()) {
-    ShowMessage(LoadResString(kNoDictionaryText), wxOK | wxICON_WARNING);
+    ShowMessage(LoadResString(TextIds::View::kNoDictionaryText), wxOK | wxICON_WARNING);
     return;
   }
   EndTextEditing();
   std::vector<DGText*> texts = SpellingWalk::CollectMisspeltTexts(*this);
   if (texts.empty()) {
-    ShowMessage(LoadResString(SpellingWalk::kCompleteText), wxOK | wxICON_INFORMATION);
+    ShowMessage(LoadResString(TextIds::View::kCompleteText), wxOK | wxICON_INFORMATION);
     return;
   }
   const auto centre = [this](Gdiplus::PointF point) { ScrollPageTo(point); };
@@ -103,8 +89,8 @@ void CEditorView::OnCheckSpelling(wxCommandEvent&) {
 // empty text to find does nothing.
 void CEditorView::OnReplaceText(wxCommandEvent&) {
   CInputTwoLineDlg dialog(this);
-  const std::wstring caption = LoadResString(kReplaceCaption);
-  dialog.SetTexts(caption, LoadResString(kFindLabel), LoadResString(kReplaceLabel));
+  const std::wstring caption = LoadResString(TextIds::View::kReplaceCaption);
+  dialog.SetTexts(caption, LoadResString(TextIds::View::kFindLabel), LoadResString(TextIds::Steps::kReplaceWith));
   if (dialog.ShowModal() != wxID_OK) return;
   DGPage* page = GetActivePage();
   const std::wstring find = dialog.GetFirstLine();
@@ -135,7 +121,7 @@ void CEditorView::OnCompressFile(wxCommandEvent&) {
   const GzipCopy::Result result = GzipCopy::Write(Platform::PathFromWide(source), Platform::PathFromWide(target));
   if (result == GzipCopy::Result::kWritten) return;
   const std::wstring message = result == GzipCopy::Result::kSourceUnreadable
-                                   ? FormatResString(ResourceIds::kCompressUnreadable, {source})
-                                   : FormatResString(ResourceIds::kCompressUnwritable, {target});
+                                   ? FormatResString(TextIds::Shell::kCompressUnreadable, {source})
+                                   : FormatResString(TextIds::Shell::kCompressUnwritable, {target});
   wxMessageBox(message, wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
 }

@@ -12,6 +12,7 @@
 #include "app/view/CZoomDialog.h"
 #include "app/view/ZoomScale.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
@@ -34,8 +35,6 @@ constexpr float kSmallestDialogZoom = 0.01f;
 constexpr float kLargestDialogZoom = 10;
 // Smaller sides give no zoom.
 constexpr float kSmallestSide = 1.1920929e-7f;
-// Language-library name of a page set-up step.
-constexpr unsigned kPageSetupName = 2131;
 // The page units of the unit commands from kPageUnitFirst on; the first
 // command, without a unit of its own, chooses millimetres.
 constexpr int kMillimetres = 10001;
@@ -156,7 +155,7 @@ void CEditorView::GotoShape(int shapeId, int pageId) {
 void CEditorView::OnPageUnit(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc) return;
-  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(kPageSetupName)));
+  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(TextIds::Steps::kPageSetup)));
   page->SetPageUnit(kUnits[event.GetId() - CommandIds::kPageUnitFirst], true);
   CenterView();
   RefreshPageInfo(kRefreshPageUnit);

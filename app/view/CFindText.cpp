@@ -8,26 +8,17 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
+#include "model/core/TextIds.h"
 
-namespace {
-
-// Language-library texts: the caption, the edit's label, the button that
-// finds the next match, and what is said when nothing matches.
-constexpr unsigned kFindCaption = 3052;
-constexpr unsigned kFindWhatLabel = 65900;
-constexpr unsigned kFindNextLabel = 65901;
-constexpr unsigned kNotFoundText = 4678;
-
-}  // namespace
-
-CFindText::CFindText(CEditorView* view) : wxDialog(view, wxID_ANY, LoadResString(kFindCaption)), m_view(view) {
+CFindText::CFindText(CEditorView* view)
+    : wxDialog(view, wxID_ANY, LoadResString(TextIds::View::kFindCaption)), m_view(view) {
   m_edit = new wxTextCtrl(this, kSearchEdit, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(260, -1)));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(this, wxID_ANY, LoadResString(kFindWhatLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-           FromDIP(8));
+  row->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kFindWhatLabel)), 0,
+           wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
   row->Add(m_edit, 1, wxEXPAND);
   auto* buttons = new wxStdDialogButtonSizer;
-  auto* findNext = new wxButton(this, wxID_OK, LoadResString(kFindNextLabel));
+  auto* findNext = new wxButton(this, wxID_OK, LoadResString(TextIds::View::kFindNextLabel));
   findNext->SetDefault();
   buttons->AddButton(findNext);
   buttons->AddButton(new wxButton(this, wxID_CANCEL));
@@ -46,7 +37,7 @@ void CFindText::OnFindNext(wxCommandEvent&) {
     case TextFindCycle::Result::kNothing:
       return;
     case TextFindCycle::Result::kNoMatch:
-      ShowMessage(LoadResString(kNotFoundText), wxOK | wxICON_INFORMATION);
+      ShowMessage(LoadResString(TextIds::View::kNotFoundText), wxOK | wxICON_INFORMATION);
       return;
     case TextFindCycle::Result::kFound:
       m_view->GotoShape(m_cycle.Current().m_nItemID, m_cycle.Current().m_nPageID);

@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Paths.h"
@@ -23,25 +24,10 @@ using namespace HyperlinkDialogValues;
 
 namespace {
 
-constexpr unsigned kTitle = 65630;
-constexpr unsigned kAddLabel = 65631;
-constexpr unsigned kDeleteLabel = 65632;
-constexpr unsigned kTypeLabel = 65633;
-constexpr unsigned kAddressLabel = 65634;
-constexpr unsigned kBrowseLabel = 65635;
-constexpr unsigned kDescriptionLabel = 65636;
-constexpr unsigned kPageLabel = 65637;
-constexpr unsigned kShapeLabel = 65638;
-constexpr unsigned kZoomLabel = 65639;
-constexpr unsigned kLinksLabel = 65640;
-constexpr unsigned kFolderTitle = 65641;
 // The link types' texts, type 1 first.
 constexpr unsigned kTypeTexts[] = {112, 113, 109, 65642};
-// The zoom list: the first entry keeps the link's zoom.
-constexpr unsigned kKeepZoom = 8389;
 constexpr const wchar_t* kZoomPercents[] = {L"400%", L"200%", L"150%", L"100%", L"75%", L"50%"};
 constexpr unsigned kZoomFits[] = {8392, 8393, 8394};
-constexpr unsigned kDocumentFilter = 8395;
 constexpr const wchar_t* kNoShape = L"None";
 constexpr int kLinkBorder = 8;
 constexpr int kLinkFieldWidth = 260;
@@ -49,9 +35,11 @@ constexpr int kLinkFieldWidth = 260;
 }  // namespace
 
 CHyperLinkDlg::CHyperLinkDlg(wxWindow* parent, std::vector<DGHyperLink> links, DGDocument& document)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)), m_document(document), m_links(std::move(links)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kHyperLinkDlgTitle)),
+      m_document(document),
+      m_links(std::move(links)) {
   BuildControls();
-  if (m_links.empty()) AddLink(m_links, m_runningCount, LoadResString(kDescriptionPrefix));
+  if (m_links.empty()) AddLink(m_links, m_runningCount, LoadResString(TextIds::View::kDescriptionPrefix));
   m_runningCount = static_cast<int>(m_links.size());
   for (const DGHyperLink& link : m_links) m_linkList->Append(link.Description);
   m_current = 0;
@@ -63,22 +51,22 @@ void CHyperLinkDlg::BuildControls() {
   const int border = FromDIP(kLinkBorder);
   const wxSize field(FromDIP(kLinkFieldWidth), -1);
   m_linkList = new wxListBox(this, kLinkList, wxDefaultPosition, FromDIP(wxSize(160, 200)));
-  auto* addButton = new wxButton(this, kAddButton, LoadResString(kAddLabel));
-  auto* deleteButton = new wxButton(this, kDeleteButton, LoadResString(kDeleteLabel));
+  auto* addButton = new wxButton(this, kAddButton, LoadResString(TextIds::View::kAddLabel));
+  auto* deleteButton = new wxButton(this, kDeleteButton, LoadResString(TextIds::View::kDeleteLabel));
   m_typeChoice = new wxChoice(this, kTypeChoice, wxDefaultPosition, field);
   for (const unsigned text : kTypeTexts) m_typeChoice->Append(LoadResString(text));
   m_addressEdit = new wxTextCtrl(this, kAddressEdit, wxEmptyString, wxDefaultPosition, field);
-  m_browseButton = new wxButton(this, kBrowseButton, LoadResString(kBrowseLabel));
+  m_browseButton = new wxButton(this, kBrowseButton, LoadResString(TextIds::View::kBrowseLabel));
   m_descriptionEdit = new wxTextCtrl(this, kDescriptionEdit, wxEmptyString, wxDefaultPosition, field);
   m_pageChoice = new wxChoice(this, kPageChoice, wxDefaultPosition, field);
   m_shapeChoice = new wxChoice(this, kShapeChoice, wxDefaultPosition, field);
   m_zoomChoice = new wxChoice(this, kZoomChoice, wxDefaultPosition, field);
-  m_zoomChoice->Append(LoadResString(kKeepZoom));
+  m_zoomChoice->Append(LoadResString(TextIds::View::kKeepZoom));
   for (const wchar_t* percent : kZoomPercents) m_zoomChoice->Append(percent);
   for (const unsigned fit : kZoomFits) m_zoomChoice->Append(LoadResString(fit));
 
   auto* listColumn = new wxBoxSizer(wxVERTICAL);
-  listColumn->Add(new wxStaticText(this, wxID_ANY, LoadResString(kLinksLabel)), 0, wxBOTTOM, border / 2);
+  listColumn->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kLinksLabel)), 0, wxBOTTOM, border / 2);
   listColumn->Add(m_linkList, 1, wxEXPAND);
   auto* listButtons = new wxBoxSizer(wxHORIZONTAL);
   listButtons->Add(addButton, 0, wxRIGHT, border);
@@ -93,12 +81,12 @@ void CHyperLinkDlg::BuildControls() {
     if (control) fields->Add(control, 0, wxEXPAND);
     if (sizer) fields->Add(sizer, 0, wxEXPAND);
   };
-  addRow(kTypeLabel, m_typeChoice, nullptr);
-  addRow(kAddressLabel, nullptr, address);
-  addRow(kDescriptionLabel, m_descriptionEdit, nullptr);
-  addRow(kPageLabel, m_pageChoice, nullptr);
-  addRow(kShapeLabel, m_shapeChoice, nullptr);
-  addRow(kZoomLabel, m_zoomChoice, nullptr);
+  addRow(TextIds::View::kTypeLabel, m_typeChoice, nullptr);
+  addRow(TextIds::View::kAddressLabel, nullptr, address);
+  addRow(TextIds::View::kDescriptionLabel, m_descriptionEdit, nullptr);
+  addRow(TextIds::View::kPageLabel, m_pageChoice, nullptr);
+  addRow(TextIds::View::kShapeLabel, m_shapeChoice, nullptr);
+  addRow(TextIds::View::kZoomLabel, m_zoomChoice, nullptr);
   auto* columns = new wxBoxSizer(wxHORIZONTAL);
   columns->Add(listColumn, 0, wxEXPAND | wxRIGHT, border * 2);
   columns->Add(fields, 1);
@@ -225,7 +213,7 @@ void CHyperLinkDlg::OnLinkChosen(wxCommandEvent&) {
 
 void CHyperLinkDlg::OnAdd(wxCommandEvent&) {
   StoreCurrent();
-  const DGHyperLink link = AddLink(m_links, m_runningCount, LoadResString(kDescriptionPrefix));
+  const DGHyperLink link = AddLink(m_links, m_runningCount, LoadResString(TextIds::View::kDescriptionPrefix));
   m_current = static_cast<int>(m_links.size()) - 1;
   m_linkList->Append(link.Description);
   m_linkList->SetSelection(m_current);
@@ -291,8 +279,8 @@ void CHyperLinkDlg::OnBrowse(wxCommandEvent&) {
   DGHyperLink* link = Current();
   if (!link) return;
   if (link->Type == DGHyperLink::kFile) {
-    wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(kDocumentFilter),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                        LoadResString(TextIds::View::kDocumentFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     link->Address = dialog.GetPath().ToStdWstring();
     link->Description = Platform::WideFromPath(Platform::PathFromWide(link->Address).filename());
@@ -306,7 +294,8 @@ void CHyperLinkDlg::OnBrowse(wxCommandEvent&) {
     if (other) ListTarget(*other, 0, 0);
     EnableLists(other != nullptr);
   } else if (link->Type == kFolder) {
-    wxDirDialog dialog(this, LoadResString(kFolderTitle), wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    wxDirDialog dialog(this, LoadResString(TextIds::View::kFolderTitle), wxEmptyString,
+                       wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     link->Address = dialog.GetPath().ToStdWstring();
     m_addressEdit->ChangeValue(link->Address);

@@ -32,8 +32,6 @@ class CHyperLinkDlg : public wxDialog {
   static constexpr int kPageChoice = 4071;
   static constexpr int kShapeChoice = 4075;
   static constexpr int kZoomChoice = 4073;
-  // The start of a new link's description, before its number.
-  static constexpr unsigned kDescriptionPrefix = 8390;
 
   // The links start as copies of the item's.
   CHyperLinkDlg(wxWindow* parent, std::vector<DGHyperLink> links, DGDocument& document);

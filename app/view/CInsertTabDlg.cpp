@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
@@ -12,9 +13,6 @@ constexpr int kLeastCount = 1;
 constexpr int kMostCount = 500;
 constexpr int kFirstInitial = 2;
 constexpr int kSecondInitial = 1;
-// Language-library labels of the two counts.
-constexpr unsigned kColumnsLabel = 61820;
-constexpr unsigned kRowsLabel = 61821;
 
 }  // namespace
 
@@ -24,9 +22,9 @@ CInsertTabDlg::CInsertTabDlg(wxWindow* parent, const std::wstring& caption) : wx
   m_second = new wxSpinCtrl(this, kSecondCount, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS,
                             kLeastCount, kMostCount, kSecondInitial);
   auto* grid = new wxFlexGridSizer(2, FromDIP(8), FromDIP(8));
-  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(kColumnsLabel)), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kColumnsLabel)), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_first, 1, wxEXPAND);
-  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(kRowsLabel)), 0, wxALIGN_CENTER_VERTICAL);
+  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kRowsLabel)), 0, wxALIGN_CENTER_VERTICAL);
   grid->Add(m_second, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(grid, 0, wxEXPAND | wxALL, FromDIP(10));

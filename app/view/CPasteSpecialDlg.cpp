@@ -7,9 +7,10 @@
 #include <wx/sizer.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 CPasteSpecialDlg::CPasteSpecialDlg(wxWindow* parent, std::vector<PasteSpecialFormats::Entry> entries)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)), m_entries(std::move(entries)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kPasteSpecialDlgTitle)), m_entries(std::move(entries)) {
   m_list = new wxListBox(this, kFormatList);
   for (const PasteSpecialFormats::Entry& entry : m_entries) m_list->Append(entry.name);
   if (!m_entries.empty()) m_list->SetSelection(0);

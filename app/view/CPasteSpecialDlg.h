@@ -12,8 +12,7 @@ class wxListBox;
 
 class CPasteSpecialDlg : public wxDialog {
  public:
-  // The dialog's title text; the list's id.
-  static constexpr unsigned kTitle = 62192;
+  // The list's id.
   static constexpr int kFormatList = 1001;
 
   // The entries listed in their order, the first one chosen; OK stays

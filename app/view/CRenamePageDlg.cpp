@@ -4,9 +4,10 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 CRenamePageDlg::CRenamePageDlg(wxWindow* parent, const std::wstring& name)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kRenamePageDlgTitle)) {
   m_nameEdit = new wxTextCtrl(this, kNameEdit, name);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_nameEdit, 0, wxEXPAND | wxALL, FromDIP(10));

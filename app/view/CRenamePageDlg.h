@@ -10,8 +10,7 @@ class wxTextCtrl;
 
 class CRenamePageDlg : public wxDialog {
  public:
-  // The dialog's title text; the name edit's id.
-  static constexpr unsigned kTitle = 532;
+  // The name edit's id.
   static constexpr int kNameEdit = 2319;
 
   // The edit starts with the page's present name.

@@ -9,14 +9,14 @@
 #include <wx/sizer.h>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CPageTabCtrl.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ReorderPageAction.h"
 
 CResortPage::CResortPage(wxWindow* parent, CPageTabCtrl& tabs, DGDocument& document)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)), m_document(document) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kResortPageTitle)), m_document(document) {
   m_list = new wxListBox(this, kPageList, wxDefaultPosition, FromDIP(wxSize(220, 200)));
   for (int tab = 0; tab < tabs.GetTabsNum(); ++tab) {
     m_list->Append(tabs.GetTabLabel(tab));
@@ -74,7 +74,7 @@ void CResortPage::Apply() {
 }
 
 std::vector<std::wstring> CResortPage::NamesByPosition() const {
-  const std::wstring prefix = LoadResString(ResourceIds::kPageName) + L"-";
+  const std::wstring prefix = LoadResString(TextIds::Shell::kPageName) + L"-";
   std::vector<std::wstring> names;
   for (size_t position = 1; position <= m_order.size(); ++position) names.push_back(prefix + std::to_wstring(position));
   return names;

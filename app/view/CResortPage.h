@@ -17,8 +17,7 @@ class wxListBox;
 
 class CResortPage : public wxDialog {
  public:
-  // The title text; the controls' ids, whose labels are texts of the same ids.
-  static constexpr unsigned kTitle = 531;
+  // The controls' ids, whose labels are texts of the same ids.
   static constexpr int kPageList = 1001;
   static constexpr int kMoveUp = 2316;
   static constexpr int kMoveDown = 2317;

@@ -9,34 +9,28 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/CEditorView.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
 namespace {
 
-// The labels of the boxes.
-constexpr unsigned kGroupsLabel = 65601;
-constexpr unsigned kShapesLabel = 65602;
-constexpr unsigned kConnectorsLabel = 65603;
-constexpr unsigned kPicturesLabel = 65604;
-constexpr unsigned kOleObjectsLabel = 65605;
-constexpr unsigned kGuideLinesLabel = 65606;
 constexpr int kSelectTypeBorder = 10;
 
 }  // namespace
 
 CSelectTypeDlg::CSelectTypeDlg(wxWindow* parent, CEditorView& view)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)), m_view(view) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kSelectTypeDlgTitle)), m_view(view) {
   // The program's icon, as its main window shows it.
   if (auto* top = wxTheApp ? wxDynamicCast(wxTheApp->GetTopWindow(), wxTopLevelWindow) : nullptr)
     SetIcons(top->GetIcons());
-  m_groups = AddBox(kGroupsBox, kGroupsLabel);
-  m_shapes = AddBox(kShapesBox, kShapesLabel);
-  m_connectors = AddBox(kConnectorsBox, kConnectorsLabel);
-  m_pictures = AddBox(kPicturesBox, kPicturesLabel);
-  m_oleObjects = AddBox(kOleObjectsBox, kOleObjectsLabel);
-  m_guideLines = AddBox(kGuideLinesBox, kGuideLinesLabel);
+  m_groups = AddBox(kGroupsBox, TextIds::View::kGroupsLabel);
+  m_shapes = AddBox(kShapesBox, TextIds::View::kShapesLabel);
+  m_connectors = AddBox(kConnectorsBox, TextIds::View::kConnectorsLabel);
+  m_pictures = AddBox(kPicturesBox, TextIds::View::kPicturesLabel);
+  m_oleObjects = AddBox(kOleObjectsBox, TextIds::View::kOleObjectsLabel);
+  m_guideLines = AddBox(kGuideLinesBox, TextIds::View::kGuideLinesLabel);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   for (wxCheckBox* box : {m_groups, m_shapes, m_connectors, m_pictures, m_oleObjects, m_guideLines})
     sizer->Add(box, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(kSelectTypeBorder));

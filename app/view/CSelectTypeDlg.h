@@ -11,8 +11,7 @@ class wxCheckBox;
 
 class CSelectTypeDlg : public wxDialog {
  public:
-  // The title text; the boxes' ids, whose labels are texts of their own.
-  static constexpr unsigned kTitle = 65600;
+  // The boxes' ids, whose labels are texts of their own.
   static constexpr int kGroupsBox = 8605;
   static constexpr int kShapesBox = 8604;
   static constexpr int kConnectorsBox = 8562;

@@ -10,39 +10,26 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ShowMessage.h"
-
-namespace {
-
-// Language-library texts: the caption, the question at the wrap position,
-// the labels and the buttons.
-constexpr unsigned kSpellingCaption = 4468;
-constexpr unsigned kSpellingGoOnText = 4216;
-constexpr unsigned kSpellingWordLabel = 65902;
-constexpr unsigned kSpellingReplacementLabel = 65903;
-constexpr unsigned kSpellingSuggestionsLabel = 65904;
-constexpr unsigned kSpellingAddLabel = 65905;
-constexpr unsigned kSpellingIgnoreLabel = 65906;
-constexpr unsigned kSpellingChangeLabel = 65907;
-
-}  // namespace
+#include "model/core/TextIds.h"
 
 CSpellingDlg::CSpellingDlg(wxWindow* parent, SpellingWalk walk)
-    : wxDialog(parent, wxID_ANY, LoadResString(kSpellingCaption)), m_walk(std::move(walk)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Steps::kSpelling)), m_walk(std::move(walk)) {
   m_word = new wxStaticText(this, kWordText, wxEmptyString);
   m_replacement = new wxTextCtrl(this, kReplacementEdit, wxEmptyString);
   m_suggestions = new wxListBox(this, kSuggestionList, wxDefaultPosition, FromDIP(wxSize(220, 140)));
   auto* fields = new wxFlexGridSizer(2, FromDIP(6), FromDIP(8));
   fields->AddGrowableCol(1);
-  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(kSpellingWordLabel)));
+  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kSpellingWordLabel)));
   fields->Add(m_word, 1, wxEXPAND);
-  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(kSpellingReplacementLabel)), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kSpellingReplacementLabel)), 0,
+              wxALIGN_CENTER_VERTICAL);
   fields->Add(m_replacement, 1, wxEXPAND);
-  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(kSpellingSuggestionsLabel)));
+  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kSpellingSuggestionsLabel)));
   fields->Add(m_suggestions, 1, wxEXPAND);
   auto* buttons = new wxBoxSizer(wxVERTICAL);
-  for (const auto& [id, label] :
-       {std::pair{kChangeButton, kSpellingChangeLabel}, std::pair{kIgnoreButton, kSpellingIgnoreLabel},
-        std::pair{kAddButton, kSpellingAddLabel}})
+  for (const auto& [id, label] : {std::pair{kChangeButton, TextIds::View::kSpellingChangeLabel},
+                                  std::pair{kIgnoreButton, TextIds::View::kSpellingIgnoreLabel},
+                                  std::pair{kAddButton, TextIds::View::kSpellingAddLabel}})
     buttons->Add(new wxButton(this, id, LoadResString(label)), 0, wxEXPAND | wxBOTTOM, FromDIP(6));
   buttons->Add(new wxButton(this, wxID_CANCEL), 0, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -61,7 +48,7 @@ CSpellingDlg::CSpellingDlg(wxWindow* parent, SpellingWalk walk)
 }
 
 bool CSpellingDlg::AskGoOn() {
-  return ShowMessage(LoadResString(kSpellingGoOnText), wxYES_NO | wxICON_INFORMATION) == wxYES;
+  return ShowMessage(LoadResString(TextIds::View::kSpellingGoOnText), wxYES_NO | wxICON_INFORMATION) == wxYES;
 }
 
 void CSpellingDlg::OnButton(wxCommandEvent& event) {
@@ -89,7 +76,7 @@ void CSpellingDlg::OnSuggestion(wxCommandEvent& event) { m_replacement->SetValue
 void CSpellingDlg::Follow(SpellingWalk::Arrival arrival) {
   switch (arrival) {
     case SpellingWalk::Arrival::kFinished:
-      ShowMessage(LoadResString(SpellingWalk::kCompleteText), wxOK | wxICON_INFORMATION);
+      ShowMessage(LoadResString(TextIds::View::kCompleteText), wxOK | wxICON_INFORMATION);
       EndModal(wxID_OK);
       return;
     case SpellingWalk::Arrival::kDeclined:

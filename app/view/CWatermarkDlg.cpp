@@ -15,6 +15,7 @@
 
 #include "app/format/DialogColorButtons.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
 #include "model/render/DGWatermark.h"
@@ -23,23 +24,6 @@
 
 namespace {
 
-// The labels of the controls.
-constexpr unsigned kNoneLabel = 65610;
-constexpr unsigned kPictureLabel = 65611;
-constexpr unsigned kTextLabel = 65612;
-constexpr unsigned kPictureButtonLabel = 65613;
-constexpr unsigned kScaleLabel = 65614;
-constexpr unsigned kGrayLabel = 65615;
-constexpr unsigned kPictureGroupLabel = 65616;
-constexpr unsigned kTextCaption = 65617;
-constexpr unsigned kFontCaption = 65618;
-constexpr unsigned kSizeCaption = 65619;
-constexpr unsigned kColorCaption = 65620;
-constexpr unsigned kLayoutCaption = 65621;
-constexpr unsigned kHorizontalLabel = 65622;
-constexpr unsigned kDiagonalLabel = 65623;
-constexpr unsigned kHalfTransparentLabel = 65624;
-constexpr unsigned kApplyLabel = 65625;
 // The static captions' ids.
 constexpr int kPictureGroupCaption = 8593;
 constexpr int kTextCaptionId = 8594;
@@ -47,7 +31,6 @@ constexpr int kFontCaptionId = 8595;
 constexpr int kSizeCaptionId = 1051;
 constexpr int kColorCaptionId = 1036;
 constexpr int kLayoutCaptionId = 8596;
-constexpr unsigned kPictureFilter = 436;
 constexpr int kWatermarkBorder = 8;
 constexpr int kWatermarkFieldWidth = 220;
 
@@ -61,7 +44,7 @@ Gdiplus::ARGB ArgbOf(const wxColour& colour) {
 }  // namespace
 
 CWatermarkDlg::CWatermarkDlg(wxWindow* parent, DGDocument& document)
-    : wxDialog(parent, wxID_ANY, LoadResString(WaterMarkAction::kNameID)), m_document(document) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Steps::kWatermark)), m_document(document) {
   BuildControls();
   ShowValues(WatermarkDialogValues::Read(document.GetWatermark()));
   m_changed = false;
@@ -72,20 +55,20 @@ void CWatermarkDlg::BuildControls() {
   const int border = FromDIP(kWatermarkBorder);
   const wxSize field(FromDIP(kWatermarkFieldWidth), -1);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  m_noneRadio =
-      new wxRadioButton(this, kNoneRadio, LoadResString(kNoneLabel), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-  m_pictureRadio = new wxRadioButton(this, kPictureRadio, LoadResString(kPictureLabel));
-  m_textRadio = new wxRadioButton(this, kTextRadio, LoadResString(kTextLabel));
+  m_noneRadio = new wxRadioButton(this, kNoneRadio, LoadResString(TextIds::View::kNoneLabel), wxDefaultPosition,
+                                  wxDefaultSize, wxRB_GROUP);
+  m_pictureRadio = new wxRadioButton(this, kPictureRadio, LoadResString(TextIds::View::kPictureLabel));
+  m_textRadio = new wxRadioButton(this, kTextRadio, LoadResString(TextIds::View::kTextLabel));
   sizer->Add(m_noneRadio, 0, wxLEFT | wxRIGHT | wxTOP, border);
   sizer->Add(m_pictureRadio, 0, wxLEFT | wxRIGHT | wxTOP, border);
 
-  auto* pictureCaption = new wxStaticText(this, kPictureGroupCaption, LoadResString(kPictureGroupLabel));
-  auto* pictureButton = new wxButton(this, kPictureButton, LoadResString(kPictureButtonLabel));
-  auto* scaleCaption = new wxStaticText(this, wxID_ANY, LoadResString(kScaleLabel));
+  auto* pictureCaption = new wxStaticText(this, kPictureGroupCaption, LoadResString(TextIds::View::kPictureGroupLabel));
+  auto* pictureButton = new wxButton(this, kPictureButton, LoadResString(TextIds::View::kPictureButtonLabel));
+  auto* scaleCaption = new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kScaleLabel));
   m_scaleBox = new wxComboBox(this, kScaleBox, wxEmptyString, wxDefaultPosition, field);
-  m_scaleBox->Append(LoadResString(kAutomaticScale));
+  m_scaleBox->Append(LoadResString(TextIds::View::kAutomaticScale));
   for (const std::wstring& text : WatermarkDialogValues::kScaleTexts) m_scaleBox->Append(text);
-  m_grayBox = new wxCheckBox(this, kGrayBox, LoadResString(kGrayLabel));
+  m_grayBox = new wxCheckBox(this, kGrayBox, LoadResString(TextIds::View::kGrayLabel));
   auto* pictureRows = new wxFlexGridSizer(2, border, border);
   pictureRows->Add(pictureCaption, 0, wxALIGN_CENTER_VERTICAL);
   pictureRows->Add(pictureButton);
@@ -97,23 +80,23 @@ void CWatermarkDlg::BuildControls() {
   m_pictureGroup = {pictureButton, pictureCaption, m_scaleBox, m_grayBox, scaleCaption};
 
   sizer->Add(m_textRadio, 0, wxLEFT | wxRIGHT | wxTOP, border);
-  auto* textCaption = new wxStaticText(this, kTextCaptionId, LoadResString(kTextCaption));
+  auto* textCaption = new wxStaticText(this, kTextCaptionId, LoadResString(TextIds::View::kTextCaption));
   m_textBox = new wxComboBox(this, kTextBox, wxEmptyString, wxDefaultPosition, field);
   for (const unsigned text : kTextSuggestions) m_textBox->Append(LoadResString(text));
-  auto* fontCaption = new wxStaticText(this, kFontCaptionId, LoadResString(kFontCaption));
+  auto* fontCaption = new wxStaticText(this, kFontCaptionId, LoadResString(TextIds::View::kFontCaption));
   wxArrayString faces = wxFontEnumerator::GetFacenames();
   faces.Sort();
   m_fontBox = new wxComboBox(this, kFontBox, wxEmptyString, wxDefaultPosition, field, faces);
-  auto* sizeCaption = new wxStaticText(this, kSizeCaptionId, LoadResString(kSizeCaption));
+  auto* sizeCaption = new wxStaticText(this, kSizeCaptionId, LoadResString(TextIds::View::kSizeCaption));
   m_sizeBox = new wxComboBox(this, kSizeBox, wxEmptyString, wxDefaultPosition, field);
   for (const std::wstring& text : WatermarkDialogValues::kSizeTexts) m_sizeBox->Append(text);
-  auto* colorCaption = new wxStaticText(this, kColorCaptionId, LoadResString(kColorCaption));
+  auto* colorCaption = new wxStaticText(this, kColorCaptionId, LoadResString(TextIds::View::kColorCaption));
   m_colorButton = DialogColorButtons::WithThemeColors(this, kColorButton, &m_document);
-  auto* layoutCaption = new wxStaticText(this, kLayoutCaptionId, LoadResString(kLayoutCaption));
-  m_horizontalRadio = new wxRadioButton(this, kHorizontalRadio, LoadResString(kHorizontalLabel), wxDefaultPosition,
-                                        wxDefaultSize, wxRB_GROUP);
-  m_diagonalRadio = new wxRadioButton(this, kDiagonalRadio, LoadResString(kDiagonalLabel));
-  m_halfTransparentBox = new wxCheckBox(this, kHalfTransparentBox, LoadResString(kHalfTransparentLabel));
+  auto* layoutCaption = new wxStaticText(this, kLayoutCaptionId, LoadResString(TextIds::View::kLayoutCaption));
+  m_horizontalRadio = new wxRadioButton(this, kHorizontalRadio, LoadResString(TextIds::View::kHorizontalLabel),
+                                        wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  m_diagonalRadio = new wxRadioButton(this, kDiagonalRadio, LoadResString(TextIds::View::kDiagonalLabel));
+  m_halfTransparentBox = new wxCheckBox(this, kHalfTransparentBox, LoadResString(TextIds::View::kHalfTransparentLabel));
   auto* layout = new wxBoxSizer(wxHORIZONTAL);
   layout->Add(m_horizontalRadio, 0, wxRIGHT, border);
   layout->Add(m_diagonalRadio);
@@ -133,7 +116,7 @@ void CWatermarkDlg::BuildControls() {
   m_textGroup = {textCaption,  m_textBox,     fontCaption,   m_fontBox,         sizeCaption,     m_sizeBox,
                  colorCaption, m_colorButton, layoutCaption, m_horizontalRadio, m_diagonalRadio, m_halfTransparentBox};
 
-  m_applyButton = new wxButton(this, kApplyButton, LoadResString(kApplyLabel));
+  m_applyButton = new wxButton(this, kApplyButton, LoadResString(TextIds::View::kApplyLabel));
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->Add(m_applyButton, 0, wxRIGHT, border);
   buttons->AddStretchSpacer();
@@ -228,7 +211,7 @@ void CWatermarkDlg::Apply() {
 }
 
 void CWatermarkDlg::OnChoosePicture(wxCommandEvent&) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(kPictureFilter),
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kPictureFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return;
   m_picturePath = dialog.GetPath().ToStdWstring();

@@ -32,8 +32,6 @@ class CWatermarkDlg : public wxDialog {
   static constexpr int kDiagonalRadio = 8589;
   static constexpr int kHalfTransparentBox = 8586;
   static constexpr int kApplyButton = 1166;
-  // The scale box's automatic entry and the text suggestions.
-  static constexpr unsigned kAutomaticScale = 2313;
   static constexpr unsigned kTextSuggestions[] = {517, 519, 521, 523, 524, 525, 526, 527, 528, 529};
 
   CWatermarkDlg(wxWindow* parent, DGDocument& document);

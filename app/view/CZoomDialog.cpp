@@ -10,14 +10,9 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/ZoomScale.h"
+#include "model/core/TextIds.h"
 
 namespace {
-
-// Texts of the language library: the title, the whole-page button and the
-// edit's label.
-constexpr unsigned kTitleText = 2171;
-constexpr unsigned kWholePageText = 2172;
-constexpr unsigned kPercentText = 64700;
 
 struct Preset {
   int id;
@@ -36,14 +31,17 @@ constexpr std::array<Preset, 6> kPresets = {{
 }  // namespace
 
 CZoomDialog::CZoomDialog(wxWindow* parent, float zoom, float wholePageZoom)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitleText)), m_fZoom(zoom), m_fWholePageZoom(wholePageZoom) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kTitleText)),
+      m_fZoom(zoom),
+      m_fWholePageZoom(wholePageZoom) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   for (const Preset& preset : kPresets)
     column->Add(new wxButton(this, preset.id, preset.label), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
-  column->Add(new wxButton(this, kWholePage, LoadResString(kWholePageText)), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+  column->Add(new wxButton(this, kWholePage, LoadResString(TextIds::View::kWholePageText)), 0,
+              wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
   auto* percentRow = new wxBoxSizer(wxHORIZONTAL);
-  percentRow->Add(new wxStaticText(this, wxID_ANY, LoadResString(kPercentText)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-                  6);
+  percentRow->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kPercentText)), 0,
+                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   m_pPercent = new wxTextCtrl(this, kPercentEdit);
   percentRow->Add(m_pPercent, 1);
   column->Add(percentRow, 0, wxEXPAND | wxALL, 6);

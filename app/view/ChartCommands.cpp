@@ -80,12 +80,12 @@ int LegendItemBit(int commandId) {
 }
 
 Label_Style GalleryLabelStyle(int seriesType, int item) {
-  using Row = std::array<int, 4>;
-  static constexpr Row kColumns = {0, 14, 10, 11};
-  static constexpr Row kStacks = {0, 10, 11, 12};
-  static constexpr Row kPoints = {0, 2, 3, 7};
-  static constexpr Row kCircles = {0, 10, 14, 16};
-  static constexpr Row kFunnels = {0, 13, 14, 15};
+  using Row = std::array<Label_Style, 4>;
+  static constexpr Row kColumns = {eLabelNone, eLabelOutside, eLabelCentre, eLabelInsideEnd};
+  static constexpr Row kStacks = {eLabelNone, eLabelCentre, eLabelInsideEnd, eLabelInsideBase};
+  static constexpr Row kPoints = {eLabelNone, eLabelAbove, eLabelBelow, eLabelAboveRight};
+  static constexpr Row kCircles = {eLabelNone, eLabelCentre, eLabelOutside, eLabelRadial};
+  static constexpr Row kFunnels = {eLabelNone, eLabelInsideRim, eLabelOutside, eLabelBeside};
   const Row* row = nullptr;
   if (seriesType == eChartColumn || seriesType == eChartBar)
     row = &kColumns;
@@ -97,8 +97,8 @@ Label_Style GalleryLabelStyle(int seriesType, int item) {
     row = &kCircles;
   else if (seriesType == eChartFunnel || seriesType == eChartPyramid)
     row = &kFunnels;
-  if (!row || item < 0 || item > 3) return static_cast<Label_Style>(1);
-  return static_cast<Label_Style>((*row)[static_cast<size_t>(item)]);
+  if (!row || item < 0 || item > 3) return eLabelDefault;
+  return (*row)[static_cast<size_t>(item)];
 }
 
 bool ChooseType(DGChart& chart, ActionManager& steps, int item, std::wstring stepName) {

@@ -8,6 +8,7 @@
 #include "app/view/GalleryFillPaints.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/Dash.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kLineChangeName = 119;
-constexpr unsigned kShadowChangeName = 121;
-constexpr unsigned kQuickStyleName = 123;
-constexpr unsigned kFillChangeName = 62190;
-constexpr unsigned kPageChangeName = 2131;
 // The marks of the items the drawing shows with the preview: their shape
 // format, and with a quick style their texts too.
 constexpr unsigned kMarkShape = 0x40;
@@ -140,7 +135,8 @@ void RunFillEntry(CEditorView& view, bool preview, const std::function<bool(Pain
   Run(view, !made, preview,
       {kPreviewFill, kMarkShape, [&](DGItem&) { previewed.m_fill = fill; },
        [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, FormatCodes::kFill, StepNames::Load(kFillChangeName)));
+         FileStep(view, new ShapeFormatAction(items, previewed, FormatCodes::kFill,
+                                              StepNames::Load(TextIds::Steps::kQuickFill)));
          active.SetFillFormat(previewed.m_fill, FormatCodes::kFill);
        }});
 }
@@ -181,7 +177,7 @@ void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview) {
   Run(view, end, preview,
       {kPreviewLineWeight, kMarkShape, [](DGItem&) {},
        [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kLineWeight, StepNames::Load(kLineChangeName)));
+         FileStep(view, new ShapeFormatAction(items, previewed, kLineWeight, StepNames::Load(TextIds::Steps::kLine)));
          active.SetLineFormat(previewed.m_line, kLineWeight);
        },
        previewed.m_line.m_weight});
@@ -200,7 +196,7 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
        },
        [&](DGItem& active, const std::vector<DGItem*>& items) {
          FileStep(view, new QuickFormatAction(items, previewed, previewedText, kWholeFormat,
-                                              StepNames::Load(kQuickStyleName)));
+                                              StepNames::Load(TextIds::Steps::kApplyFormat)));
          active.SetFormat(previewed, kWholeFormat);
          active.SetTextFormat(previewedText, kQuickStyleTextMask, false);
        }});
@@ -212,7 +208,7 @@ void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview) {
   Run(view, !listed, preview,
       {kPreviewLineDash, kMarkShape, [&](DGItem&) { previewed.m_line.m_dash.SetID(entry + 1); },
        [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kLineDash, StepNames::Load(kLineChangeName)));
+         FileStep(view, new ShapeFormatAction(items, previewed, kLineDash, StepNames::Load(TextIds::Steps::kLine)));
          active.SetLineFormat(previewed.m_line, kLineDash);
        }});
 }
@@ -227,7 +223,7 @@ void ApplyGalleryArrows(CEditorView& view, int entry, bool preview) {
          previewed.m_line.m_endMarker.SetID(pair->end);
        },
        [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kArrows, StepNames::Load(kLineChangeName)));
+         FileStep(view, new ShapeFormatAction(items, previewed, kArrows, StepNames::Load(TextIds::Steps::kLine)));
          active.SetLineFormat(previewed.m_line, kArrows);
        },
        0, ArrowReach});
@@ -251,8 +247,8 @@ void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview) {
          shadow.SetPreShadow(preset);
        },
        [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view,
-                  new ShapeFormatAction(items, previewed, FormatCodes::kEffect, StepNames::Load(kShadowChangeName)));
+         FileStep(view, new ShapeFormatAction(items, previewed, FormatCodes::kEffect,
+                                              StepNames::Load(TextIds::Steps::kShadow)));
          active.SetEffectFormat(previewed.m_effect, FormatCodes::kEffect);
        },
        0, [&](DGItem& active) { return previewed.m_effect.GetOutline(active); }});
@@ -270,7 +266,8 @@ void ApplyGalleryShadowColor(long colorRef, CEditorView& view, bool preview) {
          shadow.SetColor(picked);
        },
        [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kShadowColor, StepNames::Load(kShadowChangeName)));
+         FileStep(view,
+                  new ShapeFormatAction(items, previewed, kShadowColor, StepNames::Load(TextIds::Steps::kShadow)));
          active.SetEffectFormat(previewed.m_effect, kShadowColor);
        },
        0, [&](DGItem& active) { return active.GetFormat().m_effect.GetOutline(active); }});
@@ -308,7 +305,7 @@ void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview) {
   Run(view, !gradient, preview,
       {kPreviewLineGradient, kMarkShape, [&](DGItem&) { previewed.m_line.m_paint = *gradient; },
        [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kLinePaint, StepNames::Load(kLineChangeName)));
+         FileStep(view, new ShapeFormatAction(items, previewed, kLinePaint, StepNames::Load(TextIds::Steps::kLine)));
          active.SetLineFormat(previewed.m_line, kLinePaint);
        }});
 }
@@ -327,7 +324,7 @@ void ApplyGalleryPageColor(long colorRef, CEditorView& view, bool preview) {
     if (preview) {
       view.SetPreFormat(DGView::kPreviewPageColor);
     } else {
-      FileStep(view, new PageChangeAction(view.GetEditorDoc(), page, StepNames::Load(kPageChangeName)));
+      FileStep(view, new PageChangeAction(view.GetEditorDoc(), page, StepNames::Load(TextIds::Steps::kPageSetup)));
       page->SetPageBackColor(view.GetPrePageColor());
       page->CalGridRealPixelSpace();
     }

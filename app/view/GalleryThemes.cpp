@@ -2,6 +2,7 @@
 
 #include "app/format/CFormatShapeDlg.h"
 #include "app/view/CEditorView.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/layout/mmManager.h"
@@ -14,14 +15,6 @@
 #include "model/undo/ThemeAction.h"
 
 namespace {
-
-// Language-library names of the undo steps: the whole theme, its colour,
-// effect and font sets.
-constexpr unsigned kThemeStepName = 2301;
-constexpr unsigned kThemeColorsStepName = 2302;
-constexpr unsigned kThemeEffectsStepName = 2303;
-constexpr unsigned kThemeFontsStepName = 1216;
-constexpr unsigned kMindMapThemeStepName = 819;
 
 void RepaintWholeView(CEditorView& view) {
   view.ViewInvalidateClient(DGView::kRepaintPage, view.GetActiveObj() != nullptr, false);
@@ -118,7 +111,7 @@ void ApplyGalleryThemeFonts(const ThemeText* fonts, CEditorView& view, bool prev
 }
 
 void ChooseGalleryTheme(const Theme& theme, CEditorView& view) {
-  if (!FileThemeStep(view, theme, ThemeAction::kWholeTheme, kThemeStepName)) return;
+  if (!FileThemeStep(view, theme, ThemeAction::kWholeTheme, TextIds::Steps::kChangeTheme)) return;
   ApplyGalleryTheme(&theme, view, false);
   view.GetEditorDoc()->GetTheme() = theme;
 }
@@ -126,7 +119,7 @@ void ChooseGalleryTheme(const Theme& theme, CEditorView& view) {
 void ChooseGalleryThemeColors(const ThemeColor& colors, CEditorView& view) {
   if (!view.GetActivePage()) return;
   const Theme withPart = DocumentThemeWith(view, colors, &Theme::GetThemeColor);
-  if (!FileThemeStep(view, withPart, ThemeAction::kColorScheme, kThemeColorsStepName)) return;
+  if (!FileThemeStep(view, withPart, ThemeAction::kColorScheme, TextIds::Steps::kThemeColors)) return;
   ApplyGalleryThemeColors(view, &colors, false);
   view.GetEditorDoc()->GetTheme().GetThemeColor() = colors;
 }
@@ -134,7 +127,7 @@ void ChooseGalleryThemeColors(const ThemeColor& colors, CEditorView& view) {
 void ChooseGalleryThemeEffects(const ThemeEffect& effect, CEditorView& view) {
   if (!view.GetActivePage()) return;
   const Theme withPart = DocumentThemeWith(view, effect, &Theme::GetThemeEffect);
-  if (!FileThemeStep(view, withPart, ThemeAction::kEffectScheme, kThemeEffectsStepName)) return;
+  if (!FileThemeStep(view, withPart, ThemeAction::kEffectScheme, TextIds::Steps::kThemeEffects)) return;
   ApplyGalleryThemeEffects(view, &effect, false);
   view.GetEditorDoc()->GetTheme().GetThemeEffect() = effect;
 }
@@ -142,7 +135,7 @@ void ChooseGalleryThemeEffects(const ThemeEffect& effect, CEditorView& view) {
 void ChooseGalleryThemeFonts(const ThemeText& fonts, CEditorView& view) {
   if (!view.GetActivePage()) return;
   const Theme withPart = DocumentThemeWith(view, fonts, &Theme::GetThemeText);
-  if (!FileThemeStep(view, withPart, ThemeAction::kFontScheme, kThemeFontsStepName)) return;
+  if (!FileThemeStep(view, withPart, ThemeAction::kFontScheme, TextIds::Steps::kThemeFonts)) return;
   ApplyGalleryThemeFonts(&fonts, view, false);
   view.GetEditorDoc()->GetTheme().GetThemeText() = fonts;
 }
@@ -153,7 +146,7 @@ void ChooseGalleryMindMapTheme(const mmTheme* theme, CEditorView& view) {
   if (!document || !page) return;
   ActionManager& actions = document->GetActionManager();
   actions.EmptyRedoStack();
-  actions.AddUndoAction(new ThemeAction(page, StepNames::Load(kMindMapThemeStepName)));
+  actions.AddUndoAction(new ThemeAction(page, StepNames::Load(TextIds::Steps::kMapTheme)));
   if (theme) page->SetMMTheme(theme->GetID());
   view.GetToolSet()->UpdateFloatings();
 }

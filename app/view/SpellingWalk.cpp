@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -109,7 +110,7 @@ SpellingWalk::Arrival SpellingWalk::Change(const std::wstring& replacement, cons
   DGText* text = m_view.GetEditingText();
   DGItem* owner = text ? text->GetParent() : nullptr;
   if (!owner) return Arrival::kWaiting;
-  m_view.AddEditingAction(owner, StepNames::Load(kChangeStepName), TextEditAction::kRemoval, {});
+  m_view.AddEditingAction(owner, StepNames::Load(TextIds::Steps::kSpelling), TextEditAction::kRemoval, {});
   DGText::RichEdit().ReplaceSpellingError(replacement);
   m_view.OnChangeRichedit();
   return AfterAction(goOn);

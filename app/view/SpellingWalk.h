@@ -39,11 +39,6 @@ class SpellingWalk {
   // Scrolls the view so that this point of the page lies in its middle.
   using Centring = std::function<void(Gdiplus::PointF)>;
 
-  // Language-library name of a replacement's undo step.
-  static constexpr unsigned kChangeStepName = 4468;
-  // Language-library text of a check that has nothing left to correct.
-  static constexpr unsigned kCompleteText = 4215;
-
   // wrapPosition: the index at which the user is asked whether to go on;
   // 0 never asks.
   SpellingWalk(std::vector<DGText*> texts, size_t wrapPosition, DGView& view, Centring centre);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr const wchar_t* kTableFileFilter = L"All Files (*.csv, *.txt, *.xls, *.
 
 TableSourcePage::TableSourcePage(wxWizard* wizard, unsigned title) : wxWizardPageSimple(wizard) {
   m_pathBox = new wxTextCtrl(this, wxID_ANY);
-  auto* browse = new wxButton(this, wxID_ANY, LoadResString(kBrowseText));
+  auto* browse = new wxButton(this, wxID_ANY, LoadResString(TextIds::View::kTableSourcePageBrowseText));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(m_pathBox, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
   row->Add(browse, 0, wxALIGN_CENTER_VERTICAL);
@@ -41,9 +42,10 @@ void TableSourcePage::OnPageChanging(wxWizardEvent& event) {
   if (!event.GetDirection()) return;
   const std::wstring path = m_pathBox->GetValue().ToStdWstring();
   std::error_code error;
-  unsigned refusal = path.empty()                                                             ? kEmptyPath
-                     : !std::filesystem::is_regular_file(Platform::PathFromWide(path), error) ? kNoSuchFile
-                                                                                              : 0;
+  unsigned refusal = path.empty() ? TextIds::View::kEmptyPath
+                     : !std::filesystem::is_regular_file(Platform::PathFromWide(path), error)
+                         ? TextIds::View::kNoSuchFile
+                         : 0;
   if (!refusal) refusal = TakeSource(path);
   if (!refusal) return;
   Refuse(LoadResString(refusal));

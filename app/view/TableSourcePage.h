@@ -10,12 +10,6 @@ class wxTextCtrl;
 
 class TableSourcePage : public wxWizardPageSimple {
  public:
-  // The browse button's text and the refusals of an empty path and of a
-  // file that does not exist.
-  static constexpr unsigned kBrowseText = 63401;
-  static constexpr unsigned kEmptyPath = 4687;
-  static constexpr unsigned kNoSuchFile = 4688;
-
   TableSourcePage(wxWizard* wizard, unsigned title);
 
   wxTextCtrl& GetPathBox() const { return *m_pathBox; }

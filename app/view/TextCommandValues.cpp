@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/shell/CommandIds.h"
+#include "model/core/TextIds.h"
 #include "model/render/DGText_Align.h"
 #include "model/render/TextFormat.h"
 #include "model/render/format/DGColor.h"
@@ -24,11 +25,6 @@ constexpr int kLeastFontTwips = 20;
 constexpr int kMostFontTwips = 32760;
 constexpr Gdiplus::ARGB kWhite = 0xFFFFFFFF;
 constexpr Gdiplus::ARGB kWhiteHighlight = 0xFFFFFEFF;
-// The strings of the space entries.
-constexpr unsigned kAddSpaceBefore = 4083;
-constexpr unsigned kAddSpaceAfter = 4084;
-constexpr unsigned kRemoveSpaceBefore = 4085;
-constexpr unsigned kRemoveSpaceAfter = 4086;
 
 bool IsLineSpacingEntry(int id) { return id >= kLineSpacingFirst && id <= kLineSpacingLast; }
 
@@ -149,9 +145,11 @@ std::optional<bool> IsParagraphEntryChecked(int id, const TextFormat& format) {
 
 std::optional<unsigned> ParagraphEntryText(int id, const TextFormat& format) {
   if (id == kSpaceAfterParagraph)
-    return format.m_para.dySpaceAfter == kParagraphSpace ? kRemoveSpaceAfter : kAddSpaceAfter;
+    return format.m_para.dySpaceAfter == kParagraphSpace ? TextIds::View::kRemoveSpaceAfter
+                                                         : TextIds::View::kAddSpaceAfter;
   if (id == kSpaceBeforeParagraph)
-    return format.m_para.dySpaceBefore == kParagraphSpace ? kRemoveSpaceBefore : kAddSpaceBefore;
+    return format.m_para.dySpaceBefore == kParagraphSpace ? TextIds::View::kRemoveSpaceBefore
+                                                          : TextIds::View::kAddSpaceBefore;
   return std::nullopt;
 }
 

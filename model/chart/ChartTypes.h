@@ -51,10 +51,19 @@ enum Drawing_Style_3D : int32_t {
 };
 
 // Data-label position; 0 draws no label. The places each value gives per
-// kind belong to the geometry pass.
+// kind belong to the geometry pass; the names say where a line or area
+// kind's label goes.
 enum Label_Style : int32_t {
   eLabelNone = 0,
+  eLabelDefault = 1,  // the kind's usual place, as any value the geometry does not list
+  eLabelAbove = 2,
+  eLabelBelow = 3,
+  eLabelRight = 4,
+  eLabelLeft = 5,
+  eLabelAboveLeft = 6,
   eLabelAboveRight = 7,
+  eLabelBelowLeft = 8,
+  eLabelBelowRight = 9,
   eLabelCentre = 10,
   eLabelInsideEnd = 11,
   eLabelInsideBase = 12,

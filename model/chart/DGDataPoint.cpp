@@ -40,7 +40,7 @@ std::wstring DGDataPoint::GetCategoryName() const {
 }
 
 void DGDataPoint::SetDefaultLabelStyle() {
-  m_labelStyle = m_series ? DGSeries::DefaultLabelStyle(m_series->GetSeriesType()) : static_cast<Label_Style>(1);
+  m_labelStyle = m_series ? DGSeries::DefaultLabelStyle(m_series->GetSeriesType()) : eLabelDefault;
 }
 
 std::wstring DGDataPoint::GetLabelString() const {

@@ -16,17 +16,23 @@ void ForEachPoint(DGDataPointCollection& points, Change change) {
 
 // The label styles each kind knows; others become the kind's fallback.
 Label_Style CoercedLabelStyle(int type, Label_Style style) {
-  const auto keep = [style](std::initializer_list<int> known, int fallback) {
-    for (int k : known)
+  const auto keep = [style](std::initializer_list<Label_Style> known, Label_Style fallback) {
+    for (Label_Style k : known)
       if (style == k) return style;
-    return static_cast<Label_Style>(fallback);
+    return fallback;
   };
-  if (type == eChartColumn || type == eChartBar) return keep({0, 10, 11, 12, 14}, 14);
+  if (type == eChartColumn || type == eChartBar)
+    return keep({eLabelNone, eLabelCentre, eLabelInsideEnd, eLabelInsideBase, eLabelOutside}, eLabelOutside);
   if (type == eChartStackColumn || type == eChartStackColumnPer || type == eChartStackBar || type == eChartStackBarPer)
-    return keep({0, 10, 11, 12}, 10);
-  if (IsType(type, eChartArea, eChartPoint)) return keep({0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 7);
-  if (ChartKinds::IsCircular(type)) return keep({0, 10, 13, 14, 16}, 14);
-  if (type == eChartFunnel || type == eChartPyramid) return keep({0, 13, 14, 15}, 14);
+    return keep({eLabelNone, eLabelCentre, eLabelInsideEnd, eLabelInsideBase}, eLabelCentre);
+  if (IsType(type, eChartArea, eChartPoint))
+    return keep({eLabelNone, eLabelAbove, eLabelBelow, eLabelRight, eLabelLeft, eLabelAboveLeft, eLabelAboveRight,
+                 eLabelBelowLeft, eLabelBelowRight, eLabelCentre},
+                eLabelAboveRight);
+  if (ChartKinds::IsCircular(type))
+    return keep({eLabelNone, eLabelCentre, eLabelInsideRim, eLabelOutside, eLabelRadial}, eLabelOutside);
+  if (type == eChartFunnel || type == eChartPyramid)
+    return keep({eLabelNone, eLabelInsideRim, eLabelOutside, eLabelBeside}, eLabelOutside);
   return style;
 }
 
@@ -103,7 +109,7 @@ Label_Style DGSeries::DefaultLabelStyle(int type) {
   if (IsType(type, eChartStackColumn, eChartStackColumnPer) || IsType(type, eChartStackBar, eChartStackBarPer))
     return eLabelCentre;
   if (IsType(type, eChartArea, eChartPoint)) return eLabelAboveRight;
-  return static_cast<Label_Style>(1);
+  return eLabelDefault;
 }
 
 void DGSeries::SetDefaultLabelStyle() {

@@ -1,6 +1,7 @@
 #include "model/connect/ConnectorEdit.h"
 
 #include "model/connect/DGConnectLine.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
@@ -16,22 +17,13 @@ namespace {
 
 // The kind of operation that records a connector's cells before a change.
 constexpr int kConnectorChange = 74;
-// Language-library ids of the steps' names.
-constexpr unsigned kRightAngleName = 2100;
-constexpr unsigned kCurvedName = 2101;
-constexpr unsigned kStraightName = 2102;
-constexpr unsigned kResetRouteName = 1219;
-constexpr unsigned kFreeRouteName = 8378;
-constexpr unsigned kFixRouteName = 1218;
-constexpr unsigned kJumpStyleName = 1217;
-constexpr unsigned kJumpModeName = 2300;
 // The outline of a connector with its labels.
 constexpr unsigned kConnectorOutline = 11;
 
 unsigned RouteKindName(DGConLineType kind) {
-  if (kind == eConLineCurve) return kCurvedName;
-  if (kind == eConLineStraight) return kStraightName;
-  return kRightAngleName;
+  if (kind == eConLineCurve) return TextIds::Steps::kCurved;
+  if (kind == eConLineStraight) return TextIds::Steps::kStraight;
+  return TextIds::Steps::kRightAngle;
 }
 
 void RecordConnector(DGConnectLine& connector, unsigned name) {
@@ -61,7 +53,7 @@ RectF SetRouteKind(DGConnectLine& connector, DGConLineType kind) {
 }
 
 RectF ResetRoute(DGConnectLine& connector) {
-  RecordConnector(connector, kResetRouteName);
+  RecordConnector(connector, TextIds::Steps::kResetRoute);
   const RectF before = connector.GetOutline2(kConnectorOutline);
   connector.SetConFixedCode(DGConnectLine::kRouteAutomatic);
   connector.ReRoute();
@@ -69,20 +61,20 @@ RectF ResetRoute(DGConnectLine& connector) {
 }
 
 void FixRoute(DGConnectLine& connector, bool fix) {
-  RecordConnector(connector, fix ? kFixRouteName : kFreeRouteName);
+  RecordConnector(connector, fix ? TextIds::Steps::kFixRoute : TextIds::Steps::kFreeRoute);
   connector.SetConFixedCode(fix ? DGConnectLine::kRouteFixed : DGConnectLine::kRouteAutomatic);
 }
 
 void SetJumpStyle(DGConnectLine& connector, int style) {
-  RecordConnector(connector, kJumpStyleName);
+  RecordConnector(connector, TextIds::Steps::kLineJumpStyle);
   connector.SetJumpStyle(style);
 }
 
 RectF SetJumpMode(DGDocument& document, DGPage& shown, int mode) {
   ActionManager& steps = document.GetActionManager();
   steps.EmptyRedoStack();
-  steps.AddUndoAction(
-      new DocConfigAction(&document, StepNames::Load(kJumpModeName), DocConfigAction::eDocConfigLineJumps));
+  steps.AddUndoAction(new DocConfigAction(&document, StepNames::Load(TextIds::Steps::kLineJumps),
+                                          DocConfigAction::eDocConfigLineJumps));
   RectF dirty = DGConnectLine::GetAllJumpsRect(&shown);
   document.GetDocConfig().ConLineJumpCode = mode;
   for (int i = 0; i < document.GetPagesCount(); ++i) DGConnectLine::SpawnAllJumps(document.GetPageByIndex(i));

@@ -8,6 +8,7 @@
 #include "base/XmlParser.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
@@ -75,9 +76,6 @@ void MovePasted(DGPage& page, const std::vector<DGItem*>& items, float dx, float
   DGOpeAssist::FinishOperator();
 }
 
-// The display name of every paste's undo step.
-constexpr unsigned kPasteName = 543;
-
 // The items joined to the page's active layer; false, with the items
 // deleted, on a page without an active layer.
 bool AddToPage(DGPage& page, const std::vector<DGItem*>& items) {
@@ -89,7 +87,7 @@ bool AddToPage(DGPage& page, const std::vector<DGItem*>& items) {
 // Items already on the page filed as the paste's one undo step, selected
 // and shown.
 void FilePaste(DGPage& page, const std::vector<DGItem*>& items) {
-  DGOpeAssist::AddShapes(&page, items, StepNames::Load(kPasteName));
+  DGOpeAssist::AddShapes(&page, items, StepNames::Load(TextIds::Steps::kPaste));
 }
 
 // True when a pasted central topic would join one on the active layer: a

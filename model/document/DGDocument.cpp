@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
@@ -107,7 +108,7 @@ std::wstring DGDocument::GetPageNumberStr(const DGPage* page) const {
     case 2:
       return n + L"/" + std::to_wstring(GetPagesCount());
     case 3:
-      return GetLanguageText(104) + L" " + n;
+      return GetLanguageText(TextIds::Shell::kPageName) + L" " + n;
     case 4:
       return L"~" + n + L"~";
     default:

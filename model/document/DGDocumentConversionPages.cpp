@@ -2,6 +2,7 @@
 // import start from.
 #include <string>
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/LanguageText.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr unsigned kPageWordText = 104;
 // A new page shows its middle this many pixels lower.
 constexpr int kScrollAboveMiddle = 2;
 
@@ -19,7 +19,7 @@ constexpr int kScrollAboveMiddle = 2;
 
 DGPage* DGDocument::CreateNewPage() {
   if (!m_pView) return nullptr;
-  DGPage* page = NewPage(GetLanguageText(kPageWordText) + L"-" + std::to_wstring(GetPagesCount() + 1));
+  DGPage* page = NewPage(GetLanguageText(TextIds::Shell::kPageName) + L"-" + std::to_wstring(GetPagesCount() + 1));
   InsertPage(page, GetPagesCount());
   const Gdiplus::Size total = page->GetPageTotalSize();
   const CRect client = m_pView->GetClientRect();

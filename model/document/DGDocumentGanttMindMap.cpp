@@ -10,6 +10,7 @@
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGConnect.h"
@@ -19,7 +20,6 @@
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/gantt/DGGantt.h"
-#include "model/gantt/GanttTextIds.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/layout/mmManager.h"
@@ -251,7 +251,7 @@ void DGDocument::MindMapToGantt(DGItem* root, std::vector<std::wstring>& columns
   }
   columns.insert(columns.end(), labels.begin(), labels.end());
   for (const unsigned id :
-       {GanttTextIds::kID, GanttTextIds::kTaskName, GanttTextIds::kPredecessors, GanttTextIds::kLevel})
+       {TextIds::Gantt::kID, TextIds::Gantt::kTaskName, TextIds::Gantt::kPredecessors, TextIds::Gantt::kLevel})
     columns.push_back(GetLanguageText(id));
   for (size_t i = 0; i < below.size(); ++i) {
     DGItem& topic = *below[i];

@@ -2,6 +2,7 @@
 // from the library shape that starts a chart.
 #include <algorithm>
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
@@ -38,14 +39,11 @@ void TakeTextFormat(sOrgField& field, DGItem& shape, const Theme& theme) {
   field.m_textFormat.Assign(texts.GetAt(texts.GetCount() - 1)->GetTextFormat());
 }
 
-// The undo step name of a re-layout, a text of the language library.
-constexpr unsigned kReLayoutStepName = 4567;
-
 // Lays out the page's charts as one undo step of their own unless the
 // caller has one pending (or records none); an empty area drops the step.
 Gdiplus::RectF LayOutChartsAsOneStep(DGPage& page) {
   const bool ownStep = !DGOpeAssist::s_pUndoAction && !DGOpeAssist::s_bIgnUndo;
-  if (ownStep) DGOpeAssist::PreUndoAction2(&page, kReLayoutStepName);
+  if (ownStep) DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kReLayout);
   const Gdiplus::RectF area = DGLayout::ReLayoutOrgChart(&page, false);
   if (!ownStep) return area;
   if (area.IsEmptyArea())

@@ -1,6 +1,7 @@
 // Pages entering, leaving and changing places in the document.
 #include <algorithm>
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -40,7 +41,7 @@ DGPage* DGDocument::NewPage(const std::wstring& name) {
   page->BuildDependents();
   page->SetName(name);
   if (DGLayer* background = AppendLayer(*page, L"Background")) background->SetBackground(true);
-  AppendLayer(*page, GetLanguageText(341) + L"-1");
+  AppendLayer(*page, GetLanguageText(TextIds::Model::kLayerName) + L"-1");
   page->SetActiveLayerToFirstUserLayer();
   return page;
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/support/LanguageText.h"
 #include "model/gantt/DGGantt.h"
-#include "model/gantt/GanttTextIds.h"
 
 namespace {
 
@@ -23,26 +23,26 @@ struct ColumnText {
 };
 
 constexpr ColumnText kColumnTexts[] = {
-    {DGGantt::kIDColumn, GanttTextIds::kID, L"ID"},
-    {DGGantt::kTaskNameColumn, GanttTextIds::kTaskName, L"Task Name"},
-    {DGGantt::kStartColumn, GanttTextIds::kStart, L"Start"},
-    {DGGantt::kFinishColumn, GanttTextIds::kFinish, L"Finish"},
-    {DGGantt::kDurationColumn, GanttTextIds::kDuration, L"Duration"},
-    {DGGantt::kCompleteColumn, GanttTextIds::kComplete, L"Complete"},
-    {DGGantt::kResourceColumn, GanttTextIds::kResource, L"Resource"},
-    {DGGantt::kCostColumn, GanttTextIds::kCost, L"Cost"},
-    {DGGantt::kRealStartColumn, GanttTextIds::kRealStart, L"Real Start"},
-    {DGGantt::kRealFinishColumn, GanttTextIds::kRealFinish, L"Real Finish"},
-    {DGGantt::kRealDurationColumn, GanttTextIds::kRealDuration, L"Real Duration"},
-    {DGGantt::kPriorityColumn, GanttTextIds::kPriority, L"Priority"},
-    {DGGantt::kHyperlinkColumn, GanttTextIds::kHyperlink, L"Hyperlink"},
-    {DGGantt::kSymbolsColumn, GanttTextIds::kSymbols, L"Symbols"},
-    {DGGantt::kCustomDateColumn, GanttTextIds::kCustomDate, L"Custom Date"},
-    {DGGantt::kCustomDurationColumn, GanttTextIds::kCustomDuration, L"Custom Duration"},
-    {DGGantt::kCustomTextColumn, GanttTextIds::kCustomText, L"Custom Text"},
-    {DGGantt::kCustomNumberColumn, GanttTextIds::kCustomNumber, L"Custom Number"},
-    {DGGantt::kCustomPercentColumn, GanttTextIds::kCustomPercent, L"Custom Percent"},
-    {DGGantt::kCustomCurrencyColumn, GanttTextIds::kCustomCurrency, L"Custom Currency"},
+    {DGGantt::kIDColumn, TextIds::Gantt::kID, L"ID"},
+    {DGGantt::kTaskNameColumn, TextIds::Gantt::kTaskName, L"Task Name"},
+    {DGGantt::kStartColumn, TextIds::Gantt::kStart, L"Start"},
+    {DGGantt::kFinishColumn, TextIds::Gantt::kFinish, L"Finish"},
+    {DGGantt::kDurationColumn, TextIds::Gantt::kDuration, L"Duration"},
+    {DGGantt::kCompleteColumn, TextIds::Gantt::kComplete, L"Complete"},
+    {DGGantt::kResourceColumn, TextIds::Gantt::kResource, L"Resource"},
+    {DGGantt::kCostColumn, TextIds::Gantt::kCost, L"Cost"},
+    {DGGantt::kRealStartColumn, TextIds::Gantt::kRealStart, L"Real Start"},
+    {DGGantt::kRealFinishColumn, TextIds::Gantt::kRealFinish, L"Real Finish"},
+    {DGGantt::kRealDurationColumn, TextIds::Gantt::kRealDuration, L"Real Duration"},
+    {DGGantt::kPriorityColumn, TextIds::Gantt::kPriority, L"Priority"},
+    {DGGantt::kHyperlinkColumn, TextIds::Gantt::kHyperlink, L"Hyperlink"},
+    {DGGantt::kSymbolsColumn, TextIds::Gantt::kSymbols, L"Symbols"},
+    {DGGantt::kCustomDateColumn, TextIds::Gantt::kCustomDate, L"Custom Date"},
+    {DGGantt::kCustomDurationColumn, TextIds::Gantt::kCustomDuration, L"Custom Duration"},
+    {DGGantt::kCustomTextColumn, TextIds::Gantt::kCustomText, L"Custom Text"},
+    {DGGantt::kCustomNumberColumn, TextIds::Gantt::kCustomNumber, L"Custom Number"},
+    {DGGantt::kCustomPercentColumn, TextIds::Gantt::kCustomPercent, L"Custom Percent"},
+    {DGGantt::kCustomCurrencyColumn, TextIds::Gantt::kCustomCurrency, L"Custom Currency"},
 };
 
 const ColumnText* ColumnTextOf(int type) {

@@ -7,6 +7,7 @@
 // after all tasks, the column headers left to right.
 #include <algorithm>
 
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
@@ -16,9 +17,6 @@
 #include "model/undo/DGItemChangeAction.h"
 
 namespace {
-
-// The language-library name of the step of a typed cell.
-constexpr unsigned kEditCellStepName = 64856;
 
 bool HoldsPoint(const Gdiplus::RectF& r, Gdiplus::PointF p) {
   return p.X >= r.X && p.X < r.X + r.Width && p.Y >= r.Y && p.Y < r.Y + r.Height;
@@ -109,7 +107,7 @@ bool DGGantt::EndEditCell() {
   const bool ownStep = page && !DGOpeAssist::s_pUndoAction;
   const std::wstring before = text->GetPlainText();
   if (ownStep) {
-    DGOpeAssist::PreUndoAction2(page, kEditCellStepName);
+    DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kEditCell);
     if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(this, UndoBpShape::kReplaced);
   }
   text->EndCellEdit();

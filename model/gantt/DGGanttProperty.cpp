@@ -6,12 +6,12 @@
 #include <string>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/support/LanguageText.h"
 #include "model/formula/sheet/DGProperty.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/gantt/DGGantt.h"
-#include "model/gantt/GanttTextIds.h"
 
 namespace {
 
@@ -79,23 +79,24 @@ void DGGantt::ToItemProperty(DGItem* shape, DGGanttTask* task, bool flag) {
     WriteRow(*shape, {name, type, format, std::move(label)}, value);
   };
   if (!flag)
-    row("Start", Data_Value_Type::Date, &DateFormat, HeaderLabel(kStartColumn, GanttTextIds::kStart),
+    row("Start", Data_Value_Type::Date, &DateFormat, HeaderLabel(kStartColumn, TextIds::Gantt::kStart),
         NumberOf(GetStartDateRV(task->Start)));
-  row("Finish", Data_Value_Type::Date, &DateFormat, HeaderLabel(kFinishColumn, GanttTextIds::kFinish),
+  row("Finish", Data_Value_Type::Date, &DateFormat, HeaderLabel(kFinishColumn, TextIds::Gantt::kFinish),
       NumberOf(GetFinishDateRV(task)));
-  row("Duration", Data_Value_Type::Duration, &DurationFormat, HeaderLabel(kDurationColumn, GanttTextIds::kDuration),
+  row("Duration", Data_Value_Type::Duration, &DurationFormat, HeaderLabel(kDurationColumn, TextIds::Gantt::kDuration),
       NumberOf(task->Duration));
-  row("Complete", Data_Value_Type::Percentage, &PercentFormat, HeaderLabel(kCompleteColumn, GanttTextIds::kComplete),
+  row("Complete", Data_Value_Type::Percentage, &PercentFormat, HeaderLabel(kCompleteColumn, TextIds::Gantt::kComplete),
       NumberOf(task->Percent));
-  row("Priority", Data_Value_Type::Number, &kWholeNumber, HeaderLabel(kPriorityColumn, GanttTextIds::kPriority),
+  row("Priority", Data_Value_Type::Number, &kWholeNumber, HeaderLabel(kPriorityColumn, TextIds::Gantt::kPriority),
       NumberOf(task->Priority));
   if (flag) {
-    row("GanttID", Data_Value_Type::Number, &kWholeNumber, GetLanguageText(GanttTextIds::kID), NumberOf(task->ID));
-    row("Level", Data_Value_Type::Number, &kWholeNumber, GetLanguageText(GanttTextIds::kLevel), NumberOf(task->Level));
+    row("GanttID", Data_Value_Type::Number, &kWholeNumber, GetLanguageText(TextIds::Gantt::kID), NumberOf(task->ID));
+    row("Level", Data_Value_Type::Number, &kWholeNumber, GetLanguageText(TextIds::Gantt::kLevel),
+        NumberOf(task->Level));
   }
-  row("LeftLabel", Data_Value_Type::String, nullptr, GetLanguageText(GanttTextIds::kLeftLabel),
+  row("LeftLabel", Data_Value_Type::String, nullptr, GetLanguageText(TextIds::Gantt::kLeftLabel),
       TextOf(task->FrontComment.get()));
-  row("RightLabel", Data_Value_Type::String, nullptr, GetLanguageText(GanttTextIds::kRightLabel),
+  row("RightLabel", Data_Value_Type::String, nullptr, GetLanguageText(TextIds::Gantt::kRightLabel),
       TextOf(task->BackComment.get()));
   CellsToItemProperty(*shape, *task);
   for (const DGHyperLink* link : task->HyperLinks) shape->GetHyperLinkSheet().AppendCopy(*link);
@@ -120,43 +121,43 @@ void DGGantt::CellsToItemProperty(DGItem& shape, DGGanttTask& task) {
     };
     switch (cell.Type) {
       case kResourceColumn:
-        write("Resource", Data_Value_Type::String, nullptr, GanttTextIds::kResource, TextOf(cell.Text.get()));
+        write("Resource", Data_Value_Type::String, nullptr, TextIds::Gantt::kResource, TextOf(cell.Text.get()));
         break;
       case kCostColumn:
-        write("Cost", Data_Value_Type::Currency, &CurrencyFormat, GanttTextIds::kCost, NumberOf(cell.Value));
+        write("Cost", Data_Value_Type::Currency, &CurrencyFormat, TextIds::Gantt::kCost, NumberOf(cell.Value));
         break;
       case kRealStartColumn:
-        write("RealStart", Data_Value_Type::Date, &DateFormat, GanttTextIds::kRealStart,
+        write("RealStart", Data_Value_Type::Date, &DateFormat, TextIds::Gantt::kRealStart,
               NumberOf(GetStartDateRV(cell.Value)));
         break;
       case kRealFinishColumn:
-        write("RealFinish", Data_Value_Type::Date, &DateFormat, GanttTextIds::kRealFinish,
+        write("RealFinish", Data_Value_Type::Date, &DateFormat, TextIds::Gantt::kRealFinish,
               NumberOf(GetRealFinDateRV(&task)));
         break;
       case kRealDurationColumn:
-        write("RealDuration", Data_Value_Type::Duration, &DurationFormat, GanttTextIds::kRealDuration,
+        write("RealDuration", Data_Value_Type::Duration, &DurationFormat, TextIds::Gantt::kRealDuration,
               NumberOf(cell.Value));
         break;
       case kCustomDateColumn:
-        write("CustomDate", Data_Value_Type::Date, &DateFormat, GanttTextIds::kCustomDate,
+        write("CustomDate", Data_Value_Type::Date, &DateFormat, TextIds::Gantt::kCustomDate,
               NumberOf(GetStartDateRV(cell.Value)));
         break;
       case kCustomDurationColumn:
-        write("CustomDur", Data_Value_Type::Duration, &DurationFormat, GanttTextIds::kCustomDuration,
+        write("CustomDur", Data_Value_Type::Duration, &DurationFormat, TextIds::Gantt::kCustomDuration,
               NumberOf(cell.Value));
         break;
       case kCustomTextColumn:
-        write("CustomText", Data_Value_Type::String, nullptr, GanttTextIds::kCustomText, TextOf(cell.Text.get()));
+        write("CustomText", Data_Value_Type::String, nullptr, TextIds::Gantt::kCustomText, TextOf(cell.Text.get()));
         break;
       case kCustomNumberColumn:
-        write("CustomNum", Data_Value_Type::Number, &NumberFormat, GanttTextIds::kCustomNumber, NumberOf(cell.Value));
+        write("CustomNum", Data_Value_Type::Number, &NumberFormat, TextIds::Gantt::kCustomNumber, NumberOf(cell.Value));
         break;
       case kCustomPercentColumn:
-        write("CustomPercent", Data_Value_Type::Percentage, &PercentFormat, GanttTextIds::kCustomPercent,
+        write("CustomPercent", Data_Value_Type::Percentage, &PercentFormat, TextIds::Gantt::kCustomPercent,
               NumberOf(cell.Value));
         break;
       case kCustomCurrencyColumn:
-        write("CustomCur", Data_Value_Type::Currency, &CurrencyFormat, GanttTextIds::kCustomCurrency,
+        write("CustomCur", Data_Value_Type::Currency, &CurrencyFormat, TextIds::Gantt::kCustomCurrency,
               NumberOf(cell.Value));
         break;
       default:

@@ -1,18 +1,12 @@
 #include "model/gantt/GanttColumnEdit.h"
 
+#include "model/core/TextIds.h"
 #include "model/gantt/GanttEditStep.h"
 
 using GanttEditStep::kAfter;
 using GanttEditStep::kBefore;
 using GanttEditStep::kEndsEditing;
 using Gdiplus::RectF;
-
-namespace {
-
-// The language-library name of the column steps.
-constexpr unsigned kColumnName = 3019;
-
-}  // namespace
 
 namespace GanttColumnEdit {
 
@@ -26,7 +20,7 @@ DGGantt::sColumn* InsertionPoint(const DGGantt& chart) {
 // are walked from the last.
 std::optional<RectF> InsertColumns(DGGantt& chart, const std::vector<int>& types) {
   if (types.empty()) return std::nullopt;
-  return GanttEditStep::Try(chart, kColumnName, kEndsEditing, [&types](DGGantt& edited) {
+  return GanttEditStep::Try(chart, TextIds::Steps::kDeleteGanttColumn, kEndsEditing, [&types](DGGantt& edited) {
     DGGantt::sColumn* reference = InsertionPoint(edited);
     if (!reference) return false;
     for (auto type = types.rbegin(); type != types.rend(); ++type) edited.InsertColumn(reference, *type, {});
@@ -41,7 +35,7 @@ bool CanDeleteColumn(const DGGantt& chart) {
 
 std::optional<RectF> DeleteColumn(DGGantt& chart) {
   if (!CanDeleteColumn(chart)) return std::nullopt;
-  return GanttEditStep::Run(chart, kColumnName, kEndsEditing | kBefore | kAfter,
+  return GanttEditStep::Run(chart, TextIds::Steps::kDeleteGanttColumn, kEndsEditing | kBefore | kAfter,
                             [](DGGantt& edited) { edited.DeleteColumn(nullptr); });
 }
 

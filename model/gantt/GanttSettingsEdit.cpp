@@ -1,12 +1,10 @@
 #include "model/gantt/GanttSettingsEdit.h"
 
+#include "model/core/TextIds.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/GanttEditStep.h"
 
 namespace {
-
-// The language-library name of the settings step.
-constexpr unsigned kSettingsStepName = 3020;
 
 // The dates, units, hours and working days into the chart; whether any of
 // them changed, and whether the working hours stayed.
@@ -38,7 +36,7 @@ namespace GanttSettingsEdit {
 
 bool Apply(DGGantt& chart, const GanttSettings& settings, bool noUndo) {
   bool changed = false;
-  GanttEditStep::Try(chart, kSettingsStepName, 0, [&](DGGantt& edited) {
+  GanttEditStep::Try(chart, TextIds::Steps::kGanttOptions, 0, [&](DGGantt& edited) {
     const ScaleChange scale = SetScale(edited, settings);
     if (scale.changed) edited.UpdateGantt(scale.hoursKept, false);
     const bool formats = SetFormats(edited, settings);

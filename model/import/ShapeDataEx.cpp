@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/formula/engine/ExpSavedState.h"
 #include "model/formula/sheet/DGControlSheet.h"
@@ -49,7 +50,6 @@ constexpr int kCategoryGroups = 51;
 constexpr int kSeries = 52;
 constexpr int kLegend = 53;
 
-constexpr unsigned kImportStepName = 65700;
 // Shown beside the values: the scale's headroom and the axis labels'
 // choice of orientation turned when the categories are narrow.
 constexpr double kScaleHeadroom = 1.1;
@@ -436,7 +436,7 @@ class ImportStep {
   explicit ImportStep(DGItem& chart) {
     DGPage* page = chart.GetPage();
     m_own = page && !DGOpeAssist::s_pUndoAction;
-    if (m_own) DGOpeAssist::PreUndoAction(page, StepNames::Load(kImportStepName));
+    if (m_own) DGOpeAssist::PreUndoAction(page, StepNames::Load(TextIds::Steps::kImportShapeData));
     if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&chart, UndoBpShape::kReplaced);
   }
   ~ImportStep() {

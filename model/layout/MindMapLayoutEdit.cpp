@@ -5,6 +5,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -20,11 +21,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Names of the steps.
-constexpr unsigned kDirectionName = 698;
-constexpr unsigned kConnectorStyleName = 699;
-constexpr unsigned kNumberingName = 700;
-constexpr unsigned kSpacingName = 701;
 // The diagram family whose layout codes the direction sets.
 constexpr int kMindMapFamily = 15;
 // The page's numbering levels: none, every level.
@@ -51,7 +47,7 @@ RectF FiledWhenChanged(const RectF& area) {
 }
 
 RectF Spacing(DGPage& page, const std::function<RectF()>& change) {
-  Opened(page, kSpacingName, true);
+  Opened(page, TextIds::Steps::kMindMapSpacing, true);
   return FiledWhenChanged(change());
 }
 
@@ -65,19 +61,19 @@ void SetPickLock(DGItem& connector, bool locked) {
 namespace MindMapLayoutEdit {
 
 RectF SetDirection(DGPage& page, DGItem& branch, int layout) {
-  Opened(page, kDirectionName, false);
+  Opened(page, TextIds::Steps::kDirection, false);
   return FiledWhenChanged(branch.SetLayoutMode(layout, kMindMapFamily));
 }
 
 RectF SetConnectorStyle(DGPage& page, DGItem& branch, eFlexoStyle style) {
-  Opened(page, kConnectorStyleName, false);
+  Opened(page, TextIds::Steps::kLineStyle, false);
   return FiledWhenChanged(branch.SetFlexoStyle(style));
 }
 
 RectF ToggleNumbering(DGPage& page) {
   std::vector<DGItem*> tops;
   mmManager::mmGetTopShapes(tops, &page);
-  Opened(page, kNumberingName, true);
+  Opened(page, TextIds::Steps::kNumbering, true);
   const int level = page.GetNumbLevel() != kNoNumbers ? kNoNumbers : kAllNumbers;
   RectF area;
   for (DGItem* top : tops) {

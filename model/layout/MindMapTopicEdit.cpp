@@ -2,6 +2,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/formula/cells/FVariant.h"
@@ -19,13 +20,6 @@
 using Gdiplus::RectF;
 
 namespace {
-
-// Names of the steps: a topic, a sub-topic or several, a picture and its
-// place.
-constexpr unsigned kInsertTopicName = 695;
-constexpr unsigned kInsertSubtopicName = 696;
-constexpr unsigned kTopicPictureName = 4546;
-constexpr unsigned kPicturePlaceName = 2214;
 
 bool IsTopic(const DGItem* item) { return item && ShapeKinds::IsMindMapTopic(*item); }
 
@@ -75,7 +69,7 @@ namespace MindMapTopicEdit {
 DGItem* InsertTopic(DGView& view, DGItem* selected) {
   DGPage* page = view.GetActivePage();
   if (!page) return nullptr;
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertTopicName));
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(TextIds::Steps::kTopic));
   DGItem* central = mmManager::mmGetCenterTopic(page);
   if (!central) return Filed(AddFirstTopic(view));
   DGItem* super = IsTopic(selected) ? selected->GetSuperShape() : nullptr;
@@ -90,7 +84,7 @@ DGItem* InsertTopic(DGView& view, DGItem* selected) {
 DGItem* InsertSubtopic(DGView& view, DGItem* selected) {
   DGPage* page = view.GetActivePage();
   if (!page || (page->GetSolution() != eNone && page->GetSolution() != eMind)) return nullptr;
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(TextIds::Steps::kSubtopic));
   DGItem* central = mmManager::mmGetCenterTopic(page);
   if (!central) return Filed(AddFirstTopic(view));
   if (DGMulSel* selection = selected ? selected->ObjToMultiSel() : nullptr) selected = selection->GetRefObj();
@@ -108,14 +102,14 @@ DGItem* InsertSubtopic(DGView& view, DGItem* selected) {
 void AddTopics(DGView& view, DGItem& topic, const std::vector<std::wstring>& texts) {
   DGPage* page = view.GetActivePage();
   if (!page || texts.empty()) return;
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(TextIds::Steps::kSubtopic));
   Expanded(topic);
   mmManager::mmTopicFromString(&view, &topic, texts);
   DGOpeAssist::AddUndoAction();
 }
 
 std::optional<RectF> PutIntoTopic(DGPage& page, DGItem& topic, DGItem& item, bool relayout) {
-  DGOpeAssist::PreUndoAction(&page, StepNames::Load(kTopicPictureName));
+  DGOpeAssist::PreUndoAction(&page, StepNames::Load(TextIds::Steps::kTopicPicture));
   BackedUp(topic);
   if (!DGToolSet::InsertShapetoMM(&topic, &item)) {
     item.Release();
@@ -136,7 +130,7 @@ std::optional<int> PicturePlace(DGItem& topic) {
 RectF SetPicturePlace(DGPage& page, DGItem& topic, int place) {
   FVariant* cell = PlaceCell(topic);
   if (!cell || cell->ResultInt() == place) return {};
-  DGOpeAssist::PreUndoAction(&page, StepNames::Load(kPicturePlaceName));
+  DGOpeAssist::PreUndoAction(&page, StepNames::Load(TextIds::Steps::kPicturePosition));
   BackedUp(topic);
   RectF area = topic.GetOutline();
   cell->SetResultInt(place);

@@ -10,6 +10,7 @@
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
@@ -34,15 +35,6 @@ namespace {
 
 // The step that names itself after adding shapes.
 constexpr auto kAddShapesStep = static_cast<DGMessage_Type>(55);
-// Names of the other steps in the language library.
-constexpr unsigned kReLayoutStep = 4567;
-constexpr unsigned kLayoutStyleStep = 4575;
-constexpr unsigned kMakeAssistantStep = 4572;
-constexpr unsigned kMakeSubordinateStep = 4574;
-constexpr unsigned kDisconnectStep = 4573;
-constexpr unsigned kSpacingStep = 4601;
-constexpr unsigned kMoveEarlierStep = 4608;
-constexpr unsigned kMoveLaterStep = 4609;
 // The layout family of org charts, and the codes of the style gallery's
 // items.
 constexpr int kOrgChartFamily = 20;
@@ -337,7 +329,7 @@ RectF SetKind(DGItem& shape, int kind) {
   const bool toAssistant = kind == ShapeKinds::kOrgChartAssistant;
   DGPage* page = shape.GetPage();
   if (!page || !(toAssistant ? CanMakeAssistant(shape) : CanMakeSubordinate(shape))) return {};
-  DGOpeAssist::PreUndoAction2(page, toAssistant ? kMakeAssistantStep : kMakeSubordinateStep);
+  DGOpeAssist::PreUndoAction2(page, toAssistant ? TextIds::Steps::kLayoutLeft : TextIds::Steps::kLayoutRight);
   RecordChanged(shape, 0);
   shape.GetMiscSheet().SetShapeType(kind);
   RectF area = shape.GetOutline();
@@ -358,7 +350,7 @@ RectF Disconnect(DGItem& shape) {
   DGItem* connector = record && record->ToShape == shape.GetID() ? DGItem::LookUpShape(*page, connectorID) : nullptr;
   if (!connector) return {};
   const RectF area = connector->GetOutline();
-  DGOpeAssist::PreUndoAction2(page, kDisconnectStep);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kDisconnect);
   RecordChanged(*superior, DGItem::kUndoHierarchy);
   RecordChanged(shape, DGItem::kUndoHierarchy);
   superior->RemoveSubShape(IdOf(shape));
@@ -385,7 +377,7 @@ RectF Move(DGItem& shape, bool earlier) {
   const auto at = std::find(siblings.begin(), siblings.end(), &shape);
   if (at == siblings.end()) return {};
   const DGItem& neighbour = earlier ? **(at - 1) : **(at + 1);
-  DGOpeAssist::PreUndoAction2(page, earlier ? kMoveEarlierStep : kMoveLaterStep);
+  DGOpeAssist::PreUndoAction2(page, earlier ? TextIds::Steps::kMoveUp : TextIds::Steps::kMoveDown);
   RecordChanged(*superior, DGItem::kUndoHierarchy);
   superior->GetMiscSheet().MoveSubTo(IdOf(shape), IdOf(neighbour), earlier);
   RectF area = LayOutChartOf(*superior);
@@ -397,18 +389,18 @@ RectF Move(DGItem& shape, bool earlier) {
 RectF SetLayoutStyle(DGItem& shape, int galleryItem) {
   DGPage* page = shape.GetPage();
   if (!page || galleryItem < 0 || galleryItem >= static_cast<int>(std::size(kGalleryCodes))) return {};
-  DGOpeAssist::PreUndoAction2(page, kLayoutStyleStep);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kLayoutStyle);
   return Finish(shape.SetLayoutMode(kGalleryCodes[galleryItem], kOrgChartFamily));
 }
 
 RectF ReLayout(DGPage& page) {
-  DGOpeAssist::PreUndoAction2(&page, kReLayoutStep);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kReLayout);
   return Finish(DGLayout::ReLayoutOrgChart(&page, true));
 }
 
 RectF StepSpacing(DGPage& page, bool narrower, int kind) {
   if (!DGLayout::orgCanChangeDistance(&page, narrower, kind)) return {};
-  DGOpeAssist::PreUndoAction2(&page, kSpacingStep);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kOrgChartSpacing);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->BackPageDist();
   const RectF area = DGLayout::orgChangeDistance(&page, narrower, kind);
   DGOpeAssist::AddUndoAction();
@@ -416,7 +408,7 @@ RectF StepSpacing(DGPage& page, bool narrower, int kind) {
 }
 
 RectF ResetSpacing(DGPage& page) {
-  DGOpeAssist::PreUndoAction2(&page, kSpacingStep);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kOrgChartSpacing);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->BackPageDist();
   const RectF area = DGLayout::orgResetDistance(&page);
   DGOpeAssist::AddUndoAction();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/formula/sheet/DGProperty.h"
@@ -18,8 +19,6 @@ namespace OrgChartFieldCommands {
 
 namespace {
 
-constexpr unsigned kDisplayStepName = 4638;
-constexpr unsigned kFieldsStepName = 4652;
 // ApplyOrgChartDisplay's flags.
 constexpr unsigned kLayOutAgain = 0x1;
 constexpr unsigned kWidthChanged = 0x2;
@@ -52,7 +51,7 @@ unsigned SizeChanges(const sOrgFieldDisplay& before, const sOrgFieldDisplay& aft
 
 RectF ApplyDisplay(DGDocument& document, const sOrgFieldDisplay& chosen, bool layOut) {
   const unsigned flags = SizeChanges(document.GetOrgFieldDisplay(), chosen) | (layOut ? kLayOutAgain : 0);
-  DGPageShapesAction* step = BeginFieldStep(document, kDisplayStepName);
+  DGPageShapesAction* step = BeginFieldStep(document, TextIds::Steps::kShowFields);
   document.GetOrgFieldDisplay().Assign(chosen);
   // The layout is part of this step: it files none of its own.
   DGOpeAssist::s_bIgnUndo = true;
@@ -63,7 +62,7 @@ RectF ApplyDisplay(DGDocument& document, const sOrgFieldDisplay& chosen, bool la
 }
 
 RectF ApplyFields(DGDocument& document, const std::vector<DGProperty>& rows, const std::vector<std::wstring>& removed) {
-  DGPageShapesAction* step = BeginFieldStep(document, kFieldsStepName);
+  DGPageShapesAction* step = BeginFieldStep(document, TextIds::Steps::kFields);
   document.GetOrgFieldDisplay().SetProperties(rows, removed);
   document.ApplyOrgFields(removed, true);
   const RectF area = document.ApplyOrgChartDisplay(0, false);

@@ -2,17 +2,11 @@
 
 #include <memory>
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/OrgChartImportAction.h"
 #include "model/undo/StepNames.h"
-
-namespace {
-
-// Language-library name of the step.
-constexpr unsigned kImportStepName = 4639;
-
-}  // namespace
 
 namespace OrgChartImportEdit {
 
@@ -20,7 +14,7 @@ namespace OrgChartImportEdit {
 // afterwards.
 Gdiplus::RectF Import(DGDocument& document, const std::vector<std::vector<std::wstring>>& rows,
                       const std::vector<sOrgField>& columns, DGItem& templateShape, bool onePage) {
-  auto step = std::make_unique<OrgChartImportAction>(&document, StepNames::Load(kImportStepName));
+  auto step = std::make_unique<OrgChartImportAction>(&document, StepNames::Load(TextIds::Steps::kImportOrgData));
   const Gdiplus::RectF area = document.ImportOrgChartCSV(rows, columns, &templateShape, onePage);
   if (!step->Complete()) return area;
   ActionManager& actions = document.GetActionManager();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/library/LibShapeUtil.h"
 #include "model/text/DGText.h"
@@ -20,8 +21,6 @@ namespace {
 // name themselves.
 constexpr int kTextBlockStep = 73;
 constexpr int kConnectionPointsStep = 28;
-// Language-library name of the step that deletes connection points.
-constexpr unsigned kDeleteConnectionPointsName = 8397;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ RectF BindTextToControl(DGItem& item) {
 void DeleteConnectionPoints(DGItem& item) {
   std::vector<DGItem*> items;
   item.GetObjectVector(items);
-  DGOpeAssist::PreUndoAction(item.GetPage(), StepNames::Load(kDeleteConnectionPointsName));
+  DGOpeAssist::PreUndoAction(item.GetPage(), StepNames::Load(TextIds::Steps::kDeleteConnectionPoints));
   if (!DGOpeAssist::UndoActReady()) return;
   DGOpeAssist::s_pUndoAction->AddBackupItems(items, UndoBpShape::kReplaced);
   for (DGItem* each : items)

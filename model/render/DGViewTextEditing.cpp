@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -51,7 +52,7 @@ void DGView::OnChar(unsigned ch, unsigned repeat, unsigned flags) {
     const TypingRun run = ch == kBackspace ? TypingRun::Backspace : TypingRun::Typing;
     if (m_typingRun == run) return;
     m_typingRun = run;
-    const std::wstring name = StepNames::Load(TextEditAction::kTypingName);
+    const std::wstring name = StepNames::Load(TextIds::Steps::kTyping);
     if (run == TypingRun::Backspace)
       AddEditingAction(owner, name, TextEditAction::kBackspaceRun, m_preBackspaceRtf);
     else

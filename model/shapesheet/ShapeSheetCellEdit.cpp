@@ -9,6 +9,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/TextChecks.h"
 #include "model/formula/cells/FValue.h"
@@ -34,8 +35,6 @@
 namespace {
 
 constexpr auto kFormulaEditMessage = static_cast<DGMessage_Type>(64);
-constexpr unsigned kFormulaEditName = 343;
-constexpr unsigned kRenameName = 344;
 // The kind of AddAction that records the item whole before a value change.
 constexpr int kValueEditAction = 66;
 
@@ -332,7 +331,7 @@ int ShapeSheetManager::SetFormulaText(const std::wstring& text) {
   if (!cell) return kNoBoundCell;
   std::string formula = Platform::WideToUtf8(text);
   if (DGVurIzu::FormatFormula(formula, m_item) == 2) return kUnformattable;
-  sheet_step::Open(*m_item, kFormulaEditName);
+  sheet_step::Open(*m_item, TextIds::Steps::kEditFormula);
   const int result = cell->CheckAndSetValueForce(formula);
   if (result != FR_Done) {
     // The cell refused the text and kept what it had: nothing to undo.
@@ -372,7 +371,7 @@ int ShapeSheetManager::SetRowName(const std::wstring& text) {
   const int n =
       m_current.block->GetBlockType() == SheetBlock::kTextBlock ? m_current.block->GetIndex() : m_current.row - 1;
   if (rows->taken(n, text)) return kNameTaken;
-  sheet_step::Open(*m_item, kRenameName);
+  sheet_step::Open(*m_item, TextIds::Steps::kRenameRow);
   const bool renamed = rows->rename(n, text);
   sheet_step::Close(renamed);
   if (!renamed) return kRefused;

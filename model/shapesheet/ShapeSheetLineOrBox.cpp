@@ -1,16 +1,11 @@
 // An item switched between line and box behaviour through the grid.
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/shapesheet/ShapeSheetManager.h"
-
-namespace {
-
-constexpr unsigned kLineOrBoxName = 62606;
-
-}  // namespace
 
 bool ShapeSheetManager::LineOrBox() {
   if (!m_item) return false;
-  return StructureStep(kLineOrBoxName, [](DGItem& item) {
+  return StructureStep(TextIds::Steps::kLineOrBoxBehavior, [](DGItem& item) {
     item.ConvertConnector(!item.IsConnector());
     return true;
   });

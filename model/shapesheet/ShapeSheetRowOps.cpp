@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
@@ -21,12 +22,6 @@
 #include "model/text/DGText.h"
 
 namespace {
-
-constexpr unsigned kInsertRowName = 345;
-constexpr unsigned kDeleteRowName = 347;
-constexpr unsigned kAddSectionName = 348;
-constexpr unsigned kDeleteSectionName = 349;
-constexpr unsigned kMoveRowName = 62390;
 
 // A row the grid made: its cells owned by the item, their references linked.
 template <class Row>
@@ -98,7 +93,7 @@ void AddSections(DGItem& item, unsigned mask) {
 
 bool ShapeSheetManager::AddBlocks(unsigned mask) {
   if (!m_item || mask == 0) return false;
-  StructureStep(kAddSectionName, [mask](DGItem& item) {
+  StructureStep(TextIds::Steps::kAddSection, [mask](DGItem& item) {
     AddSections(item, mask);
     return true;
   });
@@ -113,7 +108,8 @@ bool ShapeSheetManager::AddBlock(SheetBlock::Block_Type type) {
       break;
     case SheetBlock::kTextBlock: {
       auto text = NewTextBlock(*m_item, m_item->GetTextSheet().GetValidID());
-      return StructureStep(kAddSectionName, [&text](DGItem& item) { return AttachTextBlock(std::move(text), item); });
+      return StructureStep(TextIds::Steps::kAddSection,
+                           [&text](DGItem& item) { return AttachTextBlock(std::move(text), item); });
     }
     case SheetBlock::kActions:
     case SheetBlock::kControls:
@@ -132,7 +128,7 @@ bool ShapeSheetManager::AddBlock(SheetBlock::Block_Type type) {
     default:
       return NothingToAdd();
   }
-  return StructureStep(kAddSectionName, [type](DGItem& item) {
+  return StructureStep(TextIds::Steps::kAddSection, [type](DGItem& item) {
     AddSections(item, type);
     return true;
   });
@@ -145,47 +141,48 @@ bool ShapeSheetManager::DeleteBlock() {
   switch (block->GetBlockType()) {
     case SheetBlock::kGeometry:
       if (!m_item->ObjToShape() || !m_item->ObjToShape()->GetPathSegListAt(index)) return false;
-      return StructureStep(kDeleteSectionName, [index](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [index](DGItem& item) {
         item.ObjToShape()->RemovePathSegList(index);
         return true;
       });
     case SheetBlock::kControls:
-      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [](DGItem& item) {
         item.GetControlSheet().DeleteControlSheet();
         return true;
       });
     case SheetBlock::kConnectionPoints:
-      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [](DGItem& item) {
         item.GetCPointsSheet().DeleteCPointSheet();
         return true;
       });
     case SheetBlock::kCustomProperties:
-      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [](DGItem& item) {
         item.GetPropertySheet().DeletePropSheet();
         return true;
       });
     case SheetBlock::kActions:
-      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [](DGItem& item) {
         item.GetActionSheet().DeleteActionSheet();
         return true;
       });
     case SheetBlock::kNumbers:
-      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [](DGItem& item) {
         item.GetVariableSheet().DeleteVariableSheet();
         return true;
       });
     case SheetBlock::kVariants:
-      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [](DGItem& item) {
         item.GetUserSheet().DeleteVariantSheet();
         return true;
       });
     case SheetBlock::kHyperlinks:
-      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSection, [](DGItem& item) {
         item.GetHyperLinkSheet().DeleteHyperLinkSheet();
         return true;
       });
     case SheetBlock::kTextBlock:
-      return StructureStep(kDeleteSectionName, [index](DGItem& item) { return item.GetTextSheet().DeleteText(index); });
+      return StructureStep(TextIds::Steps::kDeleteSection,
+                           [index](DGItem& item) { return item.GetTextSheet().DeleteText(index); });
     default:
       m_current.Clear();
       return false;
@@ -251,32 +248,33 @@ bool ShapeSheetManager::InsertRow(bool after) {
   switch (block->GetBlockType()) {
     case SheetBlock::kGeometry:
       if (!m_item->ObjToShape()) return false;
-      return StructureStep(kInsertRowName, [index, r, after](DGItem& item) {
+      return StructureStep(TextIds::Steps::kInsertSheetRow, [index, r, after](DGItem& item) {
         return InsertLineBeside(*item.ObjToShape(), index, r - 3, after);
       });
     case SheetBlock::kControls:
-      return StructureStep(kInsertRowName,
+      return StructureStep(TextIds::Steps::kInsertSheetRow,
                            [](DGItem& item) { return Adopted(item.GetControlSheet().AutoAddControl(), item); });
     case SheetBlock::kConnectionPoints:
-      return StructureStep(kInsertRowName, [r](DGItem& item) {
+      return StructureStep(TextIds::Steps::kInsertSheetRow, [r](DGItem& item) {
         const DGCPoint* point = item.GetCPointsSheet().GetAt(r - 1);
         item.AddCPoint(point ? Gdiplus::PointF(*point) : Gdiplus::PointF(0, 0), true, false);
         return true;
       });
     case SheetBlock::kCustomProperties:
-      return StructureStep(kInsertRowName,
+      return StructureStep(TextIds::Steps::kInsertSheetRow,
                            [](DGItem& item) { return Adopted(item.GetPropertySheet().AutoAddProperty(), item); });
     case SheetBlock::kActions:
-      return StructureStep(kInsertRowName,
+      return StructureStep(TextIds::Steps::kInsertSheetRow,
                            [](DGItem& item) { return Adopted(item.GetActionSheet().AutoAddAction(), item); });
     case SheetBlock::kVariants:
-      return StructureStep(kInsertRowName,
+      return StructureStep(TextIds::Steps::kInsertSheetRow,
                            [](DGItem& item) { return Adopted(item.GetUserSheet().AutoAddVariant(), item); });
     case SheetBlock::kHyperlinks:
-      return StructureStep(kInsertRowName,
+      return StructureStep(TextIds::Steps::kInsertSheetRow,
                            [](DGItem& item) { return item.GetHyperLinkSheet().AutoAddHyperLink() != nullptr; });
     case SheetBlock::kNumbers:
-      return StructureStep(kInsertRowName, [r, after](DGItem& item) { return InsertNumber(item, r, after); });
+      return StructureStep(TextIds::Steps::kInsertSheetRow,
+                           [r, after](DGItem& item) { return InsertNumber(item, r, after); });
     default:
       m_current.Clear();
       return false;
@@ -291,30 +289,35 @@ bool ShapeSheetManager::DeleteRow() {
   switch (block->GetBlockType()) {
     case SheetBlock::kGeometry:
       if (!m_item->ObjToShape()) return false;
-      return StructureStep(kDeleteRowName,
+      return StructureStep(TextIds::Steps::kDeleteSheetRow,
                            [index, n](DGItem& item) { return RemoveSegment(*item.ObjToShape(), index, n - 2); });
     case SheetBlock::kControls:
       if (!m_item->GetControlSheet().GetAt(n)) return false;
-      return StructureStep(kDeleteRowName, [n](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSheetRow, [n](DGItem& item) {
         item.DeleteControl(n);
         return true;
       });
     case SheetBlock::kConnectionPoints:
       if (!m_item->GetCPointsSheet().GetAt(n)) return false;
-      return StructureStep(kDeleteRowName, [n](DGItem& item) {
+      return StructureStep(TextIds::Steps::kDeleteSheetRow, [n](DGItem& item) {
         item.DeleteCPoint(n);
         return true;
       });
     case SheetBlock::kCustomProperties:
-      return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetPropertySheet().DeleteProperty(n); });
+      return StructureStep(TextIds::Steps::kDeleteSheetRow,
+                           [n](DGItem& item) { return item.GetPropertySheet().DeleteProperty(n); });
     case SheetBlock::kActions:
-      return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetActionSheet().DeleteAction(n); });
+      return StructureStep(TextIds::Steps::kDeleteSheetRow,
+                           [n](DGItem& item) { return item.GetActionSheet().DeleteAction(n); });
     case SheetBlock::kNumbers:
-      return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetVariableSheet().DeleteVariable(n); });
+      return StructureStep(TextIds::Steps::kDeleteSheetRow,
+                           [n](DGItem& item) { return item.GetVariableSheet().DeleteVariable(n); });
     case SheetBlock::kVariants:
-      return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetUserSheet().DeleteVariant(n); });
+      return StructureStep(TextIds::Steps::kDeleteSheetRow,
+                           [n](DGItem& item) { return item.GetUserSheet().DeleteVariant(n); });
     case SheetBlock::kHyperlinks:
-      return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetHyperLinkSheet().DeleteHyperLink(n); });
+      return StructureStep(TextIds::Steps::kDeleteSheetRow,
+                           [n](DGItem& item) { return item.GetHyperLinkSheet().DeleteHyperLink(n); });
     default:
       m_current.Clear();
       return false;
@@ -327,15 +330,15 @@ bool ShapeSheetManager::MoveRow(bool up) {
   const int n = m_current.row - 1;
   switch (block->GetBlockType()) {
     case SheetBlock::kActions:
-      return StructureStep(kMoveRowName, [n, up](DGItem& item) {
+      return StructureStep(TextIds::Steps::kMoveRow, [n, up](DGItem& item) {
         return up ? item.GetActionSheet().MoveUpAction(n) : item.GetActionSheet().MoveDownAction(n);
       });
     case SheetBlock::kVariants:
-      return StructureStep(kMoveRowName, [n, up](DGItem& item) {
+      return StructureStep(TextIds::Steps::kMoveRow, [n, up](DGItem& item) {
         return up ? item.GetUserSheet().MoveUpVariant(n) : item.GetUserSheet().MoveDownVariant(n);
       });
     case SheetBlock::kCustomProperties:
-      return StructureStep(kMoveRowName, [n, up](DGItem& item) {
+      return StructureStep(TextIds::Steps::kMoveRow, [n, up](DGItem& item) {
         return up ? item.GetPropertySheet().MoveUpProperty(n) : item.GetPropertySheet().MoveDownProperty(n);
       });
     default:

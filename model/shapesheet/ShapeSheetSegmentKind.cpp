@@ -1,6 +1,7 @@
 // A geometry row of the grid given another segment kind: the new segment
 // ends where the old one did, so that the figure keeps its vertices.
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FPoint.h"
 #include "model/geometry/DGPathSeg.h"
@@ -16,8 +17,6 @@
 #include "model/shapesheet/ShapeSheetManager.h"
 
 namespace {
-
-constexpr unsigned kChangeRowName = 346;
 
 // A point whose coordinates follow the shape's width and height.
 FPoint SizeRelative(float widthFactor, float heightFactor) {
@@ -95,6 +94,6 @@ bool ShapeSheetManager::ModifyRow(int kind) {
     return true;
   }
   if ((segment->GetType() == ePathSegMoveTo && k == 0) || segment->GetType() == kind) return false;
-  return StructureStep(kChangeRowName,
+  return StructureStep(TextIds::Steps::kChangeRow,
                        [index, k, kind](DGItem& item) { return ReplaceSegment(*item.ObjToShape(), index, k, kind); });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/engine/FormulaText.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr unsigned kStandardDataName = 62392;
-constexpr unsigned kStandardTextName = 62393;
-constexpr unsigned kActionsFromDataName = 62607;
 // The user cell the actions set to the index of their entry.
 constexpr const char* kChoiceCell = "Type";
 
@@ -85,7 +83,7 @@ bool ShapeSheetManager::ActionFromPro() {
   if (!field || !IsListField(*field)) return false;
   std::vector<std::wstring> entries;
   SplitStringW(field->Format.ResultString(), entries);
-  return StructureStep(kActionsFromDataName, [&entries](DGItem& item) {
+  return StructureStep(TextIds::Steps::kActionsFromShapeData, [&entries](DGItem& item) {
     AddChoiceCell(item);
     for (size_t i = 0; i < entries.size(); ++i) AddChoiceAction(item, entries[i], static_cast<int>(i));
     return true;
@@ -102,7 +100,7 @@ bool ShapeSheetManager::IsInfiniteLine() const {
 
 void ShapeSheetManager::StandardFormula() {
   if (!m_item) return;
-  StructureStep(kStandardDataName, [](DGItem& item) {
+  StructureStep(TextIds::Steps::kStandardShapeData, [](DGItem& item) {
     for (const wchar_t* word : {L"Description", L"Material", L"Manufacturer", L"Model"}) AddStandardField(item, word);
     return true;
   });
@@ -113,7 +111,7 @@ void ShapeSheetManager::StandardBlock() {
   if (!block || block->GetBlockType() != SheetBlock::kTextBlock || !m_item) return;
   const int index = block->GetIndex();
   if (!m_item->GetTextSheet().GetAt(index)) return;
-  StructureStep(kStandardTextName, [index](DGItem& item) {
+  StructureStep(TextIds::Steps::kStandardTextBlock, [index](DGItem& item) {
     DGText& text = *item.GetTextSheet().GetAt(index);
     ForceFormula(text.GetDGWidth(), "Width");
     ForceFormula(text.GetDGHeight(), "Height");

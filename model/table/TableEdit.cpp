@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/core/DGMessageType.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/table/DGMargins.h"
 #include "model/table/DGTable.h"
@@ -16,21 +17,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kInsertColumnName = 8762;
-constexpr unsigned kDeleteColumnName = 8764;
-constexpr unsigned kDeleteRowName = 8765;
-constexpr unsigned kDistributeColumnsName = 8768;
-constexpr unsigned kDistributeRowsName = 8769;
-constexpr unsigned kCellFormatName = 8770;
-constexpr unsigned kSizeCellsName = 8772;
-constexpr unsigned kClearCellsName = 8774;
-constexpr unsigned kStatisticsName = 8775;
-constexpr unsigned kAlignName = 8791;
-constexpr unsigned kMergeName = 8795;
-constexpr unsigned kInsertRowName = 8796;
-constexpr unsigned kSplitName = 1246;
-constexpr unsigned kInsertName = 545;
 // The step that records the table's cells and formats whole.
 constexpr int kTableFormatStep = 78;
 
@@ -72,16 +58,16 @@ RectF Painted(DGTable& table) { return table.GetOutline2(DGItem::kOutlinePainted
 namespace TableEdit {
 
 RectF InsertRow(DGTable& table, bool after) {
-  return Restructure(table, kInsertRowName, [after](DGTable& grown) { grown.InsertRow(after); });
+  return Restructure(table, TextIds::Steps::kInsertTableRow, [after](DGTable& grown) { grown.InsertRow(after); });
 }
 
 RectF InsertColumn(DGTable& table, bool after) {
-  return Restructure(table, kInsertColumnName, [after](DGTable& grown) { grown.InsertCol(after); });
+  return Restructure(table, TextIds::Steps::kInsertColumn, [after](DGTable& grown) { grown.InsertCol(after); });
 }
 
 std::optional<RectF> Merge(DGTable& table) {
   if (!table.CanBeMerged()) return std::nullopt;
-  return TryRestructure(table, kMergeName, [](DGTable& merged) { return merged.MergeCells(); });
+  return TryRestructure(table, TextIds::Steps::kMergeCells, [](DGTable& merged) { return merged.MergeCells(); });
 }
 
 std::optional<RectF> Delete(DGTable& table, bool rows) {
@@ -89,39 +75,43 @@ std::optional<RectF> Delete(DGTable& table, bool rows) {
     DGOpeAssist::DeleteShape(&table, false);
     return std::nullopt;
   }
-  if (rows) return Restructure(table, kDeleteRowName, [](DGTable& shrunk) { shrunk.DeleteRow(); });
-  return Restructure(table, kDeleteColumnName, [](DGTable& shrunk) { shrunk.DeleteCol(); });
+  if (rows) return Restructure(table, TextIds::Steps::kDeleteTableRow, [](DGTable& shrunk) { shrunk.DeleteRow(); });
+  return Restructure(table, TextIds::Steps::kDeleteTableColumn, [](DGTable& shrunk) { shrunk.DeleteCol(); });
 }
 
 RectF DistributeColumns(DGTable& table) {
-  return Restructure(table, kDistributeColumnsName, [](DGTable& spread) { spread.DistributeCols(); });
+  return Restructure(table, TextIds::Steps::kDistributeColumns, [](DGTable& spread) { spread.DistributeCols(); });
 }
 
 RectF DistributeRows(DGTable& table) {
-  return Restructure(table, kDistributeRowsName, [](DGTable& spread) { spread.DistributeRows(); });
+  return Restructure(table, TextIds::Steps::kDistributeRows, [](DGTable& spread) { spread.DistributeRows(); });
 }
 
 std::optional<RectF> Split(DGTable& table, int rows, int columns) {
-  return TryRestructure(table, kSplitName, [rows, columns](DGTable& split) { return split.SplitCells(rows, columns); });
+  return TryRestructure(table, TextIds::Steps::kSplitCells,
+                        [rows, columns](DGTable& split) { return split.SplitCells(rows, columns); });
 }
 
 std::optional<RectF> SizeColumns(DGTable& table, float width) {
-  return TryRestructure(table, kSizeCellsName, [width](DGTable& sized) { return sized.SizeSelectedColumns(width); });
+  return TryRestructure(table, TextIds::Steps::kSizeCells,
+                        [width](DGTable& sized) { return sized.SizeSelectedColumns(width); });
 }
 
 std::optional<RectF> SizeRows(DGTable& table, float height) {
-  return TryRestructure(table, kSizeCellsName, [height](DGTable& sized) { return sized.SizeSelectedRows(height); });
+  return TryRestructure(table, TextIds::Steps::kSizeCells,
+                        [height](DGTable& sized) { return sized.SizeSelectedRows(height); });
 }
 
 std::optional<RectF> SwitchStatistics(DGTable& table, unsigned kind) {
   const bool shown = (table.GetTableTraits() & kind) != 0;
-  return TryRestructure(table, kStatisticsName,
+  return TryRestructure(table, TextIds::Steps::kStatistics,
                         [kind, shown](DGTable& counted) { return counted.Statistics(kind, shown); });
 }
 
 RectF Align(ActionManager& actions, DGTable& table, const TextFormat& format, unsigned mask) {
   actions.EmptyRedoStack();
-  actions.AddUndoAction(new TextFormatAction(&table, format, mask, StepNames::Load(kAlignName), false));
+  actions.AddUndoAction(
+      new TextFormatAction(&table, format, mask, StepNames::Load(TextIds::Steps::kAlignCellText), false));
   table.SetTextFormat(format, mask, false);
   return Painted(table);
 }
@@ -129,18 +119,18 @@ RectF Align(ActionManager& actions, DGTable& table, const TextFormat& format, un
 bool HasBorders(unsigned shown, unsigned bits) { return bits != 0 && (shown & bits) == bits; }
 
 RectF SwitchBorders(DGTable& table, unsigned bits) {
-  DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(kCellFormatName));
+  DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(TextIds::Steps::kCellFormat));
   table.SetBorders(bits, HasBorders(table.GetBorders(), bits));
   return Painted(table);
 }
 
 void SetMargins(DGTable& table, const DGMargins& margins) {
-  DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(kCellFormatName));
+  DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(TextIds::Steps::kCellFormat));
   table.SetMargins(margins);
 }
 
 RectF ClearCells(DGTable& table) {
-  DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(kClearCellsName));
+  DGOpeAssist::AddAction(&table, kTableFormatStep, StepNames::Load(TextIds::Steps::kClearCells));
   table.DeleteCellText();
   return table.GetOutline2(DGItem::kOutlinePainted);
 }
@@ -151,7 +141,7 @@ DGTable* Insert(DGPage& page, Gdiplus::PointF centre, int rows, int columns) {
   if (!table) return nullptr;
   table->InitTable(centre, rows, columns);
   DGTable* added = table.release();
-  DGOpeAssist::AddShape(&page, added, StepNames::Load(kInsertName));
+  DGOpeAssist::AddShape(&page, added, StepNames::Load(TextIds::Steps::kInsert));
   page.ExtendPageBreaks();
   return added;
 }

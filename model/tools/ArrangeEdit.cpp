@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
@@ -19,10 +20,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kUngroupName = 338;
-constexpr unsigned kGroupName = 339;
-constexpr unsigned kReorderName = 8359;
 // The glue records of every part of an item.
 constexpr int kAnyPart = 99;
 
@@ -84,7 +81,7 @@ namespace ArrangeEdit {
 
 DGGroup* Group(DGPage& page, DGMulSel& selection, DGTool& tool) {
   const std::vector<DGItem*> members = selection.GetObjectList();
-  DGOpeAssist::PreUndoAction2(&page, kGroupName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kGroup);
   const bool recording = DGOpeAssist::UndoActReady();
   if (recording)
     for (DGItem* member : members) DGOpeAssist::s_pUndoAction->AddGroupDelItem(member, false);
@@ -104,7 +101,7 @@ DGGroup* Group(DGPage& page, DGMulSel& selection, DGTool& tool) {
 std::vector<DGItem*> Ungroup(DGGroup& group, DGTool& tool) {
   DGPage* page = group.GetPage();
   if (!page || group.IsLockFlag(DGProtectionSheetU::kLockGroup)) return {};
-  DGOpeAssist::PreUndoAction2(page, kUngroupName);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kUngroup);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddGroupDelItem(&group, true);
   tool.SelectObject(nullptr);
   page->RemoveConnect(group.GetID(), kAnyPart);
@@ -124,7 +121,7 @@ std::vector<DGItem*> Ungroup(DGGroup& group, DGTool& tool) {
 
 void Order(ActionManager& actions, DGItem& item, DGPage& page, Restack where) {
   actions.EmptyRedoStack();
-  actions.AddUndoAction(new ReorderAction(&item, StepNames::Load(kReorderName)));
+  actions.AddUndoAction(new ReorderAction(&item, StepNames::Load(TextIds::Steps::kChangeOrder)));
   DGMulSel* selection = item.ObjToMultiSel();
   std::vector<DGItem*> members = selection ? selection->GetObjectList() : std::vector<DGItem*>{&item};
   // Backwards, members keep their order among themselves.

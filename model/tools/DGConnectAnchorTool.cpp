@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/connect/DGConnectLine.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -21,10 +22,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-// Language-library ids of the steps' names.
-constexpr unsigned kAddPointName = 8505;
-constexpr unsigned kMovePointName = 8506;
-constexpr unsigned kDeletePointName = 8397;
 // The hit code of a pressed connection point.
 constexpr unsigned kHitAnchor = 26;
 // The view event of an edited shape.
@@ -109,7 +106,7 @@ void DGConnectAnchorTool::FileEdit() {
 
 void DGConnectAnchorTool::AddPointTo(DGItem& item) {
   const PointF at = GetNowPoint();
-  EditPoints(item, kAddPointName, [this, &item, at] {
+  EditPoints(item, TextIds::Steps::kAddConnectionPoint, [this, &item, at] {
     const int id = item.AddCPoint(at, false, false);
     // The selection keeps the shape it had; only its row and place change.
     m_selected.m_nPart = id;
@@ -123,7 +120,7 @@ void DGConnectAnchorTool::MoveSelectedPoint() {
   if (!item) return;
   const PointF at = GetNowPoint();
   const int id = m_selected.m_nPart;
-  EditPoints(*item, kMovePointName, [this, item, id, at] {
+  EditPoints(*item, TextIds::Steps::kMoveConnectionPoint, [this, item, id, at] {
     item->MoveCPointTo(id, at);
     m_selected.m_pt = at;
     return item->GetCPointsSheet().GetByID(id);
@@ -150,7 +147,7 @@ bool DGConnectAnchorTool::DeleteSelConPoint() {
   DGItem* item = ItemOnPage(m_selected.m_nShapeID);
   if (!item || !item->GetCPointsSheet().GetByID(m_selected.m_nPart)) return false;
   const int id = m_selected.m_nPart;
-  DGOpeAssist::PreUndoAction2(GetActivePage(), kDeletePointName);
+  DGOpeAssist::PreUndoAction2(GetActivePage(), TextIds::Steps::kDeleteConnectionPoints);
   // The glue goes first, so that undo brings the point back before the
   // glue that names it.
   FreeEndsGluedAt(*item, id);

@@ -6,6 +6,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/DGRouter.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -19,8 +20,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-// The name of the step that adds a connector.
-constexpr unsigned kAddConnectorName = 8354;
 // The tool set's targets: where the press began and where the pointer is.
 constexpr int kBeginTarget = 0;
 constexpr int kCurrentTarget = 1;
@@ -140,7 +139,7 @@ void DGConnectLineTool::MakeConnector() {
   connector->SetConLineType(GetConnectorType());
   // One step holds the connector and its glue, so that undo takes both.
   // The connector goes onto the page once, by the step or without one.
-  DGOpeAssist::PreUndoAction2(page, kAddConnectorName);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kAddShape);
   if (DGOpeAssist::UndoActReady())
     DGOpeAssist::s_pUndoAction->AddAddedItem(connector);
   else

@@ -1,14 +1,8 @@
 #include "model/tools/DGDMAddVertexTool.h"
 
+#include "model/core/TextIds.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
-
-namespace {
-
-// The undo-step name of an added vertex.
-constexpr unsigned kAddVertexName = 8504;
-
-}  // namespace
 
 void DGDMAddVertexTool::LButtonDown(Gdiplus::PointF point, unsigned /*keys*/) {
   if (GetOperateState() == kOperateInactive) return;
@@ -18,7 +12,7 @@ void DGDMAddVertexTool::LButtonDown(Gdiplus::PointF point, unsigned /*keys*/) {
   DGPathSeg* segment = GetPathSegAt(point);
   if (!segment) return;
   DGPathSegList* section = GetEditedShape()->GetPathSegListContain(segment);
-  OpenEdit(kAddVertexName, false);
+  OpenEdit(TextIds::Steps::kAddVertex, false);
   if (SplitPathSegAt(segment, point)) {
     // The new vertex ends the segment now in front of the split one.
     DGPathSeg* added = section->GetPrevSeg(segment);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/core/TextIds.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegLineTo.h"
@@ -89,7 +90,7 @@ void DGDMInterpolateTool::LButtonDown(PointF point, unsigned /*keys*/) {
   m_leverFromVertex = true;
   HitTestAt(point);
   if (DGJointPt* joint = HitJoint()) {
-    OpenEdit(kVertexEditName, true);
+    OpenEdit(TextIds::Steps::kEditVertices, true);
     MakeJointPtCorner(joint, true);
     SetOperateState(kOperateOnPoint);
     ToolInvalidateShapes(DGOpeAssist::GetPreDirtyRect(), true, true);
@@ -136,7 +137,7 @@ void DGDMInterpolateTool::ProcessShapePts(PointF point, unsigned keys) {
   if (!GetEditedShape() || !lever) return;
   DGJointPt* joint = GetRelativeJointPt(lever);
   if (keys & kStepFirst) {
-    if (!IsEditOpen()) OpenEdit(kVertexEditName, true);
+    if (!IsEditOpen()) OpenEdit(TextIds::Steps::kEditVertices, true);
     FreezeEditedShape();
     if (!m_leverFromVertex && joint) SetJointRule(*joint, eJointCorner);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegCurveTo.h"
@@ -14,9 +15,6 @@
 using Gdiplus::PointF;
 
 namespace {
-
-// The undo-step name of a path extended by the pen.
-constexpr unsigned kPenExtendName = 334;
 
 PointF Mirror(PointF through, PointF point) { return PointF(2 * through.X - point.X, 2 * through.Y - point.Y); }
 
@@ -209,7 +207,7 @@ void DGDMPenTool::ExtendShape(std::vector<PenRecord> records, bool closeOnly) {
   const bool closes = Within(records.back().point, otherEnd, tolerance);
   if (closeOnly && !closes) return;
   if (closes) records.back().point = otherEnd;
-  OpenEdit(kPenExtendName, false);
+  OpenEdit(TextIds::Steps::kEditVertices, false);
   FreezeEditedShape();
   if (!fromStart) {
     for (size_t i = 1; i < records.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "model/core/TextIds.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegList.h"
@@ -12,9 +13,6 @@
 using Gdiplus::PointF;
 
 namespace {
-
-// The undo-step name of a path extended by a stroke.
-constexpr unsigned kExtendPathName = 334;
 
 bool CloseEnough(PointF a, PointF b) {
   return std::fabs(a.X - b.X) < DGDMPencilTool::kCloseDistance && std::fabs(a.Y - b.Y) < DGDMPencilTool::kCloseDistance;
@@ -100,7 +98,7 @@ void DGDMPencilTool::ExtendShape() {
   DGShape* shape = GetEditedShape();
   DGPathSegList* section = shape && m_continuedEnd ? shape->GetPathSegListContain(m_continuedEnd) : nullptr;
   if (!section) return;
-  OpenEdit(kExtendPathName, false);
+  OpenEdit(TextIds::Steps::kEditVertices, false);
   FreezeEditedShape();
   std::vector<PointF>& points = m_stroke.GetCommittedPoints();
   DGPathSeg* moveTo = section->GetHead();

@@ -1,12 +1,11 @@
 #include "model/tools/DGDMReduceVertexTool.h"
 
+#include "model/core/TextIds.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
 
 namespace {
 
-// The undo-step name of a removed vertex.
-constexpr unsigned kRemoveVertexName = 2297;
 // The fewest vertices a shape keeps; with them a removal deletes it.
 constexpr size_t kFewestVertices = 2;
 
@@ -24,7 +23,7 @@ void DGDMReduceVertexTool::LButtonDown(Gdiplus::PointF point, unsigned /*keys*/)
   if (GetJointPts().size() <= kFewestVertices) {
     DGOpeAssist::DeleteShape(GetActiveObj(), false);
   } else {
-    OpenEdit(kRemoveVertexName, false);
+    OpenEdit(TextIds::Steps::kDeleteVertex, false);
     RemoveJointPt(joint);
     CloseEdit();
   }

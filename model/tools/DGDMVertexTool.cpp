@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/core/DGObjectType.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegCurveTo.h"
@@ -17,8 +18,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-// The undo-step name of a move of the whole shape.
-constexpr unsigned kMoveShapeName = 342;
 // The view event that tells the window the page's content changed.
 constexpr int kEventVertexContent = 2;
 // A lever this close to its vertex in both axes is not shown.
@@ -231,7 +230,7 @@ void DGDMVertexTool::StartShapeMove(unsigned /*keys*/) {
   DGItem* item = GetActiveObj();
   if (!item) return;
   if (DGPage* page = item->GetPage()) {
-    DGOpeAssist::PreUndoAction2(page, kMoveShapeName);
+    DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kMove);
     DGOpeAssist::StartOperator(item, eMsgMove, false, 0);
     DGOpeAssist::HideChangeShapes();
   }
@@ -351,7 +350,7 @@ void DGDMVertexTool::ProcessJointPts(PointF point, unsigned keys) {
   DGJointPt* dragged = HitJoint();
   if (!GetEditedShape() || !dragged) return;
   if (keys & kStepFirst) {
-    OpenEdit(kVertexEditName, true);
+    OpenEdit(TextIds::Steps::kEditVertices, true);
     FreezeEditedShape();
   }
   const PointF from = dragged->handle->GetPos();
@@ -409,7 +408,7 @@ void DGDMVertexTool::ProcessShapePts(PointF point, unsigned keys) {
   DGShapePt* lever = HitLever();
   if (!GetEditedShape() || !lever) return;
   if (keys & kStepFirst) {
-    OpenEdit(kVertexEditName, true);
+    OpenEdit(TextIds::Steps::kEditVertices, true);
     FreezeEditedShape();
   }
   DragLever(*lever, point);

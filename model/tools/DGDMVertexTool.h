@@ -42,9 +42,6 @@ class DGDMVertexTool : public DGDMBaseTool {
   std::vector<DGJointPt*> GetSelectedJoints() const;
 
  protected:
-  // The undo-step name of vertex and lever edits.
-  static constexpr unsigned kVertexEditName = 334;
-
   DGDMVertexTool(DGToolSet* toolSet, DGTool_Type type);
 
   void ProcessMouseMove(Gdiplus::PointF point, unsigned keys) override;

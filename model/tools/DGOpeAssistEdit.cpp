@@ -6,6 +6,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-// The name of an insertion nobody named; of a deletion and of a cut.
-constexpr unsigned kInsertName = 8354;
-constexpr unsigned kDeleteName = 2189;
-constexpr unsigned kCutName = 1215;
-constexpr unsigned kHyperlinkName = 8427;
-constexpr unsigned kShapeDataDefinitionName = 8428;
 // Shape-data changes have a message of their own (as the pane's edits).
 constexpr auto kShapeDataChange = static_cast<DGMessage_Type>(42);
 // Members of a multiple selection with this lock stay when it is deleted.
@@ -92,7 +87,8 @@ void DGOpeAssist::AddShape(DGPage* page, DGItem* item, std::wstring name) { AddS
 void DGOpeAssist::AddShapes(DGPage* page, std::vector<DGItem*> items, std::wstring name) {
   std::erase(items, nullptr);
   if (!page || !page->GetDocument() || items.empty()) return;
-  auto* step = new DGItemChangeAction(page, name.empty() ? StepNames::Load(kInsertName) : std::move(name));
+  auto* step =
+      new DGItemChangeAction(page, name.empty() ? StepNames::Load(TextIds::Steps::kAddShape) : std::move(name));
   step->AddAddedItems(items);
   FileNow(step);
   DGView* view = page->GetDocument()->GetDGView();
@@ -134,7 +130,7 @@ void DGOpeAssist::DeleteShapes(std::vector<DGItem*> items, bool cut) {
   std::erase_if(collected, [](const DGItem* item) { return !item->GetParent(); });
   if (collected.empty()) return;
   const bool ownStep = !s_pUndoAction;
-  if (ownStep) PreUndoAction(page, StepNames::Load(cut ? kCutName : kDeleteName));
+  if (ownStep) PreUndoAction(page, StepNames::Load(cut ? TextIds::Steps::kCut : TextIds::Steps::kDelete));
   s_pUndoAction->AddDeleteItems(collected);
   if (ownStep) AddUndoAction();
   if (selected)
@@ -147,7 +143,7 @@ void DGOpeAssist::EditHyperLink(DGItem* item, std::vector<DGHyperLink>& links) {
   DGPage* page = item ? item->GetPage() : nullptr;
   if (!page) return;
   // Filed before the change, the step holds the links as they were.
-  PreUndoAction2(page, kHyperlinkName);
+  PreUndoAction2(page, TextIds::Steps::kEditHyperlinks);
   if (UndoActReady()) s_pUndoAction->AddBackupItem(item, UndoBpShape::kReplaced);
   AddUndoAction();
   item->GetHyperLinkSheet().AssignFrom(links);
@@ -157,7 +153,7 @@ Gdiplus::RectF DGOpeAssist::EditProperty(DGItem* item, const std::vector<DGPrope
   DGPage* page = item ? item->GetPage() : nullptr;
   if (!page || !page->GetDocument()) return {};
   if (!noUndo) {
-    if (!UndoActReady()) PreUndoAction2(page, kShapeDataDefinitionName);
+    if (!UndoActReady()) PreUndoAction2(page, TextIds::Steps::kDefineShapeData);
     // Filed before the change, the step holds the fields as they were.
     if (UndoActReady()) s_pUndoAction->AddBackupItem(item, UndoBpShape::kReplaced);
     AddUndoAction();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/core/DGConnectTo.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
@@ -21,7 +22,6 @@ constexpr unsigned kMiscDrawingTool = 0x200;
 // The snap data's targets of a drawn line's ends.
 constexpr int kPressTarget = 0;
 constexpr int kLastTarget = 1;
-constexpr unsigned kAddDrawnName = 8354;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void DGRectTool::AddDrawnItem(DGItem& item) {
   DGConnectTo begin = snap.targets[kPressTarget];
   DGConnectTo end = snap.targets[kLastTarget];
   // One step holds the line and its glue, so that undo takes both.
-  DGOpeAssist::PreUndoAction2(page, kAddDrawnName);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kAddShape);
   if (DGOpeAssist::UndoActReady())
     DGOpeAssist::s_pUndoAction->AddAddedItem(&item);
   else

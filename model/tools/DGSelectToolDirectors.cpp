@@ -7,6 +7,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/DGRouter.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/layout/DGLayout.h"
@@ -22,8 +23,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// The name of the step that adds a shape and its connector.
-constexpr unsigned kAddConnectedShapeName = 8354;
 // A copy of the shape with its own ID and children, outside any hierarchy.
 constexpr int kQuickAddCopy = DGObject::kCopyChildren | DGItem::kCopyMatrix | DGItem::kCopyLeaveHierarchy;
 
@@ -134,7 +133,7 @@ void DGSelectTool::AddConnectedShape(DGItem& target, int direction) {
     shape->BuildDependents();
   }
   // One step holds the new shape, its connector and their glue.
-  DGOpeAssist::PreUndoAction2(page, kAddConnectedShapeName);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kAddShape);
   std::vector<DGItem*> added{connector};
   if (cloned) added.push_back(shape);
   const RectF dirty = JoinQuickConnection(target, *shape, cloned ? shape : nullptr, *connector, added, direction);

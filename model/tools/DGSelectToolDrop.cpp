@@ -9,6 +9,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -26,8 +27,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library id of the drop's undo step.
-constexpr unsigned kDropStepName = 61800;
 constexpr int kBackgroundKind = 10;
 // Chart topics and positions get the branch mark while they are dragged.
 constexpr int kBranchMarkedFirst = 15;
@@ -195,7 +194,7 @@ void DGSelectTool::CommitDrop(DGItem& item) {
 }
 
 void DGSelectTool::CommitDockedDrop(DGItem& item, DGPage& page) {
-  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   // A shape in a topic records itself as added; it takes its place in the
   // topic's row wherever it was let go.
   if (ShapeKinds::Of(item) == ShapeKinds::kShapeInTopic) {
@@ -228,7 +227,7 @@ bool DGSelectTool::CommitArrowDrop(DGItem& item, DGPage& page) {
   item.ApplyDefaultTheme();
   // The placement beside the owner is part of the drop's step, so that a
   // redo brings the shape back where it was placed.
-  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   RecordAdded(item);
   const RectF dirty = JoinQuickConnection(*owner, item, &item, *connector, {connector}, button.kind);
   DGOpeAssist::AddUndoAction();
@@ -255,7 +254,7 @@ bool DGSelectTool::CommitChartDrop(DGItem& item, DGPage& page) {
   if (!HoveredChartButton(item, owner, relation) || !OrgChartCommands::CanAddShape(*owner, relation)) return false;
   item.ApplyDefaultTheme();
   item.SetLockFlag(item.GetLockFlag() | DGProtectionSheetU::kLockRotate);
-  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   const RectF dirty = OrgChartCommands::JoinDropped(item, *owner, relation);
   DGOpeAssist::AddUndoAction();
   ToolInvalidateShapes(dirty, true, true);
@@ -268,7 +267,7 @@ bool DGSelectTool::CommitChartDrop(DGItem& item, DGPage& page) {
 void DGSelectTool::CommitBackground(DGItem& item, DGPage& page) {
   DGLayer* background = page.GetBkLayer();
   if (!background) return;
-  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   SelectObject(nullptr);
   if (DGItem* previous = background->GetFirstChild() ? background->GetFirstChild()->ObjToItem() : nullptr)
     if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddDeleteItem(previous);
@@ -294,7 +293,7 @@ void DGSelectTool::CommitBackground(DGItem& item, DGPage& page) {
 // item's own connection records join the page within the same step.
 void DGSelectTool::CommitGeneral(DGItem& item, DGPage& page) {
   item.ApplyDefaultTheme();
-  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   RecordAdded(item);
   std::vector<FValue*> pageDependent;
   item.GetDepValues(&page.GetDGWidth(), pageDependent);

@@ -9,6 +9,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/PlaneGeometry.h"
@@ -23,9 +24,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr unsigned kStepNameResize = 329;
-constexpr unsigned kStepNameRotate = 331;
-constexpr unsigned kStepNamePin = 332;
 constexpr int kEventHandleEdited = 2;
 // Angles closer than this count as no turn.
 constexpr float kAngleTolerance = 0.1f;
@@ -116,7 +114,7 @@ void DGSelectTool::ProcessScale(PointF point, unsigned keys) {
   DGPage* page = GetActivePage();
   const bool clip = item->GetObjectType() == eObjClip;
   if ((keys & kStepFirst) != 0 && !clip) {
-    if (item->GetPage()) DGOpeAssist::PreUndoAction2(page, kStepNameResize);
+    if (item->GetPage()) DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kResize);
     DGOpeAssist::StartOperator(item, eMsgSize, false, 0);
     m_referenceValue = 0;
     m_upperLimit = 0;
@@ -190,7 +188,7 @@ float DGSelectTool::SnappedTurn(float raw, float base, float distance) const {
 void DGSelectTool::ProcessRotate(PointF point, unsigned keys) {
   DGItem* item = GetActiveObj();
   if ((keys & kStepFirst) != 0 && item->GetObjectType() != eObjClip) {
-    DGOpeAssist::PreUndoAction2(GetActivePage(), kStepNameRotate);
+    DGOpeAssist::PreUndoAction2(GetActivePage(), TextIds::Steps::kRotate);
     DGOpeAssist::StartOperator(item, eMsgRotate, false, 0);
     m_referencePos = 0;
   }
@@ -233,7 +231,7 @@ void DGSelectTool::ProcessPinMove(PointF point, unsigned keys) {
   }
   DGItem* item = GetActiveObj();
   if (item->ObjToMultiSel() || item->GetObjectType() == eObjClip) return;
-  DGOpeAssist::PreUndoAction2(GetActivePage(), kStepNamePin);
+  DGOpeAssist::PreUndoAction2(GetActivePage(), TextIds::Steps::kMoveRotationPin);
   DGOpeAssist::StartOperator(item, eMsgHandleResize, false, 0);
   item->MoveRotatePinTo(point);
   DGOpeAssist::UpdateOperateData();

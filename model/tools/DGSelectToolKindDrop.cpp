@@ -6,6 +6,7 @@
 #include "model/core/DGItem.h"
 #include "model/core/RefPtr.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
@@ -25,8 +26,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Language-library id of the drop's undo step.
-constexpr unsigned kKindDropStepName = 61800;
 constexpr float kPageCentre = 0.5f;
 
 // The topic takes the page's mind-map look at the level, or its own
@@ -100,7 +99,7 @@ void DGSelectTool::CommitTopicDock(DGItem& item, DGPage& page) {
   DGLayout::StopToggleIn(&parent);
   DGOpeAssist::MoveShape(&item, m_moveOffset.X, m_moveOffset.Y, true);
   DGFlexibleLine* connector = mmTopicBuild::AddConnector(document, page, page.GetMMTheme(), parent);
-  DGOpeAssist::PreUndoAction2(&page, kKindDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   mmTopicBuild::RecordAdded(item, connector, &parent);
   DGItem* top = parent.GetTopLvShape() ? parent.GetTopLvShape() : &parent;
   RectF dirty = top->GetLevelOutline(true, true);
@@ -122,7 +121,7 @@ void DGSelectTool::CommitLooseTopic(DGItem& item, DGPage& page) {
   ApplyTopicLook(item, page, main ? mmTopicBuild::kMainLevel : mmTopicBuild::kMainLevel + 1);
   // The first topic of a page starts a map: a central topic comes with it.
   if (GetView() && !mmManager::mmGetCenterTopic(&page)) {
-    DGOpeAssist::PreUndoAction2(&page, kKindDropStepName);
+    DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
     const bool docked = mmManager::mmDockSingleTopic(GetView(), &item);
     DGOpeAssist::AddUndoAction();
     if (docked) {
@@ -130,7 +129,7 @@ void DGSelectTool::CommitLooseTopic(DGItem& item, DGPage& page) {
       return;
     }
   }
-  DGOpeAssist::PreUndoAction2(&page, kKindDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddAddedItem(&item);
   DGOpeAssist::MoveShapeIgnLock(&item, m_moveOffset.X, m_moveOffset.Y);
   PostMoveAction();
@@ -140,7 +139,7 @@ void DGSelectTool::CommitLooseTopic(DGItem& item, DGPage& page) {
 
 // A wall moves as a line, so that its ends join the walls they meet.
 void DGSelectTool::CommitWall(DGItem& item, DGPage& page) {
-  DGOpeAssist::PreUndoAction2(&page, kKindDropStepName);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kPlaceShape);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddAddedItem(&item);
   DGOpeAssist::MoveShape(&item, m_moveOffset.X, m_moveOffset.Y, false);
   PostMoveAction();

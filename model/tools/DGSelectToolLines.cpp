@@ -7,6 +7,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGControlSheet.h"
@@ -22,8 +23,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr unsigned kStepNameRoute = 333;
-constexpr unsigned kStepNameControl = 335;
 constexpr int kEventLineEdited = 2;
 constexpr auto kMsgBeginDrag = static_cast<DGMessage_Type>(6);
 constexpr auto kMsgEndDrag = static_cast<DGMessage_Type>(7);
@@ -161,7 +160,7 @@ void DGSelectTool::ProcessConLine(PointF point, unsigned keys) {
   const size_t index = GetHitResult() - kHitConLineFirst;
   if (!connector || !connector->GetPage() || index >= GetConLineCpts().size()) return;
   if ((keys & kStepFirst) != 0) {
-    DGOpeAssist::PreUndoAction2(connector->GetPage(), kStepNameRoute);
+    DGOpeAssist::PreUndoAction2(connector->GetPage(), TextIds::Steps::kRerouteConnector);
     DGOpeAssist::StartOperator(connector, eMsgConnectorEdit, false, 0);
   }
   connector->GetConLinePoints(m_workPoints, true);
@@ -198,7 +197,7 @@ void DGSelectTool::ProcessControlPts(PointF point, unsigned keys) {
   const int index = static_cast<int>(GetHitResult() - kHitControlFirst);
   if (!item->GetControlSheet().GetAt(index)) return;
   if ((keys & kStepFirst) != 0) {
-    DGOpeAssist::PreUndoAction2(GetActivePage(), kStepNameControl);
+    DGOpeAssist::PreUndoAction2(GetActivePage(), TextIds::Steps::kMoveControlHandle);
     DGOpeAssist::StartOperator(item, eMsgControlDrag, false, index);
     AddMiscFlag(kMiscHandlesHidden);
   }

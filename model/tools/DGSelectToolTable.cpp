@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/table/DGTable.h"
@@ -20,8 +21,6 @@ namespace {
 
 // The view event that tells the program the table's cell selection changed.
 constexpr int kEventCellSelectionChanged = 10;
-// The undo step of a border drag.
-constexpr unsigned kBorderDragName = 8772;
 // A released cell range is never thinner than this, so that it still
 // crosses the cell it lies in.
 constexpr float kLeastRangeSide = 0.1f;
@@ -188,7 +187,7 @@ void DGSelectTool::CommitBorderDrag(bool rows) {
   DGPage* page = table ? table->GetPage() : nullptr;
   // A drag that came back to where it began changes nothing.
   if (!page || (rows ? m_moveOffset.Y : m_moveOffset.X) == 0) return;
-  DGOpeAssist::PreUndoAction2(page, kBorderDragName);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kSizeCells);
   DGOpeAssist::StartOperator(table, eMsgSize, false, 0);
   const RectF before = DGOpeAssist::GetUnionDirtyRect();
   if (rows)

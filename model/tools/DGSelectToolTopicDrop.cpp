@@ -8,6 +8,7 @@
 // it was dropped.
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
@@ -29,8 +30,6 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr int kMainTopicKind = 16;
-// The language-library name of the step.
-constexpr unsigned kTopicDropName = 342;
 constexpr int kEventTopicDropped = 2;
 // Every part of an item's outline.
 constexpr unsigned kWholeOutline = 11;
@@ -101,7 +100,7 @@ bool DGSelectTool::CommitTopicDrop(DGItem& topic) {
   auto* connector = dynamic_cast<DGFlexibleLine*>(oldParent ? topic.GetConnectorBtwSuper(oldParent) : nullptr);
   DGItem* formerTop = topic.GetTopLvShape();
   RectF dirty = topic.GetOutline2(kWholeOutline);
-  DGOpeAssist::PreUndoAction2(page, kTopicDropName);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kMove);
   if (!DGOpeAssist::UndoActReady()) return false;
   DGItemChangeAction& step = *DGOpeAssist::s_pUndoAction;
   if (target->IsToggler()) JoinArea(dirty, DGLayout::StopToggleIn(target));

@@ -4,6 +4,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
@@ -21,7 +22,6 @@ namespace {
 
 // The painter's misc flag beside the initial one.
 constexpr unsigned kMiscStyleBrush = 0x800;
-constexpr unsigned kFormatStepName = 123;
 constexpr DGCursor_Style kCursorOverItem = 11;
 constexpr DGCursor_Style kCursorPaint = 18;
 
@@ -74,7 +74,7 @@ void DGStyleBrushTool::ApplyPicked(DGItem& item, const std::vector<DGItem*>& tar
     ActionManager& undo = document->GetActionManager();
     undo.EmptyRedoStack();
     undo.AddUndoAction(
-        new ShapeFormatAction(items, m_picked, FormatCodes::kWholeToo, StepNames::Load(kFormatStepName)));
+        new ShapeFormatAction(items, m_picked, FormatCodes::kWholeToo, StepNames::Load(TextIds::Steps::kApplyFormat)));
   }
   for (DGItem* target : targets) target->SetFormat(m_picked, FormatCodes::kWholeToo);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -31,9 +32,6 @@ namespace {
 
 // The undo step that keeps the whole item as it was, named by the caller.
 constexpr int kItemStepNamedByCaller = 74;
-constexpr unsigned kStepNameMoveText = 62120;
-constexpr unsigned kStepNameResizeText = 62121;
-constexpr unsigned kStepNameRotateText = 62122;
 constexpr int kEventBlockEdited = 3;
 // Half the width of the selected block's frame that a press hits.
 constexpr float kFrameHalfWidth = 2.0f;
@@ -316,7 +314,8 @@ void DGTextBlockTool::LButtonUp(PointF point, unsigned keys) {
       ToolInvalidateClient(DGView::kRepaintOverlay, true);
       break;
     case kOperateMovingText:
-      CommitBlockChange(kStepNameMoveText, [offset = m_textOffset](DGText& block) { block.Move(offset.X, offset.Y); });
+      CommitBlockChange(TextIds::Steps::kMoveTextBlock,
+                        [offset = m_textOffset](DGText& block) { block.Move(offset.X, offset.Y); });
       break;
     case kOperateOnEmpty:
       SelectObject(nullptr);
@@ -395,10 +394,10 @@ void DGTextBlockTool::JoinSelection(DGItem* item) {
 
 void DGTextBlockTool::CommitHandleDrag() {
   if (IsBlockResizeHit(GetHitResult()))
-    CommitBlockChange(kStepNameResizeText, [w = m_scaleWidth, h = m_scaleHeight, anchor = m_scaleHandle](
-                                               DGText& block) { block.ScaleOffset(w, h, anchor); });
+    CommitBlockChange(TextIds::Steps::kResizeTextBlock, [w = m_scaleWidth, h = m_scaleHeight, anchor = m_scaleHandle](
+                                                            DGText& block) { block.ScaleOffset(w, h, anchor); });
   else if (GetHitResult() == kHitRotate)
-    CommitBlockChange(kStepNameRotateText, [turn = m_turn](DGText& block) { block.Rotate(turn); });
+    CommitBlockChange(TextIds::Steps::kRotateTextBlock, [turn = m_turn](DGText& block) { block.Rotate(turn); });
 }
 
 void DGTextBlockTool::CommitBlockChange(unsigned nameID, const std::function<void(DGText&)>& change) {

@@ -2,6 +2,7 @@
 // through the same detach and glue as a drag.
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
@@ -10,20 +11,13 @@
 
 using Gdiplus::RectF;
 
-namespace {
-
-// Text 342 of the language library names the nudge.
-constexpr unsigned kNudgeStepName = 342;
-
-}  // namespace
-
 void DGTool::KeyMoveShape(unsigned key, float dx, float dy) {
   DGItem* item = GetActiveObj();
   // A multiple selection lies on the tool set's page without being a child
   // of it.
   DGPage* page = item ? (item->GetPage() ? item->GetPage() : GetActivePage()) : nullptr;
   if (!page || !GetToolSet()) return;
-  DGOpeAssist::PreUndoAction2(page, kNudgeStepName);
+  DGOpeAssist::PreUndoAction2(page, TextIds::Steps::kMove);
   DGOpeAssist::MoveShape(item, dx, dy, false);
   PostMoveAction();
   DGOpeAssist::AddUndoAction();

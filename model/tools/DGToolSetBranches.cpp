@@ -4,6 +4,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr unsigned kExpandAllName = 2395;
 // The kinds a topic can hold: below 13, but neither 9 nor the background.
 bool HoldableKind(int kind) { return kind < 13 && kind != 9 && kind != 10; }
 
@@ -51,7 +51,7 @@ void DGToolSet::StopToggleAll() {
   std::vector<DGItem*> collapsed;
   for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
     if (DGItem* item = child->ObjToItem(); item && item->IsToggler()) collapsed.push_back(item);
-  auto* step = new ItemToggleAction(collapsed, StepNames::Load(kExpandAllName));
+  auto* step = new ItemToggleAction(collapsed, StepNames::Load(TextIds::Steps::kExpand));
   document->GetActionManager().EmptyRedoStack();
   document->GetActionManager().AddUndoAction(step);
   std::vector<DGItem*> shown;

@@ -10,6 +10,7 @@
 #include "model/core/DGItem.h"
 #include "model/core/RefPtr.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr unsigned kReplaceName = 2390;
 constexpr int kBackgroundKind = 10;
 // Text-format mask bits that a user set by hand.
 constexpr unsigned kUserTextFormat = 0xFFFFF00;
@@ -237,7 +237,7 @@ bool DGToolSet::ReplaceShape(std::vector<DGItem*>& items, DGItem* replacement) {
   DGLayer* layer = page ? page->GetActiveLayer() : nullptr;
   if (!document || !layer) return false;
   m_replacing = true;
-  auto* step = new DGItemChangeAction(page, StepNames::Load(kReplaceName));
+  auto* step = new DGItemChangeAction(page, StepNames::Load(TextIds::Steps::kReplaceShape));
   step->AddNoCloneBpItems(eligible);
   if (m_activeText) m_activeText->EndEdit();
   std::vector<unsigned long> selectedIDs;

@@ -5,6 +5,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -17,10 +18,6 @@
 #include "platform/core/Numbers.h"
 
 namespace {
-
-// Language-library names of the steps.
-constexpr unsigned kThicknessStep = 4590;
-constexpr unsigned kPrecisionStep = 4611;
 
 constexpr int kDimensionKind = 38;
 constexpr int kOutermost = 1;
@@ -116,7 +113,7 @@ bool SetWallThickness(DGPage& page, const std::vector<DGItem*>& walls, float thi
   for (DGItem* wall : walls)
     if (wall && ShapeDataCell(*wall, "WallT")) withRow.push_back(wall);
   if (withRow.empty()) return false;
-  DGOpeAssist::PreUndoAction2(&page, kThicknessStep);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kThickness);
   BackUpAll(withRow);
   std::vector<FValue*> cells;
   for (DGItem* wall : withRow) {
@@ -137,7 +134,7 @@ std::string PrecisionCode(int command) {
 
 Gdiplus::RectF SetDimensionPrecision(DGPage& page, const std::string& code) {
   if (page.GetHpPrecision() == code) return Gdiplus::RectF();
-  DGOpeAssist::PreUndoAction2(&page, kPrecisionStep);
+  DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kDimensionStyle);
   if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo) DGOpeAssist::s_pUndoAction->BackPageDist();
   page.SetHpPrecision(code);
   const std::vector<DGItem*> shapes = DimensionShapes(page);

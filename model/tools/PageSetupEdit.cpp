@@ -1,5 +1,6 @@
 #include "model/tools/PageSetupEdit.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGPreDefinedPaper.h"
@@ -11,9 +12,6 @@
 #include "model/undo/StepNames.h"
 
 namespace {
-
-// Language-library name of a page set-up step.
-constexpr unsigned kPageSetupStepName = 2131;
 
 void FileSetupStep(DGDocument& document, Action* step) {
   ActionManager& actions = document.GetActionManager();
@@ -27,7 +25,7 @@ namespace PageSetupEdit {
 
 bool SetPaper(DGDocument& document, DGPage& page, int paper) {
   if (paper < 0 || paper >= kPreDefinedPaperCount) return false;
-  FileSetupStep(document, new PageChangeAction(&document, &page, StepNames::Load(kPageSetupStepName)));
+  FileSetupStep(document, new PageChangeAction(&document, &page, StepNames::Load(TextIds::Steps::kPageSetup)));
   page.SetPreDefinedPaper(paper);
   page.SetPageUnit(GetPresetUnit(static_cast<unsigned>(paper)), true);
   page.CalGridRealPixelSpace();
@@ -42,7 +40,7 @@ void SetOrientation(DGDocument& document, DGPage& page, bool portrait) {
 }
 
 void FitToDrawing(DGDocument& document, DGPage& page) {
-  FileSetupStep(document, new PageFitAction(&document, &page, StepNames::Load(kPageSetupStepName)));
+  FileSetupStep(document, new PageFitAction(&document, &page, StepNames::Load(TextIds::Steps::kPageSetup)));
   page.PageFittoDrawings();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/core/TextIds.h"
 #include "model/picture/DGImage.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
@@ -10,8 +11,6 @@
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
-
-constexpr unsigned kReplacePictureStep = 8507;
 // A picture is kept at most at twice the resolution its shape shows.
 constexpr double kMaxPictureScale = 2;
 
@@ -34,7 +33,7 @@ namespace PictureReplaceEdit {
 
 Gdiplus::RectF Replace(DGImage& picture, std::unique_ptr<Gdiplus::Bitmap> bitmap) {
   bitmap = ReducedForShape(std::move(bitmap), picture);
-  DGOpeAssist::PreUndoAction2(picture.GetPage(), kReplacePictureStep);
+  DGOpeAssist::PreUndoAction2(picture.GetPage(), TextIds::Steps::kReplacePicture);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&picture, UndoBpShape::kReplacedPictures);
   DGOpeAssist::AddUndoAction();
   picture.SetBitmap2(bitmap.get());

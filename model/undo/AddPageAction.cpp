@@ -1,17 +1,12 @@
 #include "model/undo/AddPageAction.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/StepNames.h"
 
-namespace {
-
-constexpr unsigned kAddPageName = 8500;
-
-}  // namespace
-
 AddPageAction::AddPageAction(DGDocument* document, const std::wstring& name, int index)
-    : PageAction(document, StepNames::Load(kAddPageName)), m_index(index) {
+    : PageAction(document, StepNames::Load(TextIds::Steps::kAddPage)), m_index(index) {
   if (!document || index < 0 || index > PageCount()) return;
   m_page.reset(document->NewPage(name));
   document->SetModified(true);

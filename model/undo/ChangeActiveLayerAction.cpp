@@ -1,5 +1,6 @@
 #include "model/undo/ChangeActiveLayerAction.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr unsigned kChangeActiveLayerName = 8503;
 // The layer shows in the whole view's overlay; nothing is erased.
 constexpr unsigned kLayerRepaintLevel = 2;
 
@@ -17,7 +17,7 @@ constexpr unsigned kLayerRepaintLevel = 2;
 
 ChangeActiveLayerAction::ChangeActiveLayerAction(DGDocument* document, int layerIndex)
     : LayerAction(document, std::wstring()), m_layerIndex(layerIndex) {
-  SetText(StepNames::Load(kChangeActiveLayerName));
+  SetText(StepNames::Load(TextIds::Steps::kChangeActiveLayer));
 }
 
 bool ChangeActiveLayerAction::UnExecute() {

@@ -1,18 +1,13 @@
 #include "model/undo/PageOritationAction.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/undo/StepNames.h"
 
-namespace {
-
-constexpr unsigned kOrientationName = 2131;
-
-}  // namespace
-
 PageOritationAction::PageOritationAction(DGDocument* document, DGPage* page)
-    : PageAction(document, StepNames::Load(kOrientationName)) {
+    : PageAction(document, StepNames::Load(TextIds::Steps::kPageSetup)) {
   m_pageID = document && page ? page->GetID() : 0;
   if (m_pageID) m_portrait = page->IsPortrait();
 }

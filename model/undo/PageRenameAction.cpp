@@ -1,18 +1,13 @@
 #include "model/undo/PageRenameAction.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/undo/StepNames.h"
 
-namespace {
-
-constexpr unsigned kRenamePageName = 128;
-
-}  // namespace
-
 PageRenameAction::PageRenameAction(DGDocument* document, DGPage* page)
-    : PageAction(document, StepNames::Load(kRenamePageName)) {
+    : PageAction(document, StepNames::Load(TextIds::Steps::kRenamePage)) {
   m_pageID = document && page ? page->GetID() : 0;
   if (m_pageID) m_name = page->GetName();
 }

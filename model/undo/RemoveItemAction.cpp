@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/cells/FValue.h"
 #include "model/undo/ItemStepHelpers.h"
@@ -13,7 +14,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr unsigned kRemoveName = 2189;
 // Temporary marks of the preparation: inside what is removed (with the
 // dependants), and a dependant or an item to rebuild already listed.
 constexpr unsigned kInside = DGItem::kSelCaught;
@@ -41,7 +41,7 @@ RemoveItemAction::RemoveItemAction(DGItem* item) : RemoveItemAction(std::vector<
 RemoveItemAction::RemoveItemAction(const std::vector<DGItem*>& items)
     : ItemAction(ItemSteps::PageOf(items), std::wstring(), RectF()) {
   if (items.empty() || (items.size() == 1 && (!items.front() || !items.front()->GetParent()))) return;
-  SetText(StepNames::Load(kRemoveName));
+  SetText(StepNames::Load(TextIds::Steps::kDelete));
   InitActionData(items);
 }
 

@@ -1,17 +1,12 @@
 #include "model/undo/RemovePageAction.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/StepNames.h"
 
-namespace {
-
-constexpr unsigned kRemovePageName = 8501;
-
-}  // namespace
-
 RemovePageAction::RemovePageAction(DGDocument* document, int index)
-    : PageAction(document, StepNames::Load(kRemovePageName)) {
+    : PageAction(document, StepNames::Load(TextIds::Steps::kDeletePage)) {
   if (!CanRemove(index)) return;
   m_index = index;
   document->SetModified(true);

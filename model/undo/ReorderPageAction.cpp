@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/undo/StepNames.h"
 
 namespace {
-
-constexpr unsigned kReorderPagesName = 8502;
 
 // Entry n is the position of n in the order; shorter than the order when
 // the order is no permutation of 0 ... size - 1.
@@ -27,7 +26,7 @@ std::vector<int> Inverse(const std::vector<int>& order) {
 
 ReorderPageAction::ReorderPageAction(DGDocument* document, const std::vector<int>& order, int activeIndex,
                                      std::vector<std::wstring> names)
-    : PageAction(document, StepNames::Load(kReorderPagesName)), m_activeIndex(activeIndex) {
+    : PageAction(document, StepNames::Load(TextIds::Steps::kReorderPages)), m_activeIndex(activeIndex) {
   if (!document || static_cast<int>(order.size()) != PageCount() || Inverse(order).size() != order.size()) return;
   if (!names.empty() && names.size() != order.size()) return;
   m_order = order;

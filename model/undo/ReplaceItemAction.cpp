@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
@@ -13,7 +14,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr unsigned kReplaceName = 2390;
 // Marks the items while the shapes that read them are collected.
 constexpr unsigned kReadersMark = DGItem::kSelCaught;
 
@@ -32,7 +32,7 @@ ReplaceItemAction::ReplaceItemAction(DGItem* item) : ReplaceItemAction(std::vect
 ReplaceItemAction::ReplaceItemAction(const std::vector<DGItem*>& items)
     : ItemAction(ItemSteps::PageOf(items), std::wstring(), RectF()) {
   if (items.empty() || (items.size() == 1 && (!items.front() || !items.front()->GetParent()))) return;
-  SetText(StepNames::Load(kReplaceName));
+  SetText(StepNames::Load(TextIds::Steps::kReplaceShape));
   // Both states show the same selection.
   SetActiveObjsBackup(ItemSteps::SelectedItems(GetView()));
   std::vector<DGItem*> given;

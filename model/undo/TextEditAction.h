@@ -26,10 +26,6 @@ class TextEditAction : public Action {
   static constexpr int kInsertion = 1;
   static constexpr int kBackspaceRun = 2;
   static constexpr int kFormat = 3;
-  // Language-library ids of the steps' names: a run of typing or of
-  // backspaces, a deletion.
-  static constexpr unsigned kTypingName = 8780;
-  static constexpr unsigned kDeleteName = 2094;
 
   // Records the edited block of the item (the edited cell of a table) and
   // the editor's content, or for

@@ -14,9 +14,6 @@ class DGPage;
 
 class TextReplaceAction final : public Action {
  public:
-  // Language-library id of the step's name.
-  static constexpr unsigned kNameID = 3006;
-
   // Without a page in a document every pass fails.
   TextReplaceAction(DGPage* page, std::wstring find, std::wstring replacement, std::wstring name);
 

@@ -1,11 +1,12 @@
 #include "model/undo/WaterMarkAction.h"
 
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
 #include "model/undo/StepNames.h"
 
 WaterMarkAction::WaterMarkAction(const DGWatermark& watermark)
-    : Action(StepNames::Load(kNameID), watermark.GetOwner()) {
+    : Action(StepNames::Load(TextIds::Steps::kWatermark), watermark.GetOwner()) {
   if (GetDocument()) m_saved.Assign(watermark);
 }
 

@@ -11,9 +11,6 @@
 
 class WaterMarkAction final : public Action {
  public:
-  // Language-library id of the step's name.
-  static constexpr unsigned kNameID = 2298;
-
   // Copies the watermark; one without a document (a view's preview) gives
   // a step whose passes fail.
   explicit WaterMarkAction(const DGWatermark& watermark);

@@ -8,14 +8,14 @@
 #include <wx/spinctrl.h>
 
 #include "app/format/chart/ChartControlIds.h"
-#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 namespace ChartIds = ChartControlIds;
-namespace ChartTexts = ChartTextIds;
+namespace ChartTexts = TextIds::Chart;
 
 // Beyond this many categories per tick the spin refuses to go.
 constexpr int kMostCategoriesPerTick = 10000;

@@ -5,14 +5,14 @@
 #include <wx/textctrl.h>
 
 #include "app/format/chart/ChartControlIds.h"
-#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 namespace ChartIds = ChartControlIds;
-namespace ChartTexts = ChartTextIds;
+namespace ChartTexts = TextIds::Chart;
 
 }  // namespace
 

@@ -9,13 +9,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-namespace ChartTexts = ChartTextIds;
+namespace ChartTexts = TextIds::Chart;
 using ChartRotation::Angle;
 using ChartRotation::Percent;
 

@@ -9,6 +9,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ constexpr RowIds kRowIds[SeriesOptions::kRows] = {{8638, 8636, 8637, 8634, 8635}
                                                   {8644, 8645, 8647, 8646, 8648},
                                                   {8653, 8655, 8659, 8657, 8661}};
 constexpr int kStyleList = 8651;
-constexpr unsigned kStyleCaption = 4312;
 constexpr int kStyle3DList = 8701;
-constexpr unsigned kStyle3DCaption = 4313;
 constexpr int kSplitKind = 8665;
 constexpr unsigned kSplitKinds[] = {4335, 4334};
 constexpr int kPlotList = 8667;
@@ -38,9 +37,9 @@ wxString Text(unsigned id) { return id ? wxString(LoadResString(id)) : wxString(
 
 CChartSeriesOptions::CChartSeriesOptions(wxWindow* parent, ChartSource source)
     : ChartPageBase(parent, std::move(source)),
-      m_styleCaption(new wxStaticText(this, wxID_ANY, Text(kStyleCaption))),
+      m_styleCaption(new wxStaticText(this, wxID_ANY, Text(TextIds::Chart::kStyleCaption))),
       m_styles(new wxChoice(this, kStyleList)),
-      m_style3DCaption(new wxStaticText(this, wxID_ANY, Text(kStyle3DCaption))),
+      m_style3DCaption(new wxStaticText(this, wxID_ANY, Text(TextIds::Chart::kStyle3DCaption))),
       m_styles3D(new wxChoice(this, kStyle3DList)),
       m_splitKind(MakeChoice(kSplitKind, kSplitKinds, std::size(kSplitKinds))),
       m_plotCaption(new wxStaticText(this, kPlotCaption, Text(kPlotCaption))),

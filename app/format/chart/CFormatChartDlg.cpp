@@ -10,12 +10,12 @@
 #include "app/format/chart/CChart3DRotation.h"
 #include "app/format/chart/CChartLabel.h"
 #include "app/format/chart/CChartSeriesOptions.h"
-#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-namespace ChartTexts = ChartTextIds;
+namespace ChartTexts = TextIds::Chart;
 using ChartSheetPages::Page;
 
 constexpr unsigned kPageTitles[ChartSheetPages::kPageCount] = {

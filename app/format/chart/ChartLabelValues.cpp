@@ -4,18 +4,31 @@
 
 #include "app/format/chart/ChartPageChange.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 
 namespace ChartLabels {
 
 namespace {
 
 struct StyleCaption {
-  int style;
+  Label_Style style;
   unsigned text;
 };
-constexpr StyleCaption kCaptions[] = {{2, 8749},  {3, 8751},  {4, 8733},  {5, 8731},  {6, 8734},
-                                      {7, 8737},  {8, 8738},  {9, 8739},  {10, 8747}, {11, 8743},
-                                      {12, 8744}, {13, 8745}, {14, 8740}, {15, 8741}, {16, 8742}};
+constexpr StyleCaption kCaptions[] = {{eLabelAbove, TextIds::Chart::kLabelLeft},
+                                      {eLabelBelow, TextIds::Chart::kLabelRight},
+                                      {eLabelRight, TextIds::Chart::kLabelAbove},
+                                      {eLabelLeft, TextIds::Chart::kLabelBelow},
+                                      {eLabelAboveLeft, TextIds::Chart::kLabelAboveLeft},
+                                      {eLabelAboveRight, TextIds::Chart::kLabelAboveRight},
+                                      {eLabelBelowLeft, TextIds::Chart::kLabelBelowLeft},
+                                      {eLabelBelowRight, TextIds::Chart::kLabelBelowRight},
+                                      {eLabelCentre, TextIds::Chart::kLabelCentre},
+                                      {eLabelInsideEnd, TextIds::Chart::kLabelInsideEnd},
+                                      {eLabelInsideBase, TextIds::Chart::kLabelInsideBase},
+                                      {eLabelInsideRim, TextIds::Chart::kLabelInside},
+                                      {eLabelOutside, TextIds::Chart::kLabelOutsideEnd},
+                                      {eLabelBeside, TextIds::Chart::kLabelBeside},
+                                      {eLabelRadial, TextIds::Chart::kLabelRadial}};
 
 }  // namespace
 
@@ -23,24 +36,27 @@ Layout LayoutOf(int chartType) {
   switch (chartType) {
     case eChartColumn:
     case eChartBar:
-      return {{14, 10, 11, 12}, 0};
+      return {{eLabelOutside, eLabelCentre, eLabelInsideEnd, eLabelInsideBase}, 0};
     case eChartStackColumn:
     case eChartStackColumnPer:
     case eChartStackBar:
     case eChartStackBarPer:
-      return {{10, 11, 12}, 0};
+      return {{eLabelCentre, eLabelInsideEnd, eLabelInsideBase}, 0};
     case eChartDoughnut:
     case eChartMultiDoughnut:
     case eChartPie:
     case eChartMultiPie:
-      return {{10, 13, 14, 16}, 2};
+      return {{eLabelCentre, eLabelInsideRim, eLabelOutside, eLabelRadial}, 2};
     case eChartFunnel:
     case eChartPyramid:
-      return {{13, 14, 15}, 1};
+      return {{eLabelInsideRim, eLabelOutside, eLabelBeside}, 1};
     default:
       break;
   }
-  if (chartType >= eChartArea && chartType <= eChartPoint) return {{2, 3, 5, 4, 6, 7, 8, 9, 10}, 5};
+  if (chartType >= eChartArea && chartType <= eChartPoint)
+    return {{eLabelAbove, eLabelBelow, eLabelLeft, eLabelRight, eLabelAboveLeft, eLabelAboveRight, eLabelBelowLeft,
+             eLabelBelowRight, eLabelCentre},
+            5};
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/format/chart/ChartPageChange.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 #include "model/render/format/ColorChannel.h"
 
 namespace SeriesOptions {
@@ -56,11 +57,6 @@ float OffsetOf(const DGChart& chart, const DGSeries& series) {
   return point ? point->GetOffset() : series.GetOffset();
 }
 
-constexpr unsigned kOffsetLeft = 8658;
-constexpr unsigned kOffsetRight = 8660;
-constexpr unsigned kLeft = 8664;
-constexpr unsigned kRight = 8666;
-
 void ColumnLayout(Layout& layout, const DGSeries& series, int style) {
   layout.rows[0] = MakeRow(8668, 8672, 8675, -100, 100, Scaled(series.GetOverlap()), true);
   layout.rows[1] = MakeRow(8678, 8705, 8707, 0, 500, Scaled(series.GetGapSize()), true);
@@ -77,10 +73,14 @@ bool EdgeRowOff(int style) { return style == eDrawCircular || style == eDrawPlai
 void DoughnutLayout(Layout& layout, const DGChart& chart, const DGSeries& series, int style) {
   const bool flat = series.GetDrawingStyle3D() == eDraw3DFlat;
   layout.rows[0] = MakeRow(8649, 8652, 8654, 0, 360, Unscaled(series.GetStartAngle()), false);
-  layout.rows[1] = MakeRow(8656, kOffsetLeft, kOffsetRight, 0, 200, Scaled(OffsetOf(chart, series)), true);
-  layout.rows[2] = MakeRow(8662, kLeft, kRight, 10, 90, Scaled(series.GetInnerRate()), true);
-  layout.rows[3] = flat ? MakeRow(8711, kLeft, kRight, 0, 100, Scaled(series.GetEdge()), true)
-                        : MakeRow(8713, kLeft, kRight, 5, 100, Unscaled(series.GetPieDepth()), false);
+  layout.rows[1] = MakeRow(8656, TextIds::Chart::kOffsetLeft, TextIds::Chart::kOffsetRight, 0, 200,
+                           Scaled(OffsetOf(chart, series)), true);
+  layout.rows[2] =
+      MakeRow(8662, TextIds::Chart::kLeft, TextIds::Chart::kRight, 10, 90, Scaled(series.GetInnerRate()), true);
+  layout.rows[3] =
+      flat
+          ? MakeRow(8711, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 100, Scaled(series.GetEdge()), true)
+          : MakeRow(8713, TextIds::Chart::kLeft, TextIds::Chart::kRight, 5, 100, Unscaled(series.GetPieDepth()), false);
   if (!flat) return;
   CircleStyles(layout, style);
   layout.rows[3].enabled = !EdgeRowOff(style);
@@ -89,19 +89,25 @@ void DoughnutLayout(Layout& layout, const DGChart& chart, const DGSeries& series
 void PieLayout(Layout& layout, const DGChart& chart, const DGSeries& series, int style) {
   const bool flat = series.GetDrawingStyle3D() == eDraw3DFlat;
   layout.rows[0] = MakeRow(8649, 8652, 8654, 0, 360, Unscaled(series.GetStartAngle()), false);
-  layout.rows[1] = MakeRow(8702, kOffsetLeft, kOffsetRight, 0, 200, Scaled(OffsetOf(chart, series)), true);
-  layout.rows[2] = flat ? MakeRow(8711, kLeft, kRight, 0, 100, Scaled(series.GetEdge()), true)
-                        : MakeRow(8709, kLeft, kRight, 5, 100, Unscaled(series.GetPieDepth()), false);
+  layout.rows[1] = MakeRow(8702, TextIds::Chart::kOffsetLeft, TextIds::Chart::kOffsetRight, 0, 200,
+                           Scaled(OffsetOf(chart, series)), true);
+  layout.rows[2] =
+      flat
+          ? MakeRow(8711, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 100, Scaled(series.GetEdge()), true)
+          : MakeRow(8709, TextIds::Chart::kLeft, TextIds::Chart::kRight, 5, 100, Unscaled(series.GetPieDepth()), false);
   if (!flat) return;
   CircleStyles(layout, style);
   layout.rows[2].enabled = !EdgeRowOff(style);
 }
 
 void MultiPieLayout(Layout& layout, const DGChart& chart, const DGSeries& series, int style) {
-  layout.rows[0] = MakeRow(8702, kOffsetLeft, kOffsetRight, 0, 200, Scaled(OffsetOf(chart, series)), false);
-  layout.rows[1] = MakeRow(8715, kLeft, kRight, 0, 300, Scaled(series.GetPlotDist()), true);
-  layout.rows[2] = MakeRow(8717, kLeft, kRight, 10, 200, Scaled(series.GetRate()), true);
-  layout.rows[3] = MakeRow(8711, kLeft, kRight, 0, 100, Scaled(series.GetEdge()), true);
+  layout.rows[0] = MakeRow(8702, TextIds::Chart::kOffsetLeft, TextIds::Chart::kOffsetRight, 0, 200,
+                           Scaled(OffsetOf(chart, series)), false);
+  layout.rows[1] =
+      MakeRow(8715, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 300, Scaled(series.GetPlotDist()), true);
+  layout.rows[2] =
+      MakeRow(8717, TextIds::Chart::kLeft, TextIds::Chart::kRight, 10, 200, Scaled(series.GetRate()), true);
+  layout.rows[3] = MakeRow(8711, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 100, Scaled(series.GetEdge()), true);
   CircleStyles(layout, style);
   layout.rows[3].enabled = !EdgeRowOff(style);
   layout.groupShown = true;
@@ -113,19 +119,23 @@ void MultiPieLayout(Layout& layout, const DGChart& chart, const DGSeries& series
 
 void FunnelLayout(Layout& layout, const DGSeries& series, int style) {
   const bool flat = series.GetDrawingStyle3D() == eDraw3DFlat;
-  layout.rows[0] = MakeRow(8686, kLeft, kRight, 0, 50, Scaled(series.GetNeckWidth()), true);
-  layout.rows[1] = MakeRow(8688, kLeft, kRight, 0, 50, Scaled(series.GetNeckHeight()), true);
+  layout.rows[0] =
+      MakeRow(8686, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 50, Scaled(series.GetNeckWidth()), true);
+  layout.rows[1] =
+      MakeRow(8688, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 50, Scaled(series.GetNeckHeight()), true);
   if (style == eDrawFunnelProfile) layout.rows[0].enabled = layout.rows[1].enabled = false;
   layout.styles = MakeList({4309, 4310}, std::max(0, style - eDrawFunnel));
   if (flat) return;
-  layout.rows[2] = MakeRow(8703, kLeft, kRight, 0, 50, Scaled(series.GetGapDepth()), true);
+  layout.rows[2] =
+      MakeRow(8703, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 50, Scaled(series.GetGapDepth()), true);
   layout.rows[3] = MakeRow(8719, 8682, 8684, -10, 10, Unscaled(series.GetRotationAngle()), false);
   layout.styles3D = MakeList({4448, 4449}, series.GetDrawingStyle3D() - eDraw3DCone);
 }
 
 void PyramidLayout(Layout& layout, const DGSeries& series) {
   if (series.GetDrawingStyle3D() == eDraw3DFlat) return;
-  layout.rows[0] = MakeRow(8703, kLeft, kRight, 0, 50, Scaled(series.GetGapDepth()), true);
+  layout.rows[0] =
+      MakeRow(8703, TextIds::Chart::kLeft, TextIds::Chart::kRight, 0, 50, Scaled(series.GetGapDepth()), true);
   layout.rows[1] = MakeRow(8719, 8682, 8684, -10, 10, Unscaled(series.GetRotationAngle()), false);
   layout.styles3D = MakeList({4448, 4449}, series.GetDrawingStyle3D() - eDraw3DCone);
 }

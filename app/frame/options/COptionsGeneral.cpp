@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
@@ -19,7 +20,6 @@ namespace {
 // Language-library labels of the edits and boxes, and the range message.
 constexpr unsigned kGeneralEditTexts[4] = {65535, 65536, 65537, 65538};
 constexpr unsigned kGeneralCheckTexts[3] = {65539, 65540, 65541};
-constexpr unsigned kOutOfRange = 65530;
 constexpr int kGeneralEditIds[4] = {COptionsGeneral::kUndoLevel, COptionsGeneral::kRecentFiles,
                                     COptionsGeneral::kRecentTemplates, COptionsGeneral::kAutoSave};
 constexpr int kGeneralCheckIds[3] = {COptionsGeneral::kAntiAlias, COptionsGeneral::kTextAntiAlias,
@@ -55,7 +55,7 @@ bool COptionsGeneral::Apply(DGView* activeView) {
     const std::optional<int> count =
         OptionsValues::RangedWhole(m_edits[i]->GetValue().ToStdWstring(), kGeneralRanges[i]);
     if (!count) {
-      wxMessageBox(FormatResString(kOutOfRange,
+      wxMessageBox(FormatResString(TextIds::Frame::kOutOfRange,
                                    {std::to_wstring(kGeneralRanges[i].low), std::to_wstring(kGeneralRanges[i].high)}),
                    wxGetTopLevelParent(this)->GetLabel(), wxOK | wxICON_EXCLAMATION, this);
       m_edits[i]->SetFocus();

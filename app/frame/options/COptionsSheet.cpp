@@ -6,26 +6,17 @@
 #include "app/frame/options/COptionsView.h"
 #include "app/frame/options/CSnapGlueDlg.h"
 #include "app/shell/CLanguageLibrary.h"
-
-namespace {
-
-// Language-library caption of the sheet and titles of its pages.
-constexpr unsigned kOptionsCaption = 2276;
-constexpr unsigned kViewPageTitle = 65552;
-constexpr unsigned kGeneralPageTitle = 65553;
-constexpr unsigned kSnapGluePageTitle = 65554;
-
-}  // namespace
+#include "model/core/TextIds.h"
 
 COptionsSheet::COptionsSheet(wxWindow* parent, DGView* activeView) : m_activeView(activeView) {
   SetSheetStyle(wxPROPSHEET_LISTBOOK);
-  Create(parent, wxID_ANY, LoadResString(kOptionsCaption));
+  Create(parent, wxID_ANY, LoadResString(TextIds::Frame::kOptionsCaption));
   m_view = new COptionsView(GetBookCtrl());
   m_general = new COptionsGeneral(GetBookCtrl());
   m_snapGlue = new CSnapGlueDlg(GetBookCtrl());
-  GetBookCtrl()->AddPage(m_view, LoadResString(kViewPageTitle), true);
-  GetBookCtrl()->AddPage(m_general, LoadResString(kGeneralPageTitle));
-  GetBookCtrl()->AddPage(m_snapGlue, LoadResString(kSnapGluePageTitle));
+  GetBookCtrl()->AddPage(m_view, LoadResString(TextIds::Frame::kViewPageTitle), true);
+  GetBookCtrl()->AddPage(m_general, LoadResString(TextIds::Frame::kGeneralPageTitle));
+  GetBookCtrl()->AddPage(m_snapGlue, LoadResString(TextIds::Frame::kSnapGluePageTitle));
   CreateButtons(wxOK | wxCANCEL);
   LayoutDialog();
   Bind(wxEVT_BUTTON, &COptionsSheet::OnOK, this, wxID_OK);

@@ -10,14 +10,12 @@
 #include "app/shell/LabelledGridRow.h"
 #include "app/view/pagesetup/ButtonColours.h"
 #include "app/view/pagesetup/UnitList.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 
 namespace {
 
-// Language-library labels: the unit, the paper and the four colours.
-constexpr unsigned kViewUnitText = 65505;
-constexpr unsigned kViewPaperText = 65509;
 constexpr unsigned kViewColorTexts[4] = {65531, 65532, 65533, 65534};
 constexpr int kViewColorIds[4] = {COptionsView::kPaperColor, COptionsView::kPaperBkColor, COptionsView::kGridColor,
                                   COptionsView::kFullScreenColor};
@@ -37,11 +35,11 @@ COptionsView::COptionsView(wxWindow* parent) : wxPanel(parent) {
   m_unitList = new wxChoice(this, kUnitList);
   UnitList::Fill(*m_unitList);
   m_unitList->SetSelection(shown.unitEntry);
-  row(kViewUnitText, m_unitList);
+  row(TextIds::Frame::kViewUnitText, m_unitList);
   m_paperList = new wxChoice(this, kPaperList);
   for (const DGPreDefinedPaper& paper : PreDefinedPaper) m_paperList->Append(paper.m_wsName);
   m_paperList->SetSelection(shown.paperRow);
-  row(kViewPaperText, m_paperList);
+  row(TextIds::Frame::kViewPaperText, m_paperList);
   for (size_t i = 0; i < 4; ++i) {
     m_colors[i] = i == 0 ? DialogColorButtons::WithDocumentColors(this, kViewColorIds[i], PaperColors())
                          : DialogColorButtons::WithDocumentColors(this, kViewColorIds[i]);

@@ -6,29 +6,21 @@
 
 #include "app/frame/options/OptionsValues.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
-
-namespace {
-
-// Language-library labels of the boxes, in the order of the bits, and of
-// the two buttons.
-constexpr unsigned kFirstSnapText = 65542;
-constexpr unsigned kCheckAllText = 65550;
-constexpr unsigned kClearAllText = 65551;
-
-}  // namespace
 
 CSnapGlueDlg::CSnapGlueDlg(wxWindow* parent) : wxPanel(parent) {
   const unsigned flags = GetGlobalConfig().SnapFlags;
   auto* column = new wxBoxSizer(wxVERTICAL);
   for (size_t i = 0; i < OptionsValues::kSnapBits.size(); ++i) {
-    m_boxes[i] = new wxCheckBox(this, kBoxes[i], LoadResString(kFirstSnapText + static_cast<unsigned>(i)));
+    m_boxes[i] =
+        new wxCheckBox(this, kBoxes[i], LoadResString(TextIds::Frame::kFirstSnapText + static_cast<unsigned>(i)));
     m_boxes[i]->SetValue((flags & OptionsValues::kSnapBits[i]) != 0);
     column->Add(m_boxes[i], 0, wxALL, 4);
   }
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, kCheckAll, LoadResString(kCheckAllText)), 0, wxRIGHT, 6);
-  buttons->Add(new wxButton(this, kClearAll, LoadResString(kClearAllText)));
+  buttons->Add(new wxButton(this, kCheckAll, LoadResString(TextIds::Frame::kCheckAllText)), 0, wxRIGHT, 6);
+  buttons->Add(new wxButton(this, kClearAll, LoadResString(TextIds::Frame::kClearAllText)));
   column->Add(buttons, 0, wxALL, 6);
   SetSizerAndFit(column);
   Bind(wxEVT_BUTTON, &CSnapGlueDlg::OnAll, this, kCheckAll);

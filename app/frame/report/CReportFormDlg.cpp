@@ -4,7 +4,7 @@
 
 #include "app/frame/report/CReportGridFrame.h"
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int kFrameMargin = 1;
 
 CReportFormDlg::CReportFormDlg(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard,
                                CRegistryFile* layouts)
-    : wxDialog(parent, wxID_ANY, LoadResString(ResourceIds::kReportTitle), wxDefaultPosition, wxSize(800, 500),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kReportTitle), wxDefaultPosition, wxSize(800, 500),
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
       m_frame(new CReportGridFrame(this, document, clipboard, layouts)) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -24,8 +24,8 @@
 #include "app/shell/ArtIcon.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "model/core/TextIds.h"
 #include "platform/core/Clipboard.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
@@ -81,7 +81,7 @@ wxHtmlPrintout* NewReportPrintout(const wxString& title, const wxString& html) {
 CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard,
                                    CRegistryFile* layouts)
     : wxPanel(parent, wxID_ANY),
-      m_table(BuildReportTable(document, LoadResString(ResourceIds::kReportNameHeading))),
+      m_table(BuildReportTable(document, LoadResString(TextIds::Shell::kReportNameHeading))),
       m_clipboard(clipboard),
       m_layouts(layouts) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -142,17 +142,17 @@ void CReportGridFrame::CreateToolBar() {
   const auto addTool = [toolbar](int id, unsigned tip, const wxArtID& art) {
     toolbar->AddTool(id, LoadResString(tip), ArtIcon(art, wxART_TOOLBAR, kToolIcon), LoadResString(tip));
   };
-  addTool(CommandIds::kReportPrintPreview, ResourceIds::kReportPrintPreviewTip, wxART_PRINT);
-  toolbar->AddCheckTool(CommandIds::kReportGroup, LoadResString(ResourceIds::kReportGroupTip),
+  addTool(CommandIds::kReportPrintPreview, TextIds::Shell::kReportPrintPreviewTip, wxART_PRINT);
+  toolbar->AddCheckTool(CommandIds::kReportGroup, LoadResString(TextIds::Shell::kReportGroupTip),
                         ArtIcon(wxART_LIST_VIEW, wxART_TOOLBAR, kToolIcon), wxNullBitmap,
-                        LoadResString(ResourceIds::kReportGroupTip));
-  addTool(CommandIds::kReportExportText, ResourceIds::kReportExportTip, wxART_FILE_SAVE_AS);
-  addTool(CommandIds::kReportCopy, ResourceIds::kReportCopyTip, wxART_COPY);
+                        LoadResString(TextIds::Shell::kReportGroupTip));
+  addTool(CommandIds::kReportExportText, TextIds::Shell::kReportExportTip, wxART_FILE_SAVE_AS);
+  addTool(CommandIds::kReportCopy, TextIds::Shell::kReportCopyTip, wxART_COPY);
   toolbar->AddSeparator();
-  toolbar->AddControl(new wxStaticText(toolbar, wxID_ANY, LoadResString(ResourceIds::kReportColorSchemeLabel)));
+  toolbar->AddControl(new wxStaticText(toolbar, wxID_ANY, LoadResString(TextIds::Shell::kReportColorSchemeLabel)));
   m_schemeChoice = new wxChoice(toolbar, CommandIds::kReportColorScheme);
   for (int scheme = 0; scheme < kReportColorSchemes; ++scheme)
-    m_schemeChoice->Append(LoadResString(ResourceIds::kReportColorSchemeFirst + scheme));
+    m_schemeChoice->Append(LoadResString(TextIds::Shell::kReportColorSchemeFirst + scheme));
   m_schemeChoice->SetSelection(m_scheme);
   toolbar->AddControl(m_schemeChoice);
   toolbar->Realize();
@@ -264,7 +264,7 @@ void CReportGridFrame::SetColorScheme(int scheme) {
 bool CReportGridFrame::ExportTo(const std::filesystem::path& path) {
   std::error_code error;
   if (ExportReportAsText(TableShown(0, static_cast<int>(m_gridRows.size()) - 1), path, error)) return true;
-  ShowMessage(FormatResString(ResourceIds::kReportNotExported,
+  ShowMessage(FormatResString(TextIds::Shell::kReportNotExported,
                               {Platform::WideFromPath(path), Platform::Utf8ToWide(error.message())}),
               wxOK | wxICON_WARNING);
   return false;
@@ -276,23 +276,23 @@ bool CReportGridFrame::CopySelection() {
   if (block == blocks.end()) return false;
   const wxGridBlockCoords coords = *block;
   if (++block != blocks.end()) {
-    ShowMessage(LoadResString(ResourceIds::kReportCopySeveralRanges), wxOK | wxICON_INFORMATION);
+    ShowMessage(LoadResString(TextIds::Shell::kReportCopySeveralRanges), wxOK | wxICON_INFORMATION);
     return false;
   }
   const ReportTable shown = TableShown(coords.GetTopRow(), coords.GetBottomRow());
   const ReportRange range{0, coords.GetLeftCol(), static_cast<int>(shown.rows.size()) - 1, coords.GetRightCol()};
   if (!m_clipboard.SetContent({{Platform::Clipboard::kUnicodeText, ReportRangeAsText(shown, range)}})) return false;
-  ShowMessage(LoadResString(ResourceIds::kReportCopied), wxOK | wxICON_INFORMATION);
+  ShowMessage(LoadResString(TextIds::Shell::kReportCopied), wxOK | wxICON_INFORMATION);
   return true;
 }
 
 bool CReportGridFrame::ShowPrintPreview() {
-  const wxString title = LoadResString(ResourceIds::kReportTitle);
+  const wxString title = LoadResString(TextIds::Shell::kReportTitle);
   const wxString html = ReportAsHtml(ReportColumnsShown(m_table, m_columns), m_gridRows);
   auto* preview = new wxPrintPreview(NewReportPrintout(title, html), NewReportPrintout(title, html));
   if (!preview->IsOk()) {
     delete preview;
-    ShowMessage(LoadResString(ResourceIds::kReportNoPreview), wxOK | wxICON_WARNING);
+    ShowMessage(LoadResString(TextIds::Shell::kReportNoPreview), wxOK | wxICON_WARNING);
     return false;
   }
   wxWindow* owner = wxGetTopLevelParent(this);
@@ -318,8 +318,8 @@ void CReportGridFrame::OnPrintPreview(wxCommandEvent& /*event*/) { ShowPrintPrev
 void CReportGridFrame::OnGroup(wxCommandEvent& /*event*/) { SetGrouped(!m_grouped); }
 
 void CReportGridFrame::OnExportText(wxCommandEvent& /*event*/) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kReportTextFilter),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                      LoadResString(TextIds::Shell::kReportTextFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return;
   std::filesystem::path path = Platform::PathFromWide(dialog.GetPath().ToStdWstring());
   // The save dialog adds no extension of its own.

@@ -6,7 +6,3 @@
 
 RibbonItems ApplicationMenuCommands();
 RibbonItems ApplicationMenuBottomCommands();
-// The caption of the recent files' sub-menu.
-inline constexpr unsigned kRecentFilesCaption = 2034;
-// The File tab's caption.
-inline constexpr unsigned kApplicationMenuCaption = 2002;

@@ -9,6 +9,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "model/chart/ChartLayoutCollection.h"
+#include "model/core/TextIds.h"
 #include "model/render/gallery/CaptionStrip.h"
 #include "model/render/gallery/ChartLayoutStrip.h"
 
@@ -29,8 +30,6 @@ constexpr unsigned kStacked = 67688, kFullStacked = 67689, kThreeD = 67690, kSte
 constexpr unsigned kNone = 300, kTop = 2062, kLeft = 2059, kBottom = 2064, kRight = 2061, kCentre = 2060;
 constexpr unsigned kStart = 3027, kEnd = 67697, kRow = 67699, kTable = 2114;
 constexpr unsigned kMajor = 67703, kMinor = 67704, kMajorAndMinor = 67705;
-constexpr unsigned kLabelPosition = 67711;
-constexpr unsigned kLayoutNumber = 67712;
 
 // In the order of the type gallery's entries.
 constexpr ChoiceText kTypeChoices[] = {
@@ -63,8 +62,10 @@ constexpr ChoiceText kLegendAlignmentChoices[] = {{kStart}, {kCentre}, {kEnd}};
 constexpr ChoiceText kLegendLayoutChoices[] = {{kRow}, {kColumn}, {kTable}};
 constexpr ChoiceText kLineChoices[] = {{kNone}, {kMajor}, {kMinor}, {kMajorAndMinor}};
 // The label places differ by chart kind: the entries are numbered.
-constexpr ChoiceText kLabelChoices[] = {
-    {kNone}, {0, kLabelPosition, 1}, {0, kLabelPosition, 2}, {0, kLabelPosition, 3}};
+constexpr ChoiceText kLabelChoices[] = {{kNone},
+                                        {0, TextIds::Frame::kLabelPosition, 1},
+                                        {0, TextIds::Frame::kLabelPosition, 2},
+                                        {0, TextIds::Frame::kLabelPosition, 3}};
 
 struct ChoiceGallery {
   int commandId;
@@ -101,7 +102,8 @@ void FillLayouts(CRibbonListButton& gallery, const ChartLayoutCollection* layout
   const gallery::Strip strip = gallery::CreateChartLayoutGalleryImage(*layouts);
   if (!strip) return;
   gallery::Captions captions;
-  for (int i = 1; i <= layouts->Count(); ++i) captions.push_back(FormatResString(kLayoutNumber, {std::to_wstring(i)}));
+  for (int i = 1; i <= layouts->Count(); ++i)
+    captions.push_back(FormatResString(TextIds::Frame::kLayoutNumber, {std::to_wstring(i)}));
   gallery.SetItems(L"", captions, strip, gallery::kChartLayoutCell);
 }
 

@@ -3,77 +3,54 @@
 // Format Chart sheet on the part each button names.
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/shell/CommandIds.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 using enum RibbonElementKind;
 using namespace CommandIds;
 
-constexpr unsigned kChartTypeText = 65200;
-constexpr unsigned kChartLayoutText = 65201;
-constexpr unsigned kGridlinesText = 65202;
-constexpr unsigned kTickMarksText = 65203;
-constexpr unsigned kDataLabelsText = 65303;
-constexpr unsigned kFormatText = 4111;
-constexpr unsigned kLegendText = 67694;
-constexpr unsigned kAlignmentText = 67695;
-constexpr unsigned kLegendLayoutText = 67698;
-constexpr unsigned kOverlayText = 67700;
-constexpr unsigned kHorizontalAxisText = 67701;
-constexpr unsigned kVerticalAxisText = 67702;
-constexpr unsigned kSaveLayoutText = 67706;
-constexpr unsigned kNarrowerPointsText = 67707;
-constexpr unsigned kFormatChartText = 67708;
-constexpr unsigned kFormatSeriesText = 67709;
-constexpr unsigned kFormatLabelsText = 67710;
-constexpr unsigned kInsertText = 2111;
-constexpr unsigned kNewChartText = 67748;
-// The legend's columns, each on and off: colours, names, averages, sums,
-// minimums and maximums.
-constexpr unsigned kLegendColoursText = 67742;
-constexpr unsigned kLegendNamesText = 67743;
-constexpr unsigned kLegendAveragesText = 67744;
-constexpr unsigned kLegendSumsText = 67745;
-constexpr unsigned kLegendMinimumsText = 67746;
-constexpr unsigned kLegendMaximumsText = 67747;
-
-constexpr RibbonElement kChartInsert[] = {Button(kInsertChart, kNewChartText, kNoImage, kNoImage)};
-constexpr RibbonElement kChartType[] = {Own(kGallery, kChartTypeGallery, kChartTypeText)};
-constexpr RibbonElement kChartLayouts[] = {Own(kGallery, kChartLayoutGallery, kChartLayoutText),
-                                           Button(kSaveChartLayout, kSaveLayoutText, kNoImage, kNoImage)};
-constexpr RibbonElement kChartLegend[] = {
-    Own(kGallery, kLegendPositionGallery, kLegendText),     Own(kGallery, kLegendAlignmentGallery, kAlignmentText),
-    Own(kGallery, kLegendLayoutGallery, kLegendLayoutText), Toggle(kLegendOverlay, kOverlayText),
-    Toggle(kLegendItemFirst, kLegendColoursText),           Toggle(kLegendItemFirst + 1, kLegendNamesText),
-    Toggle(kLegendItemFirst + 2, kLegendAveragesText),      Toggle(kLegendItemFirst + 3, kLegendSumsText),
-    Toggle(kLegendItemFirst + 4, kLegendMinimumsText),      Toggle(kLegendItemFirst + 5, kLegendMaximumsText)};
+constexpr RibbonElement kChartInsert[] = {Button(kInsertChart, TextIds::Frame::kNewChartText, kNoImage, kNoImage)};
+constexpr RibbonElement kChartType[] = {Own(kGallery, kChartTypeGallery, TextIds::Steps::kChartType)};
+constexpr RibbonElement kChartLayouts[] = {
+    Own(kGallery, kChartLayoutGallery, TextIds::Steps::kChartLayout),
+    Button(kSaveChartLayout, TextIds::Frame::kSaveLayoutText, kNoImage, kNoImage)};
+constexpr RibbonElement kChartLegend[] = {Own(kGallery, kLegendPositionGallery, TextIds::Frame::kLegendText),
+                                          Own(kGallery, kLegendAlignmentGallery, TextIds::Frame::kAlignmentText),
+                                          Own(kGallery, kLegendLayoutGallery, TextIds::Frame::kLegendLayoutText),
+                                          Toggle(kLegendOverlay, TextIds::Frame::kOverlayText),
+                                          Toggle(kLegendItemFirst, TextIds::Frame::kLegendColoursText),
+                                          Toggle(kLegendItemFirst + 1, TextIds::Frame::kLegendNamesText),
+                                          Toggle(kLegendItemFirst + 2, TextIds::Frame::kLegendAveragesText),
+                                          Toggle(kLegendItemFirst + 3, TextIds::Frame::kLegendSumsText),
+                                          Toggle(kLegendItemFirst + 4, TextIds::Frame::kLegendMinimumsText),
+                                          Toggle(kLegendItemFirst + 5, TextIds::Frame::kLegendMaximumsText)};
 static_assert(kLegendItemLast == kLegendItemFirst + 5);
 // The category axis runs along the bottom of the plot, the value axis up
 // its left side.
-constexpr RibbonElement kChartGridlines[] = {Own(kGallery, kCategoryGridGallery, kHorizontalAxisText),
-                                             Own(kGallery, kValueGridGallery, kVerticalAxisText)};
-constexpr RibbonElement kChartTickMarks[] = {Own(kGallery, kCategoryTickGallery, kHorizontalAxisText),
-                                             Own(kGallery, kValueTickGallery, kVerticalAxisText)};
-constexpr RibbonElement kChartLabels[] = {Own(kGallery, kDataLabelGallery, kDataLabelsText),
-                                          Button(kFormatDataLabels, kFormatLabelsText, kNoImage, kNoImage)};
+constexpr RibbonElement kChartGridlines[] = {Own(kGallery, kCategoryGridGallery, TextIds::Frame::kHorizontalAxisText),
+                                             Own(kGallery, kValueGridGallery, TextIds::Frame::kVerticalAxisText)};
+constexpr RibbonElement kChartTickMarks[] = {Own(kGallery, kCategoryTickGallery, TextIds::Frame::kHorizontalAxisText),
+                                             Own(kGallery, kValueTickGallery, TextIds::Frame::kVerticalAxisText)};
+constexpr RibbonElement kChartLabels[] = {
+    Own(kGallery, kDataLabelGallery, TextIds::Chart::kDataLabelsPage),
+    Button(kFormatDataLabels, TextIds::Frame::kFormatLabelsText, kNoImage, kNoImage)};
 constexpr RibbonElement kChartFormat[] = {
-    Button(kFormatChart, kFormatChartText, kNoImage, kNoImage),
-    Button(kFormatCategoryAxis, kHorizontalAxisText, kNoImage, kNoImage),
-    Button(kFormatValueAxis, kVerticalAxisText, kNoImage, kNoImage),
-    Button(kFormatChartSeries, kFormatSeriesText, kNoImage, kNoImage),
-    Button(kReducePointWidth, kNarrowerPointsText, kNoImage, kNoImage),
+    Button(kFormatChart, TextIds::Frame::kFormatChartText, kNoImage, kNoImage),
+    Button(kFormatCategoryAxis, TextIds::Frame::kHorizontalAxisText, kNoImage, kNoImage),
+    Button(kFormatValueAxis, TextIds::Frame::kVerticalAxisText, kNoImage, kNoImage),
+    Button(kFormatChartSeries, TextIds::Frame::kFormatSeriesText, kNoImage, kNoImage),
+    Button(kReducePointWidth, TextIds::Frame::kNarrowerPointsText, kNoImage, kNoImage),
 };
 
 constexpr RibbonPanelSpec kChartToolsPanels[] = {
-    {kInsertText, 0, kChartInsert},     {kChartTypeText, 0, kChartType},      {kChartLayoutText, 0, kChartLayouts},
-    {kLegendText, 0, kChartLegend},     {kGridlinesText, 0, kChartGridlines}, {kTickMarksText, 0, kChartTickMarks},
-    {kDataLabelsText, 0, kChartLabels}, {kFormatText, 0, kChartFormat},
+    {TextIds::Frame::kInsertText, 0, kChartInsert},     {TextIds::Steps::kChartType, 0, kChartType},
+    {TextIds::Steps::kChartLayout, 0, kChartLayouts},   {TextIds::Frame::kLegendText, 0, kChartLegend},
+    {TextIds::Steps::kGridlines, 0, kChartGridlines},   {TextIds::Steps::kTickMarks, 0, kChartTickMarks},
+    {TextIds::Chart::kDataLabelsPage, 0, kChartLabels}, {TextIds::Frame::kFormatText, 0, kChartFormat},
 };
 
-// The title is the one the chart-layout gallery's refill looks for.
-constexpr unsigned kChartToolsTitle = 2349;
-
-constexpr RibbonCategorySpec kChartToolsTab = {kChartToolsTitle, 0, 0, kChartToolsPanels, {}, "JA"};
+constexpr RibbonCategorySpec kChartToolsTab = {TextIds::Frame::kChartToolsTitle, 0, 0, kChartToolsPanels, {}, "JA"};
 
 }  // namespace
 

@@ -2,12 +2,11 @@
 // symbols, embedded objects, links and notes.
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/shell/CommandIds.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 using enum RibbonElementKind;
-
-constexpr unsigned kChartText = 67740;
 
 // The new-page button's menu is the frame's menu of the page commands.
 constexpr RibbonElement kInsertPages[] = {Split(30833, 8402, 0, 0, 0)};
@@ -19,7 +18,7 @@ constexpr RibbonElement kSymbolItems[] = {Button(2385, 2384, kNoImage, kNoImage)
 constexpr RibbonElement kInsertIllustrations[] = {
     WithMenuPopup(Split(33996, 2116, 2, 2, 440), 1),
     Button(30838, 2070, 4, 4),
-    Button(CommandIds::kInsertSampleChart, kChartText, kNoImage, kNoImage),
+    Button(CommandIds::kInsertSampleChart, TextIds::Frame::kChartText, kNoImage, kNoImage),
     Button(4210, 2120, 17, 17),
     OwnGallery(30842, 2121, 20, 20, kSymbolItems),
 };

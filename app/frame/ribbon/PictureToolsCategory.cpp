@@ -1,15 +1,13 @@
 // The contextual tab of a selected picture: brightness, contrast,
 // recolouring, replacing and resetting.
 #include "app/frame/ribbon/RibbonCategories.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 using enum RibbonElementKind;
 
-// Below the brightness and contrast entries: the Format Shape sheet on its
-// picture page.
-constexpr unsigned kPictureOptionsText = 67749;
-constexpr RibbonElement kPictureOptions[] = {Button(30209, kPictureOptionsText, 2, 2)};
+constexpr RibbonElement kPictureOptions[] = {Button(30209, TextIds::Frame::kPictureOptionsText, 2, 2)};
 
 constexpr RibbonElement kPictureToolsAdjust[] = {
     OwnGallery(30200, 2213, 0, 0, kPictureOptions),

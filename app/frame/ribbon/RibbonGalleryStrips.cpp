@@ -13,6 +13,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/GalleryFillPaints.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/render/Theme.h"
 #include "model/render/ThemeColors.h"
@@ -35,17 +36,12 @@
 
 namespace {
 
-// The text drawn into each shape style.
-constexpr unsigned kQuickStyleSample = 4117;
 // The watermark strip's texts, and its groups: four presets under each
 // title, the texts of the first twelve cells flat and turned in turn.
 constexpr std::array<unsigned, gallery::kWatermarkTexts> kWatermarkTextIds{517, 519, 521, 523, 524,
                                                                            525, 526, 527, 528, 529};
 constexpr std::array<unsigned, 3> kWatermarkGroupTitles{2263, 2264, 2265};
 constexpr int kWatermarksPerGroup = 4;
-// The part galleries' groups: the user's own sets, then the predefined.
-constexpr unsigned kCustomSetsTitle = 2314;
-constexpr unsigned kBuiltInSetsTitle = 2089;
 // The effect sets' tiles per row of the drop-down.
 constexpr int kEffectSetsPerRow = 4;
 // The paper gallery offers the table's first papers under their names.
@@ -61,8 +57,6 @@ struct GradientGroup {
 };
 constexpr GradientGroup kGradientGroups[] = {{2261, 1}, {2220, 13}, {2219, 13}};
 constexpr int kGradientsPerRow = 5;
-constexpr unsigned kTexturesTitle = 2076;
-constexpr unsigned kHatchesTitle = 2078;
 constexpr int kPatternsPerRow = 6;
 // The hatch gallery shows each pattern in opaque blue.
 constexpr Gdiplus::ARGB kHatchGalleryColor = 0xFF0000FF;
@@ -82,7 +76,7 @@ void FillGradients(CRibbonListButton& gallery, const Paint* selected, const Them
 
 void FillHatches(CRibbonListButton& gallery) {
   gallery.SetItemsPerRow(kPatternsPerRow);
-  gallery.SetItems(LoadResString(kHatchesTitle), std::vector<std::wstring>(gallery::kHatchCells),
+  gallery.SetItems(LoadResString(TextIds::Frame::kHatchesTitle), std::vector<std::wstring>(gallery::kHatchCells),
                    gallery::CreateHatchGalleryImage(kHatchGalleryColor), gallery::kHatchCell);
 }
 
@@ -94,7 +88,7 @@ void FillTextures(CRibbonListButton& gallery) {
   if (names.empty()) return;
   const size_t shown = std::min(names.size(), static_cast<size_t>(gallery::kTextureCells));
   gallery.SetItemsPerRow(kPatternsPerRow);
-  gallery.SetItems(LoadResString(kTexturesTitle), std::vector<std::wstring>(shown),
+  gallery.SetItems(LoadResString(TextIds::Frame::kTexturesTitle), std::vector<std::wstring>(shown),
                    gallery::CreateTextureGalleryImage(folder, names), gallery::kTextureCell);
 }
 
@@ -120,8 +114,8 @@ void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources)
 void FillThemeParts(CRibbonListButton& gallery, const gallery::Strip& strip, const gallery::Captions& custom,
                     const gallery::Captions& builtIn, int cellWidth, int documentPosition) {
   if (!strip) return;
-  if (!custom.empty()) gallery.SetItems(LoadResString(kCustomSetsTitle), custom, strip, cellWidth);
-  if (!builtIn.empty()) gallery.SetItems(LoadResString(kBuiltInSetsTitle), builtIn, strip, cellWidth);
+  if (!custom.empty()) gallery.SetItems(LoadResString(TextIds::Frame::kCustomSetsTitle), custom, strip, cellWidth);
+  if (!builtIn.empty()) gallery.SetItems(LoadResString(TextIds::Frame::kBuiltInSetsTitle), builtIn, strip, cellWidth);
   gallery.SelectPosition(documentPosition);
 }
 
@@ -346,10 +340,11 @@ void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& s
       FillMindMapThemes(gallery, sources.mindMapThemes);
       break;
     case CommandIds::kQuickStyleGallery:
-      FillUncaptioned(gallery,
-                      gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(kQuickStyleSample),
-                                                            sources.quickStyleLine),
-                      gallery::kQuickStyleCells, gallery::kQuickStyleCell);
+      FillUncaptioned(
+          gallery,
+          gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(TextIds::Frame::kQuickStyleSample),
+                                                sources.quickStyleLine),
+          gallery::kQuickStyleCells, gallery::kQuickStyleCell);
       break;
     default:
       FillUncaptioned(gallery, gallery::CreateSymbolGalleryImage(), gallery::kSymbolCells, gallery::kSymbolCell);

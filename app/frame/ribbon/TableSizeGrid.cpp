@@ -7,11 +7,10 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-constexpr unsigned kInsertTableTitle = 1250;
-constexpr unsigned kTableName = 2114;
 constexpr int kCellPitch = 20;
 constexpr int kTitleHeight = 22;
 constexpr int kCellInset = 2;
@@ -22,7 +21,7 @@ const wxColour kPickedOuter(239, 72, 16);
 
 TableSizeGrid::TableSizeGrid(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(kColumns * kCellPitch, kTitleHeight + kRows * kCellPitch)),
-      m_title(LoadResString(kInsertTableTitle)) {
+      m_title(LoadResString(TextIds::Frame::kInsertTableTitle)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &TableSizeGrid::OnPaint, this);
   Bind(wxEVT_MOTION, &TableSizeGrid::OnMotion, this);
@@ -46,8 +45,8 @@ void TableSizeGrid::Highlight(int item) {
   CRibbonTableButton::s_nRows = picked ? item / kColumns + 1 : 0;
   CRibbonTableButton::s_nColumns = picked ? item % kColumns + 1 : 0;
   m_title = picked ? std::to_wstring(CRibbonTableButton::s_nColumns) + L"x" +
-                         std::to_wstring(CRibbonTableButton::s_nRows) + L" " + LoadResString(kTableName)
-                   : LoadResString(kInsertTableTitle);
+                         std::to_wstring(CRibbonTableButton::s_nRows) + L" " + LoadResString(TextIds::Frame::kTableName)
+                   : LoadResString(TextIds::Frame::kInsertTableTitle);
   Refresh();
 }
 

@@ -1,5 +1,6 @@
 // The permanent tab of presentation, display switches, zoom and panes.
 #include "app/frame/ribbon/RibbonCategories.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
@@ -12,11 +13,8 @@ constexpr RibbonElement kViewShow[] = {
     Toggle(2377, 2378),  Toggle(2392, 2393),  Toggle(32873, 3009),
 };
 
-// The 100 % button's caption is the number itself.
-constexpr unsigned kViewZoom100Caption = 62210;
-
 constexpr RibbonElement kViewZoom[] = {
-    Button(30310, 2171, 5, 5),         Button(30311, kViewZoom100Caption, 10, 10),
+    Button(30310, 2171, 5, 5),         Button(30311, TextIds::Frame::kViewZoom100Caption, 10, 10),
     Button(30312, 2172, 12, kNoImage), Button(30313, 2173, 14, kNoImage),
     Button(30316, 2156, 13, kNoImage), Separator(),
     Button(4124, 2376, 16, 16),        ToggleButton(8087, 2174, 4, 4),

@@ -4,12 +4,12 @@
 #include <wx/sizer.h>
 
 #include "app/frame/CMainFrame.h"
-#include "app/panes/backstage/BackStageStrings.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 CBackStagePageImport::CBackStagePageImport(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   SetBackgroundColour(*wxWHITE);
-  auto* import = new wxButton(this, kImportButton, LoadResString(BackStageStrings::kImportButton));
+  auto* import = new wxButton(this, kImportButton, LoadResString(TextIds::BackStage::kImportButton));
   import->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport();
 });
 auto* sizer = new wxBoxSizer(wxVERTICAL);

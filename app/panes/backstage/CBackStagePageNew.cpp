@@ -11,7 +11,6 @@
 
 #include "app/format/SampleEntryDrawing.h"
 #include "app/frame/CMainFrame.h"
-#include "app/panes/backstage/BackStageStrings.h"
 #include "app/panes/backstage/CDGChooseTypeListCtrl.h"
 #include "app/panes/backstage/CDGListBox.h"
 #include "app/panes/backstage/CDGSearchEdit.h"
@@ -25,6 +24,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryThemes.h"
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/ProductStrings.h"
@@ -124,19 +124,19 @@ CBackStagePageNew::CBackStagePageNew(wxWindow* parent) : wxPanel(parent, wxID_AN
 
 void CBackStagePageNew::BuildControls() {
   SetBackgroundColour(*wxWHITE);
-  m_search = new CDGSearchEdit(this, kSearch, LoadResString(BackStageStrings::kSearchPrompt));
+  m_search = new CDGSearchEdit(this, kSearch, LoadResString(TextIds::BackStage::kSearchPrompt));
   m_categories = new CDGListBox(this, kCategoryList);
   m_gallery = new CDGChooseTypeListCtrl(this, kGallery);
   m_preview = new wxWindow(this, kPreview);
   m_preview->SetBackgroundStyle(wxBG_STYLE_PAINT);
   m_preview->Bind(wxEVT_PAINT, &CBackStagePageNew::OnPaintPreview, this);
-  auto* create = new wxButton(this, kCreate, LoadResString(BackStageStrings::kCreate));
+  auto* create = new wxButton(this, kCreate, LoadResString(TextIds::BackStage::kCreate));
   create->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCreateDocument(); });
   Bind(wxEVT_CHAR_HOOK, &CBackStagePageNew::OnCharHook, this);
-  m_units[0] = new wxRadioButton(this, kUnitMetric, LoadResString(BackStageStrings::kUnitMetric), wxDefaultPosition,
+  m_units[0] = new wxRadioButton(this, kUnitMetric, LoadResString(TextIds::BackStage::kUnitMetric), wxDefaultPosition,
                                  wxDefaultSize, wxRB_GROUP);
-  m_units[1] = new wxRadioButton(this, kUnitUS, LoadResString(BackStageStrings::kUnitUS));
-  m_units[2] = new wxRadioButton(this, kUnitOther, LoadResString(BackStageStrings::kUnitOther));
+  m_units[1] = new wxRadioButton(this, kUnitUS, LoadResString(TextIds::BackStage::kUnitUS));
+  m_units[2] = new wxRadioButton(this, kUnitOther, LoadResString(TextIds::BackStage::kUnitOther));
   m_units[0]->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnUnitMetric(); });
   m_units[1]->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnUnitUS(); });
   m_units[2]->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnUnitOther(); });
@@ -169,7 +169,7 @@ bool CBackStagePageNew::LoadGalleries() {
   m_categories->ClearRows();
   for (const TemplateCategory& category : catalogue.categories)
     m_categories->AppendRow(category.name, category.key, category.description);
-  m_categories->AppendRow(LoadResString(BackStageStrings::kRecentTemplates), TemplateCatalogue::kRecentKey, {});
+  m_categories->AppendRow(LoadResString(TextIds::BackStage::kRecentTemplates), TemplateCatalogue::kRecentKey, {});
   const std::wstring shown = s_strCurrentGallery.empty() ? catalogue.defaultKey : s_strCurrentGallery;
   const int row = m_categories->FindKey(shown);
   if (row < 0) return true;
@@ -234,8 +234,8 @@ bool CBackStagePageNew::ShowExamples(const std::wstring& galleryKey, const std::
 
 void CBackStagePageNew::AddGalleryGroups() {
   m_gallery->RemoveGroups();
-  m_gallery->AddGroup(LoadResString(BackStageStrings::kTemplatesGroup), m_templateCount);
-  if (m_exampleCount > 0) m_gallery->AddGroup(LoadResString(BackStageStrings::kExamplesGroup), m_exampleCount);
+  m_gallery->AddGroup(LoadResString(TextIds::BackStage::kTemplatesGroup), m_templateCount);
+  if (m_exampleCount > 0) m_gallery->AddGroup(LoadResString(TextIds::BackStage::kExamplesGroup), m_exampleCount);
 }
 
 int CBackStagePageNew::OnSearch() {
@@ -361,7 +361,7 @@ void CBackStagePageNew::NewFromTemplate(const std::wstring& templateKey) {
     const std::filesystem::path recentFile = Platform::PathFromWide(TempFileManager::GetRecentTempPathName());
     if (!recent.Load(recentFile) || recent.categories.empty()) recent = TemplateCatalogue();
     if (!recent.IsRecentTemplate(templateKey)) {
-      recent.AddRecentTemplate(entry, LoadResString(BackStageStrings::kRecentTemplates));
+      recent.AddRecentTemplate(entry, LoadResString(TextIds::BackStage::kRecentTemplates));
       // A list that cannot be written only loses this entry.
       (void)recent.Save(recentFile);
     }

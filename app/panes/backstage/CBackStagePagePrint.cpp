@@ -8,11 +8,11 @@
 #include <wx/stattext.h>
 
 #include "app/frame/CMainFrame.h"
-#include "app/panes/backstage/BackStageStrings.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/print/SheetPrintout.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/PrintInfo.h"
 
 namespace {
@@ -36,14 +36,14 @@ void AddPrintRow(wxFlexGridSizer& grid, wxWindow* parent, unsigned label, wxWind
 
 CBackStagePagePrint::CBackStagePagePrint(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   SetBackgroundColour(*wxWHITE);
-  auto* print = new wxButton(this, kPrintButton, LoadResString(BackStageStrings::kPrintButton));
+  auto* print = new wxButton(this, kPrintButton, LoadResString(TextIds::BackStage::kPrintButton));
   m_copies = new wxSpinCtrl(this, kCopies, "1", wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 1, kMaxCopies, 1);
   m_collation = new wxChoice(this, kCollation);
-  m_collation->Append(LoadResString(BackStageStrings::kCollated));
-  m_collation->Append(LoadResString(BackStageStrings::kUncollated));
+  m_collation->Append(LoadResString(TextIds::BackStage::kCollated));
+  m_collation->Append(LoadResString(TextIds::BackStage::kUncollated));
   m_orientation = new wxChoice(this, kOrientation);
-  m_orientation->Append(LoadResString(BackStageStrings::kPortrait));
-  m_orientation->Append(LoadResString(BackStageStrings::kLandscape));
+  m_orientation->Append(LoadResString(TextIds::BackStage::kPortrait));
+  m_orientation->Append(LoadResString(TextIds::BackStage::kLandscape));
   m_paper = new wxChoice(this, kPaper);
   for (int n = 0; n < kOfferedPapers; ++n) {
     if (PreDefinedPaper[n].m_nPaperCode <= 0) continue;
@@ -51,8 +51,8 @@ CBackStagePagePrint::CBackStagePagePrint(wxWindow* parent) : wxPanel(parent, wxI
     m_paperCodes.push_back(PreDefinedPaper[n].m_nPaperCode);
   }
   // A link that opens no address: its click is the set-up command.
-  auto* setup =
-      new wxGenericHyperlinkCtrl(this, kPrintSetupLink, LoadResString(BackStageStrings::kPrinterSetup), wxEmptyString);
+  auto* setup = new wxGenericHyperlinkCtrl(this, kPrintSetupLink, LoadResString(TextIds::BackStage::kPrinterSetup),
+                                           wxEmptyString);
   setup->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { OnPrintSetup(); });
   print->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPrint(); });
   m_copies->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { OnCopiesChanged(); });
@@ -61,12 +61,12 @@ CBackStagePagePrint::CBackStagePagePrint(wxWindow* parent) : wxPanel(parent, wxI
     choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Resynchronise(); });
 
   auto* grid = new wxFlexGridSizer(2, 8, 12);
-  AddPrintRow(*grid, this, BackStageStrings::kCopies, m_copies);
+  AddPrintRow(*grid, this, TextIds::BackStage::kCopies, m_copies);
   grid->AddSpacer(0);
   grid->Add(m_collation, 0, wxEXPAND);
   grid->AddSpacer(0);
   grid->Add(m_orientation, 0, wxEXPAND);
-  AddPrintRow(*grid, this, BackStageStrings::kPaper, m_paper);
+  AddPrintRow(*grid, this, TextIds::BackStage::kPaper, m_paper);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(print, 0, wxALL, 16);
   sizer->Add(grid, 0, wxLEFT | wxRIGHT, 16);

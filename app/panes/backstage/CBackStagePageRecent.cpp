@@ -8,16 +8,15 @@
 #include <filesystem>
 
 #include "app/frame/CMainFrame.h"
-#include "app/panes/backstage/BackStageStrings.h"
 #include "app/shell/ArtIcon.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "platform/core/Paths.h"
 
 namespace {
 
-constexpr unsigned kRecentDrawingsTitle = 2034;
 const wxSize kPinIcon(16, 16);
 constexpr int kRowGap = 4;
 
@@ -48,7 +47,7 @@ void CBackStagePageRecent::Refill() {
   m_rows = manager ? RecentFileList::Rows(manager->GetRecentFiles(), manager->GetPinnedFiles())
                    : std::vector<RecentFileRow>{};
   auto* list = new wxBoxSizer(wxVERTICAL);
-  auto* title = new wxStaticText(this, wxID_ANY, LoadResString(kRecentDrawingsTitle));
+  auto* title = new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Frame::kRecentFilesCaption));
   title->SetFont(title->GetFont().Larger().Bold());
   list->Add(title, 0, wxALL, 16);
   for (const RecentFileRow& row : m_rows) AddRow(*list, row);
@@ -62,7 +61,7 @@ void CBackStagePageRecent::AddRow(wxSizer& list, const RecentFileRow& row) {
   auto* line = new wxBoxSizer(wxHORIZONTAL);
   auto* pin = new wxBitmapToggleButton(this, wxID_ANY, ArtIcon(wxART_ADD_BOOKMARK, wxART_BUTTON, kPinIcon));
   pin->SetValue(row.pinned);
-  pin->SetToolTip(LoadResString(BackStageStrings::kPinRecent));
+  pin->SetToolTip(LoadResString(TextIds::BackStage::kPinRecent));
   pin->Bind(wxEVT_TOGGLEBUTTON, [this, index](wxCommandEvent& event) { PinRow(index, event.IsChecked()); });
   auto* open = new wxButton(this, wxID_ANY, RowLabel(row), wxDefaultPosition, wxDefaultSize, wxBU_LEFT | wxBORDER_NONE);
   open->SetToolTip(row.path);

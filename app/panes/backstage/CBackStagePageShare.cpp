@@ -7,11 +7,10 @@
 
 #include "app/panes/backstage/CShareOptionsPages.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-constexpr unsigned kExportGroup = 30191;
-constexpr unsigned kSendGroup = 2026;
 constexpr int kShareListWidth = 200;
 const wxColour kShareListColour(0xF3, 0xF3, 0xF3);
 const wxColour kShareChosenColour(0xCD, 0xDB, 0xEE);
@@ -26,14 +25,14 @@ CBackStagePageShare::CBackStagePageShare(wxWindow* parent) : wxPanel(parent, wxI
   m_book = new wxSimplebook(this, wxID_ANY);
 
   auto* list = new wxBoxSizer(wxVERTICAL);
-  AddGroup(*list, kExportGroup);
+  AddGroup(*list, TextIds::BackStage::kExportGroup);
   AddPage(*list, new CShareOptionsPageGraphics(m_book));
   AddPage(*list, new CShareOptionsPagePDF(m_book));
   AddPage(*list, new CShareOptionsPageOffice(m_book));
   AddPage(*list, new CShareOptionsPageHTML(m_book));
   AddPage(*list, new CShareOptionsPageSVG(m_book));
   AddPage(*list, new CShareOptionsPageVSDX(m_book));
-  AddGroup(*list, kSendGroup);
+  AddGroup(*list, TextIds::BackStage::kSendGroup);
   AddPage(*list, new CShareOptionsPageSendEmail(m_book));
   AddPage(*list, new CShareOptionsPageFTPUpload(m_book));
   m_list->SetSizer(list);

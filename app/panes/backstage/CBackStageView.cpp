@@ -6,7 +6,6 @@
 #include <wx/statline.h>
 
 #include "app/frame/CMainFrame.h"
-#include "app/panes/backstage/BackStageStrings.h"
 #include "app/panes/backstage/CBackStagePageImport.h"
 #include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/CBackStagePagePrint.h"
@@ -14,21 +13,12 @@
 #include "app/panes/backstage/CBackStagePageShare.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
 constexpr int kEntryListWidth = 180;
 const wxColour kEntryListColour(0x2B, 0x57, 0x9A);
-// The texts of the entries the application menu shares.
-constexpr unsigned kNewLabel = 2003;
-constexpr unsigned kOpenLabel = 2007;
-constexpr unsigned kSaveLabel = 2008;
-constexpr unsigned kSaveAsLabel = 2009;
-constexpr unsigned kCloseLabel = 2033;
-constexpr unsigned kPrintLabel = 2020;
-constexpr unsigned kImportLabel = 30190;
-constexpr unsigned kOptionsLabel = 2276;
-constexpr unsigned kExitLabel = 2036;
 
 }  // namespace
 
@@ -40,29 +30,29 @@ CBackStageView::CBackStageView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_pages = new wxSimplebook(this, wxID_ANY);
 
   auto* list = new wxBoxSizer(wxVERTICAL);
-  auto* back = new wxButton(m_entries, wxID_BACKWARD, LoadResString(BackStageStrings::kBack), wxDefaultPosition,
+  auto* back = new wxButton(m_entries, wxID_BACKWARD, LoadResString(TextIds::BackStage::kBack), wxDefaultPosition,
                             wxDefaultSize, wxBU_LEFT | wxBORDER_NONE);
   back->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
     if (CMainFrame* frame = CMainFrame::Get()) frame->ShowBackStage(false);
   });
   list->Add(back, 0, wxEXPAND | wxALL, 4);
-  AddCommandEntry(*list, CommandIds::kFileSave, kSaveLabel);
-  AddCommandEntry(*list, CommandIds::kFileSaveAs, kSaveAsLabel);
-  AddCommandEntry(*list, CommandIds::kFileOpen, kOpenLabel);
-  AddCommandEntry(*list, CommandIds::kFileClose, kCloseLabel);
+  AddCommandEntry(*list, CommandIds::kFileSave, TextIds::BackStage::kSaveLabel);
+  AddCommandEntry(*list, CommandIds::kFileSaveAs, TextIds::BackStage::kSaveAsLabel);
+  AddCommandEntry(*list, CommandIds::kFileOpen, TextIds::BackStage::kOpenLabel);
+  AddCommandEntry(*list, CommandIds::kFileClose, TextIds::Chart::kOk);
   AddSeparator(*list);
-  AddPageEntry(*list, Page::kNew, kNewLabel);
-  AddPageEntry(*list, Page::kPrint, kPrintLabel);
-  AddPageEntry(*list, Page::kImport, kImportLabel);
-  AddPageEntry(*list, Page::kShare, BackStageStrings::kShare);
-  AddPageEntry(*list, Page::kRecent, BackStageStrings::kRecent);
+  AddPageEntry(*list, Page::kNew, TextIds::BackStage::kNewLabel);
+  AddPageEntry(*list, Page::kPrint, TextIds::BackStage::kPrintLabel);
+  AddPageEntry(*list, Page::kImport, TextIds::BackStage::kImportLabel);
+  AddPageEntry(*list, Page::kShare, TextIds::BackStage::kShare);
+  AddPageEntry(*list, Page::kRecent, TextIds::BackStage::kRecent);
   AddSeparator(*list);
-  AddCommandEntry(*list, CommandIds::kOptions, kOptionsLabel);
+  AddCommandEntry(*list, CommandIds::kOptions, TextIds::Frame::kOptionsCaption);
   AddSeparator(*list);
-  AddCommandEntry(*list, CommandIds::kHomeDownloadPage, BackStageStrings::kHomeDownloadPage);
-  AddCommandEntry(*list, CommandIds::kHomeNewsPage, BackStageStrings::kHomeNewsPage);
+  AddCommandEntry(*list, CommandIds::kHomeDownloadPage, TextIds::BackStage::kHomeDownloadPage);
+  AddCommandEntry(*list, CommandIds::kHomeNewsPage, TextIds::BackStage::kHomeNewsPage);
   AddSeparator(*list);
-  AddCommandEntry(*list, CommandIds::kAppExit, kExitLabel);
+  AddCommandEntry(*list, CommandIds::kAppExit, TextIds::BackStage::kExitLabel);
   m_entries->SetSizer(list);
 
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);

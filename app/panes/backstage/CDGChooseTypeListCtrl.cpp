@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "app/format/SampleEntryDrawing.h"
-#include "app/panes/backstage/BackStageStrings.h"
 #include "app/panes/backstage/CBackStagePageNew.h"
 #include "app/panes/backstage/ExampleCatalogue.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "archive/CGZip.h"
+#include "model/core/TextIds.h"
 #include "model/document/PreviewBitmaps.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/render/imaging/ImageUtil.h"
@@ -272,11 +272,11 @@ void CDGChooseTypeListCtrl::OnContextMenu(wxContextMenuEvent&) {
   const int index = m_selected;
   const bool onExample = index >= page->GetTemplateCount();
   wxMenu menu;
-  menu.Append(kAddExample, LoadResString(BackStageStrings::kAddExample));
-  menu.Append(kRemoveExample, LoadResString(BackStageStrings::kRemoveExample))->Enable(onExample);
-  menu.Append(kMoveUp, LoadResString(BackStageStrings::kMoveExampleUp))->Enable(onExample);
-  menu.Append(kMoveDown, LoadResString(BackStageStrings::kMoveExampleDown))->Enable(onExample);
-  menu.Append(kSaveExamples, LoadResString(BackStageStrings::kSaveExamples));
+  menu.Append(kAddExample, LoadResString(TextIds::BackStage::kAddExample));
+  menu.Append(kRemoveExample, LoadResString(TextIds::BackStage::kRemoveExample))->Enable(onExample);
+  menu.Append(kMoveUp, LoadResString(TextIds::BackStage::kMoveExampleUp))->Enable(onExample);
+  menu.Append(kMoveDown, LoadResString(TextIds::BackStage::kMoveExampleDown))->Enable(onExample);
+  menu.Append(kSaveExamples, LoadResString(TextIds::BackStage::kSaveExamples));
   const int command = GetPopupMenuSelectionFromUser(menu);
   if (command != wxID_NONE) RunMenuCommand(command, index);
 }
@@ -288,7 +288,7 @@ void CDGChooseTypeListCtrl::RunMenuCommand(int command, int index) {
   const int last = GetItemCount() - 1;
   switch (command) {
     case kAddExample: {
-      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(8262),
+      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kOpenFilter),
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
       if (dialog.ShowModal() == wxID_OK) AddExampleFromFile(dialog.GetPath().ToStdWstring(), {}, index);
       break;

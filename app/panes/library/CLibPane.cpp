@@ -15,11 +15,11 @@
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/panes/library/LibraryDownload.h"
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/ContextMenu.h"
 #include "app/view/events/HelpTopicEvent.h"
 #include "base/FileHelpers.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/LocalizeUtil.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/document/support/TempFileManager.h"
@@ -46,7 +46,7 @@ CLibPane::CLibPane(wxWindow* parent)
   AddToolButtons(*tools);
   m_search =
       new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxTE_PROCESS_ENTER);
-  m_search->SetHint(LoadResString(ResourceIds::kLibrarySearchHint));
+  m_search->SetHint(LoadResString(TextIds::Shell::kLibrarySearchHint));
   m_search->Bind(wxEVT_TEXT_ENTER, &CLibPane::OnSearchEnter, this);
   m_tabStrip = new CLibraryTabStrip(this);
   m_tabStrip->SetSelectListener([this](int tab) { SetActiveTab(tab); });
@@ -81,7 +81,7 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
   const std::wstring shown = name.empty() ? ListedNameOf(resolved) : name;
   std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(shown), error);
   if (!library) {
-    ShowMessage(FormatResString(ResourceIds::kLibraryOpenFailed,
+    ShowMessage(FormatResString(TextIds::Shell::kLibraryOpenFailed,
                                 {Platform::WideFromPath(Platform::PathFromWide(resolved).filename()), Wide(error)}),
                 wxOK | wxICON_WARNING);
     return nullptr;
@@ -252,14 +252,14 @@ bool CLibPane::SaveLibraryAs(int tab) {
   CSymbolListCtrl* list = GetList(tab);
   const std::filesystem::path current = Platform::PathFromWide(list->Library().path);
   wxFileDialog dialog(this, wxEmptyString, Platform::WideFromPath(current.parent_path()),
-                      Platform::WideFromPath(current.filename()), LoadResString(ResourceIds::kLibraryFileFilter),
+                      Platform::WideFromPath(current.filename()), LoadResString(TextIds::Shell::kLibraryFileFilter),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return false;
   std::string error;
   // A library that could not be written keeps its edit mode and mark, so
   // that its changes are neither lost from sight nor taken for saved.
   if (!list->SaveAs(dialog.GetPath().ToStdWstring(), error)) {
-    ShowMessage(FormatResString(ResourceIds::kLibrarySaveFailed,
+    ShowMessage(FormatResString(TextIds::Shell::kLibrarySaveFailed,
                                 {wxString::FromUTF8(list->Library().name).ToStdWstring(), Wide(error)}),
                 wxOK | wxICON_WARNING);
     return false;
@@ -273,7 +273,7 @@ bool CLibPane::CloseLibraryTab(int tab) {
   if (!list) return false;
   if ((list->IsEditing() || list->IsModified()) &&
       ShowMessage(
-          FormatResString(ResourceIds::kLibraryAskClose, {wxString::FromUTF8(list->Library().name).ToStdWstring()}),
+          FormatResString(TextIds::Shell::kLibraryAskClose, {wxString::FromUTF8(list->Library().name).ToStdWstring()}),
           wxYES_NO | wxICON_QUESTION) != wxYES)
     return false;
   if (list == m_searchTab) m_searchTab = nullptr;
@@ -306,10 +306,10 @@ CSymbolListCtrl* CLibPane::Search(const std::string& text) {
   m_search->Set(texts);
   m_search->ChangeValue(wxString::FromUTF8(text));
   auto result = std::make_unique<SymbolLibrary>();
-  result->name = wxString(LoadResString(ResourceIds::kLibrarySearchResults)).utf8_string();
+  result->name = wxString(LoadResString(TextIds::Shell::kLibrarySearchResults)).utf8_string();
   if (!LibrarySearch::Run(text, LibraryList::MapOf(LibraryList::Read(GetLibraryXMLFilePath())), *result) ||
       result->symbols.empty()) {
-    ShowMessage(FormatResString(ResourceIds::kLibrarySearchNoMatch, {wxString::FromUTF8(text).ToStdWstring()}),
+    ShowMessage(FormatResString(TextIds::Shell::kLibrarySearchNoMatch, {wxString::FromUTF8(text).ToStdWstring()}),
                 wxOK | wxICON_INFORMATION);
     return nullptr;
   }

@@ -14,9 +14,9 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/FolderDialog.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/SymbolIcon.h"
 #include "app/view/CEditorView.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/LocalizeUtil.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/library/FolderLibrary.h"
@@ -38,16 +38,12 @@ struct PaneTool {
   const char* art;
   unsigned tooltip;
 };
-constexpr unsigned kNewLibraryTip = 2178;
-constexpr unsigned kOpenLibraryTip = 2179;
-constexpr unsigned kSaveLibraryAsTip = 2180;
-constexpr unsigned kLibraryFromFolderTip = 4454;
 const PaneTool kPaneTools[] = {
-    {CommandIds::kLibraryMenuButton, wxART_GO_DOWN, ResourceIds::kLibraryPaneTitle},
-    {CommandIds::kNewLibrary, wxART_NEW, kNewLibraryTip},
-    {CommandIds::kLibraryFromFolder, wxART_FOLDER, kLibraryFromFolderTip},
-    {CommandIds::kOpenLibrary, wxART_FILE_OPEN, kOpenLibraryTip},
-    {CommandIds::kSaveLibraryAs, wxART_FILE_SAVE_AS, kSaveLibraryAsTip},
+    {CommandIds::kLibraryMenuButton, wxART_GO_DOWN, TextIds::Shell::kLibraryPaneTitle},
+    {CommandIds::kNewLibrary, wxART_NEW, TextIds::Panes::kNewLibraryTip},
+    {CommandIds::kLibraryFromFolder, wxART_FOLDER, TextIds::Panes::kLibraryFromFolderTip},
+    {CommandIds::kOpenLibrary, wxART_FILE_OPEN, TextIds::Panes::kOpenLibraryTip},
+    {CommandIds::kSaveLibraryAs, wxART_FILE_SAVE_AS, TextIds::Panes::kSaveLibraryAsTip},
 };
 const wxSize kToolIcon(16, 16);
 
@@ -184,7 +180,7 @@ void CLibPane::ShowLibraryMenu() {
 
 CSymbolListCtrl* CLibPane::NewLibrary() {
   auto library = std::make_unique<SymbolLibrary>();
-  library->name = wxString(LoadResString(ResourceIds::kNewLibraryName)).utf8_string();
+  library->name = wxString(LoadResString(TextIds::Shell::kNewLibraryName)).utf8_string();
   library->nameU = library->name;
   CSymbolListCtrl* list = AddLibraryTab(std::move(library));
   list->SetModified(true);
@@ -192,15 +188,15 @@ CSymbolListCtrl* CLibPane::NewLibrary() {
 }
 
 CSymbolListCtrl* CLibPane::OpenLibraryFromDialog() {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kLibraryFileFilter),
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+                      LoadResString(TextIds::Shell::kLibraryFileFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return nullptr;
   wxBusyCursor busy;
   return LoadLibraryFile(dialog.GetPath().ToStdWstring());
 }
 
 CSymbolListCtrl* CLibPane::CreateLibraryFromFolderDialog() {
-  FolderDialog dialog(this, LoadResString(kLibraryFromFolderTip));
+  FolderDialog dialog(this, LoadResString(TextIds::Panes::kLibraryFromFolderTip));
   if (dialog.ShowModal() != wxID_OK || dialog.GetChosenFolder().empty()) return nullptr;
   return CreateLibraryFromFolder(dialog.GetChosenFolder().ToStdWstring());
 }

@@ -9,8 +9,8 @@
 
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/SymbolIcon.h"
+#include "model/core/TextIds.h"
 #include "model/library/SymbolFile.h"
 #include "model/library/SymbolPictureIcon.h"
 
@@ -38,7 +38,7 @@ void AddField(wxWindow* dialog, wxFlexGridSizer& grid, unsigned label, wxWindow&
     grid.AddSpacer(0);
     return;
   }
-  auto* button = new wxButton(dialog, wxID_ANY, LoadResString(ResourceIds::kSymbolDialogBrowse));
+  auto* button = new wxButton(dialog, wxID_ANY, LoadResString(TextIds::Shell::kSymbolDialogBrowse));
   button->Bind(wxEVT_BUTTON, browse, static_cast<CLibraryModifyDlg*>(dialog));
   grid.Add(button);
 }
@@ -47,7 +47,7 @@ void AddField(wxWindow* dialog, wxFlexGridSizer& grid, unsigned label, wxWindow&
 
 CLibraryModifyDlg::CLibraryModifyDlg(wxWindow* parent, const CSymbolListCtrl& list, int position, bool adding)
     : wxDialog(parent, wxID_ANY,
-               LoadResString(adding ? ResourceIds::kNewSymbolDialogTitle : ResourceIds::kSymbolDialogTitle)),
+               LoadResString(adding ? TextIds::Shell::kNewSymbolDialogTitle : TextIds::Shell::kSymbolDialogTitle)),
       m_adding(adding) {
   const SymbolLibrary& library = list.Library();
   const auto at = static_cast<size_t>(position);
@@ -60,12 +60,12 @@ CLibraryModifyDlg::CLibraryModifyDlg(wxWindow* parent, const CSymbolListCtrl& li
       this, wxID_ANY, hasIcon ? SymbolIconBitmap(*library.icons[at]) : wxBitmap(kSymbolIconSize, kSymbolIconSize));
   auto* fields = new wxFlexGridSizer(3, wxSize(8, 8));
   fields->AddGrowableCol(1);
-  AddField(this, *fields, ResourceIds::kSymbolDialogName, *m_name);
-  AddField(this, *fields, ResourceIds::kSymbolDialogPrompt, *m_prompt);
-  AddField(this, *fields, ResourceIds::kSymbolDialogFile, *m_symbolFile, &CLibraryModifyDlg::OnBrowseSymbolFile);
+  AddField(this, *fields, TextIds::Shell::kSymbolDialogName, *m_name);
+  AddField(this, *fields, TextIds::Shell::kSymbolDialogPrompt, *m_prompt);
+  AddField(this, *fields, TextIds::Shell::kSymbolDialogFile, *m_symbolFile, &CLibraryModifyDlg::OnBrowseSymbolFile);
   auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
   pictureRow->Add(m_icon);
-  AddField(this, *fields, ResourceIds::kSymbolDialogPicture, *new wxStaticText(this, wxID_ANY, wxEmptyString),
+  AddField(this, *fields, TextIds::Shell::kSymbolDialogPicture, *new wxStaticText(this, wxID_ANY, wxEmptyString),
            &CLibraryModifyDlg::OnBrowsePicture);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   row->Add(pictureRow, 0, wxALL, 8);
@@ -108,12 +108,12 @@ SymbolEdit CLibraryModifyDlg::TakeEdit() {
 }
 
 void CLibraryModifyDlg::OnBrowseSymbolFile(wxCommandEvent& /*event*/) {
-  const wxString path = ChosenFile(this, ResourceIds::kSymbolFileChoice);
+  const wxString path = ChosenFile(this, TextIds::Shell::kSymbolFileChoice);
   if (!path.empty()) ChooseSymbolFile(path);
 }
 
 void CLibraryModifyDlg::OnBrowsePicture(wxCommandEvent& /*event*/) {
-  const wxString path = ChosenFile(this, ResourceIds::kPictureFileChoice);
+  const wxString path = ChosenFile(this, TextIds::Shell::kPictureFileChoice);
   if (!path.empty()) ChoosePicture(path);
 }
 

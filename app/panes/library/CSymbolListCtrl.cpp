@@ -11,11 +11,11 @@
 #include "app/panes/library/CLibraryModifyDlg.h"
 #include "app/panes/library/SymbolCell.h"
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextMenu.h"
 #include "app/view/PendingLibraryShape.h"
+#include "model/core/TextIds.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/RedrawnSymbolIcons.h"
 #include "model/library/SymbolDimensions.h"
@@ -282,7 +282,7 @@ bool CSymbolListCtrl::ShowSymbolTip(int index) {
   const wxRect cell = SymbolRect(index);
   const wxBitmap picture = index < m_images.GetImageCount() ? m_images.GetBitmap(index) : wxNullBitmap;
   m_tip->ShowText(wxString::FromUTF8(symbol.prompt.empty() ? symbol.name : symbol.prompt),
-                  LoadResString(ResourceIds::kSymbolTipDescription), picture,
+                  LoadResString(TextIds::Shell::kSymbolTipDescription), picture,
                   ClientToScreen(cell.IsEmpty() ? wxPoint() : cell.GetBottomLeft() + wxPoint(0, 2)));
   return true;
 }
@@ -405,7 +405,7 @@ bool CSymbolListCtrl::ReplaceShapesBySymbol(int index, bool wholeLayer, bool fro
 
 bool CSymbolListCtrl::ConfirmChange() {
   if (m_editing) return true;
-  if (ShowMessage(LoadResString(ResourceIds::kLibraryAskChange), wxYES_NO | wxICON_QUESTION) != wxYES) return false;
+  if (ShowMessage(LoadResString(TextIds::Shell::kLibraryAskChange), wxYES_NO | wxICON_QUESTION) != wxYES) return false;
   m_editing = true;
   if (m_modifiedListener) m_modifiedListener();
   return true;
@@ -421,11 +421,11 @@ bool CSymbolListCtrl::ExportWithDialog(int index) {
   if (!IsSymbol(index)) return false;
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString,
                       wxString::FromUTF8(m_library->symbols[static_cast<size_t>(index)].name) + ".dge",
-                      LoadResString(ResourceIds::kSymbolFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                      LoadResString(TextIds::Shell::kSymbolFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return false;
   std::string error;
   if (ExportSymbol(index, dialog.GetPath().ToStdWstring(), error)) return true;
-  ShowMessage(FormatResString(ResourceIds::kSymbolExportFailed, {wxString::FromUTF8(error).ToStdWstring()}),
+  ShowMessage(FormatResString(TextIds::Shell::kSymbolExportFailed, {wxString::FromUTF8(error).ToStdWstring()}),
               wxOK | wxICON_WARNING);
   return false;
 }

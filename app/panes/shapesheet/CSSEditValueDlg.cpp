@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "base/DGException.h"
+#include "model/core/TextIds.h"
 #include "model/shapesheet/ShapeSheetManager.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::wstring EditTextOf(const ShapeSheetManager* grid) {
 }  // namespace
 
 CSSEditValueDlg::CSSEditValueDlg(wxWindow* parent, ShapeSheetManager* grid)
-    : wxDialog(parent, wxID_ANY, LoadResString(ResourceIds::kSheetEditValueTitle)), m_grid(grid) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kSheetEditValueTitle)), m_grid(grid) {
   m_text = new wxTextCtrl(this, kTextId, EditTextOf(grid), wxDefaultPosition, wxSize(kBoxWidth, -1));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_text, wxSizerFlags().Expand().Border());
@@ -41,7 +41,7 @@ bool CSSEditValueDlg::ApplyText() {
   const int result = m_grid->CheckFormulaValid(m_text->GetValue().ToStdWstring());
   if (result == ShapeSheetManager::kApplied) return true;
   std::wstring message = DGException::QuarkExpMessage(result);
-  if (message.empty()) message = LoadResString(ResourceIds::kSheetErrorFormula);
+  if (message.empty()) message = LoadResString(TextIds::Shell::kSheetErrorFormula);
   ShowMessage(message, wxOK);
   return false;
 }

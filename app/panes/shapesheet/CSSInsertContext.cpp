@@ -7,7 +7,7 @@
 #include <array>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 #include "model/shapesheet/ShapeSheetManager.h"
 
 namespace {
@@ -33,9 +33,9 @@ constexpr std::array<SectionBox, 9> kSectionBoxes = {{
 }  // namespace
 
 CSSInsertContext::CSSInsertContext(wxWindow* parent, const ShapeSheetManager* grid)
-    : wxDialog(parent, wxID_ANY, LoadResString(ResourceIds::kSheetInsertSectionsTitle)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kSheetInsertSectionsTitle)) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(ResourceIds::kSheetInsertSectionsPrompt)),
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Shell::kSheetInsertSectionsPrompt)),
              wxSizerFlags().Border());
   for (const SectionBox& entry : kSectionBoxes) {
     auto* box = new wxCheckBox(this, entry.id, SheetBlock::TitleOf(entry.section));

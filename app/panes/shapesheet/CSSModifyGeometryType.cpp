@@ -7,7 +7,7 @@
 #include <array>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 #include "model/geometry/DGPathSegType.h"
 #include "model/shapesheet/ShapeSheetBlocks.h"
 
@@ -31,9 +31,9 @@ constexpr std::array<KindButton, 8> kKindButtons = {{
 }  // namespace
 
 CSSModifyGeometryType::CSSModifyGeometryType(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, LoadResString(ResourceIds::kSheetRowKindTitle)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kSheetRowKindTitle)) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(ResourceIds::kSheetRowKindPrompt)),
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Shell::kSheetRowKindPrompt)),
              wxSizerFlags().Border());
   for (const KindButton& entry : kKindButtons) {
     const long style = &entry == kKindButtons.data() ? wxRB_GROUP : 0;

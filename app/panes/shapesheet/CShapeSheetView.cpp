@@ -8,10 +8,10 @@
 #include "app/panes/shapesheet/SheetContextFlags.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResCursor.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/ContextMenu.h"
 #include "app/view/ruler/RulerBackground.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/shapesheet/ShapeSheetManager.h"
@@ -48,9 +48,9 @@ DGView* ViewShowing(const DGItem* item) {
 
 CShapeSheetView::CShapeSheetView(wxWindow* parent)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
-      m_defaultCursor(LoadResCursor(ResourceIds::kSheetDefaultCursor, wxCURSOR_ARROW)),
-      m_editCursor(LoadResCursor(ResourceIds::kSheetEditCursor, wxCURSOR_IBEAM)),
-      m_borderCursor(LoadResCursor(ResourceIds::kSheetBorderCursor, wxCURSOR_SIZEWE)) {
+      m_defaultCursor(LoadResCursor(TextIds::Shell::kSheetDefaultCursor, wxCURSOR_ARROW)),
+      m_editCursor(LoadResCursor(TextIds::Shell::kSheetEditCursor, wxCURSOR_IBEAM)),
+      m_borderCursor(LoadResCursor(TextIds::Shell::kSheetBorderCursor, wxCURSOR_SIZEWE)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(kScrollStep, kScrollStep);
   SetVirtualSize(kFirstScrollArea);
@@ -220,7 +220,7 @@ const wxCursor& CShapeSheetView::CursorOf(SheetCursor kind) const {
 void CShapeSheetView::OnRightUp(wxMouseEvent& event) {
   event.Skip();
   if (!m_model || m_model->IsSheetEmpty()) return;
-  ContextMenu menu(ResourceIds::kShapeSheetMenu, 0, {CommandIds::kSheetShowValues, CommandIds::kSheetShowFormulas});
+  ContextMenu menu(TextIds::Shell::kShapeSheetMenu, 0, {CommandIds::kSheetShowValues, CommandIds::kSheetShowFormulas});
   menu.UpdateStates(*this);
   const int command = menu.Choose(*this, event.GetPosition());
   if (command == 0) return;

@@ -11,10 +11,10 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/TemplateCategoryRules.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "platform/core/Folders.h"
@@ -160,7 +160,7 @@ TEST_F(EditorAppLanguageTest, WithoutALanguageSettingEnglishIsLoaded) {
     SCOPED_TRACE(ini);
     UseProgramFolder(ini);
     ASSERT_TRUE(Start());
-    EXPECT_EQ(LoadResString(ResourceIds::kPageName), L"Page");
+    EXPECT_EQ(LoadResString(TextIds::Shell::kPageName), L"Page");
     Stop();
   }
 }
@@ -172,7 +172,7 @@ TEST_F(EditorAppLanguageTest, AMissingLanguageStopsStartUpWithTheMessageNamingTh
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(answers.messages[0], L"Failed to load the localized resources: Fault path: " + path.wstring());
   EXPECT_EQ(CMainFrame::Get(), nullptr);
-  EXPECT_EQ(LoadResString(ResourceIds::kPageName), L"");
+  EXPECT_EQ(LoadResString(TextIds::Shell::kPageName), L"");
   EXPECT_FALSE(std::filesystem::exists(Platform::ConfigFolder()));
 }
 

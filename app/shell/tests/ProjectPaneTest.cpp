@@ -23,11 +23,11 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/OpenedMenus.h"
 #include "app/testing/ScriptedDialogs.h"
+#include "model/core/TextIds.h"
 #include "model/document/DocumentFiles.h"
 #include "model/project/ProjectFile.h"
 #include "platform/core/Files.h"
@@ -181,11 +181,11 @@ TEST_F(ProjectPaneTest, ANewProjectTakesItsNameAndFolderAndRefusesOthersWithTheR
     const wchar_t* name;
     std::wstring folder;
     unsigned refusal;
-  } refused[] = {{L"", folder.Path().wstring(), ResourceIds::kNewProjectNoName},
-                 {L"../House", folder.Path().wstring(), ResourceIds::kNewProjectNoName},
-                 {L"/tmp/House", folder.Path().wstring(), ResourceIds::kNewProjectNoName},
-                 {L"House", missingFolder, ResourceIds::kNewProjectNoFolder},
-                 {L"House", L"", ResourceIds::kNewProjectNoFolder}};
+  } refused[] = {{L"", folder.Path().wstring(), TextIds::Shell::kNewProjectNoName},
+                 {L"../House", folder.Path().wstring(), TextIds::Shell::kNewProjectNoName},
+                 {L"/tmp/House", folder.Path().wstring(), TextIds::Shell::kNewProjectNoName},
+                 {L"House", missingFolder, TextIds::Shell::kNewProjectNoFolder},
+                 {L"House", L"", TextIds::Shell::kNewProjectNoFolder}};
   NewProjectAnswer answer;
   for (const auto& c : refused) {
     SCOPED_TRACE(testing::Message() << std::filesystem::path(c.name) << " in " << std::filesystem::path(c.folder));
@@ -298,7 +298,7 @@ TEST_F(ProjectPaneTest, FoldersAreMadeMovedWithTheirPagesAndDeletedAfterAYes) {
   Tree().SelectItem(ItemAt({0}));
   ASSERT_TRUE(RunTool(CommandIds::kNewProjectFolder));
   const wxTreeItemId added = Tree().GetSelection();
-  EXPECT_EQ(Tree().GetItemText(added), LoadResString(ResourceIds::kNewFolderName));
+  EXPECT_EQ(Tree().GetItemText(added), LoadResString(TextIds::Shell::kNewFolderName));
   EXPECT_EQ(Tree().GetItemImage(added), ProjectItem::kFolderImage);
   EXPECT_NE(Tree().GetEditControl(), nullptr) << "its name is edited at once";
   EndEditing();
@@ -322,7 +322,7 @@ TEST_F(ProjectPaneTest, FoldersAreMadeMovedWithTheirPagesAndDeletedAfterAYes) {
 
   answers.messageAnswer = wxID_NO;
   ASSERT_TRUE(RunTool(CommandIds::kDeleteProjectItem));
-  EXPECT_EQ(answers.messages.back(), LoadResString(ResourceIds::kDeleteProjectItemQuestion));
+  EXPECT_EQ(answers.messages.back(), LoadResString(TextIds::Shell::kDeleteProjectItemQuestion));
   EXPECT_EQ(TitlesUnder(ItemAt({0})), (std::vector<std::wstring>{L"Ground", L"First", L"Roof", L"Upstairs"}));
   answers.messageAnswer = wxID_YES;
   ASSERT_TRUE(RunTool(CommandIds::kDeleteProjectItem));

@@ -9,7 +9,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResCursor.h"
-#include "app/shell/ResourceIds.h"
+#include "model/core/TextIds.h"
 #include "platform/core/Files.h"
 #include "platform/testing/TestFolder.h"
 
@@ -89,12 +89,12 @@ TEST(ResCursorTest, UnusableFilesGiveNoCursor) {
 TEST(ResCursorTest, TheLanguageShipsTheSheetsCursors) {
   CLanguageLibrary language;
   ASSERT_TRUE(language.Load(CLanguageLibrary::PathOf(L"en")));
-  for (const unsigned id : {ResourceIds::kSheetEditCursor, ResourceIds::kSheetBorderCursor}) {
+  for (const unsigned id : {TextIds::Shell::kSheetEditCursor, TextIds::Shell::kSheetBorderCursor}) {
     const std::optional<wxImage> cursor = ReadCursorFile(language.CursorPath(id));
     ASSERT_TRUE(cursor && cursor->IsOk()) << id;
     EXPECT_EQ(HotSpot(*cursor), wxPoint(14, 14)) << id;
   }
-  EXPECT_FALSE(ReadCursorFile(language.CursorPath(ResourceIds::kSheetDefaultCursor)));
+  EXPECT_FALSE(ReadCursorFile(language.CursorPath(TextIds::Shell::kSheetDefaultCursor)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/export/CFTPSaveDlg.h"
 #include "app/view/export/FtpConnection.h"
+#include "model/core/TextIds.h"
 #include "platform/testing/LocalFtpServer.h"
 #include "platform/testing/StubOpener.h"
 
@@ -74,7 +75,7 @@ TEST_F(ShareCommandsAppTest, TheUploadedPackageIsACopy) {
   });
   RunCommand(CommandIds::kSaveToFtp);
   ASSERT_FALSE(answers.messages.empty());
-  EXPECT_EQ(answers.messages.back(), LoadResString(CFTPSaveDlg::kUploadedText));
+  EXPECT_EQ(answers.messages.back(), LoadResString(TextIds::Export::kUploadedText));
   EXPECT_EQ(TestFolder::Read(server.Root() / "plan.dgdx").substr(0, 2), "PK");
   EXPECT_EQ(document.GetFilename(), package.string());
   EXPECT_EQ(document.GetTitle(), title);

@@ -16,6 +16,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CSpellingDlg.h"
 #include "app/view/tests/WizardScript.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -66,7 +67,7 @@ TEST_F(SpellingCheckTest, TheDialogWalksTwoTextsAndAChangeIsOneUndoStep) {
   ASSERT_TRUE(script.ran);
   EXPECT_EQ(words, (std::vector<std::wstring>{L"Thiss", L"wrng"}));
   ASSERT_EQ(script.messages.size(), 1u);
-  EXPECT_EQ(script.messages[0].ToStdWstring(), LoadResString(SpellingWalk::kCompleteText));
+  EXPECT_EQ(script.messages[0].ToStdWstring(), LoadResString(TextIds::View::kCompleteText));
   EXPECT_FALSE(second->IsEditing()) << "the command ends the edit";
   EXPECT_EQ(second->GetPlainText(), L"A wrong line");
   EXPECT_EQ(first->GetPlainText(), L"Thiss box");

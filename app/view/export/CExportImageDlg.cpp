@@ -24,6 +24,7 @@
 #include "app/shell/ShowMessage.h"
 #include "app/view/export/ImageExport.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
@@ -35,28 +36,6 @@
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
-
-// Texts of the language library.
-constexpr unsigned kTitleText = 66700;
-constexpr unsigned kSizeBoxText = 66701;
-constexpr unsigned kNaturalSizeText = 66702;
-constexpr unsigned kZoomText = 66703;
-constexpr unsigned kCustomSizeText = 66704;
-constexpr unsigned kPixelsText = 66705;
-constexpr unsigned kRangeBoxText = 66706;
-constexpr unsigned kRangePageText = 66707;
-constexpr unsigned kRangeAllPagesText = 66708;
-constexpr unsigned kRangeItemText = 66709;
-constexpr unsigned kRangeObjectsText = 66710;
-constexpr unsigned kResolutionBoxText = 66711;
-constexpr unsigned kScreenText = 66712;
-constexpr unsigned kPrinterText = 66713;
-constexpr unsigned kWebText = 66714;
-constexpr unsigned kCustomDpiText = 66715;
-constexpr unsigned kDpiXText = 66716;
-constexpr unsigned kDpiYText = 66717;
-constexpr unsigned kPreviewText = 66718;
-constexpr unsigned kNotSavedText = 293;
 
 struct ZoomEntry {
   const char* text;
@@ -111,7 +90,7 @@ wxString SideText(float side) { return wxString::FromCDouble(side); }
 }  // namespace
 
 CExportImageDlg::CExportImageDlg(wxWindow* parent, DGDocument* document, const std::wstring& fileName, int format)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitleText)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Export::kTitleText)),
       m_pDoc(document),
       m_strFileName(ImageExport::WithExtension(fileName, format)),
       m_nFormat(std::clamp(format, 0, ImageExport::kFormatCount - 1)) {
@@ -140,7 +119,7 @@ void CExportImageDlg::CreateControls() {
   choices->Add(CreateResolutionBox(), 0, wxEXPAND);
   columns->Add(choices, 0, wxALL, 6);
   auto* preview = new wxBoxSizer(wxVERTICAL);
-  preview->Add(new wxCheckBox(this, kPreviewCheck, LoadResString(kPreviewText)), 0, wxBOTTOM, 4);
+  preview->Add(new wxCheckBox(this, kPreviewCheck, LoadResString(TextIds::Export::kPreviewText)), 0, wxBOTTOM, 4);
   m_wndPreview = new wxPanel(this, kPreviewArea, wxDefaultPosition, wxSize(kPreviewSide, kPreviewSide));
   m_wndPreview->SetBackgroundStyle(wxBG_STYLE_PAINT);
   preview->Add(m_wndPreview, 1, wxEXPAND);
@@ -152,33 +131,36 @@ void CExportImageDlg::CreateControls() {
 }
 
 wxSizer* CExportImageDlg::CreateSizeBox() {
-  auto* box = new wxStaticBox(this, wxID_ANY, LoadResString(kSizeBoxText));
+  auto* box = new wxStaticBox(this, wxID_ANY, LoadResString(TextIds::Export::kSizeBoxText));
   auto* sizer = new wxStaticBoxSizer(box, wxVERTICAL);
-  sizer->Add(new wxRadioButton(box, kNaturalSize, LoadResString(kNaturalSizeText), wxDefaultPosition, wxDefaultSize,
-                               wxRB_GROUP));
+  sizer->Add(new wxRadioButton(box, kNaturalSize, LoadResString(TextIds::Export::kNaturalSizeText), wxDefaultPosition,
+                               wxDefaultSize, wxRB_GROUP));
   auto* zoomRow = new wxBoxSizer(wxHORIZONTAL);
-  zoomRow->Add(new wxRadioButton(box, kZoomSize, LoadResString(kZoomText)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  zoomRow->Add(new wxRadioButton(box, kZoomSize, LoadResString(TextIds::Export::kZoomText)), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   m_comboZoom = new wxChoice(box, kZoomCombo);
   for (const ZoomEntry& zoom : kZooms) m_comboZoom->Append(zoom.text);
   zoomRow->Add(m_comboZoom);
   sizer->Add(zoomRow, 0, wxTOP, 4);
   auto* customRow = new wxBoxSizer(wxHORIZONTAL);
-  customRow->Add(new wxRadioButton(box, kCustomSize, LoadResString(kCustomSizeText)), 0,
+  customRow->Add(new wxRadioButton(box, kCustomSize, LoadResString(TextIds::Export::kCustomSizeText)), 0,
                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   m_editWidth = new wxTextCtrl(box, kWidthEdit, wxEmptyString, wxDefaultPosition, wxSize(70, -1));
   m_editHeight = new wxTextCtrl(box, kHeightEdit, wxEmptyString, wxDefaultPosition, wxSize(70, -1));
   customRow->Add(m_editWidth);
   customRow->Add(new wxStaticText(box, wxID_ANY, " x "), 0, wxALIGN_CENTER_VERTICAL);
   customRow->Add(m_editHeight);
-  customRow->Add(new wxStaticText(box, kSizeUnit, LoadResString(kPixelsText)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+  customRow->Add(new wxStaticText(box, kSizeUnit, LoadResString(TextIds::Export::kPixelsText)), 0,
+                 wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
   sizer->Add(customRow, 0, wxTOP, 4);
   return sizer;
 }
 
 wxSizer* CExportImageDlg::CreateRangeBox() {
-  auto* box = new wxStaticBox(this, wxID_ANY, LoadResString(kRangeBoxText));
+  auto* box = new wxStaticBox(this, wxID_ANY, LoadResString(TextIds::Export::kRangeBoxText));
   auto* sizer = new wxStaticBoxSizer(box, wxVERTICAL);
-  const std::array<unsigned, 4> texts = {kRangePageText, kRangeAllPagesText, kRangeItemText, kRangeObjectsText};
+  const std::array<unsigned, 4> texts = {TextIds::Export::kRangePageText, TextIds::Export::kRangeAllPagesText,
+                                         TextIds::Export::kRangeItemText, TextIds::Export::kRangeObjectsText};
   for (size_t n = 0; n < kRangeRadios.size(); ++n)
     sizer->Add(new wxRadioButton(box, kRangeRadios[n], LoadResString(texts[n]), wxDefaultPosition, wxDefaultSize,
                                  n == 0 ? wxRB_GROUP : 0),
@@ -187,9 +169,10 @@ wxSizer* CExportImageDlg::CreateRangeBox() {
 }
 
 wxSizer* CExportImageDlg::CreateResolutionBox() {
-  auto* box = new wxStaticBox(this, wxID_ANY, LoadResString(kResolutionBoxText));
+  auto* box = new wxStaticBox(this, wxID_ANY, LoadResString(TextIds::Export::kResolutionBoxText));
   auto* sizer = new wxStaticBoxSizer(box, wxVERTICAL);
-  const std::array<unsigned, 4> texts = {kScreenText, kPrinterText, kWebText, kCustomDpiText};
+  const std::array<unsigned, 4> texts = {TextIds::Export::kScreenText, TextIds::Export::kPrinterText,
+                                         TextIds::Export::kWebText, TextIds::Export::kCustomDpiText};
   for (size_t n = 0; n < kResolutionRadios.size(); ++n)
     sizer->Add(new wxRadioButton(box, kResolutionRadios[n], LoadResString(texts[n]), wxDefaultPosition, wxDefaultSize,
                                  n == 0 ? wxRB_GROUP : 0),
@@ -197,9 +180,11 @@ wxSizer* CExportImageDlg::CreateResolutionBox() {
   auto* dpiRow = new wxBoxSizer(wxHORIZONTAL);
   m_editDpiX = new wxTextCtrl(box, kDpiXEdit, wxEmptyString, wxDefaultPosition, wxSize(60, -1));
   m_editDpiY = new wxTextCtrl(box, kDpiYEdit, wxEmptyString, wxDefaultPosition, wxSize(60, -1));
-  dpiRow->Add(new wxStaticText(box, kDpiXLabel, LoadResString(kDpiXText)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+  dpiRow->Add(new wxStaticText(box, kDpiXLabel, LoadResString(TextIds::Export::kDpiXText)), 0,
+              wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   dpiRow->Add(m_editDpiX, 0, wxRIGHT, 8);
-  dpiRow->Add(new wxStaticText(box, kDpiYLabel, LoadResString(kDpiYText)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+  dpiRow->Add(new wxStaticText(box, kDpiYLabel, LoadResString(TextIds::Export::kDpiYText)), 0,
+              wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
   dpiRow->Add(m_editDpiY);
   sizer->Add(dpiRow, 0, wxTOP, 4);
   return sizer;
@@ -382,7 +367,8 @@ void CExportImageDlg::OnOK(wxCommandEvent&) {
 }
 
 void CExportImageDlg::Tell(ImageExport::Result result) {
-  if (result == ImageExport::Result::kFailed) ShowMessage(LoadResString(kNotSavedText), wxOK | wxICON_ERROR);
+  if (result == ImageExport::Result::kFailed)
+    ShowMessage(LoadResString(TextIds::View::kPictureNotSaved), wxOK | wxICON_ERROR);
 }
 
 bool CExportImageDlg::Export() {

@@ -8,17 +8,9 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 
 namespace {
-
-// Language-library texts.
-constexpr unsigned kOfficeOptionsTitle = 67100;
-constexpr unsigned kOfficeWordZoomText = 67101;
-constexpr unsigned kOfficeExcelZoomText = 67102;
-constexpr unsigned kOfficePowerPointZoomText = 67103;
-constexpr unsigned kOfficeAllPagesText = 67104;
-constexpr unsigned kOfficeBackgroundText = 67105;
-constexpr unsigned kOfficeAsGroupText = 67106;
 
 constexpr int kOfficeZoomSliderWidth = 200;
 
@@ -30,18 +22,18 @@ struct OfficeZoomRow {
   int Values::*value;
 };
 constexpr OfficeZoomRow kOfficeZoomRows[] = {
-    {kOfficeWordZoomText, CExportOfficeOptions::kWordSlider, CExportOfficeOptions::kWordEdit,
+    {TextIds::Export::kOfficeWordZoomText, CExportOfficeOptions::kWordSlider, CExportOfficeOptions::kWordEdit,
      CExportOfficeOptions::kWordSpin, &Values::wordZoom},
-    {kOfficeExcelZoomText, CExportOfficeOptions::kExcelSlider, CExportOfficeOptions::kExcelEdit,
+    {TextIds::Export::kOfficeExcelZoomText, CExportOfficeOptions::kExcelSlider, CExportOfficeOptions::kExcelEdit,
      CExportOfficeOptions::kExcelSpin, &Values::excelZoom},
-    {kOfficePowerPointZoomText, CExportOfficeOptions::kPowerPointSlider, CExportOfficeOptions::kPowerPointEdit,
-     CExportOfficeOptions::kPowerPointSpin, &Values::powerPointZoom},
+    {TextIds::Export::kOfficePowerPointZoomText, CExportOfficeOptions::kPowerPointSlider,
+     CExportOfficeOptions::kPowerPointEdit, CExportOfficeOptions::kPowerPointSpin, &Values::powerPointZoom},
 };
 
 }  // namespace
 
 CExportOfficeOptions::CExportOfficeOptions(wxWindow* parent, Config& settings)
-    : wxDialog(parent, wxID_ANY, LoadResString(kOfficeOptionsTitle)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Export::kOfficeOptionsTitle)),
       m_settings(settings),
       m_values(OfficeExportOptionValues::FromSettings(settings)) {
   CreateControls();
@@ -73,11 +65,11 @@ void CExportOfficeOptions::CreateControls() {
     spin->SetRange(-1000, 1000);
     grid->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
   }
-  m_allPages = new wxCheckBox(this, kAllPages, LoadResString(kOfficeAllPagesText));
+  m_allPages = new wxCheckBox(this, kAllPages, LoadResString(TextIds::Export::kOfficeAllPagesText));
   m_allPages->SetValue(m_values.allPages);
-  m_background = new wxCheckBox(this, kBackground, LoadResString(kOfficeBackgroundText));
+  m_background = new wxCheckBox(this, kBackground, LoadResString(TextIds::Export::kOfficeBackgroundText));
   m_background->SetValue(m_values.background);
-  m_asGroup = new wxCheckBox(this, kAsGroup, LoadResString(kOfficeAsGroupText));
+  m_asGroup = new wxCheckBox(this, kAsGroup, LoadResString(TextIds::Export::kOfficeAsGroupText));
   m_asGroup->SetValue(m_values.asGroup);
 
   auto* column = new wxBoxSizer(wxVERTICAL);

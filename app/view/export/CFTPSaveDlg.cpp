@@ -14,26 +14,14 @@
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/export/FtpConnection.h"
+#include "model/core/TextIds.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 #include "platform/net/FtpUpload.h"
 
-namespace {
-
-constexpr unsigned kTitle = 67300;
-constexpr unsigned kRemotePathLabel = 67301;
-constexpr unsigned kFileTypeLabel = 67302;
-constexpr unsigned kServerLabel = 67303;
-constexpr unsigned kPortLabel = 67304;
-constexpr unsigned kUserLabel = 67305;
-constexpr unsigned kPasswordLabel = 67306;
-constexpr unsigned kSettingsNotSaved = 67308;
-
-}  // namespace
-
 CFTPSaveDlg::CFTPSaveDlg(CEditorView* view, const std::filesystem::path& settingsFile)
-    : wxDialog(view, wxID_ANY, LoadResString(kTitle)), m_pView(view), m_settingsFile(settingsFile) {
+    : wxDialog(view, wxID_ANY, LoadResString(TextIds::Export::kTitle)), m_pView(view), m_settingsFile(settingsFile) {
   CreateControls();
   OnInitDialog();
 }
@@ -47,12 +35,12 @@ void CFTPSaveDlg::CreateControls() {
   m_password = new wxTextCtrl(this, kPasswordEdit, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
   auto* grid = new wxFlexGridSizer(2, FromDIP(6), FromDIP(8));
   grid->AddGrowableCol(1);
-  AddLabelledGridRow(*grid, this, kServerLabel, m_server);
-  AddLabelledGridRow(*grid, this, kPortLabel, m_port);
-  AddLabelledGridRow(*grid, this, kUserLabel, m_user);
-  AddLabelledGridRow(*grid, this, kPasswordLabel, m_password);
-  AddLabelledGridRow(*grid, this, kRemotePathLabel, m_remotePath);
-  AddLabelledGridRow(*grid, this, kFileTypeLabel, m_fileType);
+  AddLabelledGridRow(*grid, this, TextIds::Export::kServerLabel, m_server);
+  AddLabelledGridRow(*grid, this, TextIds::Export::kPortLabel, m_port);
+  AddLabelledGridRow(*grid, this, TextIds::Export::kUserLabel, m_user);
+  AddLabelledGridRow(*grid, this, TextIds::Export::kPasswordLabel, m_password);
+  AddLabelledGridRow(*grid, this, TextIds::Export::kRemotePathLabel, m_remotePath);
+  AddLabelledGridRow(*grid, this, TextIds::Export::kFileTypeLabel, m_fileType);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(grid, 1, wxEXPAND | wxALL, FromDIP(10));
   sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
@@ -96,7 +84,7 @@ void CFTPSaveDlg::OnOK() {
   ReadControls();
   const std::optional<int> port = FtpConnection::PortOfText(m_strPort);
   if (!port) {
-    ShowMessage(LoadResString(kBadPortText), wxOK | wxICON_WARNING);
+    ShowMessage(LoadResString(TextIds::Export::kBadPortText), wxOK | wxICON_WARNING);
     m_port->SetFocus();
     m_port->SelectAll();
     return;
@@ -105,9 +93,10 @@ void CFTPSaveDlg::OnOK() {
   const std::optional<Platform::FtpOutcome> outcome = WriteAndUpload(*port);
   if (!outcome) return;
   if (outcome->IsComplete())
-    ShowMessage(LoadResString(kUploadedText), wxOK | wxICON_INFORMATION);
+    ShowMessage(LoadResString(TextIds::Export::kUploadedText), wxOK | wxICON_INFORMATION);
   else
-    ShowMessage(FormatResString(kNotUploadedText, {Platform::Utf8ToWide(outcome->message)}), wxOK | wxICON_ERROR);
+    ShowMessage(FormatResString(TextIds::Export::kNotUploadedText, {Platform::Utf8ToWide(outcome->message)}),
+                wxOK | wxICON_ERROR);
   SaveSettings();
   EndModal(wxID_OK);
 }
@@ -141,5 +130,6 @@ Platform::FtpOutcome CFTPSaveDlg::UploadFile(int port, const std::wstring& local
 void CFTPSaveDlg::SaveSettings() {
   const FtpConnection::Settings settings{m_strServer, m_strRemotePath, m_strUser, m_strPort};
   if (!FtpConnection::Write(m_settingsFile, settings))
-    ShowMessage(FormatResString(kSettingsNotSaved, {Platform::WideFromPath(m_settingsFile)}), wxOK | wxICON_WARNING);
+    ShowMessage(FormatResString(TextIds::Export::kSettingsNotSaved, {Platform::WideFromPath(m_settingsFile)}),
+                wxOK | wxICON_WARNING);
 }

@@ -29,11 +29,6 @@ class CFTPSaveDlg : public wxDialog {
     kUserEdit = 4080,
     kPasswordEdit = 4081,
   };
-  // Language-library texts: a refused port, the upload's outcome (the
-  // failure's with the reason as its argument).
-  static constexpr unsigned kBadPortText = 67307;
-  static constexpr unsigned kUploadedText = 8083;
-  static constexpr unsigned kNotUploadedText = 8084;
 
   // The connection file is read from and written to settingsFile.
   CFTPSaveDlg(CEditorView* view, const std::filesystem::path& settingsFile);

@@ -11,6 +11,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/LabelledGridRow.h"
 #include "app/view/DayNumber.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -19,22 +20,6 @@
 
 namespace {
 
-// Language-library texts: the unit names from year to hour, the weekday
-// names from Sunday, and the labels.
-constexpr unsigned kFirstUnitName = 64850;
-constexpr unsigned kFirstDayName = 64870;
-constexpr unsigned kWorkDaysLabel = 64858;
-constexpr unsigned kMajorLabel = 64859;
-constexpr unsigned kMinorLabel = 64860;
-constexpr unsigned kStartLabel = 64861;
-constexpr unsigned kFinishLabel = 64862;
-constexpr unsigned kStartTimeLabel = 64863;
-constexpr unsigned kFinishTimeLabel = 64864;
-constexpr unsigned kDateFormatLabel = 64865;
-constexpr unsigned kPercentLabel = 64866;
-constexpr unsigned kDurationLabel = 64867;
-constexpr unsigned kCurrencyLabel = 64868;
-constexpr unsigned kCurrencyFormatLabel = 64869;
 // The values the duration and currency formats are shown with.
 constexpr double kDurationSample = 8.23;
 constexpr double kCurrencySample = 1980;
@@ -65,12 +50,13 @@ int MinutesOf(const wxTimePickerCtrl& picker) {
 CGanttDate::CGanttDate(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   auto* days = new wxBoxSizer(wxHORIZONTAL);
   for (int i = 0; i < 7; ++i) {
-    m_days[i] = new wxCheckBox(this, kFirstWorkDay + i, LoadResString(kFirstDayName + static_cast<unsigned>(i)));
+    m_days[i] = new wxCheckBox(this, kFirstWorkDay + i,
+                               LoadResString(TextIds::Gantt::kFirstDayName + static_cast<unsigned>(i)));
     days->Add(m_days[i], 0, wxRIGHT, FromDIP(6));
   }
   m_major = new wxChoice(this, kMajorUnit);
   for (int unit = 0; unit < GanttDatePage::kMajorUnits; ++unit)
-    m_major->Append(LoadResString(kFirstUnitName + static_cast<unsigned>(unit)));
+    m_major->Append(LoadResString(TextIds::Gantt::kFirstUnitName + static_cast<unsigned>(unit)));
   m_minor = new wxChoice(this, kMinorUnit);
   m_start = new wxDatePickerCtrl(this, kStartDate);
   m_finish = new wxDatePickerCtrl(this, kFinishDate);
@@ -86,19 +72,19 @@ CGanttDate::CGanttDate(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
   auto* grid = new wxFlexGridSizer(4, FromDIP(6), FromDIP(10));
   const auto row = [&](unsigned label, wxWindow* control) { AddLabelledGridRow(*grid, this, label, control); };
-  row(kMajorLabel, m_major);
-  row(kMinorLabel, m_minor);
-  row(kStartLabel, m_start);
-  row(kFinishLabel, m_finish);
-  row(kStartTimeLabel, m_startTime);
-  row(kFinishTimeLabel, m_finishTime);
-  row(kDateFormatLabel, m_dateFormat);
-  row(kPercentLabel, m_percentFormat);
-  row(kDurationLabel, m_durationFormat);
-  row(kCurrencyLabel, m_currency);
-  row(kCurrencyFormatLabel, m_currencyFormat);
+  row(TextIds::Gantt::kMajorLabel, m_major);
+  row(TextIds::Gantt::kMinorLabel, m_minor);
+  row(TextIds::Gantt::kStartLabel, m_start);
+  row(TextIds::Gantt::kFinishLabel, m_finish);
+  row(TextIds::Gantt::kStartTimeLabel, m_startTime);
+  row(TextIds::Gantt::kFinishTimeLabel, m_finishTime);
+  row(TextIds::Gantt::kGanttDateDateFormatLabel, m_dateFormat);
+  row(TextIds::Gantt::kPercentLabel, m_percentFormat);
+  row(TextIds::Gantt::kDurationLabel, m_durationFormat);
+  row(TextIds::Gantt::kCurrencyLabel, m_currency);
+  row(TextIds::Gantt::kCurrencyFormatLabel, m_currencyFormat);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kWorkDaysLabel)), 0, wxALL, FromDIP(8));
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Gantt::kWorkDaysLabel)), 0, wxALL, FromDIP(8));
   sizer->Add(days, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
   sizer->Add(grid, 0, wxEXPAND | wxALL, FromDIP(8));
   SetSizerAndFit(sizer);
@@ -128,7 +114,7 @@ void CGanttDate::FillMinorUnits() {
   m_minor->Clear();
   if (m_state.majorIndex < 0) return;
   for (int unit = m_state.majorIndex + 1; unit <= GanttDatePage::kLastUnit; ++unit)
-    m_minor->Append(LoadResString(kFirstUnitName + static_cast<unsigned>(unit)));
+    m_minor->Append(LoadResString(TextIds::Gantt::kFirstUnitName + static_cast<unsigned>(unit)));
 }
 
 void CGanttDate::FillCurrencyFormats() {
@@ -192,7 +178,8 @@ std::optional<GanttSettings> CGanttDate::ReadChoice() {
   ReadControls();
   std::optional<GanttSettings> choice = GanttDatePage::Read(m_state, *m_chart);
   if (!choice)
-    wxMessageDialog(this, LoadResString(kNoWorkingDay), wxGetTopLevelParent(this)->GetLabel(), wxOK).ShowModal();
+    wxMessageDialog(this, LoadResString(TextIds::Gantt::kNoWorkingDay), wxGetTopLevelParent(this)->GetLabel(), wxOK)
+        .ShowModal();
   return choice;
 }
 

@@ -32,8 +32,6 @@ class CGanttDate : public wxPanel {
   static constexpr int kDurationFormat = 8875;
   static constexpr int kCurrencySymbol = 8876;
   static constexpr int kCurrencyFormat = 8878;
-  // The refusal of a setting in which no weekday is a working day.
-  static constexpr unsigned kNoWorkingDay = 67780;
 
   explicit CGanttDate(wxWindow* parent);
 

@@ -11,6 +11,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttImportWz.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
@@ -46,8 +47,9 @@ CGanttImportData::CGanttImportData(CGanttImportWz& sheet) : wxWizardPageSimple(&
   m_mappingGrid = new wxGrid(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(420, 150)));
   m_mappingGrid->CreateGrid(0, 3);
   m_mappingGrid->SetRowLabelSize(FromDIP(kRowHeaderWidth));
-  const std::pair<unsigned, int> headings[] = {
-      {kSourceHeading, kSourceWidth}, {kTargetHeading, kTargetWidth}, {kKindHeading, kKindWidth}};
+  const std::pair<unsigned, int> headings[] = {{TextIds::Gantt::kSourceHeading, kSourceWidth},
+                                               {TextIds::Gantt::kTargetHeading, kTargetWidth},
+                                               {TextIds::Gantt::kKindHeading, kKindWidth}};
   for (int column = 0; column < 3; ++column) {
     m_mappingGrid->SetColLabelValue(column, LoadResString(headings[column].first));
     m_mappingGrid->SetColSize(column, FromDIP(headings[column].second));
@@ -58,11 +60,12 @@ CGanttImportData::CGanttImportData(CGanttImportWz& sheet) : wxWizardPageSimple(&
   m_previewGrid->SetRowLabelSize(FromDIP(kRowHeaderWidth));
   m_dateFormats = new wxChoice(this, wxID_ANY);
   auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
-  m_dateFormatLabel = new wxStaticText(this, wxID_ANY, LoadResString(kDateFormatLabel));
+  m_dateFormatLabel = new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Gantt::kGanttImportDataDateFormatLabel));
   dateRow->Add(m_dateFormatLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
   dateRow->Add(m_dateFormats, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kTitle)), 0, wxBOTTOM, FromDIP(10));
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Gantt::kGanttImportDataTitle)), 0, wxBOTTOM,
+             FromDIP(10));
   sizer->Add(m_mappingGrid, 1, wxEXPAND | wxBOTTOM, FromDIP(10));
   sizer->Add(m_previewGrid, 1, wxEXPAND | wxBOTTOM, FromDIP(10));
   sizer->Add(dateRow, 0, wxEXPAND);
@@ -73,8 +76,8 @@ CGanttImportData::CGanttImportData(CGanttImportWz& sheet) : wxWizardPageSimple(&
 unsigned CGanttImportData::ReadImportSource(const std::wstring& path) {
   TakeTable({});
   std::optional<TableText> table = ReadTableSource(Platform::PathFromWide(path));
-  if (!table) return kUnreadableSource;
-  if (!gantt_import::FitsLimits(*table)) return kSourceTooLarge;
+  if (!table) return TextIds::Gantt::kUnreadableSource;
+  if (!gantt_import::FitsLimits(*table)) return TextIds::Gantt::kSourceTooLarge;
   TakeTable(std::move(*table));
   FillDateFormats(gantt_import::DetectDateFormat(m_mapping, m_rows));
   return 0;
@@ -155,14 +158,14 @@ void CGanttImportData::OnPageChanging(wxWizardEvent& event) {
                                      : "";
   ReadMappingGrid();
   if (gantt_import::FirstUnmapped(m_mapping) >= 0) {
-    m_sheet.Refuse(LoadResString(kUnmappedColumn));
+    m_sheet.Refuse(LoadResString(TextIds::Gantt::kUnmappedColumn));
     event.Veto();
     return;
   }
   // Coming back and leaving again builds the chart anew.
   DGGantt* chart = m_sheet.PlaceChart();
   if (!chart) {
-    m_sheet.Refuse(LoadResString(kNoChartShape));
+    m_sheet.Refuse(LoadResString(TextIds::Gantt::kNoChartShape));
     event.Veto();
     return;
   }

@@ -21,17 +21,6 @@ class wxGrid;
 
 class CGanttImportData : public wxWizardPageSimple {
  public:
-  // Page title, the mapping grid's headings and the refusals.
-  static constexpr unsigned kTitle = 34070;
-  static constexpr unsigned kSourceHeading = 34061;
-  static constexpr unsigned kTargetHeading = 34062;
-  static constexpr unsigned kKindHeading = 34063;
-  static constexpr unsigned kUnmappedColumn = 34064;
-  static constexpr unsigned kUnreadableSource = 4681;
-  static constexpr unsigned kSourceTooLarge = 64900;
-  static constexpr unsigned kNoChartShape = 64901;
-  static constexpr unsigned kDateFormatLabel = 64902;
-
   explicit CGanttImportData(CGanttImportWz& sheet);
 
   // Reads the table file into the page: its column names, rows, the

@@ -2,8 +2,10 @@
 
 #include "app/view/gantt/CGanttImportData.h"
 #include "app/view/gantt/CGanttImportWz.h"
+#include "model/core/TextIds.h"
 
-CGanttImportPath::CGanttImportPath(CGanttImportWz& sheet) : TableSourcePage(&sheet, kTitle), m_sheet(sheet) {}
+CGanttImportPath::CGanttImportPath(CGanttImportWz& sheet)
+    : TableSourcePage(&sheet, TextIds::Gantt::kGanttImportPathTitle), m_sheet(sheet) {}
 
 unsigned CGanttImportPath::TakeSource(const std::wstring& path) {
   return m_sheet.GetDataPage()->ReadImportSource(path);

@@ -7,8 +7,6 @@ class CGanttImportWz;
 
 class CGanttImportPath : public TableSourcePage {
  public:
-  static constexpr unsigned kTitle = 34069;
-
   explicit CGanttImportPath(CGanttImportWz& sheet);
 
  protected:

@@ -4,11 +4,11 @@
 #include <wx/sizer.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/gantt/DGGantt.h"
 
 namespace {
 
-constexpr unsigned kCaption = 3018;
 constexpr int kColumnsPerRow = 3;
 
 }  // namespace
@@ -35,7 +35,7 @@ const std::array<CGanttInsertColumn::ColumnBox, 18> CGanttInsertColumn::kBoxes =
 }};
 
 CGanttInsertColumn::CGanttInsertColumn(wxWindow* parent, const DGGantt& chart)
-    : wxDialog(parent, wxID_ANY, LoadResString(kCaption)) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Gantt::kCaption)) {
   auto* grid = new wxFlexGridSizer(kColumnsPerRow, FromDIP(6), FromDIP(16));
   for (const ColumnBox& box : kBoxes) {
     auto* check = new wxCheckBox(this, box.id, DGGantt::GetColumnName(box.type));

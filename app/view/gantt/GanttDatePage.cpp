@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/StringConversions.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/FormatEntryLists.h"
 #include "model/gantt/DGGantt.h"

@@ -1,13 +1,11 @@
 #include "app/view/gantt/GanttTaskList.h"
 
 #include "app/shell/CLanguageLibrary.h"
+#include "model/core/TextIds.h"
 #include "model/gantt/DGGantt.h"
 
 namespace {
 
-// Language-library names of the fixed headers: ID to Complete, then
-// Level, Predecessors, the front and the back comment.
-constexpr unsigned kFirstColumnName = 3025;
 constexpr unsigned kTrailingNames[] = {3047, 3049, 3045, 3046};
 
 std::wstring HeaderTextOf(const DGGantt::sColumn* column) {
@@ -25,7 +23,7 @@ std::vector<std::wstring> GanttTaskListHeaders(const DGGantt& chart) {
   std::vector<std::wstring> headers;
   for (int type = DGGantt::kIDColumn; type <= DGGantt::kCompleteColumn; ++type) {
     std::wstring text = HeaderTextOf(chart.GetColumnByType(type));
-    headers.push_back(text.empty() ? LoadResString(kFirstColumnName + static_cast<unsigned>(type - 1)) : text);
+    headers.push_back(text.empty() ? LoadResString(TextIds::Gantt::kID + static_cast<unsigned>(type - 1)) : text);
   }
   for (const int type : {DGGantt::kResourceColumn, DGGantt::kPriorityColumn})
     if (std::wstring text = HeaderTextOf(chart.GetColumnByType(type)); !text.empty()) headers.push_back(text);

@@ -12,6 +12,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/CheckListMove.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGPage.h"
@@ -38,11 +39,11 @@ wxString PhotoLength(float pixels, const DGPage& page) {
 }  // namespace
 
 COrgDisplayOption::COrgDisplayOption(wxWindow* parent, DGDocument& document)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)), m_document(document) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::OrgChart::kOrgDisplayOptionTitle)), m_document(document) {
   m_lstFields = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(220, 180)));
-  m_up = new wxButton(this, wxID_ANY, LoadResString(kUp));
-  m_down = new wxButton(this, wxID_ANY, LoadResString(kDown));
-  m_showPhoto = new wxCheckBox(this, wxID_ANY, LoadResString(kShowPhoto));
+  m_up = new wxButton(this, wxID_ANY, LoadResString(TextIds::OrgChart::kUp));
+  m_down = new wxButton(this, wxID_ANY, LoadResString(TextIds::OrgChart::kDown));
+  m_showPhoto = new wxCheckBox(this, wxID_ANY, LoadResString(TextIds::OrgChart::kShowPhoto));
   m_width = new wxTextCtrl(this, wxID_ANY);
   m_height = new wxTextCtrl(this, wxID_ANY);
 
@@ -53,12 +54,15 @@ COrgDisplayOption::COrgDisplayOption(wxWindow* parent, DGDocument& document)
   fields->Add(m_lstFields, 1, wxEXPAND | wxRIGHT, FromDIP(5));
   fields->Add(moves);
   auto* photo = new wxFlexGridSizer(2, FromDIP(5), FromDIP(10));
-  photo->Add(new wxStaticText(this, wxID_ANY, LoadResString(kPhotoWidth)), 0, wxALIGN_CENTER_VERTICAL);
+  photo->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kPhotoWidth)), 0,
+             wxALIGN_CENTER_VERTICAL);
   photo->Add(m_width);
-  photo->Add(new wxStaticText(this, wxID_ANY, LoadResString(kPhotoHeight)), 0, wxALIGN_CENTER_VERTICAL);
+  photo->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kPhotoHeight)), 0,
+             wxALIGN_CENTER_VERTICAL);
   photo->Add(m_height);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kFieldsCaption)), 0, wxLEFT | wxTOP | wxRIGHT, FromDIP(10));
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kFieldsCaption)), 0,
+             wxLEFT | wxTOP | wxRIGHT, FromDIP(10));
   sizer->Add(fields, 1, wxEXPAND | wxALL, FromDIP(10));
   sizer->Add(m_showPhoto, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
   sizer->Add(photo, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));

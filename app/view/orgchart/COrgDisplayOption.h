@@ -14,14 +14,6 @@ class wxTextCtrl;
 
 class COrgDisplayOption : public wxDialog {
  public:
-  static constexpr unsigned kTitle = 63416;
-  static constexpr unsigned kFieldsCaption = 63407;
-  static constexpr unsigned kUp = 63410;
-  static constexpr unsigned kDown = 63411;
-  static constexpr unsigned kShowPhoto = 63417;
-  static constexpr unsigned kPhotoWidth = 63418;
-  static constexpr unsigned kPhotoHeight = 63419;
-
   COrgDisplayOption(wxWindow* parent, DGDocument& document);
 
   wxCheckListBox& GetFieldList() const { return *m_lstFields; }

@@ -14,6 +14,7 @@
 #include "app/view/orgchart/COrgImportData.h"
 #include "model/core/DGItem.h"
 #include "model/core/RefPtr.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/library/LibraryFile.h"
@@ -28,12 +29,13 @@ constexpr unsigned kOrgTemplateBuild = 0x50000;
 }  // namespace
 
 COrgImportChooseShape::COrgImportChooseShape(COrgImportData& sheet) : wxWizardPageSimple(&sheet), m_sheet(sheet) {
-  m_cardShapes =
-      new wxRadioButton(this, wxID_ANY, LoadResString(kCardShapes), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-  m_photoShapes = new wxRadioButton(this, wxID_ANY, LoadResString(kPhotoShapes));
+  m_cardShapes = new wxRadioButton(this, wxID_ANY, LoadResString(TextIds::OrgChart::kCardShapes), wxDefaultPosition,
+                                   wxDefaultSize, wxRB_GROUP);
+  m_photoShapes = new wxRadioButton(this, wxID_ANY, LoadResString(TextIds::OrgChart::kPhotoShapes));
   m_shapes = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(360, 200)), wxLC_ICON | wxLC_SINGLE_SEL);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kTitle)), 0, wxBOTTOM, FromDIP(10));
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kOrgImportChooseShapeTitle)), 0,
+             wxBOTTOM, FromDIP(10));
   sizer->Add(m_cardShapes);
   sizer->Add(m_photoShapes, 0, wxBOTTOM, FromDIP(5));
   sizer->Add(m_shapes, 1, wxEXPAND);

@@ -17,10 +17,6 @@ class wxRadioButton;
 
 class COrgImportChooseShape : public wxWizardPageSimple {
  public:
-  static constexpr unsigned kTitle = 4674;
-  static constexpr unsigned kCardShapes = 63414;
-  static constexpr unsigned kPhotoShapes = 63415;
-
   explicit COrgImportChooseShape(COrgImportData& sheet);
   ~COrgImportChooseShape() override;
 

@@ -11,6 +11,7 @@
 #include "app/view/CheckListMove.h"
 #include "app/view/orgchart/COrgImportData.h"
 #include "app/view/orgchart/OrgImportColumns.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
@@ -23,32 +24,34 @@ wxButton* CaptionedButton(wxWindow* parent, unsigned caption) {
 COrgImportDisplay::COrgImportDisplay(COrgImportData& sheet) : wxWizardPageSimple(&sheet), m_sheet(sheet) {
   m_lstImport = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(200, 180)));
   m_lstShow = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(200, 180)));
-  wxButton* checkAll = CaptionedButton(this, kCheckAll);
-  wxButton* uncheckAll = CaptionedButton(this, kUncheckAll);
-  m_up = CaptionedButton(this, kUp);
-  m_down = CaptionedButton(this, kDown);
-  m_onePage = new wxRadioButton(this, wxID_ANY, LoadResString(kOnePage), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-  m_pagePerChart = new wxRadioButton(this, wxID_ANY, LoadResString(kPagePerChart));
+  wxButton* checkAll = CaptionedButton(this, TextIds::OrgChart::kCheckAll);
+  wxButton* uncheckAll = CaptionedButton(this, TextIds::OrgChart::kUncheckAll);
+  m_up = CaptionedButton(this, TextIds::OrgChart::kUp);
+  m_down = CaptionedButton(this, TextIds::OrgChart::kDown);
+  m_onePage = new wxRadioButton(this, wxID_ANY, LoadResString(TextIds::OrgChart::kOnePage), wxDefaultPosition,
+                                wxDefaultSize, wxRB_GROUP);
+  m_pagePerChart = new wxRadioButton(this, wxID_ANY, LoadResString(TextIds::OrgChart::kPagePerChart));
 
   auto* keptButtons = new wxBoxSizer(wxHORIZONTAL);
   keptButtons->Add(checkAll, 0, wxRIGHT, FromDIP(5));
   keptButtons->Add(uncheckAll);
   auto* kept = new wxBoxSizer(wxVERTICAL);
-  kept->Add(new wxStaticText(this, wxID_ANY, LoadResString(kKeptCaption)));
+  kept->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kKeptCaption)));
   kept->Add(m_lstImport, 1, wxEXPAND | wxTOP | wxBOTTOM, FromDIP(5));
   kept->Add(keptButtons);
   auto* shownButtons = new wxBoxSizer(wxHORIZONTAL);
   shownButtons->Add(m_up, 0, wxRIGHT, FromDIP(5));
   shownButtons->Add(m_down);
   auto* shown = new wxBoxSizer(wxVERTICAL);
-  shown->Add(new wxStaticText(this, wxID_ANY, LoadResString(kShownCaption)));
+  shown->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kFieldsCaption)));
   shown->Add(m_lstShow, 1, wxEXPAND | wxTOP | wxBOTTOM, FromDIP(5));
   shown->Add(shownButtons);
   auto* lists = new wxBoxSizer(wxHORIZONTAL);
   lists->Add(kept, 1, wxEXPAND | wxRIGHT, FromDIP(10));
   lists->Add(shown, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kTitle)), 0, wxBOTTOM, FromDIP(10));
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kOrgImportDisplayTitle)), 0, wxBOTTOM,
+             FromDIP(10));
   sizer->Add(lists, 1, wxEXPAND | wxBOTTOM, FromDIP(10));
   sizer->Add(m_onePage);
   sizer->Add(m_pagePerChart);
@@ -110,6 +113,7 @@ void COrgImportDisplay::OnPageChanging(wxWizardEvent& event) {
   const OrgDisplayChoice chosen = ChooseOrgDisplay(m_sheet.fields, kept, shown);
   m_sheet.oneChartPage = m_onePage->GetValue();
   if (chosen == OrgDisplayChoice::Accepted) return;
-  m_sheet.Refuse(LoadResString(chosen == OrgDisplayChoice::NothingKept ? kNothingKept : kNothingShown));
+  m_sheet.Refuse(LoadResString(chosen == OrgDisplayChoice::NothingKept ? TextIds::OrgChart::kNothingKept
+                                                                       : TextIds::OrgChart::kNothingShown));
   event.Veto();
 }

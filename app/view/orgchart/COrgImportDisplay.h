@@ -12,19 +12,6 @@ class wxRadioButton;
 
 class COrgImportDisplay : public wxWizardPageSimple {
  public:
-  static constexpr unsigned kTitle = 4669;
-  static constexpr unsigned kNothingKept = 4682;
-  static constexpr unsigned kNothingShown = 4683;
-  // The captions of the lists, buttons and page choices.
-  static constexpr unsigned kKeptCaption = 63406;
-  static constexpr unsigned kShownCaption = 63407;
-  static constexpr unsigned kCheckAll = 63408;
-  static constexpr unsigned kUncheckAll = 63409;
-  static constexpr unsigned kUp = 63410;
-  static constexpr unsigned kDown = 63411;
-  static constexpr unsigned kOnePage = 63412;
-  static constexpr unsigned kPagePerChart = 63413;
-
   explicit COrgImportDisplay(COrgImportData& sheet);
 
   wxCheckListBox& GetKeptList() const { return *m_lstImport; }

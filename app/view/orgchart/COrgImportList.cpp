@@ -9,6 +9,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/orgchart/COrgImportData.h"
+#include "model/core/TextIds.h"
 #include "model/import/TableSource.h"
 #include "platform/core/Paths.h"
 
@@ -40,15 +41,17 @@ COrgImportList::COrgImportList(COrgImportData& sheet) : wxWizardPageSimple(&shee
   m_cmbReportsTo = new wxChoice(this, wxID_ANY);
   m_cmbFirstName = new wxChoice(this, wxID_ANY);
   auto* choices = new wxFlexGridSizer(2, FromDIP(5), FromDIP(10));
-  const std::pair<unsigned, wxChoice*> labelled[] = {
-      {kNameCaption, m_cmbName}, {kSuperiorCaption, m_cmbReportsTo}, {kFirstNameCaption, m_cmbFirstName}};
+  const std::pair<unsigned, wxChoice*> labelled[] = {{TextIds::OrgChart::kNameCaption, m_cmbName},
+                                                     {TextIds::OrgChart::kSuperiorCaption, m_cmbReportsTo},
+                                                     {TextIds::OrgChart::kFirstNameCaption, m_cmbFirstName}};
   for (const auto& [caption, choice] : labelled) {
     choices->Add(new wxStaticText(this, wxID_ANY, LoadResString(caption)), 0, wxALIGN_CENTER_VERTICAL);
     choices->Add(choice, 0, wxEXPAND);
     choice->Bind(wxEVT_CHOICE, &COrgImportList::OnColumnChosen, this);
   }
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kTitle)), 0, wxBOTTOM, FromDIP(10));
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::OrgChart::kOrgImportListTitle)), 0, wxBOTTOM,
+             FromDIP(10));
   sizer->Add(m_grid, 1, wxEXPAND | wxBOTTOM, FromDIP(10));
   sizer->Add(choices, 0, wxEXPAND);
   SetSizerAndFit(sizer);
@@ -59,7 +62,7 @@ COrgImportList::COrgImportList(COrgImportData& sheet) : wxWizardPageSimple(&shee
 void COrgImportList::OnPageChanged(wxWizardEvent&) {
   if (m_read) return;
   m_read = true;
-  if (!ReadSource()) m_sheet.Refuse(LoadResString(kUnreadableSource));
+  if (!ReadSource()) m_sheet.Refuse(LoadResString(TextIds::Gantt::kUnreadableSource));
 }
 
 bool COrgImportList::ReadSource() {
@@ -78,7 +81,7 @@ void COrgImportList::FillChoices(const OrgColumnChoices& proposed) {
       {m_cmbName, proposed.name}, {m_cmbReportsTo, proposed.superior}, {m_cmbFirstName, proposed.firstName}};
   for (const auto& [choice, place] : chosen) {
     choice->Clear();
-    choice->Append(LoadResString(kNoColumn));
+    choice->Append(LoadResString(TextIds::OrgChart::kNoColumn));
     for (const sOrgField& field : m_sheet.fields) choice->Append(field.m_wsName);
     choice->SetSelection(place);
   }
@@ -119,9 +122,9 @@ void COrgImportList::OnPageChanging(wxWizardEvent& event) {
                                  m_cmbFirstName->GetSelection()};
   const OrgColumnChoice chosen = ChooseOrgColumns(m_sheet.fields, choices);
   if (chosen != OrgColumnChoice::Accepted || m_sheet.rows.empty()) {
-    const unsigned refusal = chosen == OrgColumnChoice::NoName       ? kNoNameColumn
-                             : chosen == OrgColumnChoice::NoSuperior ? kNoSuperiorColumn
-                                                                     : kNoRows;
+    const unsigned refusal = chosen == OrgColumnChoice::NoName       ? TextIds::OrgChart::kNoNameColumn
+                             : chosen == OrgColumnChoice::NoSuperior ? TextIds::OrgChart::kNoSuperiorColumn
+                                                                     : TextIds::OrgChart::kNoRows;
     m_sheet.Refuse(LoadResString(refusal));
     event.Veto();
     return;

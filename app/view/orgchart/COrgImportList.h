@@ -13,17 +13,6 @@ class wxGrid;
 
 class COrgImportList : public wxWizardPageSimple {
  public:
-  static constexpr unsigned kTitle = 4668;
-  static constexpr unsigned kUnreadableSource = 4681;
-  static constexpr unsigned kNoNameColumn = 4684;
-  static constexpr unsigned kNoSuperiorColumn = 4685;
-  static constexpr unsigned kNoRows = 63400;
-  // The captions of the three choices and of the first choice of each.
-  static constexpr unsigned kNameCaption = 63402;
-  static constexpr unsigned kSuperiorCaption = 63403;
-  static constexpr unsigned kFirstNameCaption = 63404;
-  static constexpr unsigned kNoColumn = 63405;
-
   explicit COrgImportList(COrgImportData& sheet);
 
   wxGrid& GetGrid() const { return *m_grid; }

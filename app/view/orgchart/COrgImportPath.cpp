@@ -1,8 +1,10 @@
 #include "app/view/orgchart/COrgImportPath.h"
 
 #include "app/view/orgchart/COrgImportData.h"
+#include "model/core/TextIds.h"
 
-COrgImportPath::COrgImportPath(COrgImportData& sheet) : TableSourcePage(&sheet, kTitle), m_sheet(sheet) {}
+COrgImportPath::COrgImportPath(COrgImportData& sheet)
+    : TableSourcePage(&sheet, TextIds::OrgChart::kOrgImportPathTitle), m_sheet(sheet) {}
 
 unsigned COrgImportPath::TakeSource(const std::wstring& path) {
   m_sheet.path = path;

@@ -6,8 +6,6 @@ class COrgImportData;
 
 class COrgImportPath : public TableSourcePage {
  public:
-  static constexpr unsigned kTitle = 4667;
-
   explicit COrgImportPath(COrgImportData& sheet);
 
  protected:

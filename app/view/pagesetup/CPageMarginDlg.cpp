@@ -9,33 +9,22 @@
 #include "app/shell/LabelledGridRow.h"
 #include "app/view/pagesetup/TypedNumbers.h"
 #include "app/view/pagesetup/UnitList.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 
-namespace {
-
-// Language-library texts: the caption and the labels.
-constexpr unsigned kMarginCaption = 4501;
-constexpr unsigned kLeftText = 65517;
-constexpr unsigned kRightText = 65518;
-constexpr unsigned kTopText = 65519;
-constexpr unsigned kBottomText = 65520;
-constexpr unsigned kMarginUnitText = 65505;
-
-}  // namespace
-
 CPageMarginDlg::CPageMarginDlg(wxWindow* parent, DGDocument& document)
-    : wxDialog(parent, wxID_ANY, LoadResString(kMarginCaption)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::PageSetup::kMarginCaption)),
       m_document(document),
       m_values(PageMarginValues::Shown(document.GetDocConfig())) {
   auto* grid = new wxFlexGridSizer(2, 6, 8);
   const auto edit = [this, grid](int id, unsigned label) {
     AddLabelledGridRow(*grid, this, label, new wxTextCtrl(this, id, TypedNumbers::FloatText(MarginOf(id))));
   };
-  edit(kLeftEdit, kLeftText);
-  edit(kRightEdit, kRightText);
-  edit(kTopEdit, kTopText);
-  edit(kBottomEdit, kBottomText);
-  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(kMarginUnitText)), 0, wxALIGN_CENTER_VERTICAL);
+  edit(kLeftEdit, TextIds::PageSetup::kLeftText);
+  edit(kRightEdit, TextIds::PageSetup::kRightText);
+  edit(kTopEdit, TextIds::PageSetup::kTopText);
+  edit(kBottomEdit, TextIds::PageSetup::kBottomText);
+  grid->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Frame::kViewUnitText)), 0, wxALIGN_CENTER_VERTICAL);
   m_unitList = new wxChoice(this, kUnitList);
   UnitList::Fill(*m_unitList);
   m_unitList->SetSelection(UnitList::IndexOf(m_values.unit));

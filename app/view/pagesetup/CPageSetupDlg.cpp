@@ -8,12 +8,10 @@
 #include "app/view/CEditorView.h"
 #include "app/view/pagesetup/CPageSize.h"
 #include "app/view/pagesetup/CRulerGridPage.h"
+#include "model/core/TextIds.h"
 
 namespace {
 
-// Language-library titles of the two pages.
-constexpr unsigned kPaperPageTitle = 65500;
-constexpr unsigned kRulerGridPageTitle = 2138;
 constexpr int kPaperPage = 0;
 constexpr int kRulerGridPage = 1;
 
@@ -27,8 +25,9 @@ CPageSetupDlg::CPageSetupDlg(const wxString& caption, CEditorView* view, DGDocum
   m_rulerGridPage = new CRulerGridPage(GetBookCtrl(), *this);
   // Start pages beyond the two show the first.
   const int shown = startPage == kRulerGridPage ? kRulerGridPage : kPaperPage;
-  GetBookCtrl()->AddPage(m_paperPage, LoadResString(kPaperPageTitle), shown == kPaperPage);
-  GetBookCtrl()->AddPage(m_rulerGridPage, LoadResString(kRulerGridPageTitle), shown == kRulerGridPage);
+  GetBookCtrl()->AddPage(m_paperPage, LoadResString(TextIds::PageSetup::kPaperPageTitle), shown == kPaperPage);
+  GetBookCtrl()->AddPage(m_rulerGridPage, LoadResString(TextIds::PageSetup::kRulerGridPageTitle),
+                         shown == kRulerGridPage);
   CreateButtons(wxOK | wxCANCEL | wxAPPLY);
   if (wxWindow* apply = FindWindow(wxID_APPLY)) {
     apply->SetId(kApplyButton);

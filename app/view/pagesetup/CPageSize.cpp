@@ -16,25 +16,13 @@
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "app/view/pagesetup/TypedNumbers.h"
 #include "app/view/pagesetup/UnitList.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "platform/core/Utf.h"
 
 namespace {
-
-// Language-library texts of the controls.
-constexpr unsigned kPrinterPaperText = 65501;
-constexpr unsigned kPredefinedPaperText = 65502;
-constexpr unsigned kCustomSizeText = 65503;
-constexpr unsigned kFitToDrawingText = 65504;
-constexpr unsigned kPaperWidthText = 62150;
-constexpr unsigned kPaperHeightText = 62151;
-constexpr unsigned kPaperUnitText = 65505;
-constexpr unsigned kPortraitText = 65507;
-constexpr unsigned kLandscapeText = 65508;
-constexpr unsigned kNotANumber = 65529;
-constexpr unsigned kSideOutOfRange = 67790;
 
 // The mode radios by mode, and the controls of the custom size.
 constexpr std::array<int, 4> kModeRadios = {CPageSize::kPrinterPaper, CPageSize::kPredefinedPaper,
@@ -51,27 +39,30 @@ CPageSize::CPageSize(wxWindow* parent, CPageSetupDlg& sheet) : wxPanel(parent), 
     column->Add(button, 0, wxALL, 4);
     return button;
   };
-  radio(kPrinterPaper, kPrinterPaperText, wxRB_GROUP);
-  radio(kPredefinedPaper, kPredefinedPaperText);
+  radio(kPrinterPaper, TextIds::PageSetup::kPrinterPaperText, wxRB_GROUP);
+  radio(kPredefinedPaper, TextIds::PageSetup::kPredefinedPaperText);
   m_paperList = new wxChoice(this, kPaperList);
   for (const DGPreDefinedPaper& paper : PreDefinedPaper) m_paperList->Append(paper.m_wsName);
   column->Add(m_paperList, 0, wxEXPAND | wxLEFT | wxRIGHT, 24);
-  radio(kCustomSize, kCustomSizeText);
+  radio(kCustomSize, TextIds::PageSetup::kCustomSizeText);
   auto* custom = new wxFlexGridSizer(2, 4, 6);
   m_width = new wxTextCtrl(this, kWidthEdit);
   m_height = new wxTextCtrl(this, kHeightEdit);
   m_unitList = new wxChoice(this, kUnitList);
   UnitList::Fill(*m_unitList);
-  custom->Add(new wxStaticText(this, kWidthLabel, LoadResString(kPaperWidthText)), 0, wxALIGN_CENTER_VERTICAL);
+  custom->Add(new wxStaticText(this, kWidthLabel, LoadResString(TextIds::PageSetup::kPaperWidthText)), 0,
+              wxALIGN_CENTER_VERTICAL);
   custom->Add(m_width);
-  custom->Add(new wxStaticText(this, kHeightLabel, LoadResString(kPaperHeightText)), 0, wxALIGN_CENTER_VERTICAL);
+  custom->Add(new wxStaticText(this, kHeightLabel, LoadResString(TextIds::PageSetup::kPaperHeightText)), 0,
+              wxALIGN_CENTER_VERTICAL);
   custom->Add(m_height);
-  custom->Add(new wxStaticText(this, kUnitLabel, LoadResString(kPaperUnitText)), 0, wxALIGN_CENTER_VERTICAL);
+  custom->Add(new wxStaticText(this, kUnitLabel, LoadResString(TextIds::Frame::kViewUnitText)), 0,
+              wxALIGN_CENTER_VERTICAL);
   custom->Add(m_unitList);
   column->Add(custom, 0, wxLEFT, 24);
-  radio(kFitToDrawing, kFitToDrawingText);
-  radio(kPortrait, kPortraitText, wxRB_GROUP);
-  radio(kLandscape, kLandscapeText);
+  radio(kFitToDrawing, TextIds::PageSetup::kFitToDrawingText);
+  radio(kPortrait, TextIds::PageSetup::kPortraitText, wxRB_GROUP);
+  radio(kLandscape, TextIds::PageSetup::kLandscapeText);
   SetSizerAndFit(column);
   Bind(wxEVT_RADIOBUTTON, &CPageSize::OnMode, this, kPrinterPaper, kFitToDrawing);
   Bind(wxEVT_RADIOBUTTON, &CPageSize::OnOrientation, this, kPortrait);
@@ -170,7 +161,7 @@ bool CPageSize::ApplyStep() {
   const std::optional<float> width = TypedNumbers::WholeDecimal(m_width->GetValue().ToStdWstring());
   const std::optional<float> height = TypedNumbers::WholeDecimal(m_height->GetValue().ToStdWstring());
   if (!width || !height) {
-    wxMessageBox(LoadResString(kNotANumber), m_sheet.GetTitle(), wxOK | wxICON_EXCLAMATION, this);
+    wxMessageBox(LoadResString(TextIds::PageSetup::kNotANumber), m_sheet.GetTitle(), wxOK | wxICON_EXCLAMATION, this);
     (width ? m_height : m_width)->SetFocus();
     return false;
   }
@@ -178,8 +169,9 @@ bool CPageSize::ApplyStep() {
   // them unseen.
   for (const auto& [side, edit] : {std::pair{*width, m_width}, std::pair{*height, m_height}}) {
     if (m_values.mode == PaperPageValues::kCustomSize && !PaperPageValues::IsSideInBounds(side)) {
-      wxMessageBox(FormatResString(kSideOutOfRange, {TypedNumbers::FloatText(PaperPageValues::kSmallestSide),
-                                                     TypedNumbers::FloatText(PaperPageValues::kLargestSide)}),
+      wxMessageBox(FormatResString(TextIds::PageSetup::kSideOutOfRange,
+                                   {TypedNumbers::FloatText(PaperPageValues::kSmallestSide),
+                                    TypedNumbers::FloatText(PaperPageValues::kLargestSide)}),
                    m_sheet.GetTitle(), wxOK | wxICON_EXCLAMATION, this);
       edit->SetFocus();
       return false;

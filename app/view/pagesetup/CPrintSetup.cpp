@@ -17,6 +17,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/pagesetup/PrintLayoutSketch.h"
 #include "app/view/ruler/RulerBackground.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PrintInfo.h"
@@ -24,22 +25,6 @@
 
 namespace {
 
-// Language-library texts: the caption, the two paper lines and labels.
-constexpr unsigned kPrintCaption = 2024;
-constexpr unsigned kPrinterPaperLine = 310;
-constexpr unsigned kPagePaperLine = 311;
-constexpr unsigned kPrintPortraitText = 65507;
-constexpr unsigned kPrintLandscapeText = 65508;
-constexpr unsigned kScaleText = 65522;
-constexpr unsigned kFitText = 65523;
-constexpr unsigned kAcrossText = 65524;
-constexpr unsigned kDownText = 65525;
-constexpr unsigned kGridText = 65526;
-constexpr unsigned kGuidesText = 65527;
-constexpr unsigned kUnstoredText = 65528;
-constexpr unsigned kFurtherText = 65555;
-constexpr unsigned kPrinterText = 65556;
-constexpr unsigned kPrintPaperText = 65521;
 constexpr const wchar_t* kScaleEntries[] = {L"400 %", L"200 %", L"100 %", L"75 %", L"50 %", L"25 %"};
 constexpr int kSketchWidth = 260;
 constexpr int kSketchHeight = 220;
@@ -53,7 +38,7 @@ std::wstring PaperName(int row) {
 }  // namespace
 
 CPrintSetup::CPrintSetup(wxWindow* parent, DGDocument* document)
-    : wxDialog(parent, wxID_ANY, LoadResString(kPrintCaption)), m_document(document) {
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::PageSetup::kPrintCaption)), m_document(document) {
   if (m_document && m_document->GetPrintInfo().m_autoFitPage) m_document->AutoPrintSetting();
   BuildControls();
   if (m_document) {
@@ -76,31 +61,34 @@ CPrintSetup::CPrintSetup(wxWindow* parent, DGDocument* document)
 void CPrintSetup::BuildControls() {
   auto* controls = new wxBoxSizer(wxVERTICAL);
   const auto add = [controls](wxWindow* control) { controls->Add(control, 0, wxEXPAND | wxALL, 3); };
-  add(new wxStaticText(this, wxID_ANY, LoadResString(kPrintPaperText)));
+  add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::PageSetup::kPrintPaperText)));
   m_paperList = new wxChoice(this, kPaperList);
   for (const DGPreDefinedPaper& paper : PreDefinedPaper) m_paperList->Append(paper.m_wsName);
   add(m_paperList);
-  add(new wxRadioButton(this, kPortrait, LoadResString(kPrintPortraitText), wxDefaultPosition, wxDefaultSize,
-                        wxRB_GROUP));
-  add(new wxRadioButton(this, kLandscape, LoadResString(kPrintLandscapeText)));
-  add(new wxRadioButton(this, kScaleMode, LoadResString(kScaleText), wxDefaultPosition, wxDefaultSize, wxRB_GROUP));
+  add(new wxRadioButton(this, kPortrait, LoadResString(TextIds::PageSetup::kPortraitText), wxDefaultPosition,
+                        wxDefaultSize, wxRB_GROUP));
+  add(new wxRadioButton(this, kLandscape, LoadResString(TextIds::PageSetup::kLandscapeText)));
+  add(new wxRadioButton(this, kScaleMode, LoadResString(TextIds::PageSetup::kScaleText), wxDefaultPosition,
+                        wxDefaultSize, wxRB_GROUP));
   m_scaleList = new wxComboBox(this, kScaleList);
   for (const wchar_t* entry : kScaleEntries) m_scaleList->Append(entry);
   add(m_scaleList);
-  add(new wxRadioButton(this, kFitMode, LoadResString(kFitText)));
+  add(new wxRadioButton(this, kFitMode, LoadResString(TextIds::PageSetup::kFitText)));
   auto* sheets = new wxFlexGridSizer(2, 3, 6);
   m_across = new wxTextCtrl(this, kSheetsAcross);
   m_down = new wxTextCtrl(this, kSheetsDown);
   sheets->Add(m_across);
-  sheets->Add(new wxStaticText(this, wxID_ANY, LoadResString(kAcrossText)), 0, wxALIGN_CENTER_VERTICAL);
+  sheets->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::PageSetup::kAcrossText)), 0,
+              wxALIGN_CENTER_VERTICAL);
   sheets->Add(m_down);
-  sheets->Add(new wxStaticText(this, wxID_ANY, LoadResString(kDownText)), 0, wxALIGN_CENTER_VERTICAL);
+  sheets->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::PageSetup::kDownText)), 0,
+              wxALIGN_CENTER_VERTICAL);
   controls->Add(sheets, 0, wxLEFT, 20);
-  add(new wxCheckBox(this, kShowGrid, LoadResString(kGridText)));
-  add(new wxCheckBox(this, kShowGuideLines, LoadResString(kGuidesText)));
-  add(new wxCheckBox(this, kUnstoredOption, LoadResString(kUnstoredText)));
-  add(new wxCheckBox(this, kFurtherOption, LoadResString(kFurtherText)));
-  add(new wxButton(this, kPrinterButton, LoadResString(kPrinterText)));
+  add(new wxCheckBox(this, kShowGrid, LoadResString(TextIds::PageSetup::kGridText)));
+  add(new wxCheckBox(this, kShowGuideLines, LoadResString(TextIds::PageSetup::kGuidesText)));
+  add(new wxCheckBox(this, kUnstoredOption, LoadResString(TextIds::PageSetup::kUnstoredText)));
+  add(new wxCheckBox(this, kFurtherOption, LoadResString(TextIds::PageSetup::kFurtherText)));
+  add(new wxButton(this, kPrinterButton, LoadResString(TextIds::PageSetup::kPrinterText)));
   auto* sketchColumn = new wxBoxSizer(wxVERTICAL);
   m_sketch = new wxWindow(this, kSketch, wxDefaultPosition, wxSize(kSketchWidth, kSketchHeight));
   m_sketch->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { DrawSketch(); });
@@ -149,9 +137,10 @@ void CPrintSetup::ShowMode() {
 void CPrintSetup::ShowPaperLines() {
   const DGPage* page = m_document ? m_document->GetActivePage() : nullptr;
   const int pageRow = page ? page->GetPreDefinedPaper() : kPaperA4;
-  m_pageLine->SetLabel(LoadResString(kPagePaperLine) + L": " + PaperName(pageRow));
+  m_pageLine->SetLabel(LoadResString(TextIds::PageSetup::kPagePaperLine) + L": " + PaperName(pageRow));
   if (m_values.paperRow != -1)
-    m_printerLine->SetLabel(LoadResString(kPrinterPaperLine) + L": " + PaperName(m_values.paperRow));
+    m_printerLine->SetLabel(LoadResString(TextIds::PageSetup::kPrinterPaperLine) + L": " +
+                            PaperName(m_values.paperRow));
 }
 
 void CPrintSetup::Redraw() {
@@ -165,8 +154,8 @@ void CPrintSetup::DrawSketch() {
     const DGPage* page = m_document ? m_document->GetActivePage() : nullptr;
     const Gdiplus::SizeF pageSize = page ? page->GetPagePaperSize() : Gdiplus::SizeF();
     PrintLayoutSketch::Draw(g, Gdiplus::Rect(0, 0, size.GetWidth(), size.GetHeight()), m_values,
-                            page ? &pageSize : nullptr, LoadResString(kPagePaperLine),
-                            LoadResString(kPrinterPaperLine));
+                            page ? &pageSize : nullptr, LoadResString(TextIds::PageSetup::kPagePaperLine),
+                            LoadResString(TextIds::PageSetup::kPrinterPaperLine));
   });
 }
 

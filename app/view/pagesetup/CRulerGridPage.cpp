@@ -18,19 +18,12 @@
 #include "app/view/pagesetup/TypedNumbers.h"
 #include "app/view/pagesetup/UnitList.h"
 #include "app/view/ruler/DGRuler.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 
 namespace {
 
-// Language-library texts of the controls.
-constexpr unsigned kGridUnitText = 65505;
-constexpr unsigned kSpaceText = 65510;
-constexpr unsigned kSubdivisionText = 65511;
-constexpr unsigned kColorText = 65512;
-constexpr unsigned kStyleText = 65513;
-constexpr unsigned kShowRulersText = 65514;
-constexpr unsigned kShowGridText = 65515;
 // The style list's entries are named, not described.
 constexpr const char* kStyleNames[] = {"00", "01", "02"};
 // The grid colour's palette is wider than the other dialogs' palettes.
@@ -43,21 +36,21 @@ CRulerGridPage::CRulerGridPage(wxWindow* parent, CPageSetupDlg& sheet) : wxPanel
   const auto row = [this, grid](unsigned label, wxWindow* control) { AddLabelledGridRow(*grid, this, label, control); };
   m_unitList = new wxChoice(this, kUnitList);
   UnitList::Fill(*m_unitList);
-  row(kGridUnitText, m_unitList);
+  row(TextIds::Frame::kViewUnitText, m_unitList);
   m_space = new wxTextCtrl(this, kSpaceEdit);
-  row(kSpaceText, m_space);
+  row(TextIds::PageSetup::kSpaceText, m_space);
   m_subdivisions = new wxTextCtrl(this, kSubdivisionEdit);
-  row(kSubdivisionText, m_subdivisions);
+  row(TextIds::PageSetup::kSubdivisionText, m_subdivisions);
   m_color = DialogColorButtons::WithDocumentColors(this, kColorButton);
   m_color->SetColumns(kGridColorColumns);
-  row(kColorText, m_color);
+  row(TextIds::PageSetup::kColorText, m_color);
   m_styleList = new wxChoice(this, kStyleList);
   for (const char* name : kStyleNames) m_styleList->Append(name);
-  row(kStyleText, m_styleList);
+  row(TextIds::PageSetup::kStyleText, m_styleList);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(grid, 0, wxALL, 6);
-  m_showRulers = new wxCheckBox(this, kShowRulers, LoadResString(kShowRulersText));
-  m_showGrid = new wxCheckBox(this, kShowGrid, LoadResString(kShowGridText));
+  m_showRulers = new wxCheckBox(this, kShowRulers, LoadResString(TextIds::PageSetup::kShowRulersText));
+  m_showGrid = new wxCheckBox(this, kShowGrid, LoadResString(TextIds::PageSetup::kShowGridText));
   column->Add(m_showRulers, 0, wxALL, 6);
   column->Add(m_showGrid, 0, wxALL, 6);
   SetSizerAndFit(column);

@@ -6,12 +6,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/print/SheetPrintout.h"
-
-namespace {
-
-constexpr unsigned kPrintSetupText = 67741;
-
-}  // namespace
+#include "model/core/TextIds.h"
 
 SheetPreviewFrame::SheetPreviewFrame(wxPrintPreview* preview, SheetPrintout& shown, wxWindow* parent,
                                      const wxString& title)
@@ -26,7 +21,7 @@ void SheetPreviewFrame::CreateControlBar() {
   wxPreviewFrame::CreateControlBar();
   wxSizer* buttons = m_controlBar ? m_controlBar->GetSizer() : nullptr;
   if (!buttons) return;
-  auto* setup = new wxButton(m_controlBar, wxID_ANY, LoadResString(kPrintSetupText));
+  auto* setup = new wxButton(m_controlBar, wxID_ANY, LoadResString(TextIds::View::kPrintSetupText));
   setup->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
     wxWindow* owner = GetParent();
     if (!owner) return;

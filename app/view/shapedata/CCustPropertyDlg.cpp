@@ -16,13 +16,11 @@
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/shapedata/ShapeDataApply.h"
 #include "app/view/shapedata/ShapeDataValues.h"
+#include "model/core/TextIds.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {
 
-constexpr unsigned kValuesTitle = 4112;
-constexpr unsigned kDefineCaption = 65702;
-constexpr unsigned kDateTypedMessage = 65701;
 // Where the controls of a row stand, as x and width.
 constexpr int kCaptionX = 10;
 constexpr int kCaptionWidth = 120;
@@ -38,7 +36,7 @@ constexpr int kPromptOffset = 28;
 
 CCustPropertyDlg::CCustPropertyDlg(wxWindow* parent, DGView& view, DGItem& shape, std::vector<DGProperty> rows,
                                    bool& reopen)
-    : wxDialog(parent, wxID_ANY, LoadResString(kValuesTitle)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Shell::kShapeDataPane)),
       m_view(view),
       m_shape(shape),
       m_rows(std::move(rows)),
@@ -102,7 +100,8 @@ void CCustPropertyDlg::AddValueControl(size_t index, int top, int valueId, int p
 void CCustPropertyDlg::PlaceButtons(int bottom) {
   new wxStaticLine(this, wxID_ANY, FromDIP(wxPoint(15, bottom + 70)), FromDIP(wxSize(515, 1)));
   const wxSize button = FromDIP(wxSize(80, 24));
-  new wxButton(this, kDefineButton, LoadResString(kDefineCaption), FromDIP(wxPoint(220, bottom + 80)), button);
+  new wxButton(this, kDefineButton, LoadResString(TextIds::ShapeData::kDefineCaption),
+               FromDIP(wxPoint(220, bottom + 80)), button);
   new wxButton(this, wxID_OK, wxEmptyString, FromDIP(wxPoint(320, bottom + 80)), button);
   new wxButton(this, wxID_CANCEL, wxEmptyString, FromDIP(wxPoint(420, bottom + 80)), button);
   SetClientSize(FromDIP(wxSize(ShapeDataValues::kFormWidth, bottom + ShapeDataValues::kFormFoot)));
@@ -132,7 +131,7 @@ bool CCustPropertyDlg::ApplyValues() {
     const ShapeDataValues::Applied applied =
         ShapeDataValues::ApplyValueText(row, control.edit->GetValue().ToStdWstring());
     if (applied == ShapeDataValues::Applied::kDateRefused)
-      ShowMessage(LoadResString(kDateTypedMessage), wxOK | wxICON_WARNING);
+      ShowMessage(LoadResString(TextIds::ShapeData::kDateTypedMessage), wxOK | wxICON_WARNING);
     if (applied != ShapeDataValues::Applied::kDone) {
       control.edit->SetFocus();
       return false;

@@ -21,6 +21,7 @@
 #include "app/shell/ShowMessage.h"
 #include "app/view/DayNumber.h"
 #include "app/view/shapedata/ShapeDataDefinition.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/DataFormat.h"
 #include "model/formula/cells/ValueType.h"
 #include "model/render/format/ColorUtil.h"
@@ -28,28 +29,7 @@
 
 namespace {
 
-// The dialog's texts in the language library.
-constexpr unsigned kDefinitionTitle = 63150;
-constexpr unsigned kLabelCaption = 63151;
-constexpr unsigned kTypeCaption = 63152;
-constexpr unsigned kValueCaption = 63153;
-constexpr unsigned kFormatCaption = 63154;
-constexpr unsigned kPromptCaption = 63155;
-constexpr unsigned kDecimalsCaption = 63156;
-constexpr unsigned kThousandsCaption = 63157;
-constexpr unsigned kUnitCaption = 63158;
-constexpr unsigned kLanguageCaption = 63159;
-constexpr unsigned kChoicesHint = 63160;
 constexpr unsigned kDurationCaptions[] = {63161, 63162, 63163, 63164};
-constexpr unsigned kPreviewCaption = 63165;
-constexpr unsigned kAddCaption = 63166;
-constexpr unsigned kDeleteCaption = 63167;
-constexpr unsigned kBadLabelCharacter = 63168;
-constexpr unsigned kNotANumberMessage = 63169;  // "%1" the row's label
-constexpr unsigned kNotADateMessage = 63170;    // "%1" the text typed
-constexpr unsigned kNotAChoiceMessage = 63171;  // "%1" the row's label
-// The caption of new rows, followed by their number.
-constexpr unsigned kNewRowCaption = 4112;
 // The list's column captions and widths.
 constexpr struct {
   unsigned caption;
@@ -84,12 +64,12 @@ class BusyScope {
 }  // namespace
 
 CCustomPropertiesDlg::CCustomPropertiesDlg(wxWindow* parent, std::vector<DGProperty> rows)
-    : wxDialog(parent, wxID_ANY, LoadResString(kDefinitionTitle), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::ShapeData::kDefinitionTitle), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_rows(std::move(rows)) {
   BuildControls();
   LoadLocalLists();
-  if (m_rows.empty()) m_rows.push_back(ShapeDataDefinition::NewRow({}, LoadResString(kNewRowCaption)));
+  if (m_rows.empty()) m_rows.push_back(ShapeDataDefinition::NewRow({}, LoadResString(TextIds::Shell::kShapeDataPane)));
   for (const DGProperty& row : m_rows) AddListItem(row);
   SelectListItem(0);
   SelectRow(0);
@@ -109,7 +89,7 @@ void CCustomPropertiesDlg::BuildControls() {
   m_formatList = new wxListBox(this, kFormatList, wxDefaultPosition, FromDIP(wxSize(200, 150)));
   m_decimals =
       new wxSpinCtrl(this, kDecimalsEdit, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 15, 2);
-  m_thousands = new wxCheckBox(this, kThousandsCheck, LoadResString(kThousandsCaption));
+  m_thousands = new wxCheckBox(this, kThousandsCheck, LoadResString(TextIds::ShapeData::kThousandsCaption));
   m_unitList = new wxChoice(this, kUnitList);
   m_languageList = new wxChoice(this, kLanguageList);
   m_datePicker = new wxDatePickerCtrl(this, kDatePicker);
@@ -125,12 +105,12 @@ void CCustomPropertiesDlg::BuildControls() {
   m_booleanList->SetSelection(0);
   m_colourButton = DialogColorButtons::WithThemeColors(this, kColourButton, nullptr);
   m_preview = new wxStaticText(this, kPreview, wxEmptyString);
-  m_valueCaption = Caption(this, kValueCaption);
-  m_formatCaption = Caption(this, kFormatCaption);
-  m_decimalsCaption = Caption(this, kDecimalsCaption);
-  m_unitCaption = Caption(this, kUnitCaption);
-  m_languageCaption = Caption(this, kLanguageCaption);
-  m_choicesHint = Caption(this, kChoicesHint);
+  m_valueCaption = Caption(this, TextIds::ShapeData::kValueCaption);
+  m_formatCaption = Caption(this, TextIds::ShapeData::kFormatCaption);
+  m_decimalsCaption = Caption(this, TextIds::ShapeData::kDecimalsCaption);
+  m_unitCaption = Caption(this, TextIds::ShapeData::kUnitCaption);
+  m_languageCaption = Caption(this, TextIds::ShapeData::kLanguageCaption);
+  m_choicesHint = Caption(this, TextIds::ShapeData::kChoicesHint);
 
   const int gap = FromDIP(5);
   auto* fields = new wxFlexGridSizer(2, gap, gap);
@@ -139,10 +119,10 @@ void CCustomPropertiesDlg::BuildControls() {
     fields->Add(caption, wxSizerFlags().CenterVertical());
     fields->Add(control, wxSizerFlags().Expand());
   };
-  addField(Caption(this, kLabelCaption), m_labelEdit);
+  addField(Caption(this, TextIds::ShapeData::kLabelCaption), m_labelEdit);
   addField(m_valueCaption, m_valueEdit);
   addField(m_formatCaption, m_formatEdit);
-  addField(Caption(this, kPromptCaption), m_promptEdit);
+  addField(Caption(this, TextIds::ShapeData::kPromptCaption), m_promptEdit);
   addField(m_decimalsCaption, m_decimals);
   fields->AddSpacer(0);
   fields->Add(m_thousands);
@@ -158,10 +138,10 @@ void CCustomPropertiesDlg::BuildControls() {
   fields->Add(m_colourButton);
   fields->AddSpacer(0);
   fields->Add(m_choicesHint);
-  addField(Caption(this, kPreviewCaption), m_preview);
+  addField(Caption(this, TextIds::ShapeData::kPreviewCaption), m_preview);
 
   auto* types = new wxBoxSizer(wxVERTICAL);
-  types->Add(Caption(this, kTypeCaption));
+  types->Add(Caption(this, TextIds::ShapeData::kTypeCaption));
   types->Add(m_typeList, wxSizerFlags(1).Expand());
   auto* panel = new wxBoxSizer(wxHORIZONTAL);
   panel->Add(types, wxSizerFlags().Expand());
@@ -169,8 +149,9 @@ void CCustomPropertiesDlg::BuildControls() {
   panel->Add(fields, wxSizerFlags(1).Expand());
 
   auto* rowButtons = new wxBoxSizer(wxHORIZONTAL);
-  rowButtons->Add(new wxButton(this, kAddButton, LoadResString(kAddCaption)));
-  rowButtons->Add(new wxButton(this, kDeleteButton, LoadResString(kDeleteCaption)), wxSizerFlags().Border(wxLEFT, gap));
+  rowButtons->Add(new wxButton(this, kAddButton, LoadResString(TextIds::ShapeData::kAddCaption)));
+  rowButtons->Add(new wxButton(this, kDeleteButton, LoadResString(TextIds::ShapeData::kDeleteCaption)),
+                  wxSizerFlags().Border(wxLEFT, gap));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, gap));
   sizer->Add(rowButtons, wxSizerFlags().Border(wxLEFT | wxRIGHT, gap));
@@ -303,7 +284,7 @@ void CCustomPropertiesDlg::OnRowSelected(wxListEvent& event) {
 }
 
 void CCustomPropertiesDlg::OnAdd(wxCommandEvent& /*event*/) {
-  m_rows.push_back(ShapeDataDefinition::NewRow(m_rows, LoadResString(kNewRowCaption)));
+  m_rows.push_back(ShapeDataDefinition::NewRow(m_rows, LoadResString(TextIds::Shell::kShapeDataPane)));
   AddListItem(m_rows.back());
   const int added = static_cast<int>(m_rows.size()) - 1;
   SelectListItem(added);
@@ -335,7 +316,7 @@ void CCustomPropertiesDlg::OnLabel(wxCommandEvent& /*event*/) {
   const std::wstring typed = m_labelEdit->GetValue().ToStdWstring();
   const std::wstring label = ShapeDataDefinition::CutLabel(typed);
   if (label != typed) {
-    ShowMessage(LoadResString(kBadLabelCharacter), wxOK | wxICON_WARNING);
+    ShowMessage(LoadResString(TextIds::ShapeData::kBadLabelCharacter), wxOK | wxICON_WARNING);
     m_labelEdit->ChangeValue(label);
     m_labelEdit->SelectAll();
     m_labelEdit->ShowPosition(m_labelEdit->GetLastPosition());
@@ -361,7 +342,7 @@ void CCustomPropertiesDlg::OnValueDone() {
   wxString::const_iterator end;
   if (!date.ParseDateTime(text, &end) || end != text.end()) {
     if (!date.ParseDate(text, &end) || end != text.end()) {
-      ShowMessage(FormatResString(kNotADateMessage, {text.ToStdWstring()}), wxOK | wxICON_WARNING);
+      ShowMessage(FormatResString(TextIds::ShapeData::kNotADateMessage, {text.ToStdWstring()}), wxOK | wxICON_WARNING);
       return;
     }
   }
@@ -459,10 +440,11 @@ bool CCustomPropertiesDlg::CommitRows() {
     std::wstring text = ColumnText(index, kValueColumn);
     const ShapeDataDefinition::Refusal refusal = ShapeDataDefinition::CommitValue(row, text);
     if (refusal != ShapeDataDefinition::Refusal::kNone) {
-      ShowMessage(FormatResString(
-                      refusal == ShapeDataDefinition::Refusal::kNotANumber ? kNotANumberMessage : kNotAChoiceMessage,
-                      {row.Label}),
-                  wxOK | wxICON_WARNING);
+      ShowMessage(
+          FormatResString(refusal == ShapeDataDefinition::Refusal::kNotANumber ? TextIds::ShapeData::kNotANumberMessage
+                                                                               : TextIds::ShapeData::kNotAChoiceMessage,
+                          {row.Label}),
+          wxOK | wxICON_WARNING);
       SelectListItem(index);
       SelectRow(index);
       m_valueEdit->SetFocus();

@@ -15,38 +15,27 @@
 #include "app/view/shapedialogs/AttachmentNames.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGAttachment.h"
 #include "platform/core/Paths.h"
 
-namespace {
-
-// Texts of the language library: the labels and buttons.
-constexpr unsigned kPathLabel = 65804;
-constexpr unsigned kNameLabel = 65805;
-constexpr unsigned kOpenText = 65806;
-constexpr unsigned kRemoveText = 65807;
-constexpr unsigned kSaveCopyText = 65808;
-constexpr unsigned kBrowseText = 65809;
-
-}  // namespace
-
 CEditAttachmentDlg::CEditAttachmentDlg(wxWindow* parent, DGItem* item)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kEditAttachmentDlgTitle)),
       m_path(new wxTextCtrl(this, kPathEdit, wxEmptyString, wxDefaultPosition, wxSize(FromDIP(320), -1))),
       m_name(new wxTextCtrl(this, kNameEdit, wxEmptyString)) {
   const int gap = FromDIP(8);
   auto* fields = new wxFlexGridSizer(3, gap, gap);
   fields->AddGrowableCol(1);
-  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(kPathLabel)), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::View::kPathLabel)), 0, wxALIGN_CENTER_VERTICAL);
   fields->Add(m_path, 1, wxEXPAND);
-  fields->Add(new wxButton(this, kBrowseButton, LoadResString(kBrowseText)));
-  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(kNameLabel)), 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(new wxButton(this, kBrowseButton, LoadResString(TextIds::View::kEditAttachmentDlgBrowseText)));
+  fields->Add(new wxStaticText(this, wxID_ANY, LoadResString(TextIds::Frame::kNameLabel)), 0, wxALIGN_CENTER_VERTICAL);
   fields->Add(m_name, 1, wxEXPAND);
   fields->AddSpacer(0);
   auto* actions = new wxBoxSizer(wxHORIZONTAL);
-  actions->Add(new wxButton(this, kOpenButton, LoadResString(kOpenText)));
-  actions->Add(new wxButton(this, kRemoveButton, LoadResString(kRemoveText)), 0, wxLEFT, gap);
-  actions->Add(new wxButton(this, kSaveCopyButton, LoadResString(kSaveCopyText)), 0, wxLEFT, gap);
+  actions->Add(new wxButton(this, kOpenButton, LoadResString(TextIds::View::kOpenText)));
+  actions->Add(new wxButton(this, kRemoveButton, LoadResString(TextIds::View::kRemoveText)), 0, wxLEFT, gap);
+  actions->Add(new wxButton(this, kSaveCopyButton, LoadResString(TextIds::View::kSaveCopyText)), 0, wxLEFT, gap);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(fields, 0, wxEXPAND | wxALL, gap);
   sizer->Add(actions, 0, wxLEFT | wxRIGHT, gap);
@@ -106,5 +95,6 @@ void CEditAttachmentDlg::SaveCopy() {
 }
 
 void CEditAttachmentDlg::ShowFailure() {
-  wxMessageBox(LoadResString(kFileFailure), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+  wxMessageBox(LoadResString(TextIds::View::kFileFailure), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION,
+               this);
 }

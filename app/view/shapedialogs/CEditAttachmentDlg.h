@@ -18,9 +18,6 @@ class CEditAttachmentDlg : public wxDialog {
   static constexpr int kSaveCopyButton = 8911;
   static constexpr int kNameEdit = 1233;
   static constexpr int kBrowseButton = 8919;
-  // Texts of the language library: the caption and the failure message.
-  static constexpr unsigned kTitle = 8906;
-  static constexpr unsigned kFileFailure = 8907;
 
   CEditAttachmentDlg(wxWindow* parent, DGItem* item);
 

@@ -18,6 +18,7 @@
 #include "app/view/shapedialogs/NoteEditing.h"
 #include "app/view/shapedialogs/RichEditWindow.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGComment.h"
 #include "platform/richtext/CharFormat.h"
 
@@ -36,9 +37,6 @@ std::vector<PaletteColor> NoteColors() {
                                           0xA9A9A9, 0xFFC0CB, 0xFFA500, 0x90EE90, 0xADD8E6, 0x8000FF,
                                           0xFFFFFF, 0xFF0080, 0x808000, 0x008080, 0x0080C0, 0x8080FF});
 }
-// Texts of the language library: the lists menu's first and last entries.
-constexpr unsigned kBulletsText = 66900;
-constexpr unsigned kNoListText = 66901;
 // The numbered entries show their own numbering.
 constexpr std::pair<int, const char*> kNumberedLists[] = {
     {34077, "1. 2. 3."},    {34080, "1) 2) 3)"}, {34079, "(1) (2) (3)"}, {34087, "i. ii. iii."},
@@ -58,7 +56,7 @@ COLORREF ColorRefOf(const wxColour& colour) { return RGB(colour.Red(), colour.Gr
 }  // namespace
 
 CEditNodeDlg::CEditNodeDlg(wxWindow* parent, DGItem* item)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kEditNodeDlgTitle), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_item(item),
       m_editor(new RichEditWindow(this, kEditor, FromDIP(wxSize(360, 200)))) {
@@ -171,9 +169,9 @@ void CEditNodeDlg::ShowSelectionFormat() {
 
 void CEditNodeDlg::ShowListsMenu() {
   wxMenu menu;
-  menu.Append(NoteEditing::kFirstListCommand, LoadResString(kBulletsText));
+  menu.Append(NoteEditing::kFirstListCommand, LoadResString(TextIds::View::kBulletsText));
   for (const auto& [command, label] : kNumberedLists) menu.Append(command, label);
-  menu.Append(kNoListCommand, LoadResString(kNoListText));
+  menu.Append(kNoListCommand, LoadResString(TextIds::View::kNoListText));
   const int chosen = GetPopupMenuSelectionFromUser(menu);
   if (chosen == wxID_NONE) return;
   NoteEditing::SetNumbering(m_editor->Editor(), chosen);

@@ -27,7 +27,6 @@ class CEditNodeDlg : public wxDialog {
   static constexpr int kAlignCenter = 8901;
   static constexpr int kAlignRight = 8902;
   static constexpr int kListsMenu = 8904;
-  static constexpr unsigned kTitle = 8905;
 
   CEditNodeDlg(wxWindow* parent, DGItem* item);
 

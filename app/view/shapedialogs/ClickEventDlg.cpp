@@ -6,25 +6,17 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 
-namespace {
-
-// Texts of the language library: the three choices.
-constexpr unsigned kNothingText = 65801;
-constexpr unsigned kHyperlinkText = 65802;
-constexpr unsigned kActionText = 65803;
-
-}  // namespace
-
 ClickEventDlg::ClickEventDlg(wxWindow* parent, DGItem* item)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)),
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kClickEventDlgTitle)),
       m_item(item),
-      m_nothing(new wxRadioButton(this, kNothingButton, LoadResString(kNothingText), wxDefaultPosition, wxDefaultSize,
-                                  wxRB_GROUP)),
-      m_hyperlink(new wxRadioButton(this, kHyperlinkButton, LoadResString(kHyperlinkText))),
-      m_action(new wxRadioButton(this, kActionButton, LoadResString(kActionText))),
+      m_nothing(new wxRadioButton(this, kNothingButton, LoadResString(TextIds::View::kNothingText), wxDefaultPosition,
+                                  wxDefaultSize, wxRB_GROUP)),
+      m_hyperlink(new wxRadioButton(this, kHyperlinkButton, LoadResString(TextIds::View::kHyperlinkText))),
+      m_action(new wxRadioButton(this, kActionButton, LoadResString(TextIds::View::kActionText))),
       m_hyperlinks(new wxChoice(this, kHyperlinkList)),
       m_actions(new wxChoice(this, kActionList)) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -18,8 +18,6 @@ class ClickEventDlg : public wxDialog {
   static constexpr int kActionButton = 8883;
   static constexpr int kHyperlinkList = 8884;
   static constexpr int kActionList = 8885;
-  // The caption's text, which also names the undo step.
-  static constexpr unsigned kTitle = 65800;
 
   ClickEventDlg(wxWindow* parent, DGItem* item);
 

@@ -15,16 +15,11 @@
 #include "app/view/CEditorView.h"
 #include "app/view/symbol/CInsertCharView.h"
 #include "app/view/symbol/SymbolGrid.h"
+#include "model/core/TextIds.h"
 #include "platform/core/Folders.h"
 
 namespace {
 
-// Texts of the language library: the caption, and the insert and close
-// buttons.
-constexpr unsigned kTitle = 8396;
-constexpr unsigned kInsertText = 65810;
-constexpr unsigned kCloseText = 65811;
-constexpr unsigned kOtherColorText = 195;
 // The other-colour entry's own colour.
 constexpr uint32_t kOtherColorKey = 0xFDFEFF;
 // The colour entries the list adds come after the standard colours and
@@ -47,7 +42,7 @@ uint32_t ColorRefOf(const wxColour& color) {
 }  // namespace
 
 CInsertCharDlg::CInsertCharDlg(wxWindow* parent, CEditorView* view, std::filesystem::path folder)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle), wxDefaultPosition, wxDefaultSize,
+    : wxDialog(parent, wxID_ANY, LoadResString(TextIds::Steps::kInsertSymbol), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_view(view),
       m_file(RecentSymbols::FileIn(folder.empty() ? Platform::ConfigFolder() : folder)),
@@ -64,12 +59,12 @@ CInsertCharDlg::CInsertCharDlg(wxWindow* parent, CEditorView* view, std::filesys
   auto* choices = new wxBoxSizer(wxHORIZONTAL);
   choices->Add(m_faces, 1, wxRIGHT, gap);
   m_color->AddStandardColors();
-  m_color->AddItem(-1, kOtherColorKey, LoadResString(kOtherColorText));
+  m_color->AddItem(-1, kOtherColorKey, LoadResString(TextIds::Format::kMoreColors));
   choices->Add(m_color);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   buttons->AddStretchSpacer();
-  buttons->Add(new wxButton(this, wxID_OK, LoadResString(kInsertText)));
-  buttons->Add(new wxButton(this, kCloseButton, LoadResString(kCloseText)), 0, wxLEFT, gap);
+  buttons->Add(new wxButton(this, wxID_OK, LoadResString(TextIds::View::kInsertText)));
+  buttons->Add(new wxButton(this, kCloseButton, LoadResString(TextIds::View::kCloseText)), 0, wxLEFT, gap);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(choices, 0, wxEXPAND | wxALL, gap);
   sizer->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT, gap);

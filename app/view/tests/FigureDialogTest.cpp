@@ -17,6 +17,7 @@
 #include "app/view/CDMShapesDialogs.h"
 #include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
@@ -43,7 +44,7 @@ class FigureDialogTest : public ShownViewFixture {
     return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id))->GetValue().ToStdWstring();
   }
   static std::wstring Range(float most, const std::wstring& unit) {
-    return FormatResString(CDMShapesDialog::kLengthOutOfRange,
+    return FormatResString(TextIds::View::kLengthOutOfRange,
                            {L"0", unit, std::to_wstring(static_cast<int>(most)), unit});
   }
 
@@ -83,8 +84,8 @@ TEST_F(FigureDialogTest, OkRefusesInTheMembersOrderAndRestoresTheRefusedFields) 
     std::vector<std::wstring> messages;
     bool accepted;
   };
-  const std::wstring notANumber = LoadResString(CDMShapesDialog::kNotANumber);
-  const std::wstring corner = LoadResString(CDMShapesDialog::kCornerTooLarge);
+  const std::wstring notANumber = LoadResString(TextIds::View::kNotANumber);
+  const std::wstring corner = LoadResString(TextIds::View::kCornerTooLarge);
   const Case cases[] = {
       {"bounds", {{4132, L"0"}, {4133, L"2500 mm"}, {4134, L"0"}}, {}, true},
       {"a corner of half the shorter side", {{4132, L"100"}, {4133, L"40"}, {4134, L"20"}}, {}, true},
@@ -120,7 +121,7 @@ TEST_F(FigureDialogTest, TheHelixCountTakesMoreWhileTypedThanOkAccepts) {
   EXPECT_TRUE(answers.messages.empty());
   EXPECT_FALSE(dialog.AcceptEntries());
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.messages[0], FormatResString(CDMShapesDialog::kCountOutOfRange, {L"2", L"100"}));
+  EXPECT_EQ(answers.messages[0], FormatResString(TextIds::View::kCountOutOfRange, {L"2", L"100"}));
   dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CDMShapesHelix::kCountEdit))->SetValue(L"5000");
   EXPECT_EQ(answers.messages.size(), 2u) << "refused while typing";
 }
@@ -145,7 +146,7 @@ TEST_F(FigureDialogTest, SpinButtonsStepCountsWithinTheirRange) {
     EXPECT_EQ(Text(dialog, 4129), c.shown) << c.count;
     ASSERT_EQ(answers.messages.size(), c.messages) << c.count;
     if (c.messages) {
-      EXPECT_EQ(answers.messages[0], FormatResString(CDMShapesDialog::kCountOutOfRange, {L"3", L"100"}));
+      EXPECT_EQ(answers.messages[0], FormatResString(TextIds::View::kCountOutOfRange, {L"3", L"100"}));
     }
   }
 }

@@ -15,10 +15,10 @@
 #include "app/format/chart/CFormatChartDlg.h"
 #include "app/format/chart/ChartControlIds.h"
 #include "app/format/chart/ChartPageChange.h"
-#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/chart/DGChart.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/testing/SavedXml.h"
@@ -61,7 +61,7 @@ TEST_F(FormatChartSheetTest, ATypedMinimumTakenByOkRedrawsTheChartAndUndoRestore
   chart->SelectSubItem(kValueAxis, -1, -1);
   const std::vector<unsigned> before = Drawn();
   const std::string saved = SavedXml(*page);
-  CFormatChartDlg* sheet = CFormatChartDlg::Open(view, chart, ChartTextIds::kAxisSheetCaption);
+  CFormatChartDlg* sheet = CFormatChartDlg::Open(view, chart, TextIds::Chart::kAxisSheetCaption);
   ASSERT_NE(sheet, nullptr);
   EXPECT_TRUE(sheet->IsShown());
   using namespace ChartSheetPages;
@@ -89,7 +89,7 @@ TEST_F(FormatChartSheetTest, ATypedMinimumTakenByOkRedrawsTheChartAndUndoRestore
 TEST_F(FormatChartSheetTest, AGapWidthSliderReleasedIsOneStepOfTheSeries) {
   chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
   const std::vector<unsigned> before = Drawn();
-  CFormatChartDlg* sheet = CFormatChartDlg::Open(view, chart, ChartTextIds::kSeriesSheetCaption);
+  CFormatChartDlg* sheet = CFormatChartDlg::Open(view, chart, TextIds::Chart::kSeriesSheetCaption);
   ASSERT_NE(sheet, nullptr);
   // The gap width is the second slider row of a column series.
   auto* gap = dynamic_cast<wxSlider*>(sheet->FindWindow(8641));
@@ -109,7 +109,7 @@ TEST_F(FormatChartSheetTest, AGapWidthSliderReleasedIsOneStepOfTheSeries) {
 
 TEST_F(FormatChartSheetTest, PickingAnotherPartSwitchesThePagesWithoutAStep) {
   chart->SelectSubItem(kValueAxis, -1, -1);
-  CFormatChartDlg* sheet = CFormatChartDlg::Open(view, chart, ChartTextIds::kAxisSheetCaption);
+  CFormatChartDlg* sheet = CFormatChartDlg::Open(view, chart, TextIds::Chart::kAxisSheetCaption);
   ASSERT_NE(sheet, nullptr);
   using namespace ChartSheetPages;
   Pick(DGChart::kSubSeries, 0);
@@ -129,7 +129,7 @@ TEST_F(FormatChartSheetTest, PickingAnotherPartSwitchesThePagesWithoutAStep) {
   sheet->ProcessWindowEvent(escape);
   EXPECT_FALSE(sheet->IsShown());
   chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
-  EXPECT_EQ(CFormatChartDlg::Open(view, chart, ChartTextIds::kSeriesSheetCaption), sheet);
+  EXPECT_EQ(CFormatChartDlg::Open(view, chart, TextIds::Chart::kSeriesSheetCaption), sheet);
   EXPECT_TRUE(sheet->IsShown());
   EXPECT_EQ(sheet->GetShownPages(), (std::vector<Page>{kSeriesOptions, kRotation}));
   EXPECT_EQ(sheet->GetTitle(), caption);

@@ -29,6 +29,7 @@
 #include "app/view/tests/HyperlinkDialogScript.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
+#include "model/core/TextIds.h"
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/gantt/tests/GanttChartSupport.h"
@@ -364,7 +365,7 @@ TEST_F(GanttCommandsTest, TheSettingsSheetRefusesASettingWithoutAWorkingDay) {
   Run(CommandIds::kGanttDateSettings);
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.messages[0], LoadResString(CGanttDate::kNoWorkingDay));
+  EXPECT_EQ(answers.messages[0], LoadResString(TextIds::Gantt::kNoWorkingDay));
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
   EXPECT_TRUE(Saved() == saved);
 }

@@ -24,6 +24,7 @@
 #include "app/view/gantt/CGanttImportWz.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
+#include "model/core/TextIds.h"
 #include "model/document/format/OleDateTime.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -138,9 +139,9 @@ TEST_F(GanttImportWizardTest, UnreadableSourcesKeepTheWizardOnTheSourcePage) {
     }
   });
   ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[0], LoadResString(CGanttImportData::kUnreadableSource));
-  EXPECT_EQ(messages[1], LoadResString(CGanttImportPath::kNoSuchFile));
-  EXPECT_EQ(messages[2], LoadResString(CGanttImportPath::kEmptyPath));
+  EXPECT_EQ(messages[0], LoadResString(TextIds::Gantt::kUnreadableSource));
+  EXPECT_EQ(messages[1], LoadResString(TextIds::View::kNoSuchFile));
+  EXPECT_EQ(messages[2], LoadResString(TextIds::View::kEmptyPath));
   EXPECT_TRUE(Charts().empty());
 }
 
@@ -156,7 +157,7 @@ TEST_F(GanttImportWizardTest, AnUnmappedColumnIsRefusedUntilAFieldIsChosen) {
     GanttNext(wizard);
   });
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], LoadResString(CGanttImportData::kUnmappedColumn));
+  EXPECT_EQ(messages[0], LoadResString(TextIds::Gantt::kUnmappedColumn));
   ASSERT_EQ(Charts().size(), 1u);
   const DGGanttCell* resource = Charts().front()->Tasks.at(0)->GetCellByType(DGGantt::kResourceColumn);
   ASSERT_TRUE(resource && resource->Text);
@@ -184,7 +185,7 @@ TEST_F(GanttImportWizardTest, FinishWithoutAWorkingDayIsRefused) {
     EXPECT_FALSE(wizard.IsModal()) << "Finish";
   });
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], LoadResString(CGanttDate::kNoWorkingDay));
+  EXPECT_EQ(messages[0], LoadResString(TextIds::Gantt::kNoWorkingDay));
   ASSERT_EQ(Charts().size(), 1u);
   EXPECT_EQ(Charts().front()->WorkDays, (std::array<bool, 7>{false, false, false, true, false, false, false}));
 }

@@ -33,6 +33,7 @@
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/TextIds.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -421,8 +422,8 @@ TEST_P(OrgImportRefusalTest, ShowsItsMessageAndChangesNothing) {
   });
   Run(CommandIds::kOrgImportData);
   ASSERT_TRUE(script.ran);
-  EXPECT_EQ(script.messages, (std::vector<wxString>{LoadResString(COrgImportList::kUnreadableSource),
-                                                    LoadResString(COrgImportList::kNoNameColumn)}));
+  EXPECT_EQ(script.messages, (std::vector<wxString>{LoadResString(TextIds::Gantt::kUnreadableSource),
+                                                    LoadResString(TextIds::OrgChart::kNoNameColumn)}));
   EXPECT_EQ(ShapeCount(), 0);
   EXPECT_FALSE(document.GetActionManager().CanUndo());
 }
@@ -456,9 +457,9 @@ TEST_F(OrgImportWizardTest, PagesRefuseMissingChoices) {
   Run(CommandIds::kOrgImportData);
   ASSERT_TRUE(script.ran);
   EXPECT_EQ(script.messages,
-            (std::vector<wxString>{
-                LoadResString(COrgImportPath::kEmptyPath), LoadResString(COrgImportPath::kNoSuchFile),
-                LoadResString(COrgImportList::kNoSuperiorColumn), LoadResString(COrgImportDisplay::kNothingShown)}));
+            (std::vector<wxString>{LoadResString(TextIds::View::kEmptyPath), LoadResString(TextIds::View::kNoSuchFile),
+                                   LoadResString(TextIds::OrgChart::kNoSuperiorColumn),
+                                   LoadResString(TextIds::OrgChart::kNothingShown)}));
   EXPECT_EQ(ShapeCount(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "app/view/SpellingWalk.h"
 #include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -51,7 +52,7 @@ class SpellingCommandTest : public ShownViewFixture {
 TEST_F(SpellingCommandTest, APageWithoutErrorsIsToldTheCheckIsComplete) {
   Run(CommandIds::kCheckSpelling);
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.messages[0].ToStdWstring(), LoadResString(SpellingWalk::kCompleteText));
+  EXPECT_EQ(answers.messages[0].ToStdWstring(), LoadResString(TextIds::View::kCompleteText));
   EXPECT_FALSE(text->IsEditing());
 }
 

@@ -2,38 +2,40 @@
 
 #include <map>
 
+#include "model/core/TextIds.h"
+
 namespace {
 
 std::map<unsigned, std::wstring>& Texts() {
   static std::map<unsigned, std::wstring> texts = {
-      {104, L"Page"},
-      {341, L"Layer"},
+      {TextIds::Shell::kPageName, L"Page"},
+      {TextIds::Model::kLayerName, L"Layer"},
       // The Gantt chart's column headers and task-data labels.
-      {3025, L"ID"},
-      {3026, L"Task Name"},
-      {3027, L"Start"},
-      {3028, L"Finish"},
-      {3029, L"Duration"},
-      {3030, L"Complete"},
-      {3031, L"Resource"},
-      {3032, L"Cost"},
-      {3033, L"Priority"},
-      {3034, L"Hyperlink"},
-      {3035, L"Symbols"},
-      {3036, L"Real Start"},
-      {3037, L"Real Finish"},
-      {3038, L"Real Duration"},
-      {3039, L"Custom Text"},
-      {3040, L"Custom Date"},
-      {3041, L"Custom Duration"},
-      {3042, L"Custom Number"},
-      {3043, L"Custom Currency"},
-      {3044, L"Custom Percent"},
-      {3045, L"Left Label"},
-      {3046, L"Right Label"},
-      {3047, L"Level"},
-      {3048, L"Ignore"},
-      {3049, L"Predecessors"},
+      {TextIds::Gantt::kID, L"ID"},
+      {TextIds::Gantt::kTaskName, L"Task Name"},
+      {TextIds::Gantt::kStart, L"Start"},
+      {TextIds::Gantt::kFinish, L"Finish"},
+      {TextIds::Gantt::kDuration, L"Duration"},
+      {TextIds::Gantt::kComplete, L"Complete"},
+      {TextIds::Gantt::kResource, L"Resource"},
+      {TextIds::Gantt::kCost, L"Cost"},
+      {TextIds::Gantt::kPriority, L"Priority"},
+      {TextIds::Gantt::kHyperlink, L"Hyperlink"},
+      {TextIds::Gantt::kSymbols, L"Symbols"},
+      {TextIds::Gantt::kRealStart, L"Real Start"},
+      {TextIds::Gantt::kRealFinish, L"Real Finish"},
+      {TextIds::Gantt::kRealDuration, L"Real Duration"},
+      {TextIds::Gantt::kCustomText, L"Custom Text"},
+      {TextIds::Gantt::kCustomDate, L"Custom Date"},
+      {TextIds::Gantt::kCustomDuration, L"Custom Duration"},
+      {TextIds::Gantt::kCustomNumber, L"Custom Number"},
+      {TextIds::Gantt::kCustomCurrency, L"Custom Currency"},
+      {TextIds::Gantt::kCustomPercent, L"Custom Percent"},
+      {TextIds::Gantt::kLeftLabel, L"Left Label"},
+      {TextIds::Gantt::kRightLabel, L"Right Label"},
+      {TextIds::Gantt::kLevel, L"Level"},
+      {TextIds::Gantt::kIgnore, L"Ignore"},
+      {TextIds::Gantt::kPredecessors, L"Predecessors"},
   };
   return texts;
 }

@@ -4,6 +4,9 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/SectionXml.h"
 
+// The cell form is not the flag word's mirror, and is not meant to be: it has
+// no cells for LockGrpFill, LockShadow and LockConnector (their bits read back
+// as 0 from the cells), and an old file's word never sets LockFromTheme.
 const DGProtectionSheet::LockEntry DGProtectionSheet::kLocks[17] = {
     {&DGProtectionSheet::LockWidth, "LockWidth", DGProtectionSheetU::kLockWidth},
     {&DGProtectionSheet::LockHeight, "LockHeight", DGProtectionSheetU::kLockHeight},

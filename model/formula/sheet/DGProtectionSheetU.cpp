@@ -11,7 +11,11 @@ struct LockElement {
   bool takesLast;
 };
 
-// In the order in which they are written.
+// In the order in which they are written. The reader is asymmetric on
+// purpose: of an element that is there twice it takes the first for the
+// nine locks of size, position, line ends and deletion, and the last for
+// every other lock, so a file that doubles an element keeps reading to the
+// same locks as before.
 constexpr LockElement kLockElements[] = {
     {"LockWidth", DGProtectionSheetU::kLockWidth, false},
     {"LockHeight", DGProtectionSheetU::kLockHeight, false},

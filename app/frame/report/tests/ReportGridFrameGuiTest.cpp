@@ -21,13 +21,13 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CRegistryFile.h"
 #include "app/shell/CommandIds.h"
-#include "app/shell/ResourceIds.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/ScriptedDialogs.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/WxClipboard.h"
 #include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "platform/core/Files.h"
 #include "platform/core/Utf.h"
@@ -161,7 +161,7 @@ TEST_F(ReportGridFrameGuiTest, ACopiedRangeReachesTheClipboardAsText) {
   RunCommand(CommandIds::kReportCopy);
   EXPECT_EQ(m_clipboard.GetData(Clipboard::kUnicodeText), "12\t\xC3\x84nne\n\tBo\n");
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.messages[0], LoadResString(ResourceIds::kReportCopied));
+  EXPECT_EQ(answers.messages[0], LoadResString(TextIds::Shell::kReportCopied));
 }
 
 TEST_F(ReportGridFrameGuiTest, CopyIsOfferedOnlyWithASelectedRange) {
@@ -179,7 +179,7 @@ TEST_F(ReportGridFrameGuiTest, SeveralRangesAreNotCopied) {
   RunCommand(CommandIds::kReportCopy);
   EXPECT_EQ(m_clipboard.GetData(Clipboard::kUnicodeText), "kept");
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.messages[0], LoadResString(ResourceIds::kReportCopySeveralRanges));
+  EXPECT_EQ(answers.messages[0], LoadResString(TextIds::Shell::kReportCopySeveralRanges));
 }
 
 TEST_F(ReportGridFrameGuiTest, AnExportThatCannotBeWrittenNamesItsFileAndReason) {

@@ -20,6 +20,7 @@
 #include "app/view/export/FtpConnection.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "app/view/tests/WizardScript.h"
+#include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/TempFileManager.h"
@@ -98,8 +99,8 @@ TEST_F(FtpSaveDialogTest, APortThatIsNoNumberIsRefusedAndNothingIsUploaded) {
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(script.messages.size(), std::size(ports));
   for (const wxString& message : script.messages)
-    EXPECT_EQ(message.ToStdWstring(), LoadResString(CFTPSaveDlg::kBadPortText));
-  EXPECT_FALSE(LoadResString(CFTPSaveDlg::kBadPortText).empty());
+    EXPECT_EQ(message.ToStdWstring(), LoadResString(TextIds::Export::kBadPortText));
+  EXPECT_FALSE(LoadResString(TextIds::Export::kBadPortText).empty());
   EXPECT_TRUE(fs::is_empty(m_server.Root()));
   EXPECT_FALSE(fs::exists(m_config.Path() / "Quillo" / "FtpInfo.cfg"));
 }
@@ -121,7 +122,7 @@ TEST_F(FtpSaveDialogTest, UploadsEachTypeUnderItsExtensionAndRemembersTheConnect
     Run(CommandIds::kSaveToFtp);
     ASSERT_TRUE(script.ran);
     ASSERT_FALSE(script.messages.empty());
-    EXPECT_EQ(script.messages.back().ToStdWstring(), LoadResString(CFTPSaveDlg::kUploadedText)) << c.stored;
+    EXPECT_EQ(script.messages.back().ToStdWstring(), LoadResString(TextIds::Export::kUploadedText)) << c.stored;
     EXPECT_EQ(TestFolder::Read(m_server.Root() / c.stored).substr(0, c.start.size()), c.start) << c.stored;
   }
 
@@ -150,7 +151,7 @@ TEST_F(FtpSaveDialogTest, AWrongPasswordIsToldWithTheServersReason) {
   ASSERT_TRUE(script.ran);
   ASSERT_EQ(script.messages.size(), 1u);
   const std::wstring told = script.messages[0].ToStdWstring();
-  const std::wstring failed = FormatResString(CFTPSaveDlg::kNotUploadedText, {L""});
+  const std::wstring failed = FormatResString(TextIds::Export::kNotUploadedText, {L""});
   ASSERT_FALSE(failed.empty());
   EXPECT_EQ(told.substr(0, failed.size()), failed);
   EXPECT_NE(told.find(L"530"), std::wstring::npos) << told;
