@@ -47,15 +47,7 @@ std::unique_ptr<Gdiplus::Bitmap> TopicPixels(std::unique_ptr<Gdiplus::Bitmap> bi
 // in whole units, then both scaled to kTopicShownSide when either is
 // larger, rounded half away from zero.
 Gdiplus::SizeF TopicMetafileSize(int width, int height) {
-  if (width > kTopicPixelSide || height > kTopicPixelSide) {
-    if (height < width) {
-      height = height * kTopicPixelSide / width;
-      width = kTopicPixelSide;
-    } else {
-      width = width * kTopicPixelSide / height;
-      height = kTopicPixelSide;
-    }
-  }
+  PictureInsertEdit::FitLongerSide(width, height, kTopicPixelSide);
   if (width <= kTopicShownSide && height <= kTopicShownSide)
     return {static_cast<float>(width), static_cast<float>(height)};
   const float scale = kTopicShownSide / static_cast<float>(std::max(width, height));

@@ -33,16 +33,7 @@ bool InsertMetafile(DGPage& page, const std::wstring& path, Gdiplus::PointF cent
   int width = metafile ? static_cast<int>(metafile->GetWidth()) : 0;
   int height = metafile ? static_cast<int>(metafile->GetHeight()) : 0;
   if (width <= 0 || height <= 0) return false;
-  using PictureInsertEdit::kLargestSide;
-  if (width > kLargestSide || height > kLargestSide) {
-    if (height < width) {
-      height = height * kLargestSide / width;
-      width = kLargestSide;
-    } else {
-      width = width * kLargestSide / height;
-      height = kLargestSide;
-    }
-  }
+  PictureInsertEdit::FitLongerSide(width, height, PictureInsertEdit::kLargestSide);
   item->InitData(BoxAround(centre, width, height), true, false);
   DGOpeAssist::AddShape(&page, item.release(), StepNames::Load(kInsertPictureName));
   return true;
@@ -57,6 +48,17 @@ bool IsMetafilePath(const std::wstring& path) {
   if (dot == std::wstring::npos) return false;
   const std::string extension = WCSToUTF8(path.substr(dot));
   return Platform::EqualsIgnoringAsciiCase(extension, ".emf") || Platform::EqualsIgnoringAsciiCase(extension, ".wmf");
+}
+
+void FitLongerSide(int& width, int& height, int limit) {
+  if (width <= limit && height <= limit) return;
+  if (height < width) {
+    height = height * limit / width;
+    width = limit;
+  } else {
+    width = width * limit / height;
+    height = limit;
+  }
 }
 
 bool IsResampledFormat(const Gdiplus::Bitmap& bitmap) {

@@ -18,6 +18,9 @@ inline constexpr int kLargestSide = 3000;
 
 // A path ending in ".emf" or ".wmf", in any case.
 bool IsMetafilePath(const std::wstring& path);
+// Width and height scaled down in whole units, the longer side to the
+// limit, when either is larger.
+void FitLongerSide(int& width, int& height, int limit);
 // Formats whose pixels are copied at the shown size rather than kept whole.
 bool IsResampledFormat(const Gdiplus::Bitmap& bitmap);
 

@@ -36,6 +36,23 @@ TEST_F(PictureInsertEditTest, ABitmapIsOneStepCentredAndShownAtMostTheLargestSid
   }
 }
 
+TEST(PictureInsertEditSizes, TheLongerSideIsFittedToTheLimitInWholeUnits) {
+  const struct {
+    int width, height, fittedWidth, fittedHeight;
+  } cases[] = {{10, 20, 10, 20},
+               {3000, 3000, 3000, 3000},
+               {4000, 1001, 3000, 750},
+               {1001, 4000, 750, 3000},
+               {4000, 4000, 3000, 3000}};
+  for (const auto& c : cases) {
+    int width = c.width;
+    int height = c.height;
+    PictureInsertEdit::FitLongerSide(width, height, 3000);
+    EXPECT_EQ(width, c.fittedWidth) << c.width << " by " << c.height;
+    EXPECT_EQ(height, c.fittedHeight) << c.width << " by " << c.height;
+  }
+}
+
 TEST_F(PictureInsertEditTest, APictureThatGivesNothingFilesNothing) {
   Gdiplus::Bitmap empty(0, 0);
   EXPECT_EQ(PictureInsertEdit::InsertBitmap(*page, empty, {0, 0}, false), nullptr);
