@@ -11,9 +11,7 @@
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGWatermark.h"
-#include "model/undo/DocAction.h"
-#include "model/undo/StepNames.h"
-#include "model/undo/WaterMarkAction.h"
+#include "model/undo/DocumentSettingsEdit.h"
 
 namespace {
 
@@ -49,18 +47,15 @@ void CEditorView::SetWatermark(int preset, bool preview) {
     WatermarkPreset::Apply(preset, GetPreviewWatermark());
     SetPreFormat(kPreviewWatermark);
   } else {
-    DGWatermark& watermark = m_pEditorDoc->GetWatermark();
-    FileStep(new WaterMarkAction(watermark));
-    WatermarkPreset::Apply(preset, watermark);
+    DocumentSettingsEdit::ChangeWatermark(
+        *m_pEditorDoc, [preset](DGWatermark& watermark) { WatermarkPreset::Apply(preset, watermark); });
   }
   RepaintSettingChange();
 }
 
 void CEditorView::OnRemoveWatermark(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
-  DGWatermark& watermark = m_pEditorDoc->GetWatermark();
-  FileStep(new WaterMarkAction(watermark));
-  watermark.SetWatermarkNone();
+  DocumentSettingsEdit::RemoveWatermark(*m_pEditorDoc);
   RepaintSettingChange();
 }
 
@@ -86,7 +81,6 @@ void CEditorView::OnUpdateAutoPageExtension(wxUpdateUIEvent& event) {
   event.Check(m_pEditorDoc && m_pEditorDoc->GetDocConfig().AutoPageSize);
 }
 
-// The step is filed before the change: it keeps the numbering from before.
 void CEditorView::OnPageNumbering(wxCommandEvent& event) {
   if (!m_pEditorDoc) return;
   const int id = event.GetId();
@@ -98,8 +92,7 @@ void CEditorView::OnPageNumbering(wxCommandEvent& event) {
     style = kPageNumberStyles[id - CommandIds::kPageNumberStyleFirst];
   else
     style = kNoPageNumbers;
-  FileStep(new DocAction(m_pEditorDoc, StepNames::Load(TextIds::Steps::kPageNumbers), {}));
-  m_pEditorDoc->SetPageNumbering(style, position);
+  DocumentSettingsEdit::SetPageNumbering(*m_pEditorDoc, style, position);
   ViewInvalidateClient(kRepaintPage, true, false);
 }
 

@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "base/DGException.h"
 #include "model/core/DGItem.h"
+#include "model/core/TextIds.h"
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/gantt/DGGantt.h"
@@ -95,7 +95,7 @@ bool CEditorView::ReplacePhotoOf(DGItem* item, bool check) {
   if (!item) return false;
   DGImage* picture = check ? nullptr : PictureToReplace(*item);
   if (!picture) return true;
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(TextIds::Shell::kPictureFilter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() == wxID_OK) ReplacePicture(*picture, dialog.GetPath().ToStdWstring());
   return true;

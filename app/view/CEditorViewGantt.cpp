@@ -14,7 +14,6 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/OpenOnDesktop.h"
-#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CHyperLinkDlg.h"
 #include "app/view/gantt/CGanttInsertColumn.h"
@@ -224,7 +223,7 @@ void CEditorView::OnGanttExportTaskList(wxCommandEvent& event) {
   if (path.empty()) return;
   std::error_code error;
   if (!Platform::ReplaceFileContent(Platform::PathFromWide(path), bytes, error)) {
-    wxMessageBox(FormatResString(ResourceIds::kSaveFailedBecause, {path, Platform::Utf8ToWide(error.message())}),
+    wxMessageBox(FormatResString(TextIds::Shell::kSaveFailedBecause, {path, Platform::Utf8ToWide(error.message())}),
                  wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
     return;
   }

@@ -25,14 +25,13 @@
 #include "model/core/TextIds.h"
 #include "model/document/DGAttachment.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/tools/DGFloatButton.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/ShapeLinksEdit.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
@@ -79,8 +78,7 @@ void CEditorView::EditHyperlinksOf(DGItem& item) {
   if (!m_pEditorDoc) return;
   CHyperLinkDlg dialog(this, HyperlinkDialogValues::CopiesOf(item.GetHyperLinkSheet()), *m_pEditorDoc);
   if (dialog.ShowModal() != wxID_OK) return;
-  std::vector<DGHyperLink> links = dialog.GetLinks();
-  DGOpeAssist::EditHyperLink(&item, links);
+  ShapeLinksEdit::SetHyperlinks(item, dialog.GetLinks());
   ViewEventsProc(kEventShapeEdited, -1);
 }
 
@@ -105,10 +103,7 @@ void CEditorView::OnRunAction(wxCommandEvent& event) {
 }
 
 void CEditorView::RunAction(DGItem& item, int row) {
-  DGOpeAssist::ExecuteAction(&item, row);
-  item.UpdateOutline(true);
-  // A multiple selection is no member of a layer; its members stay filed.
-  if (DGPage* page = GetActivePage(); page && !item.ObjToMultiSel()) page->GetActiveLayer()->PlaceShapeIntoBSP(&item);
+  ShapeLinksEdit::RunAction(item, row, GetActivePage());
   ViewInvalidateClient(kRepaintPage, true, false);
 }
 

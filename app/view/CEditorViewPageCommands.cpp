@@ -1,6 +1,5 @@
-// The commands that change the page list. The model's page steps call the
-// page-tab callbacks back, so the tabs follow every step, its undo and its
-// redo.
+// The commands that change the page list, over PageListEdit: the dialogs,
+// the new page's name and the view following the change.
 #include <string>
 
 #include "app/shell/CLanguageLibrary.h"
@@ -11,31 +10,13 @@
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/AddPageAction.h"
-#include "model/undo/PageRenameAction.h"
-#include "model/undo/RemovePageAction.h"
-
-namespace {
-
-// The page's own settings that a new page takes over: size, paper, unit,
-// scale, grid and the rest, not its layers or shapes.
-constexpr int kPageSetUp = 0x62;
-
-}  // namespace
+#include "model/undo/PageListEdit.h"
 
 void CEditorView::AddPage() {
   if (!m_pEditorDoc) return;
-  const int active = m_pEditorDoc->GetActivePageIndex();
   const int count = m_pEditorDoc->GetPagesCount();
-  // A single page may still have the set-up a new document starts with;
-  // the new page keeps the default one then.
-  const DGPage* model = count >= 2 ? m_pEditorDoc->GetPageByIndex(active) : nullptr;
   const std::wstring name = LoadResString(TextIds::Shell::kPageName) + L"-" + std::to_wstring(count + 1);
-  m_pEditorDoc->GetActionManager().DoAction(new AddPageAction(m_pEditorDoc, name, active + 1));
-  DGPage* page = GetActivePage();
-  if (!page) return;
-  if (model && model != page) page->Assign(*model, kPageSetUp);
+  if (!PageListEdit::AddPage(*m_pEditorDoc, name)) return;
   CenterView();
   RefreshPageInfo(kRefreshPageSize);
 }
@@ -50,7 +31,6 @@ void CEditorView::DuplicatePage(bool backgroundOnly) {
   ViewInvalidateClient(kRepaintPage, true, false);
 }
 
-// The step records the name before the change and is filed, not run.
 void CEditorView::RenamePage() {
   if (!m_pEditorDoc || !m_pTabs) return;
   const int tab = m_pTabs->GetActiveTab();
@@ -58,13 +38,9 @@ void CEditorView::RenamePage() {
   if (!page) return;
   CRenamePageDlg dialog(this, m_pTabs->GetTabLabel(tab).ToStdWstring());
   if (dialog.ShowModal() != wxID_OK) return;
-  ActionManager& steps = m_pEditorDoc->GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(new PageRenameAction(m_pEditorDoc, page));
   const std::wstring name = dialog.GetPageName();
-  page->SetName(name);
+  PageListEdit::RenamePage(*m_pEditorDoc, *page, name);
   RenamePageLabel(tab, name);
-  m_pEditorDoc->SetModified(true);
 }
 
 void CEditorView::ReorderPages() {
@@ -75,5 +51,5 @@ void CEditorView::ReorderPages() {
 
 void CEditorView::RemovePage() {
   if (!m_pEditorDoc || !m_pTabs || !CanChangePageList()) return;
-  m_pEditorDoc->GetActionManager().DoAction(new RemovePageAction(m_pEditorDoc, m_pTabs->GetActiveTab()));
+  PageListEdit::RemovePage(*m_pEditorDoc, m_pTabs->GetActiveTab());
 }

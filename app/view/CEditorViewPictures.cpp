@@ -1,7 +1,6 @@
 // Pictures put into the drawing: a picture file, or a bitmap, becomes an
 // image or metafile shape in the middle of the view, as one undo step; a
 // file is chosen from Insert > Picture.
-// Pictures larger than kLargestSide page units are shown at that size.
 // A picture file also becomes a shape for a mind-map topic.
 #include <algorithm>
 #include <cmath>
@@ -18,39 +17,12 @@
 #include "model/document/page/DGPage.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
-#include "model/tools/DGOpeAssist.h"
-#include "model/undo/StepNames.h"
-#include "platform/core/AsciiCase.h"
+#include "model/tools/PictureInsertEdit.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/emf/Metafile.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
-using Gdiplus::RectF;
-
 namespace {
-
-constexpr int kLargestSide = 3000;
-
-bool IsMetafilePath(const std::wstring& path) {
-  const size_t dot = path.rfind(L'.');
-  if (dot == std::wstring::npos) return false;
-  const std::string extension = WCSToUTF8(path.substr(dot));
-  return Platform::EqualsIgnoringAsciiCase(extension, ".emf") || Platform::EqualsIgnoringAsciiCase(extension, ".wmf");
-}
-
-// Formats whose pixels are copied at the shown size rather than kept whole.
-bool IsResampledFormat(const Gdiplus::Bitmap& bitmap) {
-  Gdiplus::GUID format{};
-  if (bitmap.GetRawFormat(&format) != Gdiplus::Ok) return false;
-  return format == Gdiplus::ImageFormatJPEG || format == Gdiplus::ImageFormatBMP ||
-         format == Gdiplus::ImageFormatMemoryBMP;
-}
-
-// The box of that size centred on the point, halves as whole numbers.
-RectF BoxAround(Gdiplus::PointF centre, int width, int height) {
-  return {centre.X - static_cast<float>(width / 2), centre.Y - static_cast<float>(height / 2),
-          static_cast<float>(width), static_cast<float>(height)};
-}
 
 // A picture file's shape in a topic: its pixels kept at most
 // kTopicPixelSide on a side, shown at most kTopicShownSide.
@@ -63,7 +35,7 @@ std::unique_ptr<Gdiplus::Bitmap> TopicPixels(std::unique_ptr<Gdiplus::Bitmap> bi
   const int width = static_cast<int>(bitmap->GetWidth());
   const int height = static_cast<int>(bitmap->GetHeight());
   const int longer = std::max(width, height);
-  if (longer <= kTopicPixelSide || !IsResampledFormat(*bitmap)) return bitmap;
+  if (longer <= kTopicPixelSide || !PictureInsertEdit::IsResampledFormat(*bitmap)) return bitmap;
   const float scale = static_cast<float>(kTopicPixelSide) / static_cast<float>(longer);
   const int newWidth = static_cast<int>(static_cast<float>(width) * scale);
   const int newHeight = static_cast<int>(static_cast<float>(height) * scale);
@@ -76,15 +48,7 @@ std::unique_ptr<Gdiplus::Bitmap> TopicPixels(std::unique_ptr<Gdiplus::Bitmap> bi
 // in whole units, then both scaled to kTopicShownSide when either is
 // larger, rounded half away from zero.
 Gdiplus::SizeF TopicMetafileSize(int width, int height) {
-  if (width > kTopicPixelSide || height > kTopicPixelSide) {
-    if (height < width) {
-      height = height * kTopicPixelSide / width;
-      width = kTopicPixelSide;
-    } else {
-      width = width * kTopicPixelSide / height;
-      height = kTopicPixelSide;
-    }
-  }
+  PictureInsertEdit::FitLongerSide(width, height, kTopicPixelSide);
   if (width <= kTopicShownSide && height <= kTopicShownSide)
     return {static_cast<float>(width), static_cast<float>(height)};
   const float scale = kTopicShownSide / static_cast<float>(std::max(width, height));
@@ -104,7 +68,7 @@ Gdiplus::SizeF TopicBitmapSize(int width, int height) {
 DGItem* CEditorView::BuildTopicPicture(DGPage& page, const std::wstring& path) {
   Gdiplus::SizeF size;
   std::unique_ptr<DGItem> made;
-  if (IsMetafilePath(path)) {
+  if (PictureInsertEdit::IsMetafilePath(path)) {
     auto metafile = std::make_unique<Gdiplus::Metafile>(path.c_str());
     const int width = static_cast<int>(metafile->GetWidth());
     const int height = static_cast<int>(metafile->GetHeight());
@@ -137,66 +101,18 @@ void CEditorView::OnInsertPicture(wxCommandEvent&) {
 
 void CEditorView::InsertPictureFile(const std::wstring& path) {
   InsertImage(path);
-  if (IsMetafilePath(path)) return;
+  if (PictureInsertEdit::IsMetafilePath(path)) return;
   TellContextCategory(ContextIds::kPictureTools, ContextCategoryAction::kShow);
   TellContextCategory(ContextIds::kPictureTools, ContextCategoryAction::kActivate);
   SetFocus();
 }
 
-// A path without an extension is read as a bitmap, which may still
-// decode. A file that gives no picture inserts nothing.
 bool CEditorView::InsertImage(const std::wstring& path) {
   DGPage* page = GetActivePage();
-  if (!page) return false;
-  if (!IsMetafilePath(path)) {
-    const std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromFile(path.c_str()));
-    return bitmap && InsertImage(bitmap.get(), false);
-  }
-  const Gdiplus::PointF centre = GetCenterPt();
-  std::unique_ptr<DGMetafile> item = page->Create<DGMetafile>("MetaFile");
-  if (!item) return false;
-  item->SetMetafile(new Gdiplus::Metafile(path.c_str()));
-  const Gdiplus::Metafile* metafile = item->GetMetafile();
-  int width = metafile ? static_cast<int>(metafile->GetWidth()) : 0;
-  int height = metafile ? static_cast<int>(metafile->GetHeight()) : 0;
-  if (width <= 0 || height <= 0) return false;
-  if (width > kLargestSide || height > kLargestSide) {
-    if (height < width) {
-      height = height * kLargestSide / width;
-      width = kLargestSide;
-    } else {
-      width = width * kLargestSide / height;
-      height = kLargestSide;
-    }
-  }
-  item->InitData(BoxAround(centre, width, height), true, false);
-  DGOpeAssist::AddShape(page, item.release(), StepNames::Load(TextIds::Steps::kInsertPicture));
-  return true;
+  return page && PictureInsertEdit::InsertFile(*page, path, GetCenterPt());
 }
 
 bool CEditorView::InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats) {
   DGPage* page = GetActivePage();
-  if (!page || !bitmap || bitmap->GetLastStatus() != Gdiplus::Ok) return false;
-  const int width = static_cast<int>(bitmap->GetWidth());
-  const int height = static_cast<int>(bitmap->GetHeight());
-  if (width <= 0 || height <= 0) return false;
-  std::unique_ptr<DGImage> made = page->Create<DGImage>("Image");
-  DGImage* item = made.get();
-  if (!item) return false;
-  const int largest = std::max(width, height);
-  const float scale = largest > kLargestSide ? static_cast<float>(largest) / kLargestSide : 1.0f;
-  const int shownWidth = static_cast<int>(static_cast<float>(width) / scale);
-  const int shownHeight = static_cast<int>(static_cast<float>(height) / scale);
-  if (largest > kLargestSide && IsResampledFormat(*bitmap)) {
-    Gdiplus::Bitmap copy(shownWidth, shownHeight, Gdiplus::PixelFormat32bppARGB);
-    Gdiplus::Graphics(&copy).DrawImage(bitmap, 0, 0, shownWidth, shownHeight);
-    item->SetBitmap2(&copy);
-  } else {
-    item->SetBitmap2(bitmap);
-  }
-  item->InitData(BoxAround(GetCenterPt(), shownWidth, shownHeight), true, false);
-  made.release();
-  DGOpeAssist::AddShape(page, item, StepNames::Load(TextIds::Steps::kInsertPicture));
-  if (defaultFormats) item->SetDefaultFormats();
-  return true;
+  return page && bitmap && PictureInsertEdit::InsertBitmap(*page, *bitmap, GetCenterPt(), defaultFormats);
 }

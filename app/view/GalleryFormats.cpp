@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
@@ -13,13 +12,10 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/Dash.h"
 #include "model/render/Theme.h"
+#include "model/render/gallery/GalleryFormatEdit.h"
 #include "model/render/gallery/GalleryPaints.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/ActionManager.h"
-#include "model/undo/PageChangeAction.h"
-#include "model/undo/QuickFormatAction.h"
-#include "model/undo/ShapeFormatAction.h"
-#include "model/undo/StepNames.h"
 
 namespace {
 
@@ -28,7 +24,6 @@ namespace {
 constexpr unsigned kMarkShape = 0x40;
 constexpr unsigned kMarkShapeAndText = 0xC0;
 // Format change codes: what a step records and what a setter copies.
-constexpr unsigned kWholeFormat = 6;
 constexpr unsigned kLineWeight = 101;
 constexpr unsigned kLineDash = 102;
 constexpr unsigned kArrows = 109;
@@ -36,8 +31,6 @@ constexpr unsigned kLineColor = 111;
 constexpr unsigned kLinePaint = 110;
 constexpr unsigned kFillColor = 201;
 constexpr unsigned kShadowColor = 12;
-// The text fields a quick style sets.
-constexpr unsigned kQuickStyleTextMask = 0xFFFFFF04;
 
 // One gallery's way with the selection.
 struct GalleryFormat {
@@ -46,7 +39,7 @@ struct GalleryFormat {
   // Writes the entry into the view's previewed formats.
   std::function<void(DGItem& active)> preview;
   // Files the step for the items and gives them the previewed formats.
-  std::function<void(DGItem& active, const std::vector<DGItem*>& items)> apply;
+  std::function<void(DGItem& active)> apply;
   // How far the line drawn beyond the outline reaches.
   float margin = 0;
   // What the previewed part draws beyond the item's outline, asked before
@@ -58,10 +51,13 @@ void Include(Gdiplus::RectF& area, const Gdiplus::RectF& more) {
   if (more.Width > 0 && more.Height > 0) Gdiplus::RectF::Union(area, area, more);
 }
 
-void FileStep(CEditorView& view, Action* step) {
-  ActionManager& actions = view.GetEditorDoc()->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(step);
+ActionManager& Steps(CEditorView& view) { return view.GetEditorDoc()->GetActionManager(); }
+
+// The gallery's way of applying the previewed part that `code` names.
+std::function<void(DGItem& active)> ApplyPreviewed(CEditorView& view, unsigned code) {
+  return [&view, code](DGItem& active) {
+    GalleryFormatEdit::ApplyPart(Steps(view), active, view.GetPreviewShapeFormat(), code);
+  };
 }
 
 // A preview and its end repaint only the area's part of the window; an
@@ -90,9 +86,7 @@ void Run(CEditorView& view, bool end, bool preview, const GalleryFormat& gallery
       view.SetPreFormat(gallery.mode);
       active->AddSelFlag(gallery.marks, true);
     } else {
-      std::vector<DGItem*> items;
-      active->GetObjectVector(items);
-      gallery.apply(*active, items);
+      gallery.apply(*active);
       active->RemoveSelFlag(gallery.marks, true);
     }
   }
@@ -133,12 +127,7 @@ void RunFillEntry(CEditorView& view, bool preview, const std::function<bool(Pain
   Paint fill = selected ? selected->GetFormat().m_fill : Paint();
   const bool made = selected && take(fill);
   Run(view, !made, preview,
-      {kPreviewFill, kMarkShape, [&](DGItem&) { previewed.m_fill = fill; },
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, FormatCodes::kFill,
-                                              StepNames::Load(TextIds::Steps::kQuickFill)));
-         active.SetFillFormat(previewed.m_fill, FormatCodes::kFill);
-       }});
+      {kPreviewFill, kMarkShape, [&](DGItem&) { previewed.m_fill = fill; }, ApplyPreviewed(view, FormatCodes::kFill)});
 }
 
 const ThemeColor* DocumentScheme(CEditorView& view) {
@@ -154,7 +143,7 @@ void ApplyGalleryFillColor(long colorRef, CEditorView& view, bool preview, bool 
        [&](DGItem& active) {
          previewed.m_fill.SetSolidColorForce(PickedColor(colorRef, view, active.GetFormat().m_fill, themePalette));
        },
-       [&](DGItem&, const std::vector<DGItem*>&) { view.ApplyFillColor(previewed.m_fill.GetColorAt(0)); }});
+       [&](DGItem&) { view.ApplyFillColor(previewed.m_fill.GetColorAt(0)); }});
 }
 
 void ApplyGalleryLineColor(long colorRef, CEditorView& view, bool preview, bool themePalette) {
@@ -165,7 +154,7 @@ void ApplyGalleryLineColor(long colorRef, CEditorView& view, bool preview, bool 
          previewed.m_line.m_paint.SetSolidColorForce(
              PickedColor(colorRef, view, active.GetLineFormat().m_paint, themePalette));
        },
-       [&](DGItem&, const std::vector<DGItem*>&) { view.ApplyLineColor(previewed.m_line.m_paint.GetColorAt(0)); }});
+       [&](DGItem&) { view.ApplyLineColor(previewed.m_line.m_paint.GetColorAt(0)); }});
 }
 
 // The area grows by the weight drawn, or by the one last previewed when
@@ -175,12 +164,7 @@ void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview) {
   const bool end = weight == kEndWeightPreview;
   if (!end) previewed.m_line.m_weight = weight;
   Run(view, end, preview,
-      {kPreviewLineWeight, kMarkShape, [](DGItem&) {},
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kLineWeight, StepNames::Load(TextIds::Steps::kLine)));
-         active.SetLineFormat(previewed.m_line, kLineWeight);
-       },
-       previewed.m_line.m_weight});
+      {kPreviewLineWeight, kMarkShape, [](DGItem&) {}, ApplyPreviewed(view, kLineWeight), previewed.m_line.m_weight});
 }
 
 void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
@@ -194,12 +178,7 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
          theme.GetQuickShapeFormat(previewed, style);
          theme.GetQuickTextFormat(previewedText, style);
        },
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new QuickFormatAction(items, previewed, previewedText, kWholeFormat,
-                                              StepNames::Load(TextIds::Steps::kApplyFormat)));
-         active.SetFormat(previewed, kWholeFormat);
-         active.SetTextFormat(previewedText, kQuickStyleTextMask, false);
-       }});
+       [&](DGItem& active) { GalleryFormatEdit::ApplyQuickStyle(Steps(view), active, previewed, previewedText); }});
 }
 
 void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview) {
@@ -207,10 +186,7 @@ void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview) {
   const bool listed = entry >= 0 && entry < Dash::kLastID;
   Run(view, !listed, preview,
       {kPreviewLineDash, kMarkShape, [&](DGItem&) { previewed.m_line.m_dash.SetID(entry + 1); },
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kLineDash, StepNames::Load(TextIds::Steps::kLine)));
-         active.SetLineFormat(previewed.m_line, kLineDash);
-       }});
+       ApplyPreviewed(view, kLineDash)});
 }
 
 void ApplyGalleryArrows(CEditorView& view, int entry, bool preview) {
@@ -222,11 +198,7 @@ void ApplyGalleryArrows(CEditorView& view, int entry, bool preview) {
          previewed.m_line.m_beginMarker.SetID(pair->begin);
          previewed.m_line.m_endMarker.SetID(pair->end);
        },
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kArrows, StepNames::Load(TextIds::Steps::kLine)));
-         active.SetLineFormat(previewed.m_line, kArrows);
-       },
-       0, ArrowReach});
+       ApplyPreviewed(view, kArrows), 0, ArrowReach});
 }
 
 // The preset starts from the item's own shadow; a shape without one takes
@@ -246,12 +218,8 @@ void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview) {
          }
          shadow.SetPreShadow(preset);
        },
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, FormatCodes::kEffect,
-                                              StepNames::Load(TextIds::Steps::kShadow)));
-         active.SetEffectFormat(previewed.m_effect, FormatCodes::kEffect);
-       },
-       0, [&](DGItem& active) { return previewed.m_effect.GetOutline(active); }});
+       ApplyPreviewed(view, FormatCodes::kEffect), 0,
+       [&](DGItem& active) { return previewed.m_effect.GetOutline(active); }});
 }
 
 void ApplyGalleryShadowColor(long colorRef, CEditorView& view, bool preview) {
@@ -265,12 +233,8 @@ void ApplyGalleryShadowColor(long colorRef, CEditorView& view, bool preview) {
          picked.SetAlpha(shadow.GetColor().GetAlpha());
          shadow.SetColor(picked);
        },
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view,
-                  new ShapeFormatAction(items, previewed, kShadowColor, StepNames::Load(TextIds::Steps::kShadow)));
-         active.SetEffectFormat(previewed.m_effect, kShadowColor);
-       },
-       0, [&](DGItem& active) { return active.GetFormat().m_effect.GetOutline(active); }});
+       ApplyPreviewed(view, kShadowColor), 0,
+       [&](DGItem& active) { return active.GetFormat().m_effect.GetOutline(active); }});
 }
 
 void ApplyGalleryFillGradient(CEditorView& view, int entry, bool preview) {
@@ -304,10 +268,7 @@ void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview) {
                : std::nullopt;
   Run(view, !gradient, preview,
       {kPreviewLineGradient, kMarkShape, [&](DGItem&) { previewed.m_line.m_paint = *gradient; },
-       [&](DGItem& active, const std::vector<DGItem*>& items) {
-         FileStep(view, new ShapeFormatAction(items, previewed, kLinePaint, StepNames::Load(TextIds::Steps::kLine)));
-         active.SetLineFormat(previewed.m_line, kLinePaint);
-       }});
+       ApplyPreviewed(view, kLinePaint)});
 }
 
 // The whole view is drawn again: the grid's tile follows the page colour.
@@ -324,9 +285,7 @@ void ApplyGalleryPageColor(long colorRef, CEditorView& view, bool preview) {
     if (preview) {
       view.SetPreFormat(DGView::kPreviewPageColor);
     } else {
-      FileStep(view, new PageChangeAction(view.GetEditorDoc(), page, StepNames::Load(TextIds::Steps::kPageSetup)));
-      page->SetPageBackColor(view.GetPrePageColor());
-      page->CalGridRealPixelSpace();
+      GalleryFormatEdit::ApplyPageColor(*view.GetEditorDoc(), *page, view.GetPrePageColor());
     }
   }
   view.ViewInvalidateClient(DGView::kRepaintPage, view.GetActiveObj() != nullptr, false);

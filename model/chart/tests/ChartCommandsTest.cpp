@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/view/ChartCommands.h"
+#include "model/chart/ChartCommands.h"
 #include "model/chart/ChartLayout.h"
 #include "model/chart/tests/ChartTestSupport.h"
 #include "model/testing/HeadlessView.h"

@@ -1,4 +1,4 @@
-#include "app/view/ChartCommands.h"
+#include "model/chart/ChartCommands.h"
 
 #include <algorithm>
 #include <array>
