@@ -1,0 +1,23 @@
+// The one place where the upper model joins the lower one, when the library
+// loads and so before main in every program and test that links it: the
+// item kinds it defines join those a page makes by name
+// (model/document/page/ItemKinds.h). The lower model's own tests link none
+// of this.
+#include "model/chart/ChartItemKinds.h"
+#include "model/connect/ConnectItemKinds.h"
+#include "model/gantt/GanttItemKinds.h"
+#include "model/table/TableItemKinds.h"
+#include "model/tools/SelectionItemKinds.h"
+
+namespace {
+
+[[maybe_unused]] const bool kUpperModelJoined = [] {
+  RegisterConnectItemKinds();
+  RegisterTableItemKinds();
+  RegisterChartItemKinds();
+  RegisterGanttItemKinds();
+  RegisterSelectionItemKinds();
+  return true;
+}();
+
+}  // namespace
