@@ -4,7 +4,6 @@
 #include <limits>
 #include <new>
 
-#include "model/connect/DGConnectLine.h"
 #include "model/core/ForEachChildItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/tools/DGMulSel.h"

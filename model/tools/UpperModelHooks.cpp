@@ -1,10 +1,12 @@
 // The one place where the upper model joins the lower one, when the library
 // loads and so before main in every program and test that links it: the
 // item kinds it defines join those a page makes by name
-// (model/document/page/ItemKinds.h). The lower model's own tests link none
-// of this.
+// (model/document/page/ItemKinds.h), and the connectors lay out the line
+// jumps the lower model asks for (model/document/page/LineJumps.h). The
+// lower model's own tests link none of this.
 #include "model/chart/ChartItemKinds.h"
 #include "model/connect/ConnectItemKinds.h"
+#include "model/connect/LineJumpHandlers.h"
 #include "model/gantt/GanttItemKinds.h"
 #include "model/table/TableItemKinds.h"
 #include "model/tools/SelectionItemKinds.h"
@@ -17,6 +19,7 @@ namespace {
   RegisterChartItemKinds();
   RegisterGanttItemKinds();
   RegisterSelectionItemKinds();
+  InstallLineJumps();
   return true;
 }();
 

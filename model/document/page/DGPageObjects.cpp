@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "base/StringConversions.h"
-#include "model/connect/DGConnectLine.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/page/ItemKinds.h"
+#include "model/document/page/LineJumps.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/geometry/DGGroup.h"
 #include "model/render/DGView.h"
@@ -152,7 +152,7 @@ void DGPage::DeleteObjects(const std::vector<DGItem*>& items) {
     DGItem* group = parent->ObjToItem();
     if (group && !IsPageOrLayer(*group)) group->ProcessEvents(eMsgRemoved, 0);
   }
-  DGConnectLine::RespawnAllJumps(this, dirty);
+  LineJumps::RespawnAll(this, dirty);
   if (DGView* view = GetView()) {
     if (!dirty.IsEmptyArea())
       view->ViewInvalidateShapes(dirty, true, true, false);
