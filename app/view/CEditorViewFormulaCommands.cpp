@@ -18,7 +18,7 @@
 #include "model/formula/engine/FormulaWord.h"
 #include "model/gantt/DGGantt.h"
 #include "model/picture/DGImage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 #include "platform/gdiplus/drawing/Graphics.h"

@@ -10,7 +10,7 @@
 #include "app/view/shapedialogs/ClickEventChoice.h"
 #include "app/view/shapedialogs/ClickEventDlg.h"
 #include "model/core/DGItem.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 void CEditorView::BindShapeDialogCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnClickEvent, this, CommandIds::kClickEvent);

@@ -22,7 +22,7 @@
 #include "model/layout/OrgHierarchyConnector.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

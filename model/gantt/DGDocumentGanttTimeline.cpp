@@ -18,9 +18,9 @@
 #include "model/gantt/DGGantt.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/tools/TimelineMarks.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

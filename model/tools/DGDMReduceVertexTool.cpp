@@ -1,7 +1,7 @@
 #include "model/tools/DGDMReduceVertexTool.h"
 
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

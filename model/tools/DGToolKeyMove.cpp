@@ -3,10 +3,10 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/RepaintArea.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::RectF;
 

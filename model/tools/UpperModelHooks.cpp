@@ -9,7 +9,7 @@
 #include "model/connect/LineJumpHandlers.h"
 #include "model/gantt/GanttItemKinds.h"
 #include "model/table/TableItemKinds.h"
-#include "model/tools/SelectionItemKinds.h"
+#include "model/tools/operation/SelectionItemKinds.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/document/format/FormatEntryLists.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 namespace GanttDatePage {

@@ -16,7 +16,7 @@
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/shapedata/ShapeDataApply.h"
 #include "app/view/shapedata/ShapeDataValues.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "model/testing/ModifiedDocument.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

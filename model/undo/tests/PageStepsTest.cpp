@@ -16,7 +16,7 @@
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/layout/mmManager.h"
 #include "model/testing/EditedPage.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/ChangeActiveLayerAction.h"
 #include "model/undo/DGPageShapesAction.h"
 #include "model/undo/ItemDrillAction.h"

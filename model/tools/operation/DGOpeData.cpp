@@ -1,4 +1,4 @@
-#include "model/tools/DGOpeData.h"
+#include "model/tools/operation/DGOpeData.h"
 
 #include "model/formula/cells/FValue.h"
 

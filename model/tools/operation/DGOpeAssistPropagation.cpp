@@ -5,7 +5,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FValue.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
 
 using Gdiplus::RectF;

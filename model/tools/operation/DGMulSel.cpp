@@ -1,6 +1,6 @@
 // The multiple selection: membership, reference member, operate rectangle,
 // outlines, locks and grouping.
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 #include <algorithm>
 #include <iterator>

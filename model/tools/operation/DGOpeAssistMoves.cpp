@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "model/core/DGItem.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

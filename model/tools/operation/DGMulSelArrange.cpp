@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 namespace {
 

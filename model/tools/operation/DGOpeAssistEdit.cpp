@@ -11,9 +11,9 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 

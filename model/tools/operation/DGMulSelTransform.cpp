@@ -10,8 +10,8 @@
 #include "model/core/ItemAngles.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::Matrix;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
-#include "model/tools/DGDistributeMode.h"
+#include "model/tools/operation/DGDistributeMode.h"
 
 class DGGroup;
 

@@ -1,4 +1,4 @@
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 #include "model/formula/cells/CollectedDependents.h"
 #include "model/formula/cells/FValue.h"

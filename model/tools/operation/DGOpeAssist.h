@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "model/core/DGMessageType.h"
-#include "model/tools/DGOpeData.h"
+#include "model/tools/operation/DGOpeData.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 struct DGHyperLink;

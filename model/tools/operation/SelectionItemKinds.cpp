@@ -1,7 +1,7 @@
-#include "model/tools/SelectionItemKinds.h"
+#include "model/tools/operation/SelectionItemKinds.h"
 
 #include "model/document/page/ItemKinds.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 namespace {
 

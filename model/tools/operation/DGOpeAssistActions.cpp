@@ -6,7 +6,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/ExpSavedState.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 
