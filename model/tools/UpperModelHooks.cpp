@@ -9,7 +9,6 @@
 #include "model/connect/LineJumpHandlers.h"
 #include "model/gantt/GanttItemKinds.h"
 #include "model/table/TableItemKinds.h"
-#include "model/tools/operation/SelectionItemKinds.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ namespace {
   RegisterTableItemKinds();
   RegisterChartItemKinds();
   RegisterGanttItemKinds();
-  RegisterSelectionItemKinds();
   InstallLineJumps();
   return true;
 }();

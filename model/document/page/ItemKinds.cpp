@@ -8,6 +8,7 @@
 #include "model/picture/PictureItemKinds.h"
 #include "model/render/RenderItemKinds.h"
 #include "model/text/TextItemKinds.h"
+#include "model/tools/operation/SelectionItemKinds.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ bool InVocabulary(std::string_view name) {
   RegisterTextItemKinds();
   RegisterPictureItemKinds();
   RegisterRenderItemKinds();
+  RegisterSelectionItemKinds();
   return true;
 }();
 
