@@ -9,8 +9,8 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "model/chart/ChartLayoutCollection.h"
+#include "model/chart/ChartLayoutStrip.h"
 #include "model/render/gallery/CaptionStrip.h"
-#include "model/render/gallery/ChartLayoutStrip.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/render/gallery/ChartLayoutStrip.h"
+#include "model/chart/ChartLayoutStrip.h"
 
 #include "model/chart/ChartLayoutCollection.h"
 
