@@ -12,6 +12,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/layout/DGLayout.h"
+#include "model/layout/ItemDrillAction.h"
+#include "model/layout/ItemToggleAction.h"
 #include "model/layout/mmManager.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGTool.h"
@@ -19,9 +21,7 @@
 #include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/DGItemChangeAction.h"
-#include "model/undo/ItemDrillAction.h"
 #include "model/undo/ItemStepHelpers.h"
-#include "model/undo/ItemToggleAction.h"
 #include "model/undo/StepNames.h"
 
 using Gdiplus::RectF;

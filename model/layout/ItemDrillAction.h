@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/undo/BranchHidingAction.h"
+#include "model/layout/BranchHidingAction.h"
 
 class ItemDrillAction : public BranchHidingAction {
  public:

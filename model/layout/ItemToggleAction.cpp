@@ -1,4 +1,4 @@
-#include "model/undo/ItemToggleAction.h"
+#include "model/layout/ItemToggleAction.h"
 
 #include "model/formula/sheet/DGMiscSheet.h"
 

@@ -1,4 +1,4 @@
-#include "model/undo/ItemDrillAction.h"
+#include "model/layout/ItemDrillAction.h"
 
 #include "model/formula/sheet/DGMiscSheet.h"
 

@@ -1,4 +1,4 @@
-#include "model/undo/BranchHidingAction.h"
+#include "model/layout/BranchHidingAction.h"
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
