@@ -18,9 +18,9 @@
 #include "model/geometry/DGShape.h"
 #include "model/tools/DGDMPencilTool.h"
 #include "model/tools/DGDMVertexTool.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/StrokeFitter.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "bench/BenchItem.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

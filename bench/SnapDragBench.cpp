@@ -15,10 +15,10 @@
 #include "model/document/settings/DocConfig.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGRect.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "bench/BenchShapes.h"
 #include "model/document/DGDocument.h"
 #include "model/testing/HeadlessView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGLine.h"
 #include "model/layout/DGLayout.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/ItemUserCells.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

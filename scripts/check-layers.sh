@@ -3,14 +3,22 @@
 # layer: the layers depend downwards only, so that each can be built and
 # tested on what lies beneath it. Tests may include a peer layer to compare
 # their output with it, never a layer above.
+# Inside model/ the same holds for its two levels: the lower one (core,
+# formula, geometry, text, render, document, picture, undo and
+# tools/operation) includes nothing of the upper one (the rest of tools,
+# connect, layout, chart, gantt, table, import, library, shapesheet) outside
+# tests. The includes that still point up are listed, one "file header" a
+# line, in scripts/model-upward-includes.txt; that list only shrinks.
 #   scripts/check-layers.sh [ROOT]   (ROOT defaults to this checkout)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 layers=(platform archive base model interchange pdf thumbnail app)
 # git grep fails when nothing matches at all, which is no fault here.
+allowed=scripts/model-upward-includes.txt
+[ -f "$allowed" ] || allowed=/dev/null
 { git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z]+/' -- "${layers[@]/%//*.h}" "${layers[@]/%//*.cpp}" || true; } |
-  awk '
+  awk -v allowed="$allowed" '
     BEGIN {
       # What each top folder may include besides itself; peers only in tests.
       below["archive"] = " platform "
@@ -23,13 +31,31 @@ layers=(platform archive base model interchange pdf thumbnail app)
       below["platform"] = " "
       peer["archive"] = "base"; peer["base"] = "archive"
       peer["interchange"] = "pdf"; peer["pdf"] = "interchange"
+      split("core formula geometry text render document picture undo", low, " ")
+      for (i in low) lowerModel[low[i]] = 1
+      while ((getline entry < allowed) > 0) known[entry] = 1
       found = 0
+    }
+    # The level of a folder under model/: the operation bracket lies in the
+    # tools folder but belongs to the lower level.
+    function modelLevel(parts) {
+      if (parts[2] == "tools" && parts[3] == "operation") return "lower"
+      return (parts[2] in lowerModel) ? "lower" : "upper"
     }
     {
       split($0, path, "/"); layer = path[1]
       target = $0; sub(/^[^"]*"/, "", target); sub(/\/.*/, "", target)
-      if (!(target in below) || target == layer || index(below[layer], " " target " ")) next
       file = $0; sub(/:.*/, "", file)
+      if (layer == "model" && target == "model" && file !~ /\/tests?(ing)?\//) {
+        header = $0; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
+        split(header, to, "/")
+        if (modelLevel(path) == "lower" && modelLevel(to) == "upper" && !((file " " header) in known)) {
+          print $0 ": the lower model may not include " header > "/dev/stderr"
+          found = 1
+        }
+        next
+      }
+      if (!(target in below) || target == layer || index(below[layer], " " target " ")) next
       if (file ~ /\/tests?(ing)?\// && peer[layer] == target) next
       print $0 ": " layer " may not include " target "/" > "/dev/stderr"
       found = 1

@@ -4,7 +4,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/text/DGTextPath.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/StepNames.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 #include "platform/gdiplus/text/FontFamily.h"

@@ -29,11 +29,11 @@
 #include "model/core/TextIds.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/ShapeDataEdit.h"
 #include "model/tools/ShapeGeometryEdit.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::RectF;
 

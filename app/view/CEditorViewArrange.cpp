@@ -17,8 +17,10 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGGroup.h"
 #include "model/tools/ArrangeEdit.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/SelectionEdit.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::RectF;
 using Protection = DGProtectionSheetU;

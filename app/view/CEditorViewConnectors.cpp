@@ -9,6 +9,10 @@
 #include "model/document/DGDocument.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGOpeAssist.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/DocConfigAction.h"
+#include "model/undo/StepNames.h"
 
 using Gdiplus::RectF;
 

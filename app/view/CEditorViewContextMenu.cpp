@@ -32,9 +32,9 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/gantt/DGGantt.h"
 #include "model/geometry/DGGroup.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/TopicRow.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

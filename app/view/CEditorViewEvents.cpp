@@ -16,7 +16,7 @@
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::RectF;
 

@@ -14,9 +14,9 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGPropertySheet.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/FloorPlanEdits.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "platform/core/Numbers.h"
 
 namespace {

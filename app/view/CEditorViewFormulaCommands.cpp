@@ -18,6 +18,10 @@
 #include "model/gantt/DGGantt.h"
 #include "model/picture/DGImage.h"
 #include "model/tools/PictureReplaceEdit.h"
+#include "model/tools/operation/DGOpeAssist.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/UndoBpShape.h"
+#include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "platform/core/MouseKeys.h"
 #include "platform/richtext/CRichEditCtrl.h"
 

@@ -12,9 +12,9 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/MouseKeys.h"
 
 namespace {

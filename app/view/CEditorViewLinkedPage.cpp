@@ -9,8 +9,13 @@
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/layout/DGLayout.h"
 #include "model/layout/LinkedPageEdit.h"
+#include "model/layout/mmManager.h"
+#include "model/render/mmTheme.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 void CEditorView::BindLinkedPageCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnCreateLinkedPage, this, CommandIds::kCreateLinkedPage);

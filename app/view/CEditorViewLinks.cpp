@@ -32,6 +32,7 @@
 #include "model/tools/DGFloatButton.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/ShapeLinksEdit.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"

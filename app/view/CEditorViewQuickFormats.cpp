@@ -24,7 +24,7 @@
 #include "model/document/DGDocument.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/ThemeColor.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/StepNames.h"
 #include "platform/gdiplus/imaging/Bitmap.h"

@@ -11,7 +11,7 @@
 #include "app/view/shapedialogs/ClickEventDlg.h"
 #include "model/core/DGItem.h"
 #include "model/core/TextIds.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 void CEditorView::BindShapeDialogCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnClickEvent, this, CommandIds::kClickEvent);

@@ -16,8 +16,15 @@
 #include "app/view/SymbolFile.h"
 #include "model/core/DGItem.h"
 #include "model/core/TextIds.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/library/LibShapeUtil.h"
 #include "model/library/ShapeBuildEdit.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGOpeAssist.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/StepNames.h"
+#include "model/undo/UndoBpShape.h"
 #include "platform/core/Paths.h"
 
 namespace {

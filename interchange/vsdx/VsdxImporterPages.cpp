@@ -22,7 +22,7 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/import/DrawingXmlText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using DrawingXml::Attr;
 using DrawingXml::Child;

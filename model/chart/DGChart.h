@@ -106,6 +106,9 @@ class DGChart : public DGShape {
   // series' own code); only a series fills the kinds and values.
   int GetControlPoints(std::vector<Gdiplus::PointF>& handles, std::vector<int>& kinds,
                        std::vector<float>& values) const;
+  // The picked part as an undo step keeps it (DGChartSubSelection.cpp).
+  std::unique_ptr<SubSelection> SaveSubSelection() const override;
+  void RestoreSubSelection(const SubSelection& saved) override;
   int SelSubItemType() const { return m_subItemType; }
   int SelSeriesIndex() const { return m_selSeries; }
   int SelDataPointIndex() const { return m_selPoint; }

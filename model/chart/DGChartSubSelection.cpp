@@ -1,13 +1,22 @@
 // Picking a part of the chart under a click (the legend first, then data
 // labels, then data points, then the axes and the plot area), and the
 // outline and handles of the picked part in page coordinates.
+#include <memory>
+
 #include "model/chart/DGChart.h"
+#include "model/core/SubSelection.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
 using Gdiplus::Rect;
 
 namespace {
+
+struct ChartSubSelection : SubSelection {
+  int kind = 0;
+  int series = -1;
+  int point = -1;
+};
 
 GraphicsPath RectPath(const Rect& r) {
   GraphicsPath path;
@@ -144,4 +153,20 @@ int DGChart::GetControlPoints(std::vector<PointF>& handles, std::vector<int>& ki
   }
   for (size_t i = first; i < handles.size(); ++i) ToWorld(handles[i]);
   return code;
+}
+
+std::unique_ptr<SubSelection> DGChart::SaveSubSelection() const {
+  auto saved = std::make_unique<ChartSubSelection>();
+  saved->kind = m_subItemType;
+  saved->series = m_selSeries;
+  saved->point = m_selPoint;
+  return saved;
+}
+
+// The recorded part is picked again, for the redo too: the saved formats
+// are that part's, and a redo on another part would change a part the undo
+// cannot give back.
+void DGChart::RestoreSubSelection(const SubSelection& saved) {
+  if (const auto* part = dynamic_cast<const ChartSubSelection*>(&saved))
+    SelectSubItem(part->kind, part->series, part->point);
 }

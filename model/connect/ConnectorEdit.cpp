@@ -6,7 +6,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/RectHelpers.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/DocConfigAction.h"
 #include "model/undo/StepNames.h"

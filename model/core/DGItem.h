@@ -17,6 +17,7 @@
 
 #include "model/core/DGMessageType.h"
 #include "model/core/DGObject.h"
+#include "model/core/SubSelection.h"
 #include "model/core/eFlexoStyle.h"
 #include "model/document/DGAttachment.h"
 #include "model/document/DGComment.h"
@@ -200,6 +201,12 @@ class DGItem : public DGObject {
   // picture item and, for codes 306 to 308, a full-size copy of its picture
   // (null when it has none), owned by the caller; restored as the other
   // snapshots (DGItemFormatSnapshots.cpp).
+  // The selection inside the item that an undo step gives back before it
+  // changes the item again (SubSelection.h); null for kinds without one.
+  virtual std::unique_ptr<SubSelection> SaveSubSelection() const { return nullptr; }
+  // Gives back a selection this item saved; a record of another kind
+  // changes nothing.
+  virtual void RestoreSubSelection(const SubSelection& /*saved*/) {}
   void GetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code);
   void SetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code,
                            int& index);

@@ -11,7 +11,7 @@
 #include "model/core/ToggleCloud.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/Utf.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::PointF;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::RectF;
 

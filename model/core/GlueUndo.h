@@ -3,7 +3,7 @@
 // operation's own lists: the pending undo step keeps a before-image of the
 // item first, once per step.
 #include "model/core/DGItem.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 

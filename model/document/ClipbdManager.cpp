@@ -11,7 +11,7 @@
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/DGView.h"
 #include "model/render/imaging/ImageUtil.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "platform/core/Clipboard.h"
 #include "platform/gdiplus/emf/Metafile.h"
 

@@ -1,13 +1,10 @@
-// The pages and library shapes that diagram conversions and the Gantt
-// import start from.
+// The new page that diagram conversions draw on.
 #include <string>
 
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/LanguageText.h"
-#include "model/document/support/LibraryShapePlacement.h"
-#include "model/gantt/DGGantt.h"
 #include "model/render/DGView.h"
 
 namespace {
@@ -26,23 +23,4 @@ DGPage* DGDocument::CreateNewPage() {
   page->SetScrollPoint(
       Gdiplus::Point((total.Width - client.Width()) / 2, (total.Height - client.Height()) / 2 - kScrollAboveMiddle));
   return page;
-}
-
-DGGantt* DGDocument::CreateGanttFromLib() {
-  DGPage* page = m_pView ? GetActivePage() : nullptr;
-  if (!page) return nullptr;
-  std::string extra;
-  const std::string text = LibraryShapePlacement::ShapeText(*m_pView, "Project\\Gantt", "Gantt", extra);
-  DGItem* item = LibraryShapePlacement::Build(*page, text, extra);
-  DGGantt* chart = item ? item->ObjToGantt() : nullptr;
-  if (!chart) {
-    delete item;
-    return nullptr;
-  }
-  LibraryShapePlacement::AddToPage(*page, *chart);
-  chart->ApplyDefaultTheme();
-  chart->UpdateOutline(true);
-  LibraryShapePlacement::MovePinToPageCentre(*page, *chart);
-  chart->UpdateLocalStr();
-  return chart;
 }

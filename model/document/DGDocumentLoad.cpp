@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "base/XmlParser.h"
-#include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/LineJumps.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
@@ -108,7 +108,7 @@ void DGDocument::BuildPage(const Node& element, unsigned flags, bool integerScal
   page->SetActiveLayerToFirstUserLayer();
   InsertPage(page, GetPagesCount());
   if (integerScale) page->UpdateToIntegerScale();
-  DGConnectLine::SpawnAllJumps(page);
+  LineJumps::SpawnAll(page);
 }
 
 void DGDocument::FinishLoad() {

@@ -11,7 +11,7 @@
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/layout/DGLayout.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

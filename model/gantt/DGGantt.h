@@ -164,6 +164,10 @@ class DGGantt : public DGItem {
   void GetSelectTasks(std::vector<DGGanttTask*>& out) const;
   // The selected tasks in row order.
   std::vector<DGGanttTask*> SelectedTasks() const;
+  // The selected tasks by their task ID, which stays with a task when rows
+  // are inserted, deleted or moved above it, as an undo step keeps them.
+  std::unique_ptr<SubSelection> SaveSubSelection() const override;
+  void RestoreSubSelection(const SubSelection& saved) override;
   // The selected task when exactly one is, else null.
   DGGanttTask* GetMajorOpeTask() const;
   sColumn* GetSelectedCol() const;

@@ -13,7 +13,7 @@
 #include "model/gantt/DGGantt.h"
 #include "model/render/DGView.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 namespace {

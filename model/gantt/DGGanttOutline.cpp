@@ -1,9 +1,21 @@
 // The outline of a chart's tasks, which their levels alone define, and the
 // queries of selection and table geometry.
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
+#include "model/core/SubSelection.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/GanttLinkIndex.h"
+
+namespace {
+
+struct GanttSubSelection : SubSelection {
+  std::vector<int> taskIDs;
+};
+
+}  // namespace
 
 int DGGantt::GetTaskIndex(const DGGanttTask* task) const {
   for (size_t i = 0; i < Tasks.size(); ++i)
@@ -71,6 +83,21 @@ int DGGantt::GetSelectedCellNum() const {
 void DGGantt::GetSelectTasks(std::vector<DGGanttTask*>& out) const {
   for (const auto& task : Tasks)
     if (task->IsSelected()) out.push_back(task.get());
+}
+
+std::unique_ptr<SubSelection> DGGantt::SaveSubSelection() const {
+  auto saved = std::make_unique<GanttSubSelection>();
+  for (const auto& task : Tasks)
+    if (task->IsSelected()) saved->taskIDs.push_back(task->ID);
+  return saved;
+}
+
+void DGGantt::RestoreSubSelection(const SubSelection& saved) {
+  const auto* tasks = dynamic_cast<const GanttSubSelection*>(&saved);
+  if (!tasks) return;
+  const std::vector<int>& selected = tasks->taskIDs;
+  for (const auto& task : Tasks)
+    task->SetSelected(std::find(selected.begin(), selected.end(), task->ID) != selected.end());
 }
 
 DGGanttTask* DGGantt::GetMajorOpeTask() const {

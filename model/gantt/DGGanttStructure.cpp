@@ -9,7 +9,7 @@
 #include "model/document/format/DataFormat.h"
 #include "model/gantt/DGGantt.h"
 #include "model/render/DGText_Align.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/Assert.h"
 
 namespace {

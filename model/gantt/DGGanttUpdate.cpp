@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/gantt/DGGantt.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::RectF;

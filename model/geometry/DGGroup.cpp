@@ -4,10 +4,9 @@
 #include <limits>
 #include <new>
 
-#include "model/connect/DGConnectLine.h"
 #include "model/core/ForEachChildItem.h"
 #include "model/document/page/DGLayer.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/UndoItemData.h"
 
 using Gdiplus::PointF;

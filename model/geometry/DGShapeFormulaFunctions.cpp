@@ -8,7 +8,7 @@
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 DGPathSegEllipticalArcTo* DGShape::EllipticalArcAt(int section, int segment) const {
   DGPathSeg* found = GetPathSegAt(section - 1, segment - 1);

@@ -12,7 +12,7 @@
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

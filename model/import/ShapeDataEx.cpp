@@ -22,7 +22,7 @@
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/import/ChartDataCells.h"
 #include "model/import/ShapeDataTable.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/UndoBpShape.h"

@@ -7,8 +7,8 @@
 #include "model/layout/DGLayout.h"
 #include "model/layout/LayoutTrees.h"
 #include "model/layout/mmManager.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 

@@ -14,7 +14,7 @@
 #include "model/layout/LayoutTrees.h"
 #include "model/layout/OrgBranchLayout.h"
 #include "model/layout/OrgLayoutCodes.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/Assert.h"
 
 using Gdiplus::RectF;

@@ -16,7 +16,7 @@
 #include "model/layout/DGLayout.h"
 #include "model/layout/OrgHierarchyConnector.h"
 #include "model/layout/OrgLayoutCodes.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::RectF;

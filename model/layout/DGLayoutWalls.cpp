@@ -6,8 +6,8 @@
 #include "model/core/DGItem.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/WallJointCells.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/RepaintArea.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 

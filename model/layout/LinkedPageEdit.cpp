@@ -12,7 +12,7 @@
 #include "model/layout/DGLayout.h"
 #include "model/layout/mmManager.h"
 #include "model/render/mmTheme.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::PointF;
 

@@ -13,7 +13,7 @@
 #include "model/document/support/RectHelpers.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/layout/mmManager.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 

@@ -23,7 +23,7 @@
 #include "model/layout/OrgHierarchyConnector.h"
 #include "model/layout/OrgLayoutCodes.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::RectF;

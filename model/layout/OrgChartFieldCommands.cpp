@@ -8,7 +8,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/formula/sheet/DGProperty.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/DGPageShapesAction.h"
 #include "model/undo/StepNames.h"

@@ -12,7 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/layout/mmManager.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::PointF;

@@ -9,7 +9,7 @@
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/layout/mmManager.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::RectF;

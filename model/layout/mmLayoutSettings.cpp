@@ -10,7 +10,7 @@
 #include "model/document/support/RectHelpers.h"
 #include "model/layout/LayoutTrees.h"
 #include "model/layout/mmManager.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::RectF;

@@ -10,7 +10,7 @@
 #include "model/layout/LayoutTrees.h"
 #include "model/layout/mmBranchLayout.h"
 #include "model/layout/mmManager.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/Assert.h"
 
 using Gdiplus::PointF;

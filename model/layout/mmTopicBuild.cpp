@@ -16,7 +16,7 @@
 #include "model/render/DGView.h"
 #include "model/render/LineFormat.h"
 #include "model/render/mmTheme.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 namespace mmTopicBuild {

@@ -14,7 +14,7 @@
 #include "model/layout/mmManager.h"
 #include "model/render/mmTheme.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 

@@ -9,7 +9,7 @@
 #include "model/layout/mmTopicBuild.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

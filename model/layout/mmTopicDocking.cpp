@@ -10,7 +10,7 @@
 #include "model/render/DGView.h"
 #include "model/render/mmTheme.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "model/render/DGView.h"
 #include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

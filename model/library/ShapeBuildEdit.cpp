@@ -8,7 +8,7 @@
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/library/LibShapeUtil.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/UndoBpShape.h"

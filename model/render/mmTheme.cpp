@@ -7,7 +7,7 @@
 #include "model/render/ThemeColors.h"
 #include "model/render/mmThemes.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "model/shapesheet/ShapeSheetManager.h"
 #include "model/shapesheet/SheetUndoStep.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Utf.h"

@@ -1,7 +1,7 @@
 #include "model/shapesheet/SheetUndoStep.h"
 
 #include "model/core/DGItem.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/UndoBpShape.h"

@@ -251,6 +251,11 @@ class DGTable : public DGItem {
   bool DeleteCellText();
   // Restores a selection saved with GetSelectIndexs, with its edited cell.
   void SelectIndexCells(const std::vector<int>& selected, int editing);
+  // The selected cells and the edited one as an undo step keeps them.
+  std::unique_ptr<SubSelection> SaveSubSelection() const override;
+  // The cell edited when the step was made is one of its targets: it is
+  // selected again when another edit or none runs now.
+  void RestoreSubSelection(const SubSelection& saved) override;
 
   // --- rows and columns (DGTableInsert.cpp, DGTableDelete.cpp) ---
   // Rows of the selection's height above or below it (of the first or

@@ -11,7 +11,7 @@
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 void DGTable::FollowCellsHeight(float dh, bool asOperation) {
   if (dh == 0) return;

@@ -1,7 +1,11 @@
 // Editing a table's cells: one cell at a time in the table's editor,
 // whose text comes back into the cell when the edit ends and whose height
 // the table then takes on.
+#include <memory>
+#include <vector>
+
 #include "model/core/ScaleAnchor.h"
+#include "model/core/SubSelection.h"
 #include "model/render/DGView.h"
 #include "model/table/DGTable.h"
 #include "model/text/edit/TextRichEdit.h"
@@ -11,6 +15,13 @@ namespace {
 // The view event that tells the program a cell's edit ended, with the
 // cell's list position.
 constexpr int kEventCellEditEnded = 8;
+
+// The selected cells and the cell being edited (-1 for none), by their
+// index in the table's cell list.
+struct TableSubSelection : SubSelection {
+  std::vector<int> cells;
+  int editing = -1;
+};
 
 }  // namespace
 
@@ -90,6 +101,19 @@ bool DGTable::DeleteCellText() {
   ClearSelFlag(true);
   selected.front()->StartCellEdit(true);
   return true;
+}
+
+std::unique_ptr<SubSelection> DGTable::SaveSubSelection() const {
+  auto saved = std::make_unique<TableSubSelection>();
+  GetSelectIndexs(saved->cells, saved->editing);
+  return saved;
+}
+
+void DGTable::RestoreSubSelection(const SubSelection& saved) {
+  const auto* cells = dynamic_cast<const TableSubSelection*>(&saved);
+  if (!cells) return;
+  SelectIndexCells(cells->cells, cells->editing);
+  if (cells->cells.empty() && cells->editing == -1) EndEditCell();
 }
 
 void DGTable::SelectIndexCells(const std::vector<int>& selected, int editing) {

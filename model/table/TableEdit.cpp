@@ -8,7 +8,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/table/DGMargins.h"
 #include "model/table/DGTable.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextFormatAction.h"

@@ -11,9 +11,9 @@
 #include "model/geometry/DGRect.h"
 #include "model/testing/HeadlessView.h"
 #include "model/testing/ModifiedDocument.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 
 namespace edited_page {

@@ -18,7 +18,7 @@
 #include "model/text/DGText.h"
 #include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/gdiplus/emf/Metafile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/core/DGMessageType.h"
-#include "model/tools/DGDistributeMode.h"
+#include "model/tools/operation/DGDistributeMode.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class ActionManager;

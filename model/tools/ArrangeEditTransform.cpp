@@ -5,9 +5,9 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/ArrangeEdit.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/SelectionEdit.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -8,8 +8,8 @@
 #include "model/geometry/DGShape.h"
 #include "model/render/DGView.h"
 #include "model/render/format/DGColor.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 

@@ -1,8 +1,8 @@
 #include "model/tools/DGDMReduceVertexTool.h"
 
 #include "model/core/TextIds.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "model/render/DGViewHost.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGMulSel.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

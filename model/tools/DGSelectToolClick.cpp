@@ -7,9 +7,9 @@
 #include "model/document/page/DGLayer.h"
 #include "model/geometry/DGGroup.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGMulSel.h"
 
 using Gdiplus::PointF;
 

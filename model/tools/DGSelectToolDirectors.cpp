@@ -13,9 +13,9 @@
 #include "model/layout/DGLayout.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::PointF;

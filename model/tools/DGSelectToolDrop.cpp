@@ -17,9 +17,9 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/layout/OrgChartCommands.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::PointF;

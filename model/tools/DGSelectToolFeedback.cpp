@@ -14,10 +14,10 @@
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGCtrlPoint.h"
 #include "model/tools/DGDockData.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGSnapData.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
 

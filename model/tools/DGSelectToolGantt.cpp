@@ -8,8 +8,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::PointF;
 

@@ -14,9 +14,9 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/PlaneGeometry.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;

@@ -16,9 +16,9 @@
 #include "model/layout/mmTopicBuild.h"
 #include "model/render/DGView.h"
 #include "model/render/mmTheme.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::PointF;

@@ -14,9 +14,9 @@
 #include "model/geometry/PlaneGeometry.h"
 #include "model/layout/DGLayout.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -9,9 +9,9 @@
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/table/DGTable.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;

@@ -19,9 +19,9 @@
 #include "model/layout/mmManager.h"
 #include "model/layout/mmTopicBuild.h"
 #include "model/tools/DGDockData.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 

@@ -15,9 +15,9 @@
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/TextToolSteps.h"
+#include "model/tools/operation/DGMulSel.h"
 
 using Gdiplus::PointF;
 

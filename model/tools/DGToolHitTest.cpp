@@ -12,9 +12,9 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGGroup.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/LayerItemsNear.h"
+#include "model/tools/operation/DGMulSel.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -4,10 +4,10 @@
 #include "model/core/DGItem.h"
 #include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/RepaintArea.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::RectF;
 

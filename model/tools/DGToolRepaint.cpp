@@ -6,9 +6,9 @@
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;

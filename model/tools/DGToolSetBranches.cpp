@@ -10,12 +10,12 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGGroup.h"
+#include "model/layout/ItemToggleAction.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/TopicRow.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
-#include "model/undo/ItemToggleAction.h"
 #include "model/undo/StepNames.h"
 
 namespace {

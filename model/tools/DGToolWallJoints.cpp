@@ -13,11 +13,11 @@
 #include "model/document/page/DGPage.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/WallJointCells.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSnapData.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/RepaintArea.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 

@@ -4,8 +4,8 @@
 
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

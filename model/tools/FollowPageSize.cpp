@@ -1,7 +1,7 @@
 #include "model/tools/FollowPageSize.h"
 
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 bool FollowPageSize(DGPage& page) {
   if (page.ExtendPageBreaks()) return false;

@@ -8,7 +8,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/StepNames.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/gdiplus/drawing/Graphics.h"

@@ -4,7 +4,7 @@
 
 #include "model/core/TextIds.h"
 #include "model/picture/DGImage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 #include "platform/gdiplus/drawing/Graphics.h"

@@ -1,7 +1,7 @@
 #include "model/tools/SelectionEdit.h"
 
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/format/ColorUtil.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/ShapeLengthFormat.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "platform/core/Utf.h"
 

@@ -8,10 +8,10 @@
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/SelectionEdit.h"
 #include "model/tools/ShapeLengthFormat.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Utf.h"
 

@@ -9,10 +9,10 @@
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::PointF;
 

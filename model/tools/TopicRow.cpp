@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/ItemUserCells.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

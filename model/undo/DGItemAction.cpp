@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
+#include "model/document/page/LineJumps.h"
 #include "model/render/DGView.h"
 #include "model/undo/ItemStepHelpers.h"
 
@@ -92,7 +92,7 @@ bool DGItemAction::inExecute(bool redo) {
   }
   SwapActObjIDs();
   ItemSteps::SelectByIDs(*page, *tool, m_objectIDs);
-  DGConnectLine::RespawnAllJumps(page, m_dirty);
+  LineJumps::RespawnAll(page, m_dirty);
   ItemSteps::Repaint(*view, m_dirty);
   if (DGDocument* document = GetDocument()) document->SetModified(true);
   return true;

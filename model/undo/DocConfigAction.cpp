@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/LineJumps.h"
 #include "model/render/DGView.h"
 
 DocConfigAction::DocConfigAction(DGDocument* document, std::wstring name, eDocConfigFlag flag)
@@ -16,7 +16,7 @@ bool DocConfigAction::Swap() {
   if (!document) return false;
   std::swap(document->GetDocConfig(), m_settings);
   if (m_flag == eDocConfigLineJumps)
-    for (int i = 0; i < document->GetPagesCount(); ++i) DGConnectLine::SpawnAllJumps(document->GetPageByIndex(i));
+    for (int i = 0; i < document->GetPagesCount(); ++i) LineJumps::SpawnAll(document->GetPageByIndex(i));
   if (DGView* view = GetView()) view->RefreshPageInfo(DGView::kRefreshPageSize);
   document->SetModified(true);
   return true;

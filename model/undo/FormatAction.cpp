@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/chart/DGChart.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/gantt/DGGantt.h"
 #include "model/render/DGView.h"
-#include "model/table/DGTable.h"
 #include "model/undo/ItemStepHelpers.h"
 
 FormatAction::FormatAction(unsigned code, std::wstring name, DGItem* first)
@@ -25,54 +22,15 @@ void FormatAction::AddItem(DGItem& item) {
 }
 
 void FormatAction::GetSelInfo(DGItem& item) {
-  if (const DGChart* chart = item.ObjToChart()) {
-    m_chartSels.push_back({static_cast<int>(chart->GetID()), chart->SelSubItemType(), chart->SelSeriesIndex(),
-                           chart->SelDataPointIndex()});
-  }
-  if (const DGTable* table = item.ObjToTable()) {
-    TableSelInfo info;
-    info.tableID = static_cast<int>(table->GetID());
-    table->GetSelectIndexs(info.cells, info.editing);
-    m_tableSels.push_back(std::move(info));
-  }
-  if (const DGGantt* gantt = item.ObjToGantt()) {
-    GanttSelInfo info;
-    info.ganttID = static_cast<int>(gantt->GetID());
-    for (const auto& task : gantt->Tasks)
-      if (task->IsSelected()) info.taskIDs.push_back(task->ID);
-    m_ganttSels.push_back(std::move(info));
-  }
+  if (std::unique_ptr<SubSelection> selection = item.SaveSubSelection())
+    m_selections.push_back({item.GetID(), std::move(selection)});
 }
 
-bool FormatAction::SetChartSel(DGChart& chart) {
-  const auto record = std::find_if(m_chartSels.begin(), m_chartSels.end(), [&](const ChartSelInfo& info) {
-    return info.chartID == static_cast<int>(chart.GetID());
-  });
-  if (record == m_chartSels.end()) return false;
-  chart.SelectSubItem(record->kind, record->series, record->point);
-  return true;
-}
-
-bool FormatAction::SetTableSel(DGTable& table) {
-  const auto record = std::find_if(m_tableSels.begin(), m_tableSels.end(), [&](const TableSelInfo& info) {
-    return info.tableID == static_cast<int>(table.GetID());
-  });
-  if (record == m_tableSels.end()) return false;
-  // The cell edited when the step was made is one of its targets: it is
-  // selected again when another edit or none runs now.
-  table.SelectIndexCells(record->cells, record->editing);
-  if (record->cells.empty() && record->editing == -1) table.EndEditCell();
-  return true;
-}
-
-bool FormatAction::SetGanttSel(DGGantt& gantt) {
-  const auto record = std::find_if(m_ganttSels.begin(), m_ganttSels.end(), [&](const GanttSelInfo& info) {
-    return info.ganttID == static_cast<int>(gantt.GetID());
-  });
-  if (record == m_ganttSels.end()) return false;
-  const std::vector<int>& selected = record->taskIDs;
-  for (const auto& task : gantt.Tasks)
-    task->SetSelected(std::find(selected.begin(), selected.end(), task->ID) != selected.end());
+bool FormatAction::RestoreSelection(DGItem& item) {
+  const auto record = std::find_if(m_selections.begin(), m_selections.end(),
+                                   [&](const SavedSelection& saved) { return saved.itemID == item.GetID(); });
+  if (record == m_selections.end()) return false;
+  item.RestoreSubSelection(*record->selection);
   return true;
 }
 
@@ -90,11 +48,7 @@ bool FormatAction::RunPass(bool redo) {
     if (!item) continue;
     found.push_back(item);
     ItemSteps::UniteOutline(dirty, item);
-    if (RestoresSelection()) {
-      if (DGChart* chart = item->ObjToChart()) SetChartSel(*chart);
-      if (DGTable* table = item->ObjToTable()) SetTableSel(*table);
-      if (DGGantt* gantt = item->ObjToGantt()) SetGanttSel(*gantt);
-    }
+    if (RestoresSelection()) RestoreSelection(*item);
     Apply(*item, position, redo);
     if (RepaintsAfter()) ItemSteps::UniteOutline(dirty, item);
   }

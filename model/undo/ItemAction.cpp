@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/LineJumps.h"
 #include "model/formula/engine/ProcessSwitches.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
@@ -84,7 +84,7 @@ bool ItemAction::Switch() {
   }
   SwapActiveObjs();
   if (!SelectSavedText(*page, *tool)) ItemSteps::SelectByIDs(*page, *tool, m_selectionIDs);
-  DGConnectLine::RespawnAllJumps(page, m_dirty);
+  LineJumps::RespawnAll(page, m_dirty);
   ItemSteps::Repaint(*view, m_dirty);
   document->SetModified(true);
   return true;

@@ -9,9 +9,9 @@
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/ProcessSwitches.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGMulSel.h"
 
 using Gdiplus::RectF;
 

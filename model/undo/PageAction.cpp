@@ -2,7 +2,7 @@
 
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
 
 PageAction::PageAction(DGDocument* document, std::wstring name) : Action(std::move(name), document) {

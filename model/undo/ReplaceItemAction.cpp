@@ -6,7 +6,7 @@
 #include "model/core/DGItem.h"
 #include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
 #include "model/undo/StepNames.h"
 

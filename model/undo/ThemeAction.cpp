@@ -6,7 +6,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/layout/mmManager.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
 
 ThemeAction::ThemeAction(const Theme& theme, DGPage* page, int kind, std::wstring name, bool allPages)

@@ -44,6 +44,33 @@ expect fails interchange/office/A.cpp '#include "pdf/Folioprint.h"'
 expect fails interchange/office/tests/ATest.cpp '#include "app/view/CEditorView.h"'
 expect fails thumbnail/A.cpp '#include "model/core/DGItem.h"'
 expect fails model/tests/ATest.cpp '  #  include "app/shell/CEditorApp.h"'
+# Inside the model: the lower level includes nothing of the upper one.
+expect passes model/tools/A.cpp '#include "model/core/DGItem.h"'
+expect passes model/core/A.cpp '#include "model/tools/operation/DGOpeAssist.h"'
+expect passes model/core/tests/ATest.cpp '#include "model/table/DGTable.h"'
+expect passes model/chart/A.cpp '#include "model/gantt/DGGantt.h"'
+expect fails model/core/A.cpp '#include "model/tools/DGTool.h"'
+expect fails model/undo/A.h '#include "model/table/DGTable.h"'
+expect fails model/tools/operation/A.cpp '#include "model/layout/mmManager.h"'
+expect fails model/document/page/A.cpp '#include "model/connect/DGConnectLine.h"'
+
+# An upward include named in the list of those still to invert passes; any
+# other still fails.
+listed() {
+  local verdict=$1 listedLine=$2 actual tree
+  cases=$((cases + 1))
+  tree=$(repository model/render/A.cpp '#include "model/tools/DGTool.h"')
+  mkdir -p "$tree/scripts"
+  printf '%s\n' "$listedLine" >"$tree/scripts/model-upward-includes.txt"
+  git -C "$tree" add .
+  if "$check" "$tree" 2>/dev/null; then actual=passes; else actual=fails; fi
+  if [ "$actual" != "$verdict" ]; then
+    echo "FAILED: expected the check to say '$verdict' with the list holding: $listedLine"
+    failures=$((failures + 1))
+  fi
+}
+listed passes 'model/render/A.cpp model/tools/DGTool.h'
+listed fails 'model/render/B.cpp model/tools/DGTool.h'
 
 echo "$((cases - failures)) passed, $failures failed"
 ((failures == 0))

@@ -12,7 +12,7 @@
 #include "app/format/FormatSheetState.h"
 #include "model/picture/DGImage.h"
 #include "model/render/EffectFormat.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 #include "platform/gdiplus/imaging/Bitmap.h"

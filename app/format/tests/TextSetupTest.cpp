@@ -15,7 +15,7 @@
 #include "model/render/Theme.h"
 #include "model/render/ThemeText.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 

@@ -9,9 +9,9 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "model/chart/ChartLayoutCollection.h"
+#include "model/chart/ChartLayoutStrip.h"
 #include "model/core/TextIds.h"
 #include "model/render/gallery/CaptionStrip.h"
-#include "model/render/gallery/ChartLayoutStrip.h"
 
 namespace {
 

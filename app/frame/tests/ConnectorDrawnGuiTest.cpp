@@ -14,7 +14,7 @@
 #include "app/frame/tests/ShownPackage.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGConnectTo.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "model/shapesheet/ShapeSheetManager.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGFloatButton.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "platform/core/MouseKeys.h"
 
 namespace {

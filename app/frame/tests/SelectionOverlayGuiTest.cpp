@@ -8,7 +8,7 @@
 
 #include "app/frame/tests/ShownPackage.h"
 #include "model/testing/SelectionOverlayTool.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "app/view/CEditorView.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/ActionManager.h"
 
 namespace {

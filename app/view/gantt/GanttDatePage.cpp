@@ -8,6 +8,8 @@
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/FormatEntryLists.h"
 #include "model/gantt/DGGantt.h"
+#include "model/tools/operation/DGOpeAssist.h"
+#include "model/undo/DGItemChangeAction.h"
 
 namespace GanttDatePage {
 

@@ -17,7 +17,7 @@
 #include "app/view/shapedata/ShapeDataApply.h"
 #include "app/view/shapedata/ShapeDataValues.h"
 #include "model/core/TextIds.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

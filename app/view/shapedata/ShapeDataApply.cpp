@@ -2,7 +2,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/DGAttachment.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/Paths.h"
 
 namespace AttachmentNames {

@@ -6,7 +6,7 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGEventSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace ClickEventChoice {
 namespace {

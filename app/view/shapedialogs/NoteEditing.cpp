@@ -8,7 +8,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/gdiplus/emf/Metafile.h"
 #include "platform/richtext/ParaFormatFlags.h"
 

@@ -18,8 +18,8 @@
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/ActionManager.h"
 
 namespace {

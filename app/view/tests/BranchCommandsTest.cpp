@@ -9,7 +9,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/layout/tests/MindMapPage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "model/render/format/DGColor.h"
 #include "model/tools/DGConnectAnchorTool.h"
 #include "model/tools/DGConnectLineTool.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 
 namespace {

@@ -38,7 +38,7 @@
 #include "model/library/LibraryPaths.h"
 #include "model/render/mmThemes.h"
 #include "model/testing/SavedXml.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"

@@ -26,8 +26,8 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGWatermark.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/StubOpener.h"
 

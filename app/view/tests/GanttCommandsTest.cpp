@@ -36,7 +36,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/import/TableText.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Files.h"
 #include "platform/testing/StubOpener.h"

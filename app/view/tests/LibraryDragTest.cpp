@@ -19,8 +19,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/DamagedBytes.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/MouseKeys.h"
 
 namespace {

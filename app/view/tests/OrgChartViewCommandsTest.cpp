@@ -37,7 +37,7 @@
 #include "model/layout/OrgChartExport.h"
 #include "model/testing/PythonRows.h"
 #include "model/testing/SavedXml.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/StubOpener.h"

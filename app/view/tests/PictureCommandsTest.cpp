@@ -16,8 +16,8 @@
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/ActionManager.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 

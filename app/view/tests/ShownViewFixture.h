@@ -14,8 +14,8 @@
 #include "app/view/CEditorView.h"
 #include "model/document/DGDocument.h"
 #include "model/testing/ModifiedDocument.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 

@@ -20,8 +20,8 @@
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
 #include "model/tools/DGDMShapesTool.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

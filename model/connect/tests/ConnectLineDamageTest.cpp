@@ -16,7 +16,7 @@
 #include "model/core/XmlFlags.h"
 #include "model/document/page/DGConnect.h"
 #include "model/testing/ParsedXml.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {

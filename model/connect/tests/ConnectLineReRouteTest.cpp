@@ -19,7 +19,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 #include "platform/testing/TestFolder.h"
 

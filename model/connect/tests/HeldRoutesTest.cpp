@@ -13,7 +13,7 @@
 #include "model/connect/HeldRoutes.h"
 #include "model/connect/tests/ConnectorFixture.h"
 #include "model/testing/GeometryPredicates.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

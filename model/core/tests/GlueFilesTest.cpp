@@ -18,7 +18,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/ModifiedDocument.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/testing/RepeatCount.h"
 #include "platform/testing/TestFolder.h"
 

@@ -6,7 +6,7 @@
 #include "model/core/tests/EditingTestSupport.h"
 #include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -14,7 +14,7 @@
 #include "model/testing/ParsedXml.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 
 namespace {
 

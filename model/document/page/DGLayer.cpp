@@ -1,7 +1,5 @@
 #include "model/document/page/DGLayer.h"
 
-#include "model/connect/DGConnectLine.h"
-
 DGLayer::DGLayer() : DGItem(eObjLayer) {}
 
 void DGLayer::Assign(const DGObject& other, int flags) {

@@ -3,36 +3,17 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
-#include "base/QuarkManager.h"
 #include "base/StringConversions.h"
-#include "model/chart/DGChart.h"
-#include "model/connect/DGConnectLine.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/ItemKinds.h"
+#include "model/document/page/LineJumps.h"
 #include "model/document/support/RectHelpers.h"
-#include "model/gantt/DGGantt.h"
-#include "model/geometry/DGBezier.h"
-#include "model/geometry/DGEllipse.h"
-#include "model/geometry/DGEllipticalArc.h"
-#include "model/geometry/DGFlexibleLine.h"
-#include "model/geometry/DGFreeLine.h"
 #include "model/geometry/DGGroup.h"
-#include "model/geometry/DGGuideLine.h"
-#include "model/geometry/DGLine.h"
-#include "model/geometry/DGRect.h"
-#include "model/picture/DGImage.h"
-#include "model/picture/DGMetafile.h"
-#include "model/picture/DGOleObject.h"
-#include "model/render/DGDefs.h"
-#include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
-#include "model/table/DGTable.h"
-#include "model/text/DGTextPath.h"
-#include "model/tools/DGMulSel.h"
 
 using Gdiplus::RectF;
 
@@ -47,102 +28,6 @@ constexpr unsigned kDirtyOutline = DGItem::kOutlineTexts | DGItem::kOutlineLine 
 // Shape kinds of the Misc section that the page tells apart.
 constexpr int kFloorPlanWall = 35;
 constexpr int kFloorPlanRoom = 36;
-
-using Factory = DGObject* (*)();
-
-template <class T>
-DGObject* Make() {
-  return new T;
-}
-
-template <class T, DGObject_Type type>
-DGObject* MakeTyped() {
-  return new T(type);
-}
-
-// A selection read from a file or a text is a container of the items read
-// into it, owned by its parent or by whoever asked for it: a temporary one,
-// which holds no reference of its own that nothing would drop, and without
-// the selection ID, so that the reader gives it a fresh one instead of
-// taking the ID of the page's own selection.
-DGObject* MakeReadSelection() {
-  auto* selection = new DGMulSel(nullptr, true);
-  selection->SetIDNoBind(0);
-  return selection;
-}
-
-struct Kind {
-  std::string_view name;
-  Factory make;
-};
-
-// The kinds of item a document names.
-constexpr Kind kDocumentKinds[] = {
-    {"Layer", Make<DGLayer>},
-    {"Shape", Make<DGShape>},
-    {"Connector", MakeTyped<DGShape, eObjConnector>},
-    {"ConnectLine", Make<DGConnectLine>},
-    {"Rectangle", Make<DGRect>},
-    {"TextBlock", MakeTyped<DGRect, eObjTextBlock>},
-    {"TextPath", Make<DGTextPath>},
-    {"Line", Make<DGLine>},
-    {"Bezier", Make<DGBezier>},
-    {"Arc", Make<DGEllipticalArc>},
-    {"Curve", MakeTyped<DGLine, eObjCurve>},
-    {"FlexibleLine", Make<DGFlexibleLine>},
-    {"GuideLine", Make<DGGuideLine>},
-    {"Ellipse", Make<DGEllipse>},
-    {"FreeLine", Make<DGFreeLine>},
-    {"Group", Make<DGGroup>},
-    {"Image", Make<DGImage>},
-    {"MetaFile", Make<DGMetafile>},
-    {"OLE", Make<DGOleObject>},
-    {"Table", Make<DGTable>},
-    {"Chart", MakeTyped<DGChart, eObjChart>},
-    {"Gantt", Make<DGGantt>},
-    {"Selection", MakeReadSelection},
-};
-
-// The older lower-case layout.
-constexpr Kind kOlderKinds[] = {
-    {"connectline", Make<DGConnectLine>},
-    {"shape", Make<DGShape>},
-    {"connector", MakeTyped<DGShape, eObjConnector>},
-    {"rect", Make<DGRect>},
-    {"layer", Make<DGLayer>},
-    {"frameobj", Make<DGShape>},
-    {"line", Make<DGLine>},
-    {"arc", Make<DGEllipticalArc>},
-    {"bezier", Make<DGBezier>},
-    {"ellipse", Make<DGEllipse>},
-    {"freeline", Make<DGFreeLine>},
-    {"g", Make<DGGroup>},
-    {"defs", Make<DGDefs>},
-    {"style", Make<DGStyle>},
-    {"image", Make<DGImage>},
-    {"metafile", Make<DGMetafile>},
-    {"symbol", Make<DGMetafile>},
-    {"ole-item", Make<DGOleObject>},
-    {"mulsel", MakeReadSelection},
-};
-
-// Every name the page makes objects of, looked up once per object read: a
-// name of the document vocabulary names a current kind or nothing, and the
-// older kinds answer only to names outside that vocabulary.
-const std::unordered_map<std::string_view, Factory>& Kinds() {
-  static const std::unordered_map<std::string_view, Factory> kinds = [] {
-    const auto current = [](std::string_view name) {
-      return QuarkManager::QuarkFromString4(name) != QuarkManager::kDocumentUnknown;
-    };
-    std::unordered_map<std::string_view, Factory> all;
-    for (const Kind& kind : kDocumentKinds)
-      if (current(kind.name)) all.emplace(kind.name, kind.make);
-    for (const Kind& kind : kOlderKinds)
-      if (!current(kind.name)) all.emplace(kind.name, kind.make);
-    return all;
-  }();
-  return kinds;
-}
 
 bool IsConnectorKind(const DGObject& object) { return object.ObjToConnectLine() || object.ObjToFlexibleLine(); }
 
@@ -202,10 +87,9 @@ DGObject* DGPage::CreateObject(const char* name, bool withID) {
 }
 
 DGObject* DGPage::CreateObject(std::string_view name, bool withID) {
-  const auto& kinds = Kinds();
-  const auto found = kinds.find(name);
-  if (found == kinds.end()) return nullptr;
-  DGObject* object = found->second();
+  const ItemKinds::Factory make = ItemKinds::Find(name);
+  if (!make) return nullptr;
+  DGObject* object = make();
   object->SetPage(this);
   if (withID) {
     object->SetID(GetUniqueID());
@@ -268,7 +152,7 @@ void DGPage::DeleteObjects(const std::vector<DGItem*>& items) {
     DGItem* group = parent->ObjToItem();
     if (group && !IsPageOrLayer(*group)) group->ProcessEvents(eMsgRemoved, 0);
   }
-  DGConnectLine::RespawnAllJumps(this, dirty);
+  LineJumps::RespawnAll(this, dirty);
   if (DGView* view = GetView()) {
     if (!dirty.IsEmptyArea())
       view->ViewInvalidateShapes(dirty, true, true, false);

@@ -18,7 +18,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
 #include "platform/core/Assert.h"
 

@@ -5,7 +5,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace LibraryShapePlacement {
 namespace {

@@ -12,8 +12,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/tests/ClipboardTestSupport.h"
 #include "model/geometry/DGRect.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 

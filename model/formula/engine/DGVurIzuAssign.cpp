@@ -20,7 +20,7 @@
 #include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

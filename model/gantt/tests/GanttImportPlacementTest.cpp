@@ -17,7 +17,7 @@
 #include "model/library/SymbolLibrary.h"
 #include "model/testing/EditedPage.h"
 #include "model/testing/ModifiedDocument.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "model/layout/DGLayout.h"
 #include "model/layout/mmManager.h"
 #include "model/layout/tests/TopicLibraryView.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/ItemUserCells.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
 namespace {

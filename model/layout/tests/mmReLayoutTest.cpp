@@ -7,8 +7,8 @@
 #include "model/render/mmThemes.h"
 #include "model/testing/EditedPage.h"
 #include "model/testing/ModifiedDocument.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "model/document/settings/Config.h"
 #include "model/layout/tests/MindMapPage.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "model/core/ShapeKinds.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/tests/MindMapPage.h"
-#include "model/tools/DGMulSel.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/ItemUserCells.h"
+#include "model/tools/operation/DGMulSel.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 

@@ -15,7 +15,7 @@
 #include "model/library/LibShapeUtil.h"
 #include "model/testing/PageWithLayer.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

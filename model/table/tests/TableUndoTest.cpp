@@ -7,7 +7,7 @@
 
 #include "model/core/DGMessageType.h"
 #include "model/table/tests/SampleTable.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/DGConnectInfo.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/tools/tests/SnapTestSupport.h"
 
 using Gdiplus::PointF;

@@ -8,7 +8,7 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/document/page/DGConnect.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/ToolHandleTestSupport.h"
 
 using Gdiplus::PointF;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "model/text/DGText.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/ToolHandleTestSupport.h"
 
 using Gdiplus::PointF;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/DGConnectTo.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/Action.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"

@@ -12,7 +12,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/geometry/DGGroup.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/SelectionTestSupport.h"
 
 using Gdiplus::PointF;

@@ -9,7 +9,7 @@
 #include "model/document/settings/Config.h"
 #include "model/formula/cells/FValue.h"
 #include "model/testing/EditedPage.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
 

@@ -9,8 +9,8 @@
 
 #include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/SelectionEdit.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
 namespace selection_page {

@@ -10,8 +10,8 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/testing/EditedPage.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/ShapeDataEdit.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

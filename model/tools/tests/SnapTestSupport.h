@@ -13,9 +13,9 @@
 #include "model/document/settings/DocConfig.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/SnapSettings.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/tools/tests/ToolTestSupport.h"
 
 namespace snap_test {

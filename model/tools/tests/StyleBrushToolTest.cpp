@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "model/render/Theme.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGStyleBrushTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/TextToolTestSupport.h"
 #include "model/undo/StepNames.h"
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "model/testing/GeometryPredicates.h"
-#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTextBlockTool.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/TextToolTestSupport.h"
 
 using Gdiplus::PointF;

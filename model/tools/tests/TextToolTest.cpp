@@ -12,8 +12,8 @@
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTextTool.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/tools/tests/TextToolTestSupport.h"
 
 using Gdiplus::PointF;

@@ -17,7 +17,7 @@
 #include "model/testing/GeometryPredicates.h"
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/ToolTestSupport.h"
 
 using Gdiplus::PointF;

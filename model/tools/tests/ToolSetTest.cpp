@@ -10,7 +10,7 @@
 
 #include "model/document/settings/Config.h"
 #include "model/testing/GeometryPredicates.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/ToolTestSupport.h"
 
 using Gdiplus::PointF;

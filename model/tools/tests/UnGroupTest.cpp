@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/geometry/DGGroup.h"
-#include "model/tools/DGMulSel.h"
+#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/SelectionTestSupport.h"
 
 using Gdiplus::PointF;

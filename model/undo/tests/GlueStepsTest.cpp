@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/DGConnectTo.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 

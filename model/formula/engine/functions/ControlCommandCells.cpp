@@ -4,7 +4,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/formula/engine/functions/ControlCommands.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace ControlCommands {
 

@@ -25,7 +25,7 @@
 #include "model/formula/engine/functions/CopyStyle.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "GalleryStripSupport.h"
 #include "model/chart/ChartLayoutCollection.h"
-#include "model/render/gallery/ChartLayoutStrip.h"
+#include "model/chart/ChartLayoutStrip.h"
 #include "model/render/gallery/TextureStrip.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "platform/testing/TestFolder.h"

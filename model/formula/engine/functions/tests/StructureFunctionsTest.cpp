@@ -8,7 +8,7 @@
 #include "model/render/DGTimerHost.h"
 #include "model/render/ThemeColors.h"
 #include "model/testing/HeadlessView.h"
-#include "model/tools/DGOpeAssist.h"
+#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 

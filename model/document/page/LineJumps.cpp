@@ -1,0 +1,20 @@
+#include "model/document/page/LineJumps.h"
+
+namespace {
+
+LineJumps::Handlers& Installed() {
+  static LineJumps::Handlers handlers;
+  return handlers;
+}
+
+}  // namespace
+
+void LineJumps::Install(const Handlers& handlers) { Installed() = handlers; }
+
+void LineJumps::SpawnAll(DGPage* page) {
+  if (Installed().spawnAll) Installed().spawnAll(page);
+}
+
+void LineJumps::RespawnAll(DGPage* page, Gdiplus::RectF& dirty) {
+  if (Installed().respawnAll) Installed().respawnAll(page, dirty);
+}

@@ -1,0 +1,24 @@
+// The one place where the upper model joins the lower one, when the library
+// loads and so before main in every program and test that links it: the
+// item kinds it defines join those a page makes by name
+// (model/document/page/ItemKinds.h), and the connectors lay out the line
+// jumps the lower model asks for (model/document/page/LineJumps.h). The
+// lower model's own tests link none of this.
+#include "model/chart/ChartItemKinds.h"
+#include "model/connect/ConnectItemKinds.h"
+#include "model/connect/LineJumpHandlers.h"
+#include "model/gantt/GanttItemKinds.h"
+#include "model/table/TableItemKinds.h"
+
+namespace {
+
+[[maybe_unused]] const bool kUpperModelJoined = [] {
+  RegisterConnectItemKinds();
+  RegisterTableItemKinds();
+  RegisterChartItemKinds();
+  RegisterGanttItemKinds();
+  InstallLineJumps();
+  return true;
+}();
+
+}  // namespace
