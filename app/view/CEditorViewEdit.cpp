@@ -138,7 +138,7 @@ void CEditorView::OnEditDuplicate(wxCommandEvent&) {
 }
 
 void CEditorView::OnEditDelete(wxCommandEvent&) {
-  if (EditText(TextEditAction::kDeleteName, TextEditAction::kRemoval, &DGText::Delete)) return;
+  if (EditText(TextIds::Steps::kDeleteText, TextEditAction::kRemoval, &DGText::Delete)) return;
   if (!m_pEditorDoc) return;
   EndToolDrag();
   // With the connection-point tool a selected point goes, not its shape.
