@@ -39,9 +39,7 @@ bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, const StepMake
   DGDocument* document = view ? view->GetDocument() : nullptr;
   if (!current || !document || code < range.first || code > range.last) return false;
   FormatTargets targets = FindFormatTargets(*current);
-  ActionManager& steps = document->GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(record(targets.items));
+  document->GetActionManager().FileNewStep(record(targets.items));
   // The members of a multiple selection take the change one by one, as
   // the step records them.
   for (DGItem* item : targets.items) change(*item);

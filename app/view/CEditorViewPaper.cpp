@@ -15,11 +15,7 @@ void CEditorView::BindPaperCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnFitPageToDrawing, this, CommandIds::kFitPageToDrawing);
 }
 
-void CEditorView::FileStep(Action* step) {
-  ActionManager& actions = m_pEditorDoc->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(step);
-}
+void CEditorView::FileStep(Action* step) { m_pEditorDoc->GetActionManager().FileNewStep(step); }
 
 // Inch papers switch the page to inches, the others to millimetres.
 void CEditorView::OnPaperGallery(wxCommandEvent& event) {

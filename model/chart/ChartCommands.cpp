@@ -16,13 +16,8 @@ namespace {
 constexpr wchar_t kLegendStepName[] = L"Legend Setting";
 constexpr wchar_t kLabelStepName[] = L"Data Label Setting";
 
-void File(ActionManager& steps, Action* step) {
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(step);
-}
-
 void FileLegendStep(DGChart& chart, ActionManager& steps) {
-  File(steps, new ChartLegendAction(chart, kLegendStepName));
+  steps.FileNewStep(new ChartLegendAction(chart, kLegendStepName));
 }
 
 // One of the legend's three-way settings (alignment or layout kind).
@@ -104,7 +99,7 @@ Label_Style GalleryLabelStyle(int seriesType, int item) {
 bool ChooseType(DGChart& chart, ActionManager& steps, int item, std::wstring stepName) {
   const std::optional<TypeChoice> choice = TypeOfGalleryItem(item);
   if (!choice) return false;
-  File(steps, new ChartPartsAction(chart, std::move(stepName)));
+  steps.FileNewStep(new ChartPartsAction(chart, std::move(stepName)));
   chart.SetChartType(choice->type, choice->style3D);
   if (choice->drawing) {
     chart.SetDrawingStyle(*choice->drawing);
@@ -155,7 +150,7 @@ bool ChooseAxisLines(DGChart& chart, ActionManager& steps, Axis_Type axisType, b
   const bool major = item == 1 || item == 3;
   const bool minor = item >= 2;
   if (MajorLines(*axis, ticks).GetEnable() == major && MinorLines(*axis, ticks).GetEnable() == minor) return false;
-  File(steps, new ChartPartsAction(chart, std::move(stepName)));
+  steps.FileNewStep(new ChartPartsAction(chart, std::move(stepName)));
   MajorLines(*axis, ticks).SetEnable(major);
   MinorLines(*axis, ticks).SetEnable(minor);
   // Tick marks take room beside the axis.
@@ -166,7 +161,7 @@ bool ChooseAxisLines(DGChart& chart, ActionManager& steps, Axis_Type axisType, b
 bool ChooseDataLabels(DGChart& chart, ActionManager& steps, int item) {
   const DGSeries* reference = LabelReference(chart);
   if (!reference || item < 0) return false;
-  File(steps, new ChartLabelAction(chart, kLabelStepName));
+  steps.FileNewStep(new ChartLabelAction(chart, kLabelStepName));
   const Label_Style style = GalleryLabelStyle(reference->GetSeriesType(), item);
   if (DGDataPoint* point = chart.GetSeledDataPoint())
     point->SetLabelStyle(style);
@@ -190,7 +185,7 @@ bool ShowDataLabels(DGChart& chart, ActionManager& steps) {
   DGSeries* series = chart.GetSeledSeries();
   const Label_Style current = point ? point->GetLabelStyle() : series ? series->GetLabelStyle() : eLabelCentre;
   if (current == eLabelNone) {
-    File(steps, new ChartLabelAction(chart, kLabelStepName));
+    steps.FileNewStep(new ChartLabelAction(chart, kLabelStepName));
     if (point)
       point->SetDefaultLabelStyle();
     else
@@ -209,7 +204,7 @@ bool PickAxis(DGChart& chart, Axis_Type axis) {
 }
 
 void ApplyLayout(DGChart& chart, ActionManager& steps, const ChartLayout& layout, std::wstring stepName) {
-  File(steps, new ChartPartsAction(chart, std::move(stepName)));
+  steps.FileNewStep(new ChartPartsAction(chart, std::move(stepName)));
   layout.ToChart(&chart);
   chart.CalcChartsParams();
 }
@@ -217,7 +212,7 @@ void ApplyLayout(DGChart& chart, ActionManager& steps, const ChartLayout& layout
 bool ReducePointWidth(DGChart& chart, ActionManager& steps, std::wstring stepName) {
   const DGSeries* first = chart.GetSeriesCollection()[0];
   if (!first || first->GetBasis() <= 0) return false;
-  File(steps, new ChartPartsAction(chart, std::move(stepName)));
+  steps.FileNewStep(new ChartPartsAction(chart, std::move(stepName)));
   chart.SetPointWidth(std::max(first->GetBasis() - 5, 0.0f));
   return true;
 }

@@ -71,10 +71,8 @@ void SetJumpStyle(DGConnectLine& connector, int style) {
 }
 
 RectF SetJumpMode(DGDocument& document, DGPage& shown, int mode) {
-  ActionManager& steps = document.GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(new DocConfigAction(&document, StepNames::Load(TextIds::Steps::kLineJumps),
-                                          DocConfigAction::eDocConfigLineJumps));
+  document.GetActionManager().FileNewStep(new DocConfigAction(&document, StepNames::Load(TextIds::Steps::kLineJumps),
+                                                              DocConfigAction::eDocConfigLineJumps));
   RectF dirty = DGConnectLine::GetAllJumpsRect(&shown);
   document.GetDocConfig().ConLineJumpCode = mode;
   for (int i = 0; i < document.GetPagesCount(); ++i) DGConnectLine::SpawnAllJumps(document.GetPageByIndex(i));

@@ -34,11 +34,7 @@ DGPageShapesAction* BeginFieldStep(DGDocument& document, unsigned name) {
   return step;
 }
 
-void File(DGDocument& document, DGPageShapesAction* step) {
-  ActionManager& actions = document.GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(step);
-}
+void File(DGDocument& document, DGPageShapesAction* step) { document.GetActionManager().FileNewStep(step); }
 
 }  // namespace
 

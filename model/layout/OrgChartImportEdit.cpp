@@ -17,9 +17,7 @@ Gdiplus::RectF Import(DGDocument& document, const std::vector<std::vector<std::w
   auto step = std::make_unique<OrgChartImportAction>(&document, StepNames::Load(TextIds::Steps::kImportOrgData));
   const Gdiplus::RectF area = document.ImportOrgChartCSV(rows, columns, &templateShape, onePage);
   if (!step->Complete()) return area;
-  ActionManager& actions = document.GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(step.release());
+  document.GetActionManager().FileNewStep(step.release());
   return area;
 }
 

@@ -109,8 +109,7 @@ std::optional<RectF> SwitchStatistics(DGTable& table, unsigned kind) {
 }
 
 RectF Align(ActionManager& actions, DGTable& table, const TextFormat& format, unsigned mask) {
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(
+  actions.FileNewStep(
       new TextFormatAction(&table, format, mask, StepNames::Load(TextIds::Steps::kAlignCellText), false));
   table.SetTextFormat(format, mask, false);
   return Painted(table);

@@ -120,8 +120,7 @@ std::vector<DGItem*> Ungroup(DGGroup& group, DGTool& tool) {
 }
 
 void Order(ActionManager& actions, DGItem& item, DGPage& page, Restack where) {
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(new ReorderAction(&item, StepNames::Load(TextIds::Steps::kChangeOrder)));
+  actions.FileNewStep(new ReorderAction(&item, StepNames::Load(TextIds::Steps::kChangeOrder)));
   DGMulSel* selection = item.ObjToMultiSel();
   std::vector<DGItem*> members = selection ? selection->GetObjectList() : std::vector<DGItem*>{&item};
   // Backwards, members keep their order among themselves.

@@ -13,11 +13,7 @@
 
 namespace {
 
-void FileSetupStep(DGDocument& document, Action* step) {
-  ActionManager& actions = document.GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(step);
-}
+void FileSetupStep(DGDocument& document, Action* step) { document.GetActionManager().FileNewStep(step); }
 
 }  // namespace
 

@@ -33,6 +33,11 @@ void ActionManager::AddUndoAction(Action* action) {
   m_undo.push_back(std::move(step));
 }
 
+void ActionManager::FileNewStep(Action* action) {
+  EmptyRedoStack();
+  AddUndoAction(action);
+}
+
 void ActionManager::AddRedoAction(Action* action) {
   if (action) m_redo.emplace_back(action);
 }

@@ -28,6 +28,9 @@ class ActionManager {
   // Files a step that was already performed, dropping the oldest one at the
   // depth limit; the redo list stays. Null is ignored.
   void AddUndoAction(Action* action);
+  // Files the step of an edit just made: a new edit ends the redo list,
+  // then the step is filed as AddUndoAction files it.
+  void FileNewStep(Action* action);
   // Appends a step to the redo list, which has no limit. Null is ignored.
   void AddRedoAction(Action* action);
 

@@ -10,11 +10,7 @@
 
 namespace {
 
-void FileSettingStep(DGDocument& document, Action* step) {
-  ActionManager& steps = document.GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(step);
-}
+void FileSettingStep(DGDocument& document, Action* step) { document.GetActionManager().FileNewStep(step); }
 
 }  // namespace
 

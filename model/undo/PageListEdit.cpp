@@ -26,9 +26,7 @@ DGPage* AddPage(DGDocument& document, const std::wstring& name) {
 }
 
 void RenamePage(DGDocument& document, DGPage& page, const std::wstring& name) {
-  ActionManager& steps = document.GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(new PageRenameAction(&document, &page));
+  document.GetActionManager().FileNewStep(new PageRenameAction(&document, &page));
   page.SetName(name);
   document.SetModified(true);
 }

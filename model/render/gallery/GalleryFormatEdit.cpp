@@ -18,11 +18,6 @@ namespace {
 // The text fields a quick style sets.
 constexpr unsigned kQuickStyleTextMask = 0xFFFFFF04;
 
-void File(ActionManager& steps, Action* step) {
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(step);
-}
-
 std::vector<DGItem*> ItemsOf(DGItem& active) {
   std::vector<DGItem*> items;
   active.GetObjectVector(items);
@@ -40,7 +35,7 @@ unsigned StepNameOf(unsigned code) {
 namespace GalleryFormatEdit {
 
 void ApplyPart(ActionManager& steps, DGItem& active, const ShapeFormat& format, unsigned code) {
-  File(steps, new ShapeFormatAction(ItemsOf(active), format, code, StepNames::Load(StepNameOf(code))));
+  steps.FileNewStep(new ShapeFormatAction(ItemsOf(active), format, code, StepNames::Load(StepNameOf(code))));
   if (FormatCodes::IsLineCode(code))
     active.SetLineFormat(format.m_line, code);
   else if (FormatCodes::IsFillCode(code))
@@ -50,15 +45,15 @@ void ApplyPart(ActionManager& steps, DGItem& active, const ShapeFormat& format, 
 }
 
 void ApplyQuickStyle(ActionManager& steps, DGItem& active, const ShapeFormat& format, const TextFormat& text) {
-  File(steps, new QuickFormatAction(ItemsOf(active), format, text, FormatCodes::kWhole,
-                                    StepNames::Load(TextIds::Steps::kApplyFormat)));
+  steps.FileNewStep(new QuickFormatAction(ItemsOf(active), format, text, FormatCodes::kWhole,
+                                          StepNames::Load(TextIds::Steps::kApplyFormat)));
   active.SetFormat(format, FormatCodes::kWhole);
   active.SetTextFormat(text, kQuickStyleTextMask, false);
 }
 
 void ApplyPageColor(DGDocument& document, DGPage& page, unsigned color) {
-  File(document.GetActionManager(),
-       new PageChangeAction(&document, &page, StepNames::Load(TextIds::Steps::kPageSetup)));
+  document.GetActionManager().FileNewStep(
+      new PageChangeAction(&document, &page, StepNames::Load(TextIds::Steps::kPageSetup)));
   page.SetPageBackColor(color);
   page.CalGridRealPixelSpace();
 }

@@ -134,6 +134,17 @@ TEST_F(ActionManagerTest, NewStepsEmptyTheRedoListOnlyThroughDoAction) {
   EXPECT_EQ(m_journal.deleted, (std::vector<int>{2, 1})) << "oldest undone first";
 }
 
+TEST_F(ActionManagerTest, AnEditsNewStepEndsTheRedoListAndIsFiledWithoutRunning) {
+  File(1, 2);
+  m_manager.Undo(2);
+  m_journal.calls.clear();
+  m_manager.FileNewStep(new Step(m_journal, 3));
+  EXPECT_FALSE(m_manager.CanRedo());
+  EXPECT_EQ(m_journal.deleted, (std::vector<int>{2, 1}));
+  EXPECT_EQ(UndoNames(), (std::vector<std::wstring>{L"step 3"}));
+  EXPECT_TRUE(m_journal.calls.empty()) << "the edit is made already";
+}
+
 TEST_F(ActionManagerTest, StepsThatFailTheirReplayAreDeletedAndCount) {
   m_manager.AddUndoAction(new Step(m_journal, 1));
   m_manager.AddUndoAction(new Step(m_journal, 2, false));
