@@ -177,6 +177,59 @@ TEST_F(TextExport, AnEditedTextIsNotWrittenFromItsEarlierLayout) {
   }
 }
 
+// The words of a page as pdftotext places them: each word with its box
+// in points, in reading order.
+struct PlacedWord {
+  std::string word;
+  double left, top, bottom;
+};
+
+std::vector<PlacedWord> PlacedWordsOf(const fs::path& pdf) {
+  const std::string html = RunTool("pdftotext -bbox " + Quoted(pdf) + " -").output;
+  const std::regex wordTag(
+      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  std::vector<PlacedWord> words;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), wordTag); it != std::sregex_iterator(); ++it)
+    words.push_back({(*it)[4].str(), std::stod((*it)[1].str()), std::stod((*it)[2].str()), std::stod((*it)[3].str())});
+  return words;
+}
+
+// The same words in three fonts on one page, written twice (the second
+// time from the runs kept by the first): each keeps its own face, size and
+// place, and every word reads back whole, ligatures included.
+TEST_F(TextExport, TheSameWordsInOtherFontsKeepTheirOwnFontsAndPlaces) {
+  QUILLO_REQUIRE_TOOL("pdftotext");
+  QUILLO_REQUIRE_TOOL("pdffonts");
+  SizedPage(page, 800, 600);
+  const wchar_t* fonts[] = {L"\\f0\\fs24 ", L"\\f1\\b\\fs48 ", L"\\f0\\i\\fs24 "};
+  for (int i = 0; i < 3; ++i)
+    TextBox(40, 40 + 160.0f * i, 600, 120,
+            std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}") + fonts[i] +
+                L"Kept office\\par}");
+  for (const char* round : {"first", "second"}) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("fonts.pdf").c_str()));
+    EXPECT_TRUE(PassesQpdfCheck(File("fonts.pdf")));
+    const std::vector<PlacedWord> words = PlacedWordsOf(File("fonts.pdf"));
+    ASSERT_EQ(words.size(), 6u);
+    for (size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i].word, i % 2 ? "office" : "Kept") << i;
+    // 160 pixels between the boxes are 120 points; the words of a line
+    // share it, the second word right of the first.
+    for (size_t line = 0; line < 3; ++line) {
+      const PlacedWord &kept = words[2 * line], &office = words[2 * line + 1];
+      EXPECT_NEAR(kept.top - words[0].top, 120.0 * static_cast<double>(line), 14) << line;
+      EXPECT_NEAR(office.top, kept.top, 1) << line;
+      EXPECT_GT(office.left, kept.left) << line;
+    }
+    // The 24-point line stands twice as tall as the 12-point ones.
+    const double small = words[0].bottom - words[0].top, large = words[2].bottom - words[2].top;
+    EXPECT_NEAR(large / small, 2.0, 0.25);
+    const std::string listed = RunTool("pdffonts " + Quoted(File("fonts.pdf"))).output;
+    for (const char* face : {"+LiberationSans ", "+LiberationSerif-Bold ", "+LiberationSans-Italic "})
+      EXPECT_NE(listed.find(face), std::string::npos) << face << " in:\n" << listed;
+  }
+}
+
 TEST(TextRunFace, IdeographsInArialOrSystemTakeTheChineseFace) {
   const struct {
     const wchar_t* face;
