@@ -124,7 +124,15 @@ class Folioprint {
   // Part 1 the fill, 2 fill and outline, 3 the outline.
   void ExportShadow(DGItem* item, int part);
 
+  // A shape's text waits to be drawn until an item that may cover it is
+  // drawn or the page ends: the labels of shapes apart from one another
+  // are then written together, as one piece of text, and not each between
+  // two outlines. Waiting changes nothing seen, as nothing drawn in the
+  // meantime overlaps the text.
   void ExportText(DGText* text);
+  // Draws the waiting texts first when the item may paint over one.
+  void DrawTextsUnder(DGItem& item);
+  void DrawPendingTexts();
   void ExportCellText(DGTextCell* cell, DGItem* owner);
 
   void ExportImage(DGItem* item, bool noShadow);
@@ -180,6 +188,8 @@ class Folioprint {
   // Keeps the first shape whose text showed a character without a font.
   void NoteUnshownCharacters(const DGItem* owner);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
+  // The text's runs and labels, in the context's user space of its owner.
+  void DrawTextBlock(DGText* text);
   // The shadow as a picture: rendered at up to one pixel per page unit,
   // blurred and placed over its bounds grown by the blur.
   void DrawBlurredShadow(Gdiplus::GraphicsPath& path, Gdiplus::RectF bounds, int part, float blur, Gdiplus::Color color,
@@ -221,4 +231,12 @@ class Folioprint {
   LinkAnnotations::PageLinks m_links;
   Failure m_failure = Failure::kNone;
   const DGItem* m_shapeWithUnshownCharacters = nullptr;
+  // A text waiting to be drawn: where its block's space lies, and the
+  // device area it paints.
+  struct PendingText {
+    DGText* text;
+    cairo_matrix_t placement;
+    Gdiplus::RectF bounds;
+  };
+  std::vector<PendingText> m_pendingTexts;
 };

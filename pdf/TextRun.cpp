@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -49,10 +50,13 @@ class TextRun::Laid {
     pango_layout_set_font_description(m_layout.get(), font.get());
     pango_layout_set_single_paragraph_mode(m_layout.get(), TRUE);
     pango_layout_set_text(m_layout.get(), text.data(), static_cast<int>(text.size()));
-    PangoRectangle logical;
-    pango_layout_get_extents(m_layout.get(), nullptr, &logical);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(m_layout.get(), &ink, &logical);
     width = Gdiplus::FromPango(logical.width);
     height = Gdiplus::FromPango(logical.height);
+    covered = {Gdiplus::FromPango(std::min(ink.x, logical.x)), Gdiplus::FromPango(std::min(ink.y, logical.y)),
+               Gdiplus::FromPango(std::max(ink.x + ink.width, logical.x + logical.width)),
+               Gdiplus::FromPango(std::max(ink.y + ink.height, logical.y + logical.height))};
     ascent = Gdiplus::FromPango(pango_layout_get_baseline(m_layout.get()));
     showsEveryCharacter = pango_layout_get_unknown_glyphs_count(m_layout.get()) == 0;
     m_glyphs = RunGlyphs::Of(m_layout.get());
@@ -73,6 +77,7 @@ class TextRun::Laid {
   double width = 0;
   double ascent = 0;
   double height = 0;
+  TextRun::Covered covered{};
   bool showsEveryCharacter = true;
 
  private:
@@ -120,6 +125,7 @@ TextRun::TextRun(const std::wstring& face, bool bold, bool italic, double size, 
 double TextRun::Width() const { return m_laid->width; }
 double TextRun::Ascent() const { return m_laid->ascent; }
 double TextRun::Height() const { return m_laid->height; }
+TextRun::Covered TextRun::CoveredBox() const { return m_laid->covered; }
 bool TextRun::ShowsEveryCharacter() const { return m_laid->showsEveryCharacter; }
 
 void TextRun::Show(cairo_t* cr, double x, double y, double factor) const {

@@ -25,6 +25,11 @@ class TextRun {
   double Ascent() const;
   double Descent() const { return Height() - Ascent(); }
   double Height() const;
+  // The box the run's ink and line cover, from its line's top left.
+  struct Covered {
+    double left, top, right, bottom;
+  };
+  Covered CoveredBox() const;
   // False when some character has no glyph in the face or in any font
   // that fallback could take: it shows as a box.
   bool ShowsEveryCharacter() const;

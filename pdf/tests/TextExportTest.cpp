@@ -1,6 +1,8 @@
 // Text stays text: every run's words, bullets and numbering labels come
 // back out of the PDF, and its fonts are embedded.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 
 #include "model/formula/sheet/DGTextSheet.h"
@@ -227,6 +229,58 @@ TEST_F(TextExport, TheSameWordsInOtherFontsKeepTheirOwnFontsAndPlaces) {
     const std::string listed = RunTool("pdffonts " + Quoted(File("fonts.pdf"))).output;
     for (const char* face : {"+LiberationSans ", "+LiberationSerif-Bold ", "+LiberationSans-Italic "})
       EXPECT_NE(listed.find(face), std::string::npos) << face << " in:\n" << listed;
+  }
+}
+
+// The text operators of the first page's contents, uncompressed by qpdf:
+// "BT" opens a piece of text.
+int TextObjectsOf(const fs::path& pdf) {
+  const fs::path plain = pdf.parent_path() / "plain.pdf";
+  RunTool("qpdf --qdf --object-streams=disable " + Quoted(pdf) + " " + Quoted(plain));
+  std::ifstream in(plain, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::regex opening(R"((^|\s)BT\s)");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), opening), std::sregex_iterator()));
+}
+
+// The labels of boxes apart from one another are written together, as
+// one piece of text, and not each between two outlines.
+TEST_F(TextExport, LabelsOfBoxesApartAreWrittenAsOnePieceOfText) {
+  QUILLO_REQUIRE_TOOL("qpdf");
+  QUILLO_REQUIRE_TOOL("pdftotext");
+  SizedPage(page, 800, 600);
+  for (int i = 0; i < 4; ++i)
+    TextBox(40 + 180.0f * i, 40, 140, 80,
+            L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Label " + std::to_wstring(i) + L"\\par}");
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("apart.pdf").c_str()));
+  EXPECT_EQ(TextObjectsOf(File("apart.pdf")), 1);
+  const std::string text = RunTool("pdftotext " + Quoted(File("apart.pdf")) + " -").output;
+  for (const char* label : {"Label 0", "Label 1", "Label 2", "Label 3"})
+    EXPECT_NE(text.find(label), std::string::npos) << label << " in:\n" << text;
+}
+
+// A label waits for the items after it only while they keep clear of it:
+// a box drawn over a label still hides it, in the PDF and in a PNG, while
+// the label of a box beside it shows.
+TEST_F(TextExport, ABoxDrawnOverALabelStillHidesIt) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 600, 300);
+  const std::wstring red =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red224\\green32\\blue32;}\\f0\\fs48\\cf1 ";
+  TextBox(40, 40, 200, 120, red + L"Hidden\\par}", 0xFFFFFFFF);
+  Box(page, 20, 20, 240, 160, kBlue);
+  TextBox(340, 40, 200, 120, red + L"Shown\\par}", 0xFFFFFFFF);
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("covered.pdf").c_str()));
+  RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(File("covered.pdf")) + " " + Quoted(File("covered")));
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("covered-png.png").c_str(), 3, 1));
+  for (const char* output : {"covered.png", "covered-png.png"}) {
+    SCOPED_TRACE(output);
+    Gdiplus::Bitmap written(Platform::Utf8ToWide(File(output).string()).c_str());
+    ASSERT_GT(written.GetWidth(), 500u);
+    const ColourBox words = ColourBoxOf(written, kRed);
+    ASSERT_GE(words.right, 0) << "the label beside the box";
+    EXPECT_GT(words.left, 300) << "the label under the box";
   }
 }
 
