@@ -19,6 +19,7 @@
 #include "model/gantt/GanttLayout.h"
 #include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
+#include "pdf/TextRun.h"
 #include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/drawing/Color.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
@@ -184,12 +185,10 @@ class Folioprint {
   void DrawGanttLinkIcons(DGGantt& gantt, const DGGanttTask& task);
   void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
   // False when some character of the run has no font.
-  bool DrawRun(const DGTextR& run, double x, double y, int kind);
+  bool DrawRun(const DGTextR& run, const TextRun& text, double x, double y, int kind);
   // Keeps the first shape whose text showed a character without a font.
   void NoteUnshownCharacters(const DGItem* owner);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
-  // The text's runs and labels, in the context's user space of its owner.
-  void DrawTextBlock(DGText* text);
   // The shadow as a picture: rendered at up to one pixel per page unit,
   // blurred and placed over its bounds grown by the blur.
   void DrawBlurredShadow(Gdiplus::GraphicsPath& path, Gdiplus::RectF bounds, int part, float blur, Gdiplus::Color color,
@@ -231,12 +230,23 @@ class Folioprint {
   LinkAnnotations::PageLinks m_links;
   Failure m_failure = Failure::kNone;
   const DGItem* m_shapeWithUnshownCharacters = nullptr;
-  // A text waiting to be drawn: where its block's space lies, and the
-  // device area it paints.
+  // A run of a text block, or the label of a numbered paragraph (no run),
+  // laid out and placed in the block's space.
+  struct TextPiece {
+    const DGTextR* run;
+    std::wstring label;
+    TextRun text;
+    double x, y;
+  };
+  // A text waiting to be drawn: where its block's space lies, the device
+  // area it paints, and its pieces.
   struct PendingText {
     DGText* text;
     cairo_matrix_t placement;
     Gdiplus::RectF bounds;
+    std::vector<TextPiece> pieces;
   };
+  // The pieces of the text, in the context's user space of its owner.
+  void DrawTextBlock(const PendingText& pending);
   std::vector<PendingText> m_pendingTexts;
 };

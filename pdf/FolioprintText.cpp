@@ -150,9 +150,8 @@ void Folioprint::NoteUnshownCharacters(const DGItem* owner) {
   if (!m_shapeWithUnshownCharacters) m_shapeWithUnshownCharacters = owner;
 }
 
-bool Folioprint::DrawRun(const DGTextR& run, double x, double y, int kind) {
+bool Folioprint::DrawRun(const DGTextR& run, const TextRun& text, double x, double y, int kind) {
   cairo_t* cr = m_context.get();
-  const TextRun text = RunText(run);
   y = RunTop(run, text, y);
   if (kind == kBlockRun) cairo_set_line_width(cr, 1.0);
   if (run.HasHighlight()) {
@@ -195,13 +194,14 @@ void Folioprint::ExportText(DGText* text) {
   cairo_t* cr = m_context.get();
   cairo_save(cr);
   if (Transform(Gdiplus::ToCairo(BlockMatrix(*text)))) {
-    PendingText pending{text, {}, Gdiplus::RectF(0, 0, -1, -1)};
+    PendingText pending{text, {}, Gdiplus::RectF(0, 0, -1, -1), {}};
     cairo_get_matrix(cr, &pending.placement);
     ForEachPiece(
         *text,
         [&](const std::wstring& label, double x, double y) {
           const TextRun shown = LabelText(label, text->GetTextFormat());
           Cover(cr, {x - shown.Width(), y, x, y + shown.Height()}, pending.bounds);
+          pending.pieces.push_back({nullptr, label, shown, x, y});
         },
         [&](const DGTextR& run, double x, double y) {
           const TextRun shown = RunText(run);
@@ -210,19 +210,20 @@ void Folioprint::ExportText(DGText* text) {
           double bottom = top + box.bottom;
           if (run.font.lfUnderline) bottom = std::max(bottom, top + shown.Ascent() + 3 * UnderlineWeight(shown));
           Cover(cr, {x + box.left, top + box.top, x + box.right, bottom}, pending.bounds);
+          pending.pieces.push_back({&run, {}, shown, x, y});
         });
-    m_pendingTexts.push_back(pending);
+    m_pendingTexts.push_back(std::move(pending));
   }
   cairo_restore(cr);
 }
 
-void Folioprint::DrawTextBlock(DGText* text) {
-  DGItem* owner = text->GetParent();
-  ForEachPiece(
-      *text, [&](const std::wstring& label, double x, double y) { DrawLabel(label, text->GetTextFormat(), x, y); },
-      [&](const DGTextR& run, double x, double y) {
-        if (!DrawRun(run, x, y, kBlockRun)) NoteUnshownCharacters(owner);
-      });
+void Folioprint::DrawTextBlock(const PendingText& pending) {
+  DGItem* owner = pending.text->GetParent();
+  for (const TextPiece& piece : pending.pieces)
+    if (!piece.run)
+      DrawLabel(piece.label, pending.text->GetTextFormat(), piece.x, piece.y);
+    else if (!DrawRun(*piece.run, piece.text, piece.x, piece.y, kBlockRun))
+      NoteUnshownCharacters(owner);
 }
 
 void Folioprint::DrawTextsUnder(DGItem& item) {
@@ -243,7 +244,7 @@ void Folioprint::DrawPendingTexts() {
   for (const PendingText& pending : m_pendingTexts) {
     cairo_save(cr);
     cairo_set_matrix(cr, &pending.placement);
-    DrawTextBlock(pending.text);
+    DrawTextBlock(pending);
     cairo_restore(cr);
   }
   m_pendingTexts.clear();
@@ -259,7 +260,8 @@ void Folioprint::ExportCellText(DGTextCell* cell, DGItem* owner) {
                            globalPin.X - pin.X, globalPin.Y - pin.Y};
   for (const auto& paragraph : paragraphs)
     for (const auto& run : paragraph->GetRuns())
-      if (!DrawRun(*run, place.X(run->rect.X), place.Y(run->rect.Y), kCellRun)) NoteUnshownCharacters(owner);
+      if (!DrawRun(*run, RunText(*run), place.X(run->rect.X), place.Y(run->rect.Y), kCellRun))
+        NoteUnshownCharacters(owner);
 }
 
 void Folioprint::ExportString(const std::string& text, const TextFormat* format, const Gdiplus::RectF& rect) {
