@@ -19,6 +19,7 @@
 #include "model/gantt/GanttLayout.h"
 #include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
+#include "pdf/TextRun.h"
 #include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/drawing/Color.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
@@ -124,7 +125,15 @@ class Folioprint {
   // Part 1 the fill, 2 fill and outline, 3 the outline.
   void ExportShadow(DGItem* item, int part);
 
+  // A shape's text waits to be drawn until an item that may cover it is
+  // drawn or the page ends: the labels of shapes apart from one another
+  // are then written together, as one piece of text, and not each between
+  // two outlines. Waiting changes nothing seen, as nothing drawn in the
+  // meantime overlaps the text.
   void ExportText(DGText* text);
+  // Draws the waiting texts first when the item may paint over one.
+  void DrawTextsUnder(DGItem& item);
+  void DrawPendingTexts();
   void ExportCellText(DGTextCell* cell, DGItem* owner);
 
   void ExportImage(DGItem* item, bool noShadow);
@@ -176,7 +185,7 @@ class Folioprint {
   void DrawGanttLinkIcons(DGGantt& gantt, const DGGanttTask& task);
   void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
   // False when some character of the run has no font.
-  bool DrawRun(const DGTextR& run, double x, double y, int kind);
+  bool DrawRun(const DGTextR& run, const TextRun& text, double x, double y, int kind);
   // Keeps the first shape whose text showed a character without a font.
   void NoteUnshownCharacters(const DGItem* owner);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
@@ -221,4 +230,23 @@ class Folioprint {
   LinkAnnotations::PageLinks m_links;
   Failure m_failure = Failure::kNone;
   const DGItem* m_shapeWithUnshownCharacters = nullptr;
+  // A run of a text block, or the label of a numbered paragraph (no run),
+  // laid out and placed in the block's space.
+  struct TextPiece {
+    const DGTextR* run;
+    std::wstring label;
+    TextRun text;
+    double x, y;
+  };
+  // A text waiting to be drawn: where its block's space lies, the device
+  // area it paints, and its pieces.
+  struct PendingText {
+    DGText* text;
+    cairo_matrix_t placement;
+    Gdiplus::RectF bounds;
+    std::vector<TextPiece> pieces;
+  };
+  // The pieces of the text, in the context's user space of its owner.
+  void DrawTextBlock(const PendingText& pending);
+  std::vector<PendingText> m_pendingTexts;
 };

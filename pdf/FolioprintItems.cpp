@@ -29,6 +29,7 @@ bool ToLinkCoordinate(double value, int& out) {
 
 void Folioprint::ExportItem(DGItem* item, bool groupShadow) {
   if (!item || item->ObjToGuideLine() || item->GetMiscSheet().IsHidden()) return;
+  DrawTextsUnder(*item);
   if (DGGroup* group = item->ObjToGroup())
     ExportGroup(group, groupShadow);
   else if (item->ObjToImage() || item->ObjToMetafile() || item->ObjToOle())
@@ -46,6 +47,7 @@ void Folioprint::ExportGroup(DGGroup* group, bool groupShadow) {
   if (group->GetMiscSheet().IsHidden()) return;
   const bool childrenShadow = groupShadow || group->GetGroupSheet().GroupShadow;
   ForEachChildItem(*group, [&](DGItem& child) { ExportItem(&child, childrenShadow); });
+  DrawTextsUnder(*group);
   ExportShape(group, groupShadow);
 }
 

@@ -54,6 +54,7 @@ void Folioprint::ExportPage(DGPage* page) {
     cairo_restore(cr);
   }
   ForEachPageItem(*page, [&](DGItem& item) { ExportItem(&item, false); });
+  DrawPendingTexts();
   DrawPageNumber(page);
 }
 
@@ -156,4 +157,5 @@ void Folioprint::ExportPage2(DGPage* page, int kind) {
     default:
       break;
   }
+  DrawPendingTexts();
 }

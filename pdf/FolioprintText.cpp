@@ -54,69 +54,40 @@ struct RunPlacement {
   double Y(double y) const { return top + (y - top) / devScale - originY; }
 };
 
-}  // namespace
-
-void Folioprint::NoteUnshownCharacters(const DGItem* owner) {
-  if (!m_shapeWithUnshownCharacters) m_shapeWithUnshownCharacters = owner;
+TextRun RunText(const DGTextR& run) {
+  const double size = run.font.lfHeight * kPointsToUnits * (run.fontOffset != 0 ? kOffsetSize : 1.0);
+  return TextRun(TextRun::FaceFor(run.font.lfFaceName, run.text), run.font.lfWeight == kBoldWeight,
+                 run.font.lfItalic != 0, size, WCSToUTF8(run.text));
 }
 
-bool Folioprint::DrawRun(const DGTextR& run, double x, double y, int kind) {
-  cairo_t* cr = m_context.get();
-  const bool shifted = run.fontOffset != 0;
-  const double size = run.font.lfHeight * kPointsToUnits * (shifted ? kOffsetSize : 1.0);
-  const TextRun text(TextRun::FaceFor(run.font.lfFaceName, run.text), run.font.lfWeight == kBoldWeight,
-                     run.font.lfItalic != 0, size, WCSToUTF8(run.text));
-  if (run.fontOffset < 0) y += text.Ascent() * kOffsetShift;
-  if (run.fontOffset > 0) y -= text.Descent() * kOffsetShift;
-  if (kind == kBlockRun) cairo_set_line_width(cr, 1.0);
-  if (run.HasHighlight()) {
-    SetColorRef(cr, run.backColor);
-    cairo_rectangle(cr, x, y, text.Width(), text.Height());
-    cairo_fill(cr);
-  }
-  SetColorRef(cr, run.textColor);
-  if (run.font.lfStrikeOut) Rule(cr, x, y + text.Height() * (kind == kBlockRun ? 0.575 : 0.62), text.Width());
-  if (run.font.lfUnderline) {
-    if (kind == kBlockRun) {
-      const double weight = std::max(text.Ascent() * 0.075, 1.0);
-      cairo_save(cr);
-      cairo_set_line_width(cr, weight);
-      Rule(cr, x, y + text.Ascent() + 2 * weight, text.Width());
-      cairo_restore(cr);
-    } else {
-      Rule(cr, x, y + text.Height(), text.Width());
-    }
-  }
-  const double ratio = run.rect.Width > 0 && text.Width() > 0 ? run.rect.Width / text.Width() : 1.0;
-  text.Show(cr, x, y, ratio < 1 ? ratio : 1.0);
-  return text.ShowsEveryCharacter();
+// Superscripts move up, subscripts down, from the line's top at y.
+double RunTop(const DGTextR& run, const TextRun& text, double y) {
+  if (run.fontOffset < 0) return y + text.Ascent() * kOffsetShift;
+  if (run.fontOffset > 0) return y - text.Descent() * kOffsetShift;
+  return y;
 }
 
-void Folioprint::DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y) {
-  cairo_t* cr = m_context.get();
-  const TextRun text(TextRun::FaceFor(format.GetFaceName(), label), format.m_font.lfWeight == kBoldWeight,
-                     format.m_font.lfItalic != 0, format.m_font.lfHeight * kPointsToUnits, WCSToUTF8(label + L"i"));
-  x -= text.Width();
-  SetArgb(cr, format.m_color.ToColor().GetValue());
-  if (format.m_font.lfStrikeOut) Rule(cr, x, y + text.Height() * 0.575, text.Width());
-  if (format.m_font.lfUnderline) Rule(cr, x, y + text.Height() - 1, text.Width());
-  const TextRun shown(TextRun::FaceFor(format.GetFaceName(), label), format.m_font.lfWeight == kBoldWeight,
-                      format.m_font.lfItalic != 0, format.m_font.lfHeight * kPointsToUnits, WCSToUTF8(label));
-  shown.Show(cr, x, y);
+// A text block's underline is as heavy as a 13th of the ascent, and lies
+// two weights below the baseline.
+double UnderlineWeight(const TextRun& text) { return std::max(text.Ascent() * 0.075, 1.0); }
+
+// The label of a numbered paragraph ends where its first run starts.
+TextRun LabelText(const std::wstring& label, const TextFormat& format) {
+  return TextRun(TextRun::FaceFor(format.GetFaceName(), label), format.m_font.lfWeight == kBoldWeight,
+                 format.m_font.lfItalic != 0, format.m_font.lfHeight * kPointsToUnits, WCSToUTF8(label + L"i"));
 }
 
-void Folioprint::ExportText(DGText* text) {
-  if (!text || text->IsTextEmpty() || !text->IsShow()) return;
-  DGItem* owner = text->GetParent();
-  const Gdiplus::PointF pin = text->GetDGLocalPin().ResultPointF();
-  const Gdiplus::PointF parentPin = text->GetDGParentPin().ResultPointF();
-  const Gdiplus::PointF globalPin = text->GetGlobalPin();
-  float angle = text->GetDGAngle().ResultFloat();
+// The matrix from a text block's own space to its owner's: mirrored back
+// about the pin where the owner is mirrored, so that the text reads the
+// right way round, and turned by the block's angle.
+Gdiplus::Matrix BlockMatrix(DGText& text) {
+  DGItem* owner = text.GetParent();
+  const Gdiplus::PointF pin = text.GetDGLocalPin().ResultPointF();
+  const Gdiplus::PointF parentPin = text.GetDGParentPin().ResultPointF();
+  float angle = text.GetDGAngle().ResultFloat();
   Gdiplus::Matrix m;
   int flipX = 0, flipY = 0;
   if (owner) owner->GetFlipTimes(flipX, flipY);
-  // A mirrored owner mirrors the block about its pin back, so that its
-  // text reads the right way round.
   if (flipX % 2) {
     m.Scale(-1, 1, Gdiplus::MatrixOrderAppend);
     m.Translate(2 * pin.X, 0, Gdiplus::MatrixOrderAppend);
@@ -133,14 +104,18 @@ void Folioprint::ExportText(DGText* text) {
     m.Translate(pin.X, pin.Y, Gdiplus::MatrixOrderAppend);
   }
   m.Translate(parentPin.X - pin.X, parentPin.Y - pin.Y, Gdiplus::MatrixOrderAppend);
-  cairo_t* cr = m_context.get();
-  cairo_save(cr);
-  if (!Transform(Gdiplus::ToCairo(m))) {
-    cairo_restore(cr);
-    return;
-  }
-  const CRect box = text->GetCacheRichEditRect();
-  const DGTextParaCollection& paragraphs = text->LaidOutParagraphs(box);
+  return m;
+}
+
+// Calls label(text, x, y) for the label of each numbered paragraph and
+// run(run, x, y) for each run of the laid-out block, at their places in
+// the block's own space.
+template <class Label, class Run>
+void ForEachPiece(DGText& text, Label label, Run run) {
+  const Gdiplus::PointF pin = text.GetDGLocalPin().ResultPointF();
+  const Gdiplus::PointF globalPin = text.GetGlobalPin();
+  const CRect box = text.GetCacheRichEditRect();
+  const DGTextParaCollection& paragraphs = text.LaidOutParagraphs(box);
   const RunPlacement place{static_cast<double>(box.left), static_cast<double>(box.top), GetDPI().GetDevScale(),
                            globalPin.X - pin.X, globalPin.Y - pin.Y};
   int index = 0;
@@ -148,14 +123,131 @@ void Folioprint::ExportText(DGText* text) {
     const auto& runs = paragraph->GetRuns();
     if (paragraph->GetParaFormat().wNumbering != 0 && !runs.IsEmpty()) {
       const DGTextR& first = runs.GetAt(0);
-      DrawLabel(NumberingLabel(paragraph->GetParaFormat(), index), text->GetTextFormat(), place.X(first.rect.X),
-                place.Y(first.rect.Y));
+      label(NumberingLabel(paragraph->GetParaFormat(), index), place.X(first.rect.X), place.Y(first.rect.Y));
     }
-    for (const auto& run : runs)
-      if (!DrawRun(*run, place.X(run->rect.X), place.Y(run->rect.Y), kBlockRun)) NoteUnshownCharacters(owner);
+    for (const auto& each : runs) run(*each, place.X(each->rect.X), place.Y(each->rect.Y));
     ++index;
   }
+}
+
+// Grows the area by the box, given in the context's user space, in device
+// space.
+void Cover(cairo_t* cr, const TextRun::Covered& box, Gdiplus::RectF& area) {
+  double xs[] = {box.left, box.right, box.right, box.left}, ys[] = {box.top, box.top, box.bottom, box.bottom};
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    const Gdiplus::RectF corner(static_cast<float>(xs[i]), static_cast<float>(ys[i]), 0, 0);
+    if (area.Width < 0)
+      area = corner;
+    else
+      Gdiplus::RectF::Union(area, area, corner);
+  }
+}
+
+}  // namespace
+
+void Folioprint::NoteUnshownCharacters(const DGItem* owner) {
+  if (!m_shapeWithUnshownCharacters) m_shapeWithUnshownCharacters = owner;
+}
+
+bool Folioprint::DrawRun(const DGTextR& run, const TextRun& text, double x, double y, int kind) {
+  cairo_t* cr = m_context.get();
+  y = RunTop(run, text, y);
+  if (kind == kBlockRun) cairo_set_line_width(cr, 1.0);
+  if (run.HasHighlight()) {
+    SetColorRef(cr, run.backColor);
+    cairo_rectangle(cr, x, y, text.Width(), text.Height());
+    cairo_fill(cr);
+  }
+  SetColorRef(cr, run.textColor);
+  if (run.font.lfStrikeOut) Rule(cr, x, y + text.Height() * (kind == kBlockRun ? 0.575 : 0.62), text.Width());
+  if (run.font.lfUnderline) {
+    if (kind == kBlockRun) {
+      const double weight = UnderlineWeight(text);
+      cairo_save(cr);
+      cairo_set_line_width(cr, weight);
+      Rule(cr, x, y + text.Ascent() + 2 * weight, text.Width());
+      cairo_restore(cr);
+    } else {
+      Rule(cr, x, y + text.Height(), text.Width());
+    }
+  }
+  const double ratio = run.rect.Width > 0 && text.Width() > 0 ? run.rect.Width / text.Width() : 1.0;
+  text.Show(cr, x, y, ratio < 1 ? ratio : 1.0);
+  return text.ShowsEveryCharacter();
+}
+
+void Folioprint::DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y) {
+  cairo_t* cr = m_context.get();
+  const TextRun text = LabelText(label, format);
+  x -= text.Width();
+  SetArgb(cr, format.m_color.ToColor().GetValue());
+  if (format.m_font.lfStrikeOut) Rule(cr, x, y + text.Height() * 0.575, text.Width());
+  if (format.m_font.lfUnderline) Rule(cr, x, y + text.Height() - 1, text.Width());
+  const TextRun shown(TextRun::FaceFor(format.GetFaceName(), label), format.m_font.lfWeight == kBoldWeight,
+                      format.m_font.lfItalic != 0, format.m_font.lfHeight * kPointsToUnits, WCSToUTF8(label));
+  shown.Show(cr, x, y);
+}
+
+void Folioprint::ExportText(DGText* text) {
+  if (!text || text->IsTextEmpty() || !text->IsShow()) return;
+  cairo_t* cr = m_context.get();
+  cairo_save(cr);
+  if (Transform(Gdiplus::ToCairo(BlockMatrix(*text)))) {
+    PendingText pending{text, {}, Gdiplus::RectF(0, 0, -1, -1), {}};
+    cairo_get_matrix(cr, &pending.placement);
+    ForEachPiece(
+        *text,
+        [&](const std::wstring& label, double x, double y) {
+          const TextRun shown = LabelText(label, text->GetTextFormat());
+          Cover(cr, {x - shown.Width(), y, x, y + shown.Height()}, pending.bounds);
+          pending.pieces.push_back({nullptr, label, shown, x, y});
+        },
+        [&](const DGTextR& run, double x, double y) {
+          const TextRun shown = RunText(run);
+          const TextRun::Covered box = shown.CoveredBox();
+          const double top = RunTop(run, shown, y);
+          double bottom = top + box.bottom;
+          if (run.font.lfUnderline) bottom = std::max(bottom, top + shown.Ascent() + 3 * UnderlineWeight(shown));
+          Cover(cr, {x + box.left, top + box.top, x + box.right, bottom}, pending.bounds);
+          pending.pieces.push_back({&run, {}, shown, x, y});
+        });
+    m_pendingTexts.push_back(std::move(pending));
+  }
   cairo_restore(cr);
+}
+
+void Folioprint::DrawTextBlock(const PendingText& pending) {
+  DGItem* owner = pending.text->GetParent();
+  for (const TextPiece& piece : pending.pieces)
+    if (!piece.run)
+      DrawLabel(piece.label, pending.text->GetTextFormat(), piece.x, piece.y);
+    else if (!DrawRun(*piece.run, piece.text, piece.x, piece.y, kBlockRun))
+      NoteUnshownCharacters(owner);
+}
+
+void Folioprint::DrawTextsUnder(DGItem& item) {
+  if (m_pendingTexts.empty()) return;
+  Gdiplus::RectF area = item.GetOutline2(DGItem::kOutlinePainted);
+  area = Gdiplus::RectF(area.X * m_scale, area.Y * m_scale, area.Width * m_scale, area.Height * m_scale);
+  // Touching counts: a zero-wide line still paints its weight.
+  const auto touches = [&](const PendingText& pending) {
+    const Gdiplus::RectF& b = pending.bounds;
+    return b.GetLeft() <= area.GetRight() && area.GetLeft() <= b.GetRight() && b.GetTop() <= area.GetBottom() &&
+           area.GetTop() <= b.GetBottom();
+  };
+  if (std::any_of(m_pendingTexts.begin(), m_pendingTexts.end(), touches)) DrawPendingTexts();
+}
+
+void Folioprint::DrawPendingTexts() {
+  cairo_t* cr = m_context.get();
+  for (const PendingText& pending : m_pendingTexts) {
+    cairo_save(cr);
+    cairo_set_matrix(cr, &pending.placement);
+    DrawTextBlock(pending);
+    cairo_restore(cr);
+  }
+  m_pendingTexts.clear();
 }
 
 void Folioprint::ExportCellText(DGTextCell* cell, DGItem* owner) {
@@ -168,7 +260,8 @@ void Folioprint::ExportCellText(DGTextCell* cell, DGItem* owner) {
                            globalPin.X - pin.X, globalPin.Y - pin.Y};
   for (const auto& paragraph : paragraphs)
     for (const auto& run : paragraph->GetRuns())
-      if (!DrawRun(*run, place.X(run->rect.X), place.Y(run->rect.Y), kCellRun)) NoteUnshownCharacters(owner);
+      if (!DrawRun(*run, RunText(*run), place.X(run->rect.X), place.Y(run->rect.Y), kCellRun))
+        NoteUnshownCharacters(owner);
 }
 
 void Folioprint::ExportString(const std::string& text, const TextFormat* format, const Gdiplus::RectF& rect) {

@@ -1,6 +1,8 @@
 // Text stays text: every run's words, bullets and numbering labels come
 // back out of the PDF, and its fonts are embedded.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 
 #include "model/formula/sheet/DGTextSheet.h"
@@ -174,6 +176,111 @@ TEST_F(TextExport, AnEditedTextIsNotWrittenFromItsEarlierLayout) {
     EXPECT_NEAR(actual.right, expected.right, 4);
     EXPECT_NEAR(actual.top, expected.top, 4);
     EXPECT_NEAR(actual.bottom, expected.bottom, 4);
+  }
+}
+
+// The words of a page as pdftotext places them: each word with its box
+// in points, in reading order.
+struct PlacedWord {
+  std::string word;
+  double left, top, bottom;
+};
+
+std::vector<PlacedWord> PlacedWordsOf(const fs::path& pdf) {
+  const std::string html = RunTool("pdftotext -bbox " + Quoted(pdf) + " -").output;
+  const std::regex wordTag(
+      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="([-0-9.]+)">([^<]*)</word>)re");
+  std::vector<PlacedWord> words;
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), wordTag); it != std::sregex_iterator(); ++it)
+    words.push_back({(*it)[4].str(), std::stod((*it)[1].str()), std::stod((*it)[2].str()), std::stod((*it)[3].str())});
+  return words;
+}
+
+// The same words in three fonts on one page, written twice (the second
+// time from the runs kept by the first): each keeps its own face, size and
+// place, and every word reads back whole, ligatures included.
+TEST_F(TextExport, TheSameWordsInOtherFontsKeepTheirOwnFontsAndPlaces) {
+  QUILLO_REQUIRE_TOOL("pdftotext");
+  QUILLO_REQUIRE_TOOL("pdffonts");
+  SizedPage(page, 800, 600);
+  const wchar_t* fonts[] = {L"\\f0\\fs24 ", L"\\f1\\b\\fs48 ", L"\\f0\\i\\fs24 "};
+  for (int i = 0; i < 3; ++i)
+    TextBox(40, 40 + 160.0f * i, 600, 120,
+            std::wstring(L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}") + fonts[i] +
+                L"Kept office\\par}");
+  for (const char* round : {"first", "second"}) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("fonts.pdf").c_str()));
+    EXPECT_TRUE(PassesQpdfCheck(File("fonts.pdf")));
+    const std::vector<PlacedWord> words = PlacedWordsOf(File("fonts.pdf"));
+    ASSERT_EQ(words.size(), 6u);
+    for (size_t i = 0; i < words.size(); ++i) EXPECT_EQ(words[i].word, i % 2 ? "office" : "Kept") << i;
+    // 160 pixels between the boxes are 120 points; the words of a line
+    // share it, the second word right of the first.
+    for (size_t line = 0; line < 3; ++line) {
+      const PlacedWord &kept = words[2 * line], &office = words[2 * line + 1];
+      EXPECT_NEAR(kept.top - words[0].top, 120.0 * static_cast<double>(line), 14) << line;
+      EXPECT_NEAR(office.top, kept.top, 1) << line;
+      EXPECT_GT(office.left, kept.left) << line;
+    }
+    // The 24-point line stands twice as tall as the 12-point ones.
+    const double small = words[0].bottom - words[0].top, large = words[2].bottom - words[2].top;
+    EXPECT_NEAR(large / small, 2.0, 0.25);
+    const std::string listed = RunTool("pdffonts " + Quoted(File("fonts.pdf"))).output;
+    for (const char* face : {"+LiberationSans ", "+LiberationSerif-Bold ", "+LiberationSans-Italic "})
+      EXPECT_NE(listed.find(face), std::string::npos) << face << " in:\n" << listed;
+  }
+}
+
+// The text operators of the first page's contents, uncompressed by qpdf:
+// "BT" opens a piece of text.
+int TextObjectsOf(const fs::path& pdf) {
+  const fs::path plain = pdf.parent_path() / "plain.pdf";
+  RunTool("qpdf --qdf --object-streams=disable " + Quoted(pdf) + " " + Quoted(plain));
+  std::ifstream in(plain, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::regex opening(R"((^|\s)BT\s)");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), opening), std::sregex_iterator()));
+}
+
+// The labels of boxes apart from one another are written together, as
+// one piece of text, and not each between two outlines.
+TEST_F(TextExport, LabelsOfBoxesApartAreWrittenAsOnePieceOfText) {
+  QUILLO_REQUIRE_TOOL("qpdf");
+  QUILLO_REQUIRE_TOOL("pdftotext");
+  SizedPage(page, 800, 600);
+  for (int i = 0; i < 4; ++i)
+    TextBox(40 + 180.0f * i, 40, 140, 80,
+            L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Label " + std::to_wstring(i) + L"\\par}");
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("apart.pdf").c_str()));
+  EXPECT_EQ(TextObjectsOf(File("apart.pdf")), 1);
+  const std::string text = RunTool("pdftotext " + Quoted(File("apart.pdf")) + " -").output;
+  for (const char* label : {"Label 0", "Label 1", "Label 2", "Label 3"})
+    EXPECT_NE(text.find(label), std::string::npos) << label << " in:\n" << text;
+}
+
+// A label waits for the items after it only while they keep clear of it:
+// a box drawn over a label still hides it, in the PDF and in a PNG, while
+// the label of a box beside it shows.
+TEST_F(TextExport, ABoxDrawnOverALabelStillHidesIt) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 600, 300);
+  const std::wstring red =
+      L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red224\\green32\\blue32;}\\f0\\fs48\\cf1 ";
+  TextBox(40, 40, 200, 120, red + L"Hidden\\par}", 0xFFFFFFFF);
+  Box(page, 20, 20, 240, 160, kBlue);
+  TextBox(340, 40, 200, 120, red + L"Shown\\par}", 0xFFFFFFFF);
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("covered.pdf").c_str()));
+  RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(File("covered.pdf")) + " " + Quoted(File("covered")));
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("covered-png.png").c_str(), 3, 1));
+  for (const char* output : {"covered.png", "covered-png.png"}) {
+    SCOPED_TRACE(output);
+    Gdiplus::Bitmap written(Platform::Utf8ToWide(File(output).string()).c_str());
+    ASSERT_GT(written.GetWidth(), 500u);
+    const ColourBox words = ColourBoxOf(written, kRed);
+    ASSERT_GE(words.right, 0) << "the label beside the box";
+    EXPECT_GT(words.left, 300) << "the label under the box";
   }
 }
 
