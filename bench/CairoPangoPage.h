@@ -10,6 +10,8 @@
 // Labels: each label's plain text in its face and size, laid out by a
 // fresh pango layout at its box's width, centred, and drawn in black at
 // the box's top left: the least a first paint of the labels can cost.
+// Kept labels: the same layouts made once and drawn on every paint: the
+// least a repaint of the labels can cost.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -179,36 +181,75 @@ std::vector<FlatLabel> FlattenLabels(const Texts& texts) {
   return labels;
 }
 
+// The label laid out by pango at its box's width, centred.
+inline Gdiplus::PangoLayoutPtr LayOut(const FlatLabel& label) {
+  Gdiplus::PangoLayoutPtr layout(pango_layout_new(Gdiplus::TextLayoutCache::Context(false, true)));
+  const Gdiplus::FontDescriptionPtr font =
+      Gdiplus::NewFontDescription(label.face, Gdiplus::FontStyleRegular, label.emPixels);
+  pango_layout_set_font_description(layout.get(), font.get());
+  pango_layout_set_width(layout.get(), static_cast<int>(label.box.Width * PANGO_SCALE));
+  pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+  pango_layout_set_text(layout.get(), label.utf8.data(), static_cast<int>(label.utf8.size()));
+  return layout;
+}
+
 // Each label with a fresh layout, as a first paint lays every label out.
 inline void DrawLabels(cairo_t* cr, const std::vector<FlatLabel>& labels) {
-  PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (const FlatLabel& label : labels) {
-    const Gdiplus::PangoLayoutPtr layout(pango_layout_new(context));
-    const Gdiplus::FontDescriptionPtr font =
-        Gdiplus::NewFontDescription(label.face, Gdiplus::FontStyleRegular, label.emPixels);
-    pango_layout_set_font_description(layout.get(), font.get());
-    pango_layout_set_width(layout.get(), static_cast<int>(label.box.Width * PANGO_SCALE));
-    pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
-    pango_layout_set_text(layout.get(), label.utf8.data(), static_cast<int>(label.utf8.size()));
+    const Gdiplus::PangoLayoutPtr layout = LayOut(label);
     cairo_move_to(cr, label.box.X, label.box.Y);
     pango_cairo_show_layout(cr, layout.get());
   }
 }
 
-// Times painting a white page of the size with the shapes, then the labels,
-// as often as the benchmark asks.
-inline void TimePaints(benchmark::State& state, int width, int height, const std::vector<FlatShape>& shapes,
-                       const std::vector<FlatLabel>& labels = {}) {
+// The labels laid out once, as a program keeps them between paints.
+struct KeptLabel {
+  Gdiplus::PangoLayoutPtr layout;
+  Gdiplus::PointF at;
+};
+
+inline std::vector<KeptLabel> KeepLabels(const std::vector<FlatLabel>& labels) {
+  std::vector<KeptLabel> kept;
+  for (const FlatLabel& label : labels) kept.push_back({LayOut(label), {label.box.X, label.box.Y}});
+  return kept;
+}
+
+inline void DrawKeptLabels(cairo_t* cr, const std::vector<KeptLabel>& labels) {
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (const KeptLabel& label : labels) {
+    cairo_move_to(cr, label.at.X, label.at.Y);
+    pango_cairo_show_layout(cr, label.layout.get());
+  }
+}
+
+// Times painting a white page of the size with the shapes, then the labels
+// by drawLabels, as often as the benchmark asks.
+template <class DrawLabelsStep>
+void TimePaintsWith(benchmark::State& state, int width, int height, const std::vector<FlatShape>& shapes,
+                    const DrawLabelsStep& drawLabels) {
   const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   const Gdiplus::CairoPtr cr = PageLikeContext(surface.get());
   for (auto _ : state) {
     cairo_set_source_rgb(cr.get(), 1, 1, 1);
     cairo_paint(cr.get());
     DrawShapes(cr.get(), shapes);
-    if (!labels.empty()) DrawLabels(cr.get(), labels);
+    drawLabels(cr.get());
     cairo_surface_flush(surface.get());
   }
+}
+
+// The shapes, then each label laid out afresh.
+inline void TimePaints(benchmark::State& state, int width, int height, const std::vector<FlatShape>& shapes,
+                       const std::vector<FlatLabel>& labels = {}) {
+  TimePaintsWith(state, width, height, shapes, [&](cairo_t* cr) { DrawLabels(cr, labels); });
+}
+
+// The shapes, then each label from its kept layout.
+inline void TimePaintsKept(benchmark::State& state, int width, int height, const std::vector<FlatShape>& shapes,
+                           const std::vector<FlatLabel>& labels) {
+  const std::vector<KeptLabel> kept = KeepLabels(labels);
+  TimePaintsWith(state, width, height, shapes, [&](cairo_t* cr) { DrawKeptLabels(cr, kept); });
 }
 
 }  // namespace CairoPangoPage

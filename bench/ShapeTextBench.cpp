@@ -10,8 +10,10 @@
 // blocks whose picture the change made stale).
 // Draw cold: the page painted with every block marked changed, as the
 // first paint after opening lays out and records every label.
-// Reference: the same box outlines drawn by cairo and the same labels by a
-// fresh pango layout each (CairoPangoPage.h).
+// Draw warm: the whole page painted again, every block from what it kept.
+// References: the same box outlines drawn by cairo and the same labels by
+// a fresh pango layout each (cold), or by layouts made once (warm)
+// (CairoPangoPage.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -147,6 +149,18 @@ void BM_ShapeTextsDrawCold(benchmark::State& state) {
 }
 BENCHMARK(BM_ShapeTextsDrawCold)->Unit(benchmark::kMillisecond);
 
+void BM_ShapeTextsDrawWarm(benchmark::State& state) {
+  TextPage& bench = Shared();
+  bench.view.SetDirty();
+  bench.Paint();
+  for (auto _ : state) {
+    bench.view.ViewInvalidate(DGView::kRepaintPage, false, false);
+    bench.Paint();
+  }
+  state.counters["texts"] = kShapes;
+}
+BENCHMARK(BM_ShapeTextsDrawWarm)->Unit(benchmark::kMillisecond);
+
 void BM_CairoPangoSameBoxesAndLabels(benchmark::State& state) {
   TextPage& bench = Shared();
   bench.view.SetDirty();
@@ -157,5 +171,18 @@ void BM_CairoPangoSameBoxesAndLabels(benchmark::State& state) {
   state.counters["texts"] = kShapes;
 }
 BENCHMARK(BM_CairoPangoSameBoxesAndLabels)->Unit(benchmark::kMillisecond);
+
+// The reference of a warm paint: the same boxes, and the same labels drawn
+// from layouts made once before timing.
+void BM_CairoPangoSameBoxesKeptLayouts(benchmark::State& state) {
+  TextPage& bench = Shared();
+  bench.view.SetDirty();
+  bench.Paint();
+  const std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.boxes, *bench.page);
+  const std::vector<CairoPangoPage::FlatLabel> labels = CairoPangoPage::FlattenLabels(bench.Labels());
+  CairoPangoPage::TimePaintsKept(state, kWidth, kHeight, flat, labels);
+  state.counters["texts"] = kShapes;
+}
+BENCHMARK(BM_CairoPangoSameBoxesKeptLayouts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
