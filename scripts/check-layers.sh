@@ -9,6 +9,8 @@
 # connect, layout, chart, gantt, table, import, library, shapesheet) outside
 # tests. The includes that still point up are listed, one "file header" a
 # line, in scripts/model-upward-includes.txt; that list only shrinks.
+# The window code (app/) builds no undo step itself outside tests: it calls
+# an edit of the model, which opens the operation bracket or makes the step.
 #   scripts/check-layers.sh [ROOT]   (ROOT defaults to this checkout)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -60,4 +62,12 @@ allowed=scripts/model-upward-includes.txt
       print $0 ": " layer " may not include " target "/" > "/dev/stderr"
       found = 1
     }
-    END { exit found }'
+    END { exit found }' || found=1
+# git grep and grep fail when nothing matches, which is what this rule wants.
+steps=$({ git grep -nE 'DGOpeAssist::|new [A-Za-z]*Action\(' -- 'app/*.cpp' 'app/*.h' || true; } |
+  { grep -vE '^[^:]*/tests?(ing)?/' || true; })
+if [ -n "$steps" ]; then
+  sed 's/$/: the window code builds an undo step; call an edit of the model instead/' <<<"$steps" >&2
+  found=1
+fi
+exit "${found:-0}"

@@ -18,6 +18,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "model/core/TextIds.h"
 #include "model/document/settings/Config.h"
+#include "model/text/VectorTextEdit.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
 
@@ -105,9 +106,10 @@ void CVectorTextDlg::UpdatePreview() {
   g.FillRectangle(&white, inset);
   const std::wstring text = m_text->GetValue().ToStdWstring();
   if (text.empty()) return;
-  // Laid out from the origin: see VectorText::kShapeLayout.
-  VectorText::OutlineText(m_glyphs, text, m_face, m_size, Style(),
-                          Gdiplus::RectF(0, 0, static_cast<Gdiplus::REAL>(size.x), static_cast<Gdiplus::REAL>(size.y)));
+  // Laid out from the origin: see VectorTextEdit::kShapeLayout.
+  VectorTextEdit::OutlineText(
+      m_glyphs, text, m_face, m_size, Style(),
+      Gdiplus::RectF(0, 0, static_cast<Gdiplus::REAL>(size.x), static_cast<Gdiplus::REAL>(size.y)));
   const Gdiplus::SolidBrush black(Gdiplus::Color(0xFF000000));
   g.FillPath(&black, &m_glyphs);
 }
@@ -116,7 +118,7 @@ void CVectorTextDlg::CreateVectorText() {
   if (!m_view) return;
   {
     const wxBusyCursor wait;
-    VectorText::CreateVectorText(*m_view, m_text->GetValue().ToStdWstring(), m_face, m_size, Style());
+    VectorTextEdit::CreateVectorText(*m_view, m_text->GetValue().ToStdWstring(), m_face, m_size, Style());
   }
   EndModal(wxID_CANCEL);
 }

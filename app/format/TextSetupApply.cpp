@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/format/FormatTargets.h"
 #include "model/core/DGItem.h"
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
@@ -10,41 +9,9 @@
 #include "model/render/ThemeText.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
+#include "model/tools/TextFormatEdit.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
-#include "model/undo/TextFormatAction.h"
-
-namespace {
-
-void FileTextSetupStep(DGView& view, Action* step) {
-  ActionManager& steps = view.GetDocument()->GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(step);
-}
-
-void ApplyToTextBlock(TextSetupState& sheet, DGText& text, const std::wstring& name) {
-  DGView& view = *sheet.GetView();
-  const unsigned mask = sheet.GetMask();
-  FileTextSetupStep(view, new TextFormatAction(&text, sheet.Working(), mask, name, false));
-  Gdiplus::RectF area = text.GetOutline();
-  text.SetTextFormat(sheet.Working(), mask | DGText::kChangeOutline);
-  Gdiplus::RectF::Union(area, area, text.GetOutline());
-  view.ViewInvalidateShapes(area, true, true, false);
-}
-
-void ApplyToItem(TextSetupState& sheet, DGItem& item, const std::wstring& name) {
-  DGView& view = *sheet.GetView();
-  const unsigned mask = sheet.GetMask();
-  FormatTargets targets = FindFormatTargets(item);
-  FileTextSetupStep(view, new TextFormatAction(targets.items, sheet.Working(), mask, name, false));
-  for (DGItem* target : targets.items) {
-    target->SetTextFormat(sheet.Working(), mask | DGText::kChangeOutline, false);
-    Gdiplus::RectF::Union(targets.area, targets.area, target->GetOutline2(kFormatTargetOutline));
-  }
-  view.ViewInvalidateShapes(targets.area, true, true, false);
-}
-
-}  // namespace
 
 namespace TextSetupApply {
 
@@ -64,6 +31,7 @@ bool ApplyTextSetup(TextSetupState& sheet) {
   const std::wstring name = StepNames::Load(TextIds::Steps::kTextFormat);
   const unsigned mask = sheet.GetMask();
   if (mask == 0) return true;
+  ActionManager& steps = view->GetDocument()->GetActionManager();
   if (DGText* text = sheet.GetText(); text && text->IsEditing()) {
     view->AddEditFormatAction(text->GetParent(), name);
     text->SetTextFormat(sheet.Working(), mask);
@@ -71,9 +39,12 @@ bool ApplyTextSetup(TextSetupState& sheet) {
     view->AddEditFormatAction(sheet.GetItem(), name);
     cell->SetCellTextFormat(sheet.Working(), mask);
   } else if (text) {
-    ApplyToTextBlock(sheet, *text, name);
+    view->ViewInvalidateShapes(TextFormatEdit::ApplyToBlock(steps, *text, sheet.Working(), mask, name, false), true,
+                               true, false);
   } else if (DGItem* item = sheet.GetItem()) {
-    ApplyToItem(sheet, *item, name);
+    view->ViewInvalidateShapes(
+        TextFormatEdit::ApplyToTargets(steps, FindFormatTargets(*item), sheet.Working(), mask, name, false), true, true,
+        false);
   }
   sheet.ClearMask();
   return true;

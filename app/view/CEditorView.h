@@ -1281,8 +1281,6 @@ class CEditorView : public wxWindow, public DGView {
   // step; the replacing picture goes with the replace code.
   void ChangePictures(const std::vector<DGItem*>& items, unsigned code, Gdiplus::Bitmap* picture = nullptr);
   void RecolorPictures(const std::vector<DGItem*>& items, int color);
-  // The area the items paint, their shadows and texts included.
-  static Gdiplus::RectF PaintedOutline(const std::vector<DGItem*>& items);
   // The picture file, decoded; null, with a message, when it does not
   // decode.
   std::unique_ptr<Gdiplus::Bitmap> LoadPictureOrTell(const std::wstring& path);

@@ -3,7 +3,6 @@
 // ChartCommands); a gallery item outside its gallery changes nothing. The
 // format dialog's entries only pick the part the dialog would show: the
 // program has no chart format dialog yet.
-#include <memory>
 
 #include "app/format/chart/CFormatChartDlg.h"
 #include "app/shell/CEditorDoc.h"
@@ -13,21 +12,17 @@
 #include "app/view/CEditorView.h"
 #include "app/view/events/ChartLayoutQuery.h"
 #include "model/chart/ChartCommands.h"
+#include "model/chart/ChartInsertEdit.h"
 #include "model/chart/ChartLayoutLibrary.h"
 #include "model/chart/DGChart.h"
 #include "model/core/TextIds.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGTool.h"
-#include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ItemStepHelpers.h"
 #include "model/undo/StepNames.h"
 
 namespace {
-
-// A new chart's size, centred on the view.
-constexpr float kSampleWidth = 600;
-constexpr float kSampleHeight = 420;
 
 // The commands that end in the Format Chart sheet, with its caption; 0 for
 // the others.
@@ -92,13 +87,7 @@ void CEditorView::OnInsertSampleChart(wxCommandEvent& /*event*/) { InsertSampleC
 
 void CEditorView::InsertSampleChart() {
   DGPage* page = GetActivePage();
-  if (!page || !m_pEditorDoc) return;
-  std::unique_ptr<DGChart> chart = page->Create<DGChart>("Chart");
-  if (!chart) return;
-  const Gdiplus::PointF centre = GetCenterPt();
-  chart->InitChart(centre.X - kSampleWidth / 2, centre.Y - kSampleHeight / 2, kSampleWidth, kSampleHeight);
-  chart->TestDefault();
-  DGOpeAssist::AddShape(page, chart.release(), StepNames::Load(TextIds::Steps::kInsert));
+  if (page && m_pEditorDoc) ChartInsertEdit::InsertSampleChart(*page, GetCenterPt());
 }
 
 void CEditorView::OnChartCommand(wxCommandEvent& event) {

@@ -32,9 +32,9 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/gantt/DGGantt.h"
 #include "model/geometry/DGGroup.h"
+#include "model/tools/ArrangeEdit.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/TopicRow.h"
-#include "model/tools/operation/DGOpeAssist.h"
 
 namespace {
 
@@ -43,8 +43,6 @@ constexpr unsigned kPageMenu = 202;
 constexpr unsigned kShapeMenu = 453;
 constexpr unsigned kGanttTaskMenu = 803;
 constexpr unsigned kGanttColumnMenu = 804;
-// The step of a lock change, named by nobody.
-constexpr int kLockChangeStep = 72;
 // The mini toolbar's commands, in order: font face and size, bold, italic,
 // underline, font colour, text position, bullets, format painter,
 // protection, fill and line colours, line weight, dash and arrows.
@@ -324,8 +322,7 @@ void CEditorView::OnReleaseSelectLock(wxCommandEvent&) {
   DGObject* found = page && m_selectLockedUnderMenu != 0 ? page->GetObjectByID(m_selectLockedUnderMenu) : nullptr;
   DGItem* item = found ? found->ObjToItem() : nullptr;
   if (!item) return;
-  DGOpeAssist::AddAction(item, kLockChangeStep, L"");
-  item->ClearLockSelFlag();
+  ArrangeEdit::ReleaseSelectLock(*item);
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->SelectObject(item);
   ViewInvalidateClient(kRepaintOverlay, true, false);
 }

@@ -9,14 +9,13 @@
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/layout/mmManager.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/operation/DGOpeAssist.h"
+#include "model/tools/ShapeDataEdit.h"
 
 using Gdiplus::RectF;
 
@@ -162,13 +161,8 @@ void CEditorView::FollowEditedText(DGItem& item, int textID) {
   if (text && (text->IsTextMode(DGText::kModeFollowWidth) || text->IsTextMode(DGText::kModeFollowHeight)) &&
       item.NotifyFloorTip(textID, sized) && !sized.IsEmptyArea())
     ViewInvalidateShapes(sized, true, true, false);
-  item.NotifyTextPro(textID);
-  if (DGProperty* field = item.GetPropertySheet().GetTextPro(textID)) {
-    std::vector<FValue*> cells;
-    field->AddValueToList(cells);
-    const RectF changed = DGOpeAssist::UpdateFormulaValue(&item, cells, eMsgSize, true);
-    if (!changed.IsEmptyArea()) ViewInvalidateShapes(changed, true, true, false);
-  }
+  if (const RectF changed = ShapeData::FollowEditedText(item, textID); !changed.IsEmptyArea())
+    ViewInvalidateShapes(changed, true, true, false);
 }
 
 // A flag value is added as it is; -1 takes the kinds of the active layer's

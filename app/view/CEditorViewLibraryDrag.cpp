@@ -7,23 +7,14 @@
 #include "app/view/PendingLibraryShape.h"
 #include "app/view/events/LibraryShapeQuery.h"
 #include "model/core/DGItem.h"
-#include "model/core/ShapeKinds.h"
-#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/IdsMap.h"
-#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/library/LibraryShapeDrop.h"
 #include "model/tools/DGSelectTool.h"
 #include "model/tools/DGToolSet.h"
-#include "model/tools/operation/DGOpeAssist.h"
 #include "platform/core/MouseKeys.h"
 
 namespace {
 
-// Fresh IDs, with the shape's glue records kept aside for the page.
-constexpr unsigned kLibraryShapeBuild = 0x50000;
-constexpr unsigned kLibraryPostBuild = 0x10000;
-// A page background: it goes to the background layer at the drop.
-constexpr int kBackgroundKind = 10;
 constexpr int kVerticalRuler = 2;
 constexpr int kHorizontalRuler = 1;
 
@@ -39,24 +30,7 @@ std::string CEditorView::GetLibShapeData(const std::string& library, const std::
 
 DGItem* CEditorView::BuildPendingShape(DGPage& page) {
   const PendingLibraryShape& pending = PendingLibraryShape::Program();
-  DGPage::s_vecConnects.clear();
-  DGItem* item = DGItem::FromString(&page, pending.xml, kLibraryShapeBuild, pending.name);
-  if (!item) {
-    DGPage::s_vecConnects.clear();
-    ClearIdsMap();
-    return nullptr;
-  }
-  if (ShapeKinds::Of(*item) == kBackgroundKind) {
-    item->GetDGParentPin().X.SetResultFloatForce(0);
-    item->GetDGParentPin().Y.SetResultFloatForce(0);
-    using Locks = DGProtectionSheetU;
-    item->SetLockFlag(item->GetLockFlag() & ~(Locks::kLockMoveX | Locks::kLockMoveY));
-  } else {
-    page.AddObject(item, false);
-  }
-  item->OnPostPageBuild(kLibraryPostBuild);
-  ClearIdsMap();
-  return item;
+  return LibraryShapeDrop::Build(page, pending.xml, pending.name);
 }
 
 DGSelectTool* CEditorView::ActivateSelectTool() {
@@ -94,7 +68,7 @@ bool CEditorView::DragPendingShape(Gdiplus::Point client, unsigned mouseKeys) {
   pending.placing = false;
   if (!select) return false;
   const Gdiplus::PointF at = ClientToPage(client);
-  DGOpeAssist::MoveShapeIgnLock(item, at.X - item->GetGlobalPin().X, at.Y - item->GetGlobalPin().Y);
+  LibraryShapeDrop::MoveTo(*item, at);
   m_toolSet.SetDragItem(item);
   select->DragButtonDown(at, DGSelectTool::kOperateDragLibraryShape);
   UpdateStatusBarInfo({client.X, client.Y});

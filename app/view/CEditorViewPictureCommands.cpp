@@ -18,9 +18,9 @@
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/TextIds.h"
+#include "model/document/DGDocument.h"
 #include "model/picture/DGImage.h"
-#include "model/undo/ImageFormatAction.h"
-#include "model/undo/StepNames.h"
+#include "model/tools/ShapeFormatEdit.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::RectF;
@@ -56,18 +56,6 @@ bool IsGalleryItem(int chosen, const std::array<int, N>& items) {
 }
 
 }  // namespace
-
-RectF CEditorView::PaintedOutline(const std::vector<DGItem*>& items) {
-  RectF area;
-  for (DGItem* item : items) {
-    const RectF outline = item->GetOutline2(DGItem::kOutlinePainted);
-    if (area.IsEmptyArea())
-      area = outline;
-    else
-      RectF::Union(area, area, outline);
-  }
-  return area;
-}
 
 void CEditorView::BindPictureCommands() {
   using namespace CommandIds;
@@ -153,11 +141,9 @@ void CEditorView::RecolorPictures(const std::vector<DGItem*>& items, int color) 
 }
 
 void CEditorView::ChangePictures(const std::vector<DGItem*>& items, unsigned code, Gdiplus::Bitmap* picture) {
-  const RectF before = PaintedOutline(items);
-  auto* step = new ImageFormatAction(items, m_pictureFormat, code, StepNames::Load(TextIds::Steps::kFormatPicture));
-  for (DGItem* item : items) item->SetImageFormat(m_pictureFormat, picture, code);
+  const RectF before =
+      ShapeFormatEdit::ChangePictures(m_pEditorDoc->GetActionManager(), items, m_pictureFormat, code, picture);
   ViewInvalidateShapes(before, true, true, false);
-  FileStep(step);
 }
 
 std::unique_ptr<Gdiplus::Bitmap> CEditorView::LoadPictureOrTell(const std::wstring& path) {

@@ -4,7 +4,6 @@
 // line, dash, arrows and shadow. Each is one undo step that keeps the
 // items' formats from before; without a selection, or with no gallery item
 // chosen, they do nothing.
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,10 +21,8 @@
 #include "model/core/FormatCodes.h"
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
-#include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/ThemeColor.h"
-#include "model/tools/operation/DGOpeAssist.h"
-#include "model/undo/ShapeFormatAction.h"
+#include "model/tools/ShapeFormatEdit.h"
 #include "model/undo/StepNames.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -39,14 +36,6 @@ constexpr unsigned kLinePaintCode = 110;
 constexpr unsigned kLineWeightCode = 101;
 constexpr unsigned kSolidFillCode = 251;
 constexpr unsigned kShadowColorCode = 12;
-// A colour keeps the tints of a paint that follows one theme colour.
-constexpr unsigned kLineColorCode = 111;
-constexpr unsigned kFillColorCode = 201;
-// The miscellaneous flag of border and title shapes, whose line takes the
-// colour given to their fill.
-constexpr unsigned kLineFollowsFill = 0x4000;
-// The step kind that records the items whole, named by its caller.
-constexpr int kWholeItemsStep = 78;
 // The help page of the shadow commands.
 constexpr const char* kShadowHelpTopic = "shadow.htm";
 // How far a shadow command moves the shadow, in drawing pixels.
@@ -86,13 +75,9 @@ void CEditorView::BindQuickFormatCommands() {
 void CEditorView::ApplyQuickFormat(const ShapeFormat& format, unsigned code, unsigned stepName) {
   DGItem* item = GetActiveObj();
   if (!item || !m_pEditorDoc) return;
-  std::vector<DGItem*> items;
-  item->GetObjectVector(items);
-  Gdiplus::RectF dirty = PaintedOutline(items);
-  FileStep(new ShapeFormatAction(items, format, code, StepNames::Load(stepName)));
-  for (DGItem* each : items) each->SetFormat(format, code);
-  Gdiplus::RectF::Union(dirty, dirty, PaintedOutline(items));
-  ViewInvalidateShapes(dirty, true, true, false);
+  ViewInvalidateShapes(
+      ShapeFormatEdit::ApplyToSelection(m_pEditorDoc->GetActionManager(), *item, format, code, stepName), true, true,
+      false);
 }
 
 void CEditorView::OnShadowCommand(wxCommandEvent& event) {
@@ -226,36 +211,18 @@ bool CEditorView::AskTexture(Paint& fill) {
   return true;
 }
 
-// Border and title shapes take the colour on their line as well; their
-// step keeps the items whole, since fill and line change on some of them
-// and the fill alone on the others.
 void CEditorView::ApplyFillColor(const DGColor& color) {
   DGItem* item = GetActiveObj();
-  if (!item) return;
-  std::vector<DGItem*> items;
-  item->GetObjectVector(items);
-  const auto followsFill = [](DGItem* each) { return each->GetMiscSheet().IsMiscFlag(kLineFollowsFill); };
-  ShapeFormat format = item->GetFormat();
-  format.m_fill.SetSolidColorForce(color);
-  if (std::none_of(items.begin(), items.end(), followsFill))
-    return ApplyQuickFormat(format, kFillColorCode, TextIds::Steps::kQuickFill);
-  format.m_line.m_paint.SetSolidColorForce(color);
-  Gdiplus::RectF dirty = PaintedOutline(items);
-  DGOpeAssist::AddAction(item, kWholeItemsStep, StepNames::Load(TextIds::Steps::kQuickFill));
-  for (DGItem* each : items) {
-    each->SetFillFormat(format.m_fill, kFillColorCode);
-    if (followsFill(each)) each->SetLineFormat(format.m_line, kLineColorCode);
-  }
-  Gdiplus::RectF::Union(dirty, dirty, PaintedOutline(items));
-  ViewInvalidateShapes(dirty, true, true, false);
+  if (!item || !m_pEditorDoc) return;
+  ViewInvalidateShapes(ShapeFormatEdit::ApplyFillColor(m_pEditorDoc->GetActionManager(), *item, color), true, true,
+                       false);
 }
 
 void CEditorView::ApplyLineColor(const DGColor& color) {
   DGItem* item = GetActiveObj();
-  if (!item) return;
-  ShapeFormat format = item->GetFormat();
-  format.m_line.m_paint.SetSolidColorForce(color);
-  ApplyQuickFormat(format, kLineColorCode, TextIds::Steps::kLine);
+  if (!item || !m_pEditorDoc) return;
+  ViewInvalidateShapes(ShapeFormatEdit::ApplyLineColor(m_pEditorDoc->GetActionManager(), *item, color), true, true,
+                       false);
 }
 
 void CEditorView::OnLineGallery(wxCommandEvent& event) {

@@ -6,12 +6,9 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
-#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/settings/Config.h"
-#include "model/render/gallery/QuickStyleStrip.h"
-#include "model/undo/DocConfigAction.h"
-#include "model/undo/StepNames.h"
+#include "model/undo/DocumentSettingsEdit.h"
 
 void CEditorView::BindQuickStyleCommands() {
   for (const int id : {CommandIds::kQuickStyleGallery, CommandIds::kApplyQuickStyle})
@@ -29,11 +26,7 @@ void CEditorView::OnQuickStyle(wxCommandEvent& event) {
 
 // The default is part of the document's settings, so it is undone with them.
 void CEditorView::OnSetDefaultQuickStyle(wxCommandEvent& event) {
-  const int style = event.GetInt();
-  if (!m_pEditorDoc || style < 0 || style >= gallery::kQuickStyleCells) return;
-  FileStep(new DocConfigAction(m_pEditorDoc, StepNames::Load(TextIds::Steps::kDefaultQuickStyle),
-                               DocConfigAction::eDocConfigSettingsOnly));
-  m_pEditorDoc->GetDocConfig().DefaultQuickFmt = style;
+  if (m_pEditorDoc) DocumentSettingsEdit::SetDefaultQuickStyle(*m_pEditorDoc, event.GetInt());
 }
 
 // Item 0 of the theme gallery is the document's own theme, item i the theme

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/format/VectorText.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/symbol/CInsertCharDlg.h"
@@ -13,6 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
+#include "model/text/VectorTextEdit.h"
 #include "model/undo/StepNames.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 #include "platform/gdiplus/text/FontFamily.h"
@@ -76,6 +76,6 @@ CEditorView::SymbolInsertion CEditorView::InsertSymbol(const std::wstring& font,
   Gdiplus::GraphicsPath glyph;
   const std::wstring character(1, static_cast<wchar_t>(code));
   glyph.AddString(character.c_str(), 1, &family, Gdiplus::FontStyleRegular, kSymbolEmSize, Gdiplus::RectF(), &format);
-  VectorText::AddTextPathShape(*page, glyph, GetCenterPt(), StepNames::Load(TextIds::Steps::kInsertSymbol));
+  VectorTextEdit::AddTextPathShape(*page, glyph, GetCenterPt(), StepNames::Load(TextIds::Steps::kInsertSymbol));
   return SymbolInsertion::kAsShape;
 }

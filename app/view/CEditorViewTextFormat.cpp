@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/format/CTextSetup.h"
-#include "app/format/FormatTargets.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
@@ -31,9 +30,9 @@
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/TextFormatEdit.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
-#include "model/undo/TextFormatAction.h"
 
 namespace {
 
@@ -300,28 +299,16 @@ void CEditorView::ApplyTextFormat(const TextFormat& format, int id) {
     RefreshEditor();
     return;
   }
-  const unsigned mask = step->changeBit | DGText::kChangeOutline;
   ActionManager& steps = m_pEditorDoc->GetActionManager();
   std::optional<FormatTargets> targets;
   if (active) targets = FindFormatTargets(*active);
   Gdiplus::RectF area;
-  if (text && !(targets && targets->chart) && !(cell && wholeBlocks)) {
-    steps.EmptyRedoStack();
-    steps.AddUndoAction(new TextFormatAction(text, format, step->changeBit, name, true));
-    area = text->GetOutline();
-    text->SetTextFormat(format, mask);
-    Gdiplus::RectF::Union(area, area, text->GetOutline());
-  } else if (targets) {
-    steps.EmptyRedoStack();
-    steps.AddUndoAction(new TextFormatAction(targets->items, format, step->changeBit, name, true));
-    area = targets->area;
-    for (DGItem* item : targets->items) {
-      item->SetTextFormat(format, mask, false);
-      Gdiplus::RectF::Union(area, area, item->GetOutline2(kFormatTargetOutline));
-    }
-  } else {
+  if (text && !(targets && targets->chart) && !(cell && wholeBlocks))
+    area = TextFormatEdit::ApplyToBlock(steps, *text, format, step->changeBit, name, true);
+  else if (targets)
+    area = TextFormatEdit::ApplyToTargets(steps, std::move(*targets), format, step->changeBit, name, true);
+  else
     return;
-  }
   const Gdiplus::RectF moved = mmManager::mmFormatReLayout(active);
   if (moved.Width > kLeastChangedSide && moved.Height > kLeastChangedSide) Gdiplus::RectF::Union(area, area, moved);
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);

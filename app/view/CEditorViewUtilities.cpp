@@ -27,8 +27,7 @@
 #include "model/document/settings/Config.h"
 #include "model/text/edit/CHSpellEdit.h"
 #include "model/tools/DGTool.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/TextReplaceAction.h"
+#include "model/undo/TextReplaceEdit.h"
 #include "platform/core/Paths.h"
 
 void CEditorView::BindUtilityCommands() {
@@ -96,7 +95,7 @@ void CEditorView::OnReplaceText(wxCommandEvent&) {
   const std::wstring find = dialog.GetFirstLine();
   if (find.empty() || !page || !m_pEditorDoc) return;
   EndTextEditing();
-  m_pEditorDoc->GetActionManager().DoAction(new TextReplaceAction(page, find, dialog.GetSecondLine(), caption));
+  TextReplaceEdit::ReplaceAll(*m_pEditorDoc, *page, find, dialog.GetSecondLine(), caption);
   ViewInvalidateClient(kRepaintPage, false, false);
 }
 

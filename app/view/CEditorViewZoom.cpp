@@ -12,13 +12,11 @@
 #include "app/view/CZoomDialog.h"
 #include "app/view/ZoomScale.h"
 #include "model/core/DGItem.h"
-#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/tools/DGTool.h"
-#include "model/undo/PageChangeAction.h"
-#include "model/undo/StepNames.h"
+#include "model/tools/PageSetupEdit.h"
 
 using Gdiplus::PointF;
 
@@ -155,8 +153,7 @@ void CEditorView::GotoShape(int shapeId, int pageId) {
 void CEditorView::OnPageUnit(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc) return;
-  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(TextIds::Steps::kPageSetup)));
-  page->SetPageUnit(kUnits[event.GetId() - CommandIds::kPageUnitFirst], true);
+  PageSetupEdit::SetUnit(*m_pEditorDoc, *page, kUnits[event.GetId() - CommandIds::kPageUnitFirst]);
   CenterView();
   RefreshPageInfo(kRefreshPageUnit);
 }

@@ -12,8 +12,7 @@
 #include "app/view/CPageTabCtrl.h"
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/ReorderPageAction.h"
+#include "model/undo/PageListEdit.h"
 
 CResortPage::CResortPage(wxWindow* parent, CPageTabCtrl& tabs, DGDocument& document)
     : wxDialog(parent, wxID_ANY, LoadResString(TextIds::View::kResortPageTitle)), m_document(document) {
@@ -69,8 +68,7 @@ void CResortPage::UpdateButtons() {
 void CResortPage::Apply() {
   std::vector<std::wstring> names;
   if (m_renameByPosition->GetValue()) names = NamesByPosition();
-  m_document.GetActionManager().DoAction(
-      new ReorderPageAction(&m_document, m_order, m_list->GetSelection(), std::move(names)));
+  PageListEdit::ReorderPages(m_document, m_order, m_list->GetSelection(), std::move(names));
 }
 
 std::vector<std::wstring> CResortPage::NamesByPosition() const {

@@ -19,8 +19,7 @@
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
 #include "model/render/DGWatermark.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/WaterMarkAction.h"
+#include "model/undo/DocumentSettingsEdit.h"
 
 namespace {
 
@@ -198,11 +197,8 @@ WatermarkDialogValues::Values CWatermarkDlg::GetValues() const {
 
 void CWatermarkDlg::Apply() {
   const WatermarkDialogValues::Values values = GetValues();
-  DGWatermark& watermark = m_document.GetWatermark();
-  ActionManager& steps = m_document.GetActionManager();
-  steps.EmptyRedoStack();
-  steps.AddUndoAction(new WaterMarkAction(watermark));
-  WatermarkDialogValues::Apply(values, watermark);
+  DocumentSettingsEdit::ChangeWatermark(
+      m_document, [&values](DGWatermark& watermark) { WatermarkDialogValues::Apply(values, watermark); });
   m_document.SetModified(true);
   if (DGView* view = m_document.GetDGView())
     view->ViewInvalidateClient(DGView::kRepaintPage, view->GetActiveText() != nullptr, false);

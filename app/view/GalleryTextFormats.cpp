@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "app/format/FormatTargets.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/RibbonControl.h"
@@ -12,6 +11,7 @@
 #include "model/core/DGItem.h"
 #include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
+#include "model/tools/FormatTargets.h"
 
 namespace {
 

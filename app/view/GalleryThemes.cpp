@@ -1,8 +1,9 @@
 #include "app/view/GalleryThemes.h"
 
+#include <functional>
+
 #include "app/format/CFormatShapeDlg.h"
 #include "app/view/CEditorView.h"
-#include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/layout/mmManager.h"
@@ -10,9 +11,7 @@
 #include "model/render/mmTheme.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
-#include "model/undo/ActionManager.h"
-#include "model/undo/StepNames.h"
-#include "model/undo/ThemeAction.h"
+#include "model/undo/ThemeEdit.h"
 
 namespace {
 
@@ -52,26 +51,20 @@ Theme DocumentThemeWith(const CEditorView& view, const Part& part, Part& (Theme:
   return theme;
 }
 
-// Files the step of the theme's part of the kind, for every page; false,
-// with nothing filed, without an active page.
-bool FileThemeStep(CEditorView& view, const Theme& theme, int kind, unsigned name) {
-  DGDocument* document = view.GetEditorDoc();
-  DGPage* page = view.GetActivePage();
-  if (!document || !page) return false;
-  ActionManager& actions = document->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(new ThemeAction(theme, page, kind, StepNames::Load(name), true));
-  return true;
-}
-
-}  // namespace
-
-namespace {
-
 // An open Format Shape sheet re-colours its presets with the new colours.
 void TellFormatSheet(CEditorView& view) {
   if (CFormatShapeDlg* sheet = CFormatShapeDlg::Find(&view))
     sheet->ApplyThemeColor(view.GetEditorDoc()->GetTheme().GetThemeColor());
+}
+
+// A choice runs its theme edit, which files the step, on the document's
+// active page; false, with nothing done, without one.
+bool ChooseOnActivePage(CEditorView& view, const std::function<void(DGDocument&, DGPage&)>& edit) {
+  DGDocument* document = view.GetEditorDoc();
+  DGPage* page = view.GetActivePage();
+  if (!document || !page) return false;
+  edit(*document, *page);
+  return true;
 }
 
 }  // namespace
@@ -111,42 +104,38 @@ void ApplyGalleryThemeFonts(const ThemeText* fonts, CEditorView& view, bool prev
 }
 
 void ChooseGalleryTheme(const Theme& theme, CEditorView& view) {
-  if (!FileThemeStep(view, theme, ThemeAction::kWholeTheme, TextIds::Steps::kChangeTheme)) return;
-  ApplyGalleryTheme(&theme, view, false);
-  view.GetEditorDoc()->GetTheme() = theme;
+  if (!ChooseOnActivePage(view,
+                          [&](DGDocument& document, DGPage& page) { ThemeEdit::ChooseTheme(document, page, theme); }))
+    return;
+  TellFormatSheet(view);
+  FollowTextSizes(view, *view.GetActivePage());
+  RepaintWholeView(view);
 }
 
 void ChooseGalleryThemeColors(const ThemeColor& colors, CEditorView& view) {
-  if (!view.GetActivePage()) return;
-  const Theme withPart = DocumentThemeWith(view, colors, &Theme::GetThemeColor);
-  if (!FileThemeStep(view, withPart, ThemeAction::kColorScheme, TextIds::Steps::kThemeColors)) return;
-  ApplyGalleryThemeColors(view, &colors, false);
-  view.GetEditorDoc()->GetTheme().GetThemeColor() = colors;
+  if (!ChooseOnActivePage(view,
+                          [&](DGDocument& document, DGPage& page) { ThemeEdit::ChooseColors(document, page, colors); }))
+    return;
+  TellFormatSheet(view);
+  RepaintWholeView(view);
 }
 
 void ChooseGalleryThemeEffects(const ThemeEffect& effect, CEditorView& view) {
-  if (!view.GetActivePage()) return;
-  const Theme withPart = DocumentThemeWith(view, effect, &Theme::GetThemeEffect);
-  if (!FileThemeStep(view, withPart, ThemeAction::kEffectScheme, TextIds::Steps::kThemeEffects)) return;
-  ApplyGalleryThemeEffects(view, &effect, false);
-  view.GetEditorDoc()->GetTheme().GetThemeEffect() = effect;
+  if (ChooseOnActivePage(view,
+                         [&](DGDocument& document, DGPage& page) { ThemeEdit::ChooseEffects(document, page, effect); }))
+    RepaintWholeView(view);
 }
 
 void ChooseGalleryThemeFonts(const ThemeText& fonts, CEditorView& view) {
-  if (!view.GetActivePage()) return;
-  const Theme withPart = DocumentThemeWith(view, fonts, &Theme::GetThemeText);
-  if (!FileThemeStep(view, withPart, ThemeAction::kFontScheme, TextIds::Steps::kThemeFonts)) return;
-  ApplyGalleryThemeFonts(&fonts, view, false);
-  view.GetEditorDoc()->GetTheme().GetThemeText() = fonts;
+  if (!ChooseOnActivePage(view,
+                          [&](DGDocument& document, DGPage& page) { ThemeEdit::ChooseFonts(document, page, fonts); }))
+    return;
+  FollowTextSizes(view, *view.GetActivePage());
+  RepaintWholeView(view);
 }
 
 void ChooseGalleryMindMapTheme(const mmTheme* theme, CEditorView& view) {
-  DGDocument* document = view.GetEditorDoc();
-  DGPage* page = view.GetActivePage();
-  if (!document || !page) return;
-  ActionManager& actions = document->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(new ThemeAction(page, StepNames::Load(TextIds::Steps::kMapTheme)));
-  if (theme) page->SetMMTheme(theme->GetID());
-  view.GetToolSet()->UpdateFloatings();
+  if (ChooseOnActivePage(
+          view, [&](DGDocument& document, DGPage& page) { ThemeEdit::ChooseMindMapTheme(document, page, theme); }))
+    view.GetToolSet()->UpdateFloatings();
 }

@@ -75,4 +75,8 @@ Gdiplus::RectF Flip(DGItem& item, Axis axis);
 // a reference member.
 void ToggleLock(DGItem& item, unsigned bit);
 
+// Frees the item, and every item inside it, of its lock against selection,
+// as one step of the lock words, so that undo locks it again.
+void ReleaseSelectLock(DGItem& item);
+
 }  // namespace ArrangeEdit

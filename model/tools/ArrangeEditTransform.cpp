@@ -114,4 +114,9 @@ void ToggleLock(DGItem& item, unsigned bit) {
   item.SetLockFlag(word);
 }
 
+void ReleaseSelectLock(DGItem& item) {
+  DGOpeAssist::AddAction(&item, kItemLockWordsStep, {});
+  item.ClearLockSelFlag();
+}
+
 }  // namespace ArrangeEdit

@@ -35,6 +35,11 @@ void SetOrientation(DGDocument& document, DGPage& page, bool portrait) {
   FollowPageSize(page);
 }
 
+void SetUnit(DGDocument& document, DGPage& page, int unit) {
+  FileSetupStep(document, new PageChangeAction(&document, &page, StepNames::Load(TextIds::Steps::kPageSetup)));
+  page.SetPageUnit(unit, true);
+}
+
 void FitToDrawing(DGDocument& document, DGPage& page) {
   FileSetupStep(document, new PageFitAction(&document, &page, StepNames::Load(TextIds::Steps::kPageSetup)));
   page.PageFittoDrawings();

@@ -14,6 +14,10 @@ bool SetPaper(DGDocument& document, DGPage& page, int paper);
 // Upright or across, the cells that read the page's size following.
 void SetOrientation(DGDocument& document, DGPage& page, bool portrait);
 
+// The page's measuring unit (a unit code of the page); the unit it has
+// already still files a step.
+void SetUnit(DGDocument& document, DGPage& page, int unit);
+
 // One custom tile around the drawing and the margins, the drawing centred.
 void FitToDrawing(DGDocument& document, DGPage& page);
 

@@ -178,4 +178,26 @@ std::optional<RectF> ApplyColour(DGItem& item, const std::wstring& label, Color 
   });
 }
 
+Gdiplus::RectF ApplyRows(DGItem& item, const std::vector<DGProperty>& rows, bool noUndo) {
+  Gdiplus::RectF dirty = DGOpeAssist::EditProperty(&item, rows, noUndo);
+  item.NotifyProText(-1, true);
+  const Gdiplus::RectF outline = item.GetOutline2(DGItem::kOutlinePainted);
+  if (dirty.IsEmptyArea())
+    dirty = outline;
+  else
+    Gdiplus::RectF::Union(dirty, dirty, outline);
+  return dirty;
+}
+
+bool StepPending() { return DGOpeAssist::s_pUndoAction != nullptr; }
+
+Gdiplus::RectF FollowEditedText(DGItem& item, int textID) {
+  item.NotifyTextPro(textID);
+  DGProperty* field = item.GetPropertySheet().GetTextPro(textID);
+  if (!field) return {};
+  std::vector<FValue*> cells;
+  field->AddValueToList(cells);
+  return DGOpeAssist::UpdateFormulaValue(&item, cells, eMsgSize, true);
+}
+
 }  // namespace ShapeData

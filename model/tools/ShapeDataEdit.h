@@ -49,4 +49,22 @@ std::optional<Gdiplus::RectF> ApplyBoolean(DGItem& item, const std::wstring& lab
 std::optional<Gdiplus::RectF> ApplyDate(DGItem& item, const std::wstring& label, double date);
 std::optional<Gdiplus::RectF> ApplyColour(DGItem& item, const std::wstring& label, Gdiplus::Color colour);
 
+// What every editor of the item's shape data does with the rows it edited:
+// the item takes them (matched by name, as DGOpeAssist::EditProperty
+// matches them) and every text showing a field follows. One undo step
+// unless noUndo (the change then belongs to a step already pending, or to
+// none). Answers the area to repaint: the painted outline and what the
+// change moved.
+Gdiplus::RectF ApplyRows(DGItem& item, const std::vector<DGProperty>& rows, bool noUndo);
+
+// Whether an operation's step is pending, as while an action row runs the
+// data form; the form's change then joins it.
+bool StepPending();
+
+// After the user edited the item's text block with the ID: the field shown
+// in it takes the text, and whatever depends on the field follows, with no
+// step of its own. Answers the area that changed; empty when no field is
+// shown in the block or nothing moved.
+Gdiplus::RectF FollowEditedText(DGItem& item, int textID);
+
 }  // namespace ShapeData

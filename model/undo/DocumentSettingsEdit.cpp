@@ -3,8 +3,10 @@
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGWatermark.h"
+#include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/DocAction.h"
+#include "model/undo/DocConfigAction.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/WaterMarkAction.h"
 
@@ -29,6 +31,14 @@ void RemoveWatermark(DGDocument& document) {
 void SetPageNumbering(DGDocument& document, int style, int position) {
   FileSettingStep(document, new DocAction(&document, StepNames::Load(TextIds::Steps::kPageNumbers), {}));
   document.SetPageNumbering(style, position);
+}
+
+bool SetDefaultQuickStyle(DGDocument& document, int style) {
+  if (style < 0 || style >= gallery::kQuickStyleCells) return false;
+  FileSettingStep(document, new DocConfigAction(&document, StepNames::Load(TextIds::Steps::kDefaultQuickStyle),
+                                                DocConfigAction::eDocConfigSettingsOnly));
+  document.GetDocConfig().DefaultQuickFmt = style;
+  return true;
 }
 
 }  // namespace DocumentSettingsEdit

@@ -16,4 +16,8 @@ void RemoveWatermark(DGDocument& document);
 // The page numbers' style (0 none) and position.
 void SetPageNumbering(DGDocument& document, int style, int position);
 
+// The quick style (a cell of the quick style gallery) that new shapes
+// take; false, with no step, for a style the gallery does not have.
+bool SetDefaultQuickStyle(DGDocument& document, int style);
+
 }  // namespace DocumentSettingsEdit

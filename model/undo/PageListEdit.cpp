@@ -1,11 +1,14 @@
 #include "model/undo/PageListEdit.h"
 
+#include <utility>
+
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/AddPageAction.h"
 #include "model/undo/PageRenameAction.h"
 #include "model/undo/RemovePageAction.h"
+#include "model/undo/ReorderPageAction.h"
 
 namespace {
 
@@ -33,6 +36,11 @@ void RenamePage(DGDocument& document, DGPage& page, const std::wstring& name) {
 
 void RemovePage(DGDocument& document, int index) {
   document.GetActionManager().DoAction(new RemovePageAction(&document, index));
+}
+
+void ReorderPages(DGDocument& document, const std::vector<int>& order, int activeIndex,
+                  std::vector<std::wstring> names) {
+  document.GetActionManager().DoAction(new ReorderPageAction(&document, order, activeIndex, std::move(names)));
 }
 
 }  // namespace PageListEdit

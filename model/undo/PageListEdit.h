@@ -3,6 +3,7 @@
 // The page steps call the document's page-tab callbacks back, so a view's
 // tabs follow every step, its undo and its redo.
 #include <string>
+#include <vector>
 
 class DGDocument;
 class DGPage;
@@ -20,5 +21,13 @@ DGPage* AddPage(DGDocument& document, const std::wstring& name);
 void RenamePage(DGDocument& document, DGPage& page, const std::wstring& name);
 
 void RemovePage(DGDocument& document, int index);
+
+// New position i gets the page from position order[i], the page then at
+// `activeIndex` becomes active and, when names are given (one per page),
+// the page at position i takes names[i]. An order that is no permutation
+// of the positions, or names of another count, change nothing and file
+// no step.
+void ReorderPages(DGDocument& document, const std::vector<int>& order, int activeIndex,
+                  std::vector<std::wstring> names);
 
 }  // namespace PageListEdit

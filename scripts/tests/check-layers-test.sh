@@ -53,6 +53,14 @@ expect fails model/core/A.cpp '#include "model/tools/DGTool.h"'
 expect fails model/undo/A.h '#include "model/table/DGTable.h"'
 expect fails model/tools/operation/A.cpp '#include "model/layout/mmManager.h"'
 expect fails model/document/page/A.cpp '#include "model/connect/DGConnectLine.h"'
+# The window code files no undo step of its own outside tests.
+expect passes app/view/A.cpp '  EditOfTheModel(*item);'
+expect passes app/view/tests/ATest.cpp '  DGOpeAssist::ClearUndoAction();'
+expect passes app/testing/A.cpp '  steps.DoAction(new ThemeAction(page, L""));'
+expect passes model/tools/A.cpp '  DGOpeAssist::AddAction(&item, 72, {});'
+expect fails app/view/A.cpp '  DGOpeAssist::AddAction(item, 72, L"");'
+expect fails app/format/A.h '  steps.AddUndoAction(new TextFormatAction(&text, format, 1, name, false));'
+expect fails app/view/A.cpp 'FileStep(new PageChangeAction(m_pEditorDoc, page, name));'
 
 # An upward include named in the list of those still to invert passes; any
 # other still fails.

@@ -17,7 +17,7 @@
 #include "app/view/shapedata/ShapeDataApply.h"
 #include "app/view/shapedata/ShapeDataValues.h"
 #include "model/core/TextIds.h"
-#include "model/tools/operation/DGOpeAssist.h"
+#include "model/tools/ShapeDataEdit.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ bool CCustPropertyDlg::ApplyValues() {
   }
   // Run from an action row, the change joins the action's step, which
   // holds the shape already; otherwise it is a step of its own.
-  ApplyShapeDataRows(m_view, m_shape, m_rows, DGOpeAssist::s_pUndoAction != nullptr);
+  ApplyShapeDataRows(m_view, m_shape, m_rows, ShapeData::StepPending());
   return true;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What every editor of a shape's data does with the rows it edited: the
-// item takes them (rows matched by name), the texts showing its fields
-// follow, the item is repainted, and the view tells the panes that it
-// changed.
+// item takes them (ShapeData::ApplyRows), the item is repainted, and the
+// view tells the panes that it changed.
 #include <vector>
 
 #include "model/formula/sheet/DGProperty.h"

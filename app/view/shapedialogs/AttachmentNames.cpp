@@ -1,20 +1,13 @@
 #include "app/view/shapedialogs/AttachmentNames.h"
 
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
-#include "model/core/DGItem.h"
-#include "model/document/DGAttachment.h"
-#include "model/tools/operation/DGOpeAssist.h"
+#include "model/document/AttachmentEdit.h"
 #include "platform/core/Paths.h"
 
 namespace AttachmentNames {
 namespace {
-
-// The operation kind of an attachment change, named by the language
-// library's text of it.
-constexpr int kAttachmentStep = 49;
 
 size_t NameStart(const std::wstring& path) {
   const size_t separator = path.find_last_of(L"/\\");
@@ -51,20 +44,7 @@ std::wstring CopyTarget(const std::wstring& target, const std::wstring& attached
 }
 
 bool Apply(DGItem& item, const std::wstring& path, const std::wstring& name) {
-  const DGAttachment* current = item.GetAttachment();
-  if (path.empty()) {
-    if (!current) return false;
-    DGOpeAssist::AddAction(&item, kAttachmentStep, std::wstring());
-    item.SetAttachment(nullptr);
-    return true;
-  }
-  const std::wstring stored = StoredName(path, name);
-  if (current && current->Path == path && current->Name == stored) return false;
-  DGOpeAssist::AddAction(&item, kAttachmentStep, std::wstring());
-  if (!item.GetAttachment()) item.SetAttachment(std::make_unique<DGAttachment>());
-  item.GetAttachment()->Path = path;
-  item.GetAttachment()->Name = stored;
-  return true;
+  return path.empty() ? AttachmentEdit::Remove(item) : AttachmentEdit::Set(item, path, StoredName(path, name));
 }
 
 bool CopyAttachedFile(const std::wstring& attachedPath, const std::wstring& target) {

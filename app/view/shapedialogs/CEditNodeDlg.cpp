@@ -20,6 +20,7 @@
 #include "model/core/DGItem.h"
 #include "model/core/TextIds.h"
 #include "model/document/DGComment.h"
+#include "model/document/NoteEdit.h"
 #include "platform/richtext/CharFormat.h"
 
 namespace {
@@ -185,7 +186,7 @@ void CEditNodeDlg::StoreAndClose() {
     std::wstring plain;
     editor.GetRTF(rtf, true);
     editor.GetRTF(plain, false);
-    NoteEditing::StoreNote(*m_item, rtf, plain);
+    NoteEdit::StoreNote(*m_item, rtf, plain);
   }
   if (IsModal())
     EndModal(wxID_OK);

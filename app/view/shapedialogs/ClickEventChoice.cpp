@@ -6,15 +6,13 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGEventSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
-#include "model/tools/operation/DGOpeAssist.h"
+#include "model/tools/ClickEventEdit.h"
 
 namespace ClickEventChoice {
 namespace {
 
 constexpr std::string_view kFollowLink = "GOHYP";
 constexpr std::string_view kRunAction = "DOACT";
-// The operation kind that records the item whole under the caller's name.
-constexpr int kWholeItemStep = 74;
 
 bool IsCBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -91,14 +89,7 @@ std::optional<std::string> FormulaOf(DGItem& item, const Choice& choice) {
 
 bool Apply(DGItem& item, const Choice& choice, const std::wstring& stepName) {
   const std::optional<std::string> formula = FormulaOf(item, choice);
-  FFloat& cell = item.GetEventSheet().EventClick;
-  if (!formula || *formula == cell.GetFormulaU8()) return false;
-  DGOpeAssist::AddAction(&item, kWholeItemStep, stepName);
-  if (formula->empty())
-    cell.ClearFormula();
-  else
-    cell.SetFormula(*formula);
-  return true;
+  return formula && ClickEventEdit::SetClickFormula(item, *formula, stepName);
 }
 
 }  // namespace ClickEventChoice

@@ -1,28 +1,12 @@
 #include "app/view/shapedialogs/NoteEditing.h"
 
-#include <algorithm>
-#include <memory>
-
-#include "model/core/DGItem.h"
-#include "model/document/DGComment.h"
-#include "model/document/support/DGUnits.h"
-#include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/operation/DGOpeAssist.h"
-#include "platform/gdiplus/emf/Metafile.h"
 #include "platform/richtext/ParaFormatFlags.h"
 
 namespace NoteEditing {
 namespace {
 
-constexpr int kNoteStep = 48;
 constexpr int kTwipsPerPoint = 20;
-constexpr int kMinWidth = 50;
-constexpr int kMaxWidth = 500;
-// The picture is drawn a little wider than measured, so that no line
-// wraps again; the stored box leaves room around the text.
-constexpr double kPictureWidening = 1.05;
-constexpr int kBoxMargin = 10;
 constexpr int kKeepStyle = -1;
 
 struct ListEntry {
@@ -58,33 +42,6 @@ void SetNumbering(TextRichEdit& editor, int command) {
   format.dxOffset = 0;
   format.dwMask = PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_OFFSET;
   editor.SetParaFormat(format);
-}
-
-NoteBox MeasureNote(const std::wstring& rtf) {
-  NoteBox box;
-  DGText::GetRtfBox(rtf, box.width, box.height);
-  const int natural = box.width;
-  box.width = std::clamp(box.width, kMinWidth, kMaxWidth);
-  if (box.width < natural) DGText::GetRtfBox(rtf, box.width, box.height);
-  return box;
-}
-
-void StoreNote(DGItem& item, const std::wstring& rtf, const std::wstring& plainText) {
-  const bool empty = rtf.empty() || plainText.empty();
-  // An empty editor on a shape without a note changes nothing to undo.
-  if (empty && !item.GetComment()) return;
-  DGOpeAssist::AddAction(&item, kNoteStep, std::wstring());
-  if (empty) {
-    item.SetComment(nullptr);
-    return;
-  }
-  if (!item.GetComment()) item.SetComment(std::make_unique<DGComment>());
-  DGComment& note = *item.GetComment();
-  note.SetText(rtf);
-  const NoteBox box = MeasureNote(rtf);
-  note.SetSize(box.width + kBoxMargin, box.height);
-  const CRect pictureArea(0, 0, static_cast<int>(RoundHalfAway(box.width * kPictureWidening)), box.height);
-  note.SetTextPicture(DGText::CreateMetaFileW(rtf, pictureArea));
 }
 
 }  // namespace NoteEditing

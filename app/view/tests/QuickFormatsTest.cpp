@@ -182,32 +182,6 @@ TEST_F(QuickFormatsTest, WithoutASelectionOrAGalleryItemNothingChanges) {
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
 }
 
-// A border shape's line takes the colour of its fill; one undo gives both
-// back and one redo both again, while a plain shape beside it changes only
-// its fill.
-TEST_F(QuickFormatsTest, AFillColourOnABorderShapeColoursItsLineToo) {
-  first->GetMiscSheet().AddMiscFlag(0x4000);
-  const unsigned long secondID = second->GetID();
-  firstID = first->GetID();
-  const Gdiplus::ARGB secondLine = second->GetFormat().m_line.m_paint.GetColorAt(0).ToColor().GetValue();
-  Select({first, second});
-  const std::string before = SavedXml(*page);
-  Run(CommandIds::kFillColorButton, 0x0000FF);
-  const std::string after = SavedXml(*page);
-  const auto colour = [](const Paint& paint) { return paint.GetColorAt(0).ToColor().GetValue(); };
-  DGItem& plain = *page->GetObjectByID(secondID)->ObjToItem();
-  EXPECT_EQ(colour(First().GetFormat().m_fill), 0xFFFF0000u);
-  EXPECT_EQ(colour(First().GetFormat().m_line.m_paint), 0xFFFF0000u);
-  EXPECT_EQ(colour(plain.GetFormat().m_fill), 0xFFFF0000u);
-  EXPECT_EQ(colour(plain.GetFormat().m_line.m_paint), secondLine);
-  ASSERT_EQ(Actions().GetUndoDepth(), 1);
-  Deselect();
-  Actions().Undo(1);
-  EXPECT_EQ(SavedXml(*page), before);
-  Actions().Redo(1);
-  EXPECT_EQ(SavedXml(*page), after);
-}
-
 // A solid fill keeps its opacity under a new colour; a gradient becomes
 // opaque. A colour of the theme's palette is kept as that theme colour.
 TEST_F(QuickFormatsTest, AFillColourKeepsTheOpacityOfASolidFillAndFollowsTheTheme) {

@@ -181,4 +181,11 @@ TEST_F(ArrangeEditTest, ALockBitIsToggledAsOneStepAndMembersTakeTheReferencesWor
   EXPECT_EQ(Manager().GetUndoDepth(), depth + 1);
 }
 
+TEST_F(ArrangeEditTest, ASelectLockIsReleasedAsOneStep) {
+  Middle().SetLockFlag(DGProtectionSheetU::kLockSelect | DGProtectionSheetU::kLockWidth);
+  EXPECT_TRUE(RoundTrip("release", [&] { ArrangeEdit::ReleaseSelectLock(Middle()); }));
+  Manager().Redo(1);
+  EXPECT_EQ(Middle().GetLockFlag(), DGProtectionSheetU::kLockWidth);
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The page set-up edits of the galleries: a predefined paper, the
-// orientation and the fit to the drawing are each one undo step between
-// the saved pages; a paper outside the table files nothing.
+// orientation, the unit and the fit to the drawing are each one undo step
+// between the saved pages; a paper outside the table files nothing.
 #include "model/tools/PageSetupEdit.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/document/support/DGPreDefinedPaper.h"
+#include "model/document/support/DGUnits.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
 namespace {
@@ -28,6 +29,8 @@ TEST_F(PageSetupEditTest, EachEditIsOneStepBetweenTheSavedPages) {
        [&] { return page->GetPreDefinedPaper() == 0; }},
       {"turned", [&] { PageSetupEdit::SetOrientation(document, *page, !portrait); },
        [&] { return page->IsPortrait() != portrait; }},
+      {"centimetres", [&] { PageSetupEdit::SetUnit(document, *page, DGUnit_CM); },
+       [&] { return page->GetPageUnit() == DGUnit_CM; }},
       {"fit to the drawing", [&] { PageSetupEdit::FitToDrawing(document, *page); },
        [&] { return page->GetWidth() < 600; }},
   };
@@ -37,6 +40,13 @@ TEST_F(PageSetupEditTest, EachEditIsOneStepBetweenTheSavedPages) {
     EXPECT_TRUE(c.done()) << c.name;
     Manager().Undo(1);
   }
+}
+
+TEST_F(PageSetupEditTest, TheUnitThePageHasStillFilesAStep) {
+  const int unit = page->GetPageUnit();
+  PageSetupEdit::SetUnit(document, *page, unit);
+  EXPECT_EQ(Manager().GetUndoDepth(), 1);
+  EXPECT_EQ(page->GetPageUnit(), unit);
 }
 
 TEST_F(PageSetupEditTest, APaperOutsideTheTableFilesNothing) {

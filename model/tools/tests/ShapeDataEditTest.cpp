@@ -9,7 +9,9 @@
 
 #include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/testing/EditedPage.h"
+#include "model/text/DGText.h"
 #include "model/tools/ShapeDataEdit.h"
 #include "model/tools/operation/DGOpeAssist.h"
 
@@ -189,6 +191,39 @@ TEST_F(ShapeDataEditTest, ADefinitionWithoutUndoOrWithoutAPageFilesNothing) {
   EXPECT_TRUE(Labels().empty()) << "no rows leave no shape data";
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
   EXPECT_TRUE(DGOpeAssist::EditProperty(nullptr, rows, false).IsEmptyArea());
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+}
+
+TEST_F(ShapeDataEditTest, AnEditorsRowsAreOneStepOrNoneWithoutUndo) {
+  EXPECT_FALSE(ShapeData::StepPending());
+  const struct {
+    const char* name;
+    bool noUndo;
+    int steps;
+  } cases[] = {{"own step", false, 1}, {"without undo", true, 0}};
+  for (const auto& c : cases) {
+    std::vector<DGProperty> rows = Definition();
+    rows[0].Value.SetResultString(L"Valve");
+    const int depth = Manager().GetUndoDepth();
+    EXPECT_FALSE(ShapeData::ApplyRows(Shape(), rows, c.noUndo).IsEmptyArea()) << c.name;
+    EXPECT_EQ(Named(L"Name").Value.ResultString(), L"Valve") << c.name;
+    EXPECT_EQ(Manager().GetUndoDepth(), depth + c.steps) << c.name;
+    if (c.steps == 0) continue;
+    Manager().Undo(1);
+    EXPECT_EQ(Named(L"Name").Value.ResultString(), L"Pump");
+    Manager().Redo(1);
+    EXPECT_EQ(Named(L"Name").Value.ResultString(), L"Valve");
+    Manager().Undo(1);
+  }
+}
+
+TEST_F(ShapeDataEditTest, AFieldShownInAnEditedTextTakesTheTextWithoutAStep) {
+  DGText& text = *Shape().GetTextSheet().GetAt(0);
+  Named(L"Size").TextID = text.GetTextID();
+  text.CreateTextFromPlainText(L"12");
+  ShapeData::FollowEditedText(Shape(), text.GetTextID());
+  EXPECT_EQ(Named(L"Size").Value.ResultDouble(), 12);
+  EXPECT_TRUE(ShapeData::FollowEditedText(Shape(), text.GetTextID() + 50).IsEmptyArea()) << "no field in the block";
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/render/DGWatermark.h"
+#include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
 namespace {
@@ -41,6 +42,24 @@ TEST_F(DocumentSettingsEditTest, PageNumberingIsOneStep) {
   Manager().Redo(1);
   EXPECT_EQ(document.GetPageNumberStyle(), 3);
   EXPECT_EQ(document.GetPageNumberPos(), 4);
+}
+
+TEST_F(DocumentSettingsEditTest, TheDefaultQuickStyleIsOneStepAndAStyleOutsideTheGalleryNone) {
+  int& style = document.GetDocConfig().DefaultQuickFmt;
+  style = 2;
+  for (const int refused : {-1, gallery::kQuickStyleCells}) {
+    EXPECT_FALSE(DocumentSettingsEdit::SetDefaultQuickStyle(document, refused)) << refused;
+    EXPECT_EQ(style, 2);
+  }
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+  const int last = gallery::kQuickStyleCells - 1;
+  ASSERT_TRUE(DocumentSettingsEdit::SetDefaultQuickStyle(document, last));
+  ASSERT_EQ(Manager().GetUndoDepth(), 1);
+  EXPECT_EQ(style, last);
+  Manager().Undo(1);
+  EXPECT_EQ(style, 2);
+  Manager().Redo(1);
+  EXPECT_EQ(style, last);
 }
 
 }  // namespace

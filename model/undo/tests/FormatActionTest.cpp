@@ -22,10 +22,13 @@
 #include "model/undo/QuickFormatAction.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/TextFormatAction.h"
+#include "model/undo/tests/FormattedPage.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
+using format_items::Adjusted;
+using format_items::Colored;
 using Gdiplus::Color;
 using saved_state::Edit;
 
@@ -44,49 +47,7 @@ ShapeFormat Filled(Gdiplus::ARGB color) {
   return format;
 }
 
-TextFormat Colored(Gdiplus::ARGB color) {
-  TextFormat format;
-  format.m_color = DGColor(Color(color));
-  return format;
-}
-
-ImageFormat Adjusted(int brightness, int contrast, int recolor, int transparency) {
-  ImageFormat format;
-  format.m_brightness = brightness;
-  format.m_contrast = contrast;
-  format.m_recolor = recolor;
-  format.m_transparency = transparency;
-  return format;
-}
-
-class FormatActionTest : public saved_state::SavedStateTest {
- protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
-
-  // A box with a text block showing the text.
-  DGRect& Labelled(float x, const std::wstring& text) {
-    DGRect& box = Box(x, 100);
-    DGText* block = box.GetTextSheet().GetAt(0);
-    block->CreateTextFromPlainText(text);
-    block->EvaluateFormula();
-    return box;
-  }
-  // A picture item with its own adjustments.
-  DGImage& Picture(float x) {
-    auto* image = static_cast<DGImage*>(page->CreateObject("Image", false));
-    page->GetActiveLayer()->AppendChild(image, true);
-    image->SetMaster();
-    image->GetDGWidth().SetResultFloat(40);
-    image->GetDGHeight().SetResultFloat(30);
-    image->GetDGLocalPin().SetResultPointF({20, 15});
-    image->GetDGParentPin().SetResultPointF({x, 300});
-    image->UpdateTransform();
-    image->UpdateOutline(false);
-    image->SetBitmap(new Gdiplus::Bitmap(4, 3));
-    image->SetImageFormat(Adjusted(10, 20, 0x0000FF, 128), nullptr, DGImage::kFormatAll);
-    return *image;
-  }
-};
+class FormatActionTest : public format_items::FormattedPage {};
 
 TEST_F(FormatActionTest, EachFormatChangeIsUndoneAndRedoneWhole) {
   DGRect& a = Labelled(100, L"alpha");

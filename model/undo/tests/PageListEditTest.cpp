@@ -3,6 +3,9 @@
 // active page's own settings only beside another page.
 #include "model/undo/PageListEdit.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "model/undo/tests/SavedStateRoundTrip.h"
@@ -42,6 +45,33 @@ TEST_F(PageListEditTest, ARenameAndARemovalAreOneStepEach) {
   EXPECT_TRUE(RoundTrip("remove", [&] { PageListEdit::RemovePage(document, 1); }));
   Manager().Redo(1);
   EXPECT_EQ(document.GetPagesCount(), 1);
+}
+
+TEST_F(PageListEditTest, AReorderIsOneStepAndAnOrderThatLosesAPageNone) {
+  document.AppendPage(L"Page-2");
+  document.AppendPage(L"Page-3");
+  const struct {
+    const char* name;
+    std::vector<int> order;
+    std::vector<std::wstring> names;
+    bool filed;
+  } cases[] = {
+      {"reversed", {2, 1, 0}, {}, true},
+      {"renamed by position", {1, 0, 2}, {L"A", L"B", L"C"}, true},
+      {"a page twice", {0, 0, 1}, {}, false},
+      {"names of another count", {1, 0, 2}, {L"A"}, false},
+  };
+  for (const auto& c : cases) {
+    if (c.filed) {
+      EXPECT_TRUE(RoundTrip(c.name, [&] { PageListEdit::ReorderPages(document, c.order, 0, c.names); }));
+      continue;
+    }
+    const std::string before = Snapshot();
+    const int depth = Manager().GetUndoDepth();
+    PageListEdit::ReorderPages(document, c.order, 0, c.names);
+    EXPECT_EQ(Manager().GetUndoDepth(), depth) << c.name;
+    EXPECT_EQ(Snapshot(), before) << c.name;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/tools/operation/DGMulSel.h"
 #include "model/undo/ChangeActiveLayerAction.h"
 #include "model/undo/DGPageShapesAction.h"
+#include "model/undo/LayerEdit.h"
 #include "model/undo/RemoveItemAction.h"
 #include "model/undo/ReorderAction.h"
 #include "model/undo/ReplaceItemAction.h"
@@ -264,6 +265,27 @@ TEST_F(PageSteps, ALayerSwitchWhoseLayerWentAwayIsDropped) {
   Manager().Undo(1);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "no layer at the stored position: dropped";
+}
+
+// The layer list's choice as the view files it.
+class LayerEditTest : public PageSteps {};
+
+TEST_F(LayerEditTest, AnotherLayerIsOneStepAndTheActiveOneOrAStrangerNone) {
+  DGLayer* first = page->GetActiveLayer();
+  DGLayer& second = AddLayer();
+  auto* stranger = static_cast<DGLayer*>(page->CreateObject("Layer", true));
+  EXPECT_FALSE(LayerEdit::MakeActive(document, *page, *first));
+  EXPECT_FALSE(LayerEdit::MakeActive(document, *page, *stranger));
+  stranger->Release();
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+  EXPECT_EQ(page->GetActiveLayer(), first);
+  ASSERT_TRUE(LayerEdit::MakeActive(document, *page, second));
+  EXPECT_EQ(Manager().GetUndoDepth(), 1);
+  EXPECT_EQ(page->GetActiveLayer(), &second);
+  Manager().Undo(1);
+  EXPECT_EQ(page->GetActiveLayer(), first);
+  Manager().Redo(1);
+  EXPECT_EQ(page->GetActiveLayer(), &second);
 }
 
 // A z-order step whose records the tests can spoil.

@@ -1,4 +1,4 @@
-// The find-and-replace step: every text of the page replaced, undone,
+// The find-and-replace step and the command's edit that files it: every text of the page replaced, undone,
 // redone and undone again against what the page saves; undo replaces
 // every occurrence of the replacement, also those that were there before.
 #include <memory>
@@ -9,6 +9,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/text/DGText.h"
 #include "model/undo/TextReplaceAction.h"
+#include "model/undo/TextReplaceEdit.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
@@ -57,6 +58,19 @@ TEST_F(TextReplaceActionTest, AStepWithoutItsPageFails) {
   EXPECT_FALSE(step->Execute());
   page->Release();
   page = nullptr;
+}
+
+// The command's edit over the same page.
+class TextReplaceEditTest : public TextReplaceActionTest {};
+
+TEST_F(TextReplaceEditTest, AReplacementIsOneStepAndAnEmptyTextToFindNone) {
+  DGText& text = Labelled(100, L"a cat");
+  EXPECT_FALSE(TextReplaceEdit::ReplaceAll(document, *page, L"", L"dog", L"Replace"));
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+  EXPECT_EQ(text.GetPlainText(), L"a cat");
+  EXPECT_TRUE(RoundTrip("replace", [&] { TextReplaceEdit::ReplaceAll(document, *page, L"cat", L"dog", L"Replace"); }));
+  Manager().Redo(1);
+  EXPECT_EQ(text.GetPlainText(), L"a dog");
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
-// The theme steps: a whole theme or one of its parts on one page or on
+// The theme steps, and the gallery choices that file them: a whole theme or one of its parts on one page or on
 // every page, and a page's mind-map theme, each done, undone, redone and
 // undone again against what the document saves; the step's page made
 // active again.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/ThemeScheme.h"
+#include "model/render/mmTheme.h"
 #include "model/text/DGText.h"
 #include "model/undo/ThemeAction.h"
+#include "model/undo/ThemeEdit.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
@@ -130,6 +133,45 @@ TEST_F(ThemeActionTest, StepsWithoutViewPageOrKnownKindFail) {
   document.SetDGView(nullptr);
   EXPECT_FALSE(noView.UnExecute());
   document.SetDGView(&view);
+}
+
+// The gallery choices over the same pages: each is one step over every
+// page, and the document keeps the theme or part it chose.
+class ThemeEditTest : public ThemeActionTest {};
+
+TEST_F(ThemeEditTest, EachChoiceIsOneStepUndoneAndRedone) {
+  const Theme next = Sample(2);
+  mmTheme mindMap(nullptr);
+  mindMap.SetID(page->GetMMThemeID() + 3);
+  const struct {
+    const char* name;
+    std::function<void()> choose;
+    std::function<bool()> kept;
+  } cases[] = {
+      {"whole theme", [&] { ThemeEdit::ChooseTheme(document, *page, next); },
+       [&] { return document.GetTheme().GetName() == next.GetName(); }},
+      {"colours", [&] { ThemeEdit::ChooseColors(document, *page, next.GetThemeColor()); },
+       [&] { return document.GetTheme().GetThemeColor() == next.GetThemeColor(); }},
+      {"effects", [&] { ThemeEdit::ChooseEffects(document, *page, next.GetThemeEffect()); },
+       [&] { return document.GetTheme().GetThemeEffect().RowAt(0).m_line.m_weight == 2.0f; }},
+      {"fonts", [&] { ThemeEdit::ChooseFonts(document, *page, next.GetThemeText()); },
+       [&] { return document.GetTheme().GetThemeText().FontSchemeAt(0).m_size == 10; }},
+      {"mind-map theme", [&] { ThemeEdit::ChooseMindMapTheme(document, *second, &mindMap); },
+       [&] { return second->GetMMThemeID() == mindMap.GetID(); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(RoundTrip(c.name, c.choose));
+    Manager().Redo(1);
+    EXPECT_TRUE(c.kept()) << c.name;
+    Manager().Undo(1);
+  }
+}
+
+TEST_F(ThemeEditTest, NoMindMapThemeKeepsThePagesThemeBehindItsStep) {
+  const int kept = page->GetMMThemeID();
+  ThemeEdit::ChooseMindMapTheme(document, *page, nullptr);
+  EXPECT_EQ(Manager().GetUndoDepth(), 1);
+  EXPECT_EQ(page->GetMMThemeID(), kept);
 }
 
 }  // namespace

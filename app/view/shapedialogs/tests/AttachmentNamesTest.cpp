@@ -1,6 +1,6 @@
 // The attachment dialog's rules without a window: the stored name and the
-// copy's target, copies that never overwrite, and each change of the
-// attachment as one undo step that restores the page's saved bytes.
+// copy's target, copies that never overwrite, and an OK that changes
+// nothing under the stored name files no step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,6 @@
 #include "app/view/shapedialogs/AttachmentNames.h"
 #include "model/document/DGAttachment.h"
 #include "model/testing/EditedPage.h"
-#include "model/testing/SavedXml.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -63,22 +62,6 @@ class AttachmentApplyTest : public edited_page::EditedPage {
   AttachmentApplyTest() : box(Box(10, 10)) {}
   DGRect& box;
 };
-
-TEST_F(AttachmentApplyTest, SettingChangingAndRemovingAreStepsThatUndoRestores) {
-  const std::string bare = SavedXml(*page);
-  EXPECT_TRUE(AttachmentNames::Apply(box, L"/docs/plan.pdf", L""));
-  ASSERT_NE(box.GetAttachment(), nullptr);
-  EXPECT_EQ(box.GetAttachment()->Name, L"plan.pdf");
-  const std::string attached = SavedXml(*page);
-  EXPECT_TRUE(AttachmentNames::Apply(box, L"/docs/plan.pdf", L"my plan"));
-  EXPECT_EQ(box.GetAttachment()->Name, L"my plan.pdf");
-  EXPECT_TRUE(AttachmentNames::Apply(box, L"", L""));
-  EXPECT_EQ(box.GetAttachment(), nullptr);
-  Manager().Undo(2);
-  EXPECT_EQ(SavedXml(*page), attached);
-  Manager().Undo(1);
-  EXPECT_EQ(SavedXml(*page), bare);
-}
 
 TEST_F(AttachmentApplyTest, OkWithoutAChangeRecordsNoStep) {
   EXPECT_FALSE(AttachmentNames::Apply(box, L"", L"")) << "nothing to remove";

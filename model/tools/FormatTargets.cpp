@@ -1,4 +1,4 @@
-#include "app/format/FormatTargets.h"
+#include "model/tools/FormatTargets.h"
 
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGMiscSheet.h"
