@@ -434,7 +434,7 @@ bool DrawingFormulaTranslator::Convert(std::string& formula, int kind, const Con
     formula = ForeignAngles::TurnAngleCellFormula(out, ForeignAngles::Direction::kFromRadians);
     return true;
   }
-  out = ForeignAngles::TurnAngles(out, ForeignAngles::Direction::kFromRadians);
+  ForeignAngles::TurnAngles(out, ForeignAngles::Direction::kFromRadians);
   formula = kind == kNotVertical ? out : InvertYAxis(out, kind, context);
   return true;
 }

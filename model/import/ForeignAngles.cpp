@@ -214,6 +214,45 @@ class AngleTurner {
   Factors m_undone;
 };
 
+// Whether the rewrite gives the formula back as it is, which it does for
+// most formulas: outside its text constants (copied as they are) no angle
+// function or cell to wrap (their names hold one of the words below), no
+// PI whose parentheses go, no space to drop and no parenthesis left open
+// for the rewrite to close; and no nul byte, where the rewrite stops. One
+// look at the characters instead of tokenizing, pairing and rebuilding.
+bool TurnsNothing(std::string_view formula) {
+  int open = 0;
+  bool inText = false;
+  for (size_t i = 0; i < formula.size(); ++i) {
+    const char c = formula[i];
+    if (c == '\0') return false;
+    if (c == '"') inText = !inText;
+    if (inText) continue;
+    const std::string_view rest = formula.substr(i);
+    switch (c) {
+      case ' ':
+        return false;
+      case '(':
+        ++open;
+        break;
+      case ')':
+        if (open > 0) --open;
+        break;
+      case 'S':
+      case 'C':
+      case 'T':
+      case 'A':
+      case 'P':
+        for (const std::string_view word : {"SIN", "COS", "TAN", "Angle", "PI"})
+          if (rest.starts_with(word)) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return open == 0;
+}
+
 bool AllDigits(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -265,8 +304,8 @@ bool IsAngleCell(std::string_view name) {
   return cell == "Angle" && (owner.empty() || IsItem(owner) || IsTextBlock(owner));
 }
 
-std::string TurnAngles(std::string_view formula, Direction direction) {
-  return AngleTurner(formula, direction).Turned();
+void TurnAngles(std::string& formula, Direction direction) {
+  if (!TurnsNothing(formula)) formula = AngleTurner(formula, direction).Turned();
 }
 
 std::string TurnAngleCellFormula(std::string_view formula, Direction direction) {

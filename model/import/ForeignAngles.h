@@ -46,11 +46,11 @@ enum class Direction {
   kToRadians,    // a formula of ours, before it is translated for the other program
 };
 
-// The formula with each angle argument, angle result and angle cell turned
-// into the direction's unit. Text constants are kept as they are; spaces
-// between tokens are dropped. PI, which the other language calls as PI(),
-// is written as the formula language spells it.
-std::string TurnAngles(std::string_view formula, Direction direction);
+// Turns each angle argument, angle result and angle cell of the formula
+// into the direction's unit, in place. Text constants are kept as they are;
+// spaces between tokens are dropped. PI, which the other language calls as
+// PI(), is written as the formula language spells it.
+void TurnAngles(std::string& formula, Direction direction);
 
 // The formula of an angle cell turned as TurnAngles does, and its value
 // turned too: the other program's angle cell holds radians of the other

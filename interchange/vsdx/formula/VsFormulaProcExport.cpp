@@ -82,7 +82,7 @@ void AppendWord(std::string& name, size_t start, std::string_view word) {
 bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* object) {
   m_item = object ? object->ObjToItem() : nullptr;
   m_output.clear();
-  if (!formula.empty()) formula = ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kToRadians);
+  ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kToRadians);
   if (kind != kSameSense && kind != kNegatedLength && !formula.empty()) formula = InvertExportedY(formula, kind);
   SwapInput(formula);
   NextToken();

@@ -48,7 +48,7 @@ bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kin
     formula.clear();
     return false;
   }
-  if (!m_output.empty()) m_output = ForeignAngles::TurnAngles(m_output, ForeignAngles::Direction::kFromRadians);
+  ForeignAngles::TurnAngles(m_output, ForeignAngles::Direction::kFromRadians);
   if (kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
   formula.swap(m_output);
   return true;
