@@ -29,7 +29,10 @@ constexpr int kWholeShape = 3;
 // The removal looks for a view with an active tool, as a window has.
 class ToolView : public HeadlessView {
  public:
-  ToolView() { tools.SetCurrentTool(&tool); }
+  ToolView() {
+    SetToolHost(&tools);
+    tools.SetCurrentTool(&tool);
+  }
   DGToolSet* GetToolSet() override { return &tools; }
 
   DGToolSet tools;

@@ -3,7 +3,9 @@
 #include "model/chart/DGChart.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/render/DGView.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/ItemStepHelpers.h"
 
 ChartAction::ChartAction(std::wstring name, DGChart& chart) : Action(std::move(name), ItemSteps::DocumentOf(&chart)) {
@@ -32,7 +34,8 @@ bool ChartAction::UnExecute() {
   if (!Exchange(*chart)) return true;
   chart->CalcChartsParams();
   // The picked part came back with the exchange: its handles follow.
-  if (DGTool* tool = ItemSteps::ActiveTool(view)) tool->UpdateChartPts(true);
+  DGToolSet* tools = view->GetToolSet();
+  if (DGTool* tool = tools ? tools->GetActiveTool() : nullptr) tool->UpdateChartPts(true);
   Gdiplus::RectF area;
   ItemSteps::UniteOutline(area, chart);
   ItemSteps::Repaint(*view, area);

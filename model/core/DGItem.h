@@ -54,6 +54,7 @@ struct DGConnectInfo;
 class DGConnectTo;
 class DGView;
 class ImageFormat;
+class InPlaceCells;
 class TextFormat;
 class Theme;
 class ThemeColor;
@@ -197,16 +198,19 @@ class DGItem : public DGObject {
   virtual void GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned code);
   virtual void SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask,
                                  int& index);
-  // Picture snapshots of codes 300 to 398: the image format of each
-  // picture item and, for codes 306 to 308, a full-size copy of its picture
-  // (null when it has none), owned by the caller; restored as the other
-  // snapshots (DGItemFormatSnapshots.cpp).
   // The selection inside the item that an undo step gives back before it
   // changes the item again (SubSelection.h); null for kinds without one.
   virtual std::unique_ptr<SubSelection> SaveSubSelection() const { return nullptr; }
   // Gives back a selection this item saved; a record of another kind
   // changes nothing.
   virtual void RestoreSubSelection(const SubSelection& /*saved*/) {}
+  // The cells the item edits in place in an editor of its own
+  // (InPlaceCells.h); null for kinds without them.
+  virtual InPlaceCells* GetInPlaceCells() { return nullptr; }
+  // Picture snapshots of codes 300 to 398: the image format of each
+  // picture item and, for codes 306 to 308, a full-size copy of its picture
+  // (null when it has none), owned by the caller; restored as the other
+  // snapshots (DGItemFormatSnapshots.cpp).
   void GetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code);
   void SetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code,
                            int& index);

@@ -13,7 +13,7 @@
 #include "model/document/support/LanguageText.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGToolSet.h"
+#include "model/render/ViewToolHost.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Paths.h"
@@ -79,7 +79,7 @@ DGPage* DGDocument::GetPageByName(const std::wstring& name) const {
 
 void DGDocument::SetActivePageIndex(int index) {
   DGPage* page = GetPageByIndex(index);
-  DGToolSet* tools = m_pView ? m_pView->GetToolSet() : nullptr;
+  ViewToolHost* tools = m_pView ? m_pView->GetToolHost() : nullptr;
   if (!page || !tools) return;
   tools->NotifyPageChanged(page);
   m_pView->SetActivePageLabel(index);

@@ -8,8 +8,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
+#include "model/render/ViewTool.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ std::vector<DGItem*> ItemsOf(const DGLayer* layer) {
 }  // namespace
 
 void DGDocument::CopyPage(DGPage* target, DGPage* source, bool backgroundOnly) {
-  DGToolSet* tools = m_pView ? m_pView->GetToolSet() : nullptr;
-  DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
+  ViewTool* tool = m_pView ? m_pView->GetActiveTool() : nullptr;
   if (!target || !source || !tool) return;
   target->Assign(*source, kPageSettings);
   DGLayer* sourceUser = UserLayer(*source);

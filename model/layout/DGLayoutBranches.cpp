@@ -16,7 +16,7 @@
 #include "model/layout/ItemToggleAction.h"
 #include "model/layout/mmManager.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGTool.h"
+#include "model/render/ViewTool.h"
 #include "model/tools/operation/DGMulSel.h"
 #include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
@@ -85,7 +85,7 @@ RectF ReLayout(DGItem& item, const DGDocument& document) {
 
 // A multiple selection keeps its shown members: none leaves nothing
 // selected, one becomes a single selection.
-void KeepShownMembers(DGMulSel& selection, DGTool& tool) {
+void KeepShownMembers(DGMulSel& selection, ViewTool& tool) {
   std::vector<DGItem*> members;
   selection.GetObjectVector(members);
   std::vector<DGItem*> shown;
@@ -110,7 +110,7 @@ void KeepShownMembers(DGMulSel& selection, DGTool& tool) {
 // What is selected after a branch was hidden no longer holds hidden shapes.
 void CorrectSelection(DGView& view) {
   DGItem* active = view.GetActiveObj();
-  DGTool* tool = ItemSteps::ActiveTool(&view);
+  ViewTool* tool = ItemSteps::ActiveTool(&view);
   if (!active || !tool) return;
   if (DGMulSel* selection = active->ObjToMultiSel()) {
     KeepShownMembers(*selection, *tool);

@@ -3,8 +3,8 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGViewHost.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
+#include "model/render/ViewTool.h"
+#include "model/render/ViewToolHost.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 DGView::DGView(DGViewHost* host) : m_host(host) {}
@@ -23,9 +23,10 @@ DGTimerHost* DGView::GetTimerHost() { return m_host ? m_host->GetTimerHost() : n
 
 Platform::Clipboard* DGView::GetClipboard() const { return m_host ? m_host->GetClipboard() : nullptr; }
 
+ViewTool* DGView::GetActiveTool() const { return m_toolHost ? m_toolHost->GetActiveTool() : nullptr; }
+
 DGItem* DGView::GetActiveObj() {
-  DGToolSet* tools = GetToolSet();
-  DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
+  const ViewTool* tool = GetActiveTool();
   DGItem* item = tool ? tool->GetActiveObj() : nullptr;
   return item && item->GetObjectType() != eObjClip ? item : nullptr;
 }

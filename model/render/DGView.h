@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "model/formula/engine/ExpVariant.h"
+#include "model/render/DGToolTypes.h"
 #include "model/render/DGWatermark.h"
-#include "model/tools/DGToolTypes.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
@@ -35,14 +35,15 @@ class Action;
 class DGDocument;
 class DGItem;
 class DGPage;
-class DGTable;
 class DGText;
 class DGTimerHost;
-class DGTool;
 class DGToolSet;
 class DGViewHost;
+class InPlaceCells;
 class ShapeFormat;
 class TextFormat;
+class ViewTool;
+class ViewToolHost;
 namespace Platform {
 class Clipboard;
 }
@@ -212,8 +213,17 @@ class DGView {
   // Lets the user edit the stored sizes of the drawing mode's figure of
   // the sub type before the figure tool makes one by a double click.
   virtual void SetDMShapesDragValue(unsigned /*figure*/) {}
-  // The view's tools; null while it has none.
+  // The view's tools, for the program and the tools themselves; null while
+  // it has none.
   virtual DGToolSet* GetToolSet() { return nullptr; }
+  // The same tools as the view and the lower model call them
+  // (ViewToolHost.h): a tool set installs itself on the view it is made
+  // for. Null while none is installed: the view then passes its messages
+  // to no tool.
+  ViewToolHost* GetToolHost() const { return m_toolHost; }
+  void SetToolHost(ViewToolHost* host) { m_toolHost = host; }
+  // The tool host's active tool; null without a host or a tool.
+  ViewTool* GetActiveTool() const;
 
   // Runs a formula's view command (DOCMD 10032, REPLACEPHOTO 10055) for the
   // item; with check it only says whether it would. The model's view runs
@@ -270,7 +280,7 @@ class DGView {
   static constexpr int kEventEditStarted = 4;
   static constexpr int kEventEditEnded = 5;
   static constexpr int kEventGanttEditEnded = 12;
-  // The tool set's active text block; null without one.
+  // The tool host's active text block; null without one.
   DGText* GetActiveText();
   // The active text while it is being edited; null otherwise.
   DGText* GetEditingText();
@@ -332,16 +342,15 @@ class DGView {
   CRect OverlayInk();
   // The tool's overlay in the device graphics of the overlays: the page's
   // origin at its pixel of the buffer, no zoom.
-  void DrawOverlayOn(Gdiplus::Graphics& g, DGTool& tool, const DGPage& page, const CRect& doc);
+  void DrawOverlayOn(Gdiplus::Graphics& g, ViewTool& tool, const DGPage& page, const CRect& doc);
   void DropBuffers();
   // The page box of what is being edited; empty when nothing is.
   Gdiplus::RectF EditedOutline();
-  // The active tool; null without one.
-  DGTool* ActiveTool();
   // The capture ends once the tool is in one of the states.
   void ReleaseCaptureWhen(std::initializer_list<DGOperate_State> states);
 
   DGViewHost* m_host = nullptr;
+  ViewToolHost* m_toolHost = nullptr;
   DGDocument* m_document = nullptr;
   std::unique_ptr<Gdiplus::Bitmap> m_pMemBitmap;
   // A window always gets a size before its first paint, which draws all.
@@ -358,8 +367,8 @@ class DGView {
   enum class TypingRun { None, Typing, Backspace };
   // Files a step with the document's undo manager, its redo list emptied.
   void FileEditingStep(std::unique_ptr<Action> step);
-  // A key typed with the table selected opens its selected cell with it.
-  void TypeIntoTable(DGTable& table, unsigned ch, unsigned repeat, unsigned flags);
+  // A key typed with a table selected opens its selected cell with it.
+  void TypeIntoCells(InPlaceCells& cells, unsigned ch, unsigned repeat, unsigned flags);
   TypingRun m_typingRun = TypingRun::None;
   bool m_bKeyHandled = false;
   std::wstring m_preBackspaceRtf;

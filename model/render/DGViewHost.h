@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "model/tools/DGToolTypes.h"
+#include "model/render/DGToolTypes.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 

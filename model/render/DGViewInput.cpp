@@ -1,11 +1,10 @@
 // The view's mouse, key and timer messages handed to the active tool of
-// its tool set, in page units and with the tool's key-state word.
+// its tool host, in page units and with the tool's key-state word.
 #include <algorithm>
 
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
+#include "model/render/ViewTool.h"
 #include "platform/core/MouseKeys.h"
 
 using Gdiplus::Point;
@@ -18,15 +17,10 @@ unsigned DGView::ToolKeyState(unsigned mouseKeys) {
   return keys;
 }
 
-DGTool* DGView::ActiveTool() {
-  DGToolSet* tools = GetToolSet();
-  return tools ? tools->GetActiveTool() : nullptr;
-}
-
 // Without a tool, or with one that is inactive and so ignores the mouse,
 // nothing would ever let the mouse go.
 void DGView::ReleaseCaptureWhen(std::initializer_list<DGOperate_State> states) {
-  const DGTool* tool = ActiveTool();
+  const ViewTool* tool = GetActiveTool();
   if (!m_host) return;
   if (!tool || !tool->IsToolActive() ||
       std::find(states.begin(), states.end(), tool->GetOperateState()) != states.end())
@@ -35,43 +29,44 @@ void DGView::ReleaseCaptureWhen(std::initializer_list<DGOperate_State> states) {
 
 void DGView::OnLButtonDown(unsigned mouseKeys, Point client) {
   if (m_host) m_host->SetCapture();
-  if (DGTool* tool = ActiveTool()) tool->LButtonDown(ClientToPage(client), ToolKeyState(mouseKeys));
+  if (ViewTool* tool = GetActiveTool()) tool->LButtonDown(ClientToPage(client), ToolKeyState(mouseKeys));
   ReleaseCaptureWhen({kOperateReady});
 }
 
 void DGView::OnLButtonUp(unsigned mouseKeys, Point client) {
-  if (DGTool* tool = ActiveTool()) tool->LButtonUp(ClientToPage(client), ToolKeyState(mouseKeys));
+  if (ViewTool* tool = GetActiveTool()) tool->LButtonUp(ClientToPage(client), ToolKeyState(mouseKeys));
   ReleaseCaptureWhen({kOperateReady, kOperateTextEditing});
 }
 
 void DGView::OnMouseMove(unsigned mouseKeys, Point client) {
-  if (DGTool* tool = ActiveTool()) tool->MouseMove(ClientToPage(client), ToolKeyState(mouseKeys));
+  if (ViewTool* tool = GetActiveTool()) tool->MouseMove(ClientToPage(client), ToolKeyState(mouseKeys));
 }
 
 void DGView::OnLButtonDblClk(unsigned mouseKeys, Point client) {
-  if (DGTool* tool = ActiveTool()) tool->LButtonDblClk(ClientToPage(client), ToolKeyState(mouseKeys));
+  if (ViewTool* tool = GetActiveTool()) tool->LButtonDblClk(ClientToPage(client), ToolKeyState(mouseKeys));
   ReleaseCaptureWhen({kOperateReady});
   InvalidateWindow(nullptr, false);
 }
 
 void DGView::OnRButtonDown(unsigned mouseKeys, Point client) {
-  if (DGTool* tool = ActiveTool()) tool->RButtonDown(ClientToPage(client), ToolKeyState(mouseKeys));
+  if (ViewTool* tool = GetActiveTool()) tool->RButtonDown(ClientToPage(client), ToolKeyState(mouseKeys));
 }
 
 void DGView::OnRButtonUp(unsigned mouseKeys, Point client) {
-  if (DGTool* tool = ActiveTool()) tool->RButtonUp(ClientToPage(client), ToolKeyState(mouseKeys));
+  if (ViewTool* tool = GetActiveTool()) tool->RButtonUp(ClientToPage(client), ToolKeyState(mouseKeys));
 }
 
 void DGView::OnToolKey(unsigned key, bool pressed) {
-  if (DGTool* tool = ActiveTool()) tool->KeyEvent(key, pressed ? DGTool::kKeyPressed : DGTool::kKeyReleased, 0);
+  if (ViewTool* tool = GetActiveTool())
+    tool->KeyEvent(key, pressed ? ViewTool::kKeyPressed : ViewTool::kKeyReleased, 0);
 }
 
 bool DGView::IsToolTimer(unsigned id) {
-  return id == DGTool::kTimerFirst || id == DGTool::kTimerSecond || id == DGTool::kTimerClipBlink;
+  return id == ViewTool::kTimerFirst || id == ViewTool::kTimerSecond || id == ViewTool::kTimerClipBlink;
 }
 
 void DGView::OnToolTimer(unsigned id) {
-  if (DGTool* tool = ActiveTool()) tool->OnTimer(id);
+  if (ViewTool* tool = GetActiveTool()) tool->OnTimer(id);
 }
 
 void DGView::UpdateCursor(DGCursor_Style style) {

@@ -8,9 +8,9 @@
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
+#include "model/render/ViewTool.h"
+#include "model/render/ViewToolHost.h"
 #include "model/text/DGText.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
 
 using Gdiplus::RectF;
 
@@ -104,12 +104,12 @@ void DGView::ViewInvalidateFeedback() {
 }
 
 CRect DGView::OverlayPixels() {
-  DGTool* tool = ActiveTool();
+  ViewTool* tool = GetActiveTool();
   const DGPage* page = GetActivePage();
   if (!tool || !page) return {};
   RectF area = tool->CalcToolDirtyRect();
   if (area.IsEmptyArea()) return {};
-  const float margin = DGTool::kInvalidateMargin / page->GetDZFactor();
+  const float margin = ViewTool::kInvalidateMargin / page->GetDZFactor();
   area.Inflate(margin, margin);
   return ClientPixelsAround(area);
 }
@@ -123,8 +123,7 @@ CRect DGView::ClientPixelsAround(RectF rect) const {
 
 RectF DGView::EditedOutline() {
   if (const DGText* text = GetEditingText()) return text->GetEditingOutline();
-  const DGToolSet* tools = GetToolSet();
-  const DGItem* item = tools && tools->GetEditingCell() ? GetActiveObj() : nullptr;
+  const DGItem* item = m_toolHost && m_toolHost->GetEditingCell() ? GetActiveObj() : nullptr;
   return item ? item->GetOutline() : RectF();
 }
 

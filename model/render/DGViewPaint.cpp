@@ -9,7 +9,7 @@
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
 #include "model/render/DrawFlags.h"
-#include "model/tools/DGTool.h"
+#include "model/render/ViewTool.h"
 #include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -123,10 +123,10 @@ void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
 
 void DGView::DrawToolOverlay(Graphics& screen, const DGPage& page, const CRect& doc) {
   m_overlayShown = OverlayInk();
-  if (DGTool* tool = ActiveTool()) DrawOverlayOn(screen, *tool, page, doc);
+  if (ViewTool* tool = GetActiveTool()) DrawOverlayOn(screen, *tool, page, doc);
 }
 
-void DGView::DrawOverlayOn(Graphics& g, DGTool& tool, const DGPage& page, const CRect& doc) {
+void DGView::DrawOverlayOn(Graphics& g, ViewTool& tool, const DGPage& page, const CRect& doc) {
   const Gdiplus::GraphicsState state = g.Save();
   const PointF offset = PageOffset(page, doc);
   g.TranslateTransform(offset.X, offset.Y);
@@ -135,7 +135,7 @@ void DGView::DrawOverlayOn(Graphics& g, DGTool& tool, const DGPage& page, const 
 }
 
 CRect DGView::OverlayInk() {
-  DGTool* tool = ActiveTool();
+  ViewTool* tool = GetActiveTool();
   const DGPage* page = GetActivePage();
   const CRect client = GetClientRect();
   if (!tool || !page || !UsableSize(client.Width(), client.Height())) return {};

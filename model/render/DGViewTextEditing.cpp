@@ -10,12 +10,12 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
-#include "model/table/DGTable.h"
+#include "model/render/ViewTool.h"
+#include "model/render/ViewToolHost.h"
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
+#include "model/text/InPlaceCells.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
@@ -29,10 +29,7 @@ constexpr unsigned kBackspace = 8;
 
 }  // namespace
 
-DGText* DGView::GetActiveText() {
-  DGToolSet* tools = GetToolSet();
-  return tools ? tools->GetActiveText() : nullptr;
-}
+DGText* DGView::GetActiveText() { return m_toolHost ? m_toolHost->GetActiveText() : nullptr; }
 
 DGText* DGView::GetEditingText() {
   DGText* text = GetActiveText();
@@ -41,8 +38,7 @@ DGText* DGView::GetEditingText() {
 
 DGItem* DGView::GetEditedTextOwner() {
   if (DGText* edited = GetEditingText()) return edited->GetParent();
-  DGToolSet* tools = GetToolSet();
-  DGTextCell* cell = tools ? tools->GetEditingCell() : nullptr;
+  DGTextCell* cell = m_toolHost ? m_toolHost->GetEditingCell() : nullptr;
   return cell ? cell->GetParent() : nullptr;
 }
 
@@ -61,14 +57,14 @@ void DGView::OnChar(unsigned ch, unsigned repeat, unsigned flags) {
   }
   // A session of a block that is not the active text goes on undisturbed.
   if (ch == kEscape || ch == kTab || DGText::RichEdit().GetParentView() == this) return;
-  if (DGTable* table = GetActiveObj() ? GetActiveObj()->ObjToTable() : nullptr) {
-    TypeIntoTable(*table, ch, repeat, flags);
+  if (InPlaceCells* cells = GetActiveObj() ? GetActiveObj()->GetInPlaceCells() : nullptr) {
+    TypeIntoCells(*cells, ch, repeat, flags);
     return;
   }
   DGItem* item = GetActiveObj();
   // A shape whose text is locked keeps it: no key opens it.
   if (!item || item->IsLockFlag(DGProtectionSheetU::kLockTextEdit)) return;
-  DGTool* tool = GetToolSet()->GetActiveTool();
+  ViewTool* tool = GetActiveTool();
   if (!tool) return;
   DGText* active = GetActiveText();
   DGText* block = active && active->GetParent() == item ? active : item->GetTextSheet().GetAt(0);
@@ -113,7 +109,7 @@ void DGView::FileEditingStep(std::unique_ptr<Action> step) {
 // The key opens the selected cell (the first cell when none is), whose
 // text it replaces, and reaches the table's editor as typed there: the
 // editor hands it back to the view for the typing step first.
-void DGView::TypeIntoTable(DGTable& table, unsigned ch, unsigned repeat, unsigned flags) {
-  table.StartEditCell(-1);
-  if (table.GetEditingCell()) table.GetEditor().OnChar(ch, repeat, flags);
+void DGView::TypeIntoCells(InPlaceCells& cells, unsigned ch, unsigned repeat, unsigned flags) {
+  cells.StartEditCell(-1);
+  if (cells.GetEditingCell()) cells.GetEditor().OnChar(ch, repeat, flags);
 }

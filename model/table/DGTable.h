@@ -12,10 +12,11 @@
 #include "model/core/DGItem.h"
 #include "model/table/DGTableCell.h"
 #include "model/table/TableAxis.h"
+#include "model/text/InPlaceCells.h"
 
 class TextRichEdit;
 
-class DGTable : public DGItem {
+class DGTable : public DGItem, public InPlaceCells {
  public:
   DGTable();
   ~DGTable() override;
@@ -71,7 +72,7 @@ class DGTable : public DGItem {
   void InserCell(int position, std::unique_ptr<DGTableCell> cell);
   void ClearCells() { m_cells.clear(); }
   // Null outside the list.
-  DGTableCell* GetCellAt(int index) const;
+  DGTableCell* GetCellAt(int index) const override;
   // -1 for null or a cell of another table.
   int GetCellIndex(const DGTableCell* cell) const;
   // Rows are counted down the first column and columns along the first
@@ -102,7 +103,7 @@ class DGTable : public DGItem {
   // work editor that measures, joins and rewrites cell texts unseen; each
   // made when first asked for, so that tables only read or drawn carry
   // none.
-  TextRichEdit& GetEditor();
+  TextRichEdit& GetEditor() override;
   TextRichEdit& GetWorkEditor();
 
   // --- rows and columns (DGTableLines.cpp) ---
@@ -237,15 +238,19 @@ class DGTable : public DGItem {
   DGTableCell* StartEditCell(Gdiplus::PointF point);
   // Edits the cell at the list position; -1 the first selected cell with
   // its text replaced by what is typed next (the first cell without one).
-  void StartEditCell(int index);
+  void StartEditCell(int index) override;
   // Fits the edited cell to its text, takes the text back from the editor,
   // which is left empty, and resizes the table by what the cell grew;
   // false when no cell was being edited.
   bool EndEditCell();
   bool IsEditing() const { return GetEditingCell() != nullptr; }
-  DGTableCell* GetEditingCell() const;
+  DGTableCell* GetEditingCell() const override;
+  int GetEditingCellIndex() const override { return GetCellIndex(GetEditingCell()); }
   // An editor change, passed to the edited cell.
-  void OnCellChangeRichEdit();
+  void OnCellChangeRichEdit() override;
+  // The table edits its cells in place: the view and the text-editing
+  // step reach them through this.
+  InPlaceCells* GetInPlaceCells() override { return this; }
   // Empties the selected cells and edits the first of them; false while
   // editing or without a selection.
   bool DeleteCellText();

@@ -22,6 +22,7 @@ class ToolView : public HeadlessView {
  public:
   explicit ToolView(DGDocument& document) {
     host.client = CRect(0, 0, 800, 600);
+    SetToolHost(&tools);
     tools.SetCurrentTool(&tool);
     AttachDocument(&document);
   }

@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "model/geometry/DGPathSegType.h"
+#include "model/render/DGToolTypes.h"
+#include "model/render/ViewTool.h"
 #include "model/tools/DGCtrlPoint.h"
-#include "model/tools/DGToolTypes.h"
 #include "platform/gdiplus/drawing/Color.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
@@ -46,28 +47,20 @@ struct DGSHitCtrlPoint {
   int hit = 0;
 };
 
-class DGTool {
+// The key flags, timer ids and the overlay's repaint margin come with the
+// view's side of a tool (ViewTool.h).
+class DGTool : public ViewTool {
  public:
-  // Key flags of KeyEvent: the view's key press and key release.
-  static constexpr unsigned kKeyPressed = 0x1000;
-  static constexpr unsigned kKeyReleased = 0x4000;
   // Misc flag: the tool's overlay must be painted again.
   static constexpr unsigned kMiscOverlayChanged = 0x1000;
   static constexpr unsigned kMiscInitial = 0x400;
-  // Timers: the first runs after a click on the selection, the second
-  // follows it.
-  static constexpr unsigned kTimerFirst = 1;
-  static constexpr unsigned kTimerSecond = 3;
+  // How long the first and the second timer run.
   static constexpr unsigned kTimerFirstMs = 800;
   static constexpr unsigned kTimerSecondMs = 500;
-  // The clip tool's timer, whose ticks make its frame blink.
-  static constexpr unsigned kTimerClipBlink = 4;
-  // Repaint padding around the overlay, in device pixels.
-  static constexpr float kInvalidateMargin = 5;
 
   // A tool of no kind in the tool set's table.
   explicit DGTool(DGToolSet* toolSet) : DGTool(toolSet, eToolNone) {}
-  virtual ~DGTool();
+  ~DGTool() override;
   DGTool(const DGTool&) = delete;
   DGTool& operator=(const DGTool&) = delete;
 
@@ -82,15 +75,15 @@ class DGTool {
 
   // --- selection ---
   // The selected item; null while nothing is selected.
-  DGItem* GetActiveObj() const { return m_activeItem; }
+  DGItem* GetActiveObj() const override { return m_activeItem; }
   // Makes the item the selection; null clears it.
-  virtual void SelectObject(DGItem* item);
+  void SelectObject(DGItem* item) override;
   // Selects the items: one item itself, several as a multiple selection on
   // the tool set's page; none clears the selection.
-  virtual void SelectObjects(const std::vector<DGItem*>& items);
+  void SelectObjects(const std::vector<DGItem*>& items) override;
   // Makes the block the tool set's active text, its owner selected first;
   // null leaves no active text.
-  void SelectText(DGText* text);
+  void SelectText(DGText* text) override;
   // The item under the press of the latest button press or double click.
   DGItem* GetObjectUnderPress() const { return m_objUnderPress; }
 
@@ -108,14 +101,14 @@ class DGTool {
   // and becomes inactive.
   virtual void LostActive();
   // The operate state; text editing while the selected text is edited.
-  DGOperate_State GetOperateState() const;
+  DGOperate_State GetOperateState() const override;
   void SetOperateState(DGOperate_State state) { m_operateState = state; }
-  bool IsToolActive() const { return m_operateState != kOperateInactive; }
+  bool IsToolActive() const override { return m_operateState != kOperateInactive; }
   // The button went down on this tool and is not yet released.
   bool IsToolOperating() const { return m_operating; }
   void SetToolOperating(bool operating) { m_operating = operating; }
   bool IsDragging() const { return m_operateState >= kOperateDragFirst && m_operateState <= kOperateDragLast; }
-  DGTool_Type GetToolsType() const { return m_toolType; }
+  DGTool_Type GetToolsType() const override { return m_toolType; }
   DGTool_Sub_Type GetToolSubType() const { return m_toolSubType; }
   void SetToolSubType(DGTool_Sub_Type subType) { m_toolSubType = subType; }
   bool IsDMTool() const { return m_toolType >= eToolDMVertex && m_toolType <= eToolDMShapes; }
@@ -135,22 +128,22 @@ class DGTool {
   virtual Gdiplus::PointF GetMoveOffset() { return {}; }
 
   // --- the view's messages, in page units with the key-state word ---
-  virtual void LButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
-  virtual void LButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  void LButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) override {}
+  void LButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) override {}
   virtual void PostLButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
-  virtual void MouseMove(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
-  virtual void LButtonDblClk(Gdiplus::PointF point, unsigned keys);
-  virtual void RButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
-  virtual void RButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  void MouseMove(Gdiplus::PointF /*point*/, unsigned /*keys*/) override {}
+  void LButtonDblClk(Gdiplus::PointF point, unsigned keys) override;
+  void RButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) override {}
+  void RButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) override {}
   // A shape dragged in from a library.
   virtual void DragButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
   virtual void DragButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
   virtual void DragMouseMove(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
   // A key pressed (kKeyPressed) or released (kKeyReleased); Ctrl and the
   // arrows choose the cursor again.
-  virtual void KeyEvent(unsigned key, unsigned keyFlags, unsigned unused);
+  void KeyEvent(unsigned key, unsigned keyFlags, unsigned unused) override;
   // The tool's timer fired.
-  virtual void OnTimer(unsigned id);
+  void OnTimer(unsigned id) override;
   // Starts the first timer when the selection asks for it, or stops the
   // running one.
   virtual void SetTimer(bool start);
@@ -187,7 +180,7 @@ class DGTool {
   // The page around what is being edited (DGView::ViewInvalidateExclude).
   void ToolInvalidateExclude(bool overlay);
   // The page rectangle of everything the overlay shows.
-  virtual Gdiplus::RectF CalcToolDirtyRect();
+  Gdiplus::RectF CalcToolDirtyRect() override;
 
  protected:
   DGTool(DGToolSet* toolSet, DGTool_Type type);
@@ -265,7 +258,7 @@ class DGTool {
 
   // Lays out every handle of the selected item. With show (right after the
   // selection changed) the layout also decides which handles are shown.
-  virtual void UpdateOperatingCpts(bool show);
+  void UpdateOperatingCpts(bool show) override;
   // Hides the fixed handles and drops every other one.
   virtual void DisableHandleCpts();
   // The begin, end and side handles of a one-dimensional item.
@@ -280,7 +273,7 @@ class DGTool {
   virtual void SpawnShapePts();
   // The tool's overlay over the drawn page, in device pixels; the base
   // draws nothing.
-  virtual void Draw(Gdiplus::Graphics& /*g*/) {}
+  void Draw(Gdiplus::Graphics& /*g*/) override {}
   // The selection frame of one item.
   virtual void DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item);
   // The outline of the picked part of a chart, dashed.
@@ -443,7 +436,7 @@ class DGTool {
   // a selected item. `points` has room for three.
   bool GetDockPoints(Gdiplus::PointF* points, int& count);
   // Detaches what a move of the item breaks: its superior, its ends' glue,
-  // a wall's T-joints, its sides' guide glue.
+  // a wall's T-joints, its sides' guide glue (DetachBeforeMove.h).
   static void PreMoveAction(DGItem* item);
   // Glues the moved item (the drag item, else the selection) after a move.
   void PostMoveAction();

@@ -1,8 +1,9 @@
 // What a move or resize leaves behind: before a move the glue and the
-// superior that the move would break are let go; after it the snap data of
-// the drag becomes glue: line ends to connection targets, sides to guides,
-// other items' free ends and control handles to the moved item's
-// connection points, and its outward points to the points they met.
+// superior that the move would break are let go (DetachBeforeMove.h);
+// after it the snap data of the drag becomes glue: line ends to connection
+// targets, sides to guides, other items' free ends and control handles to
+// the moved item's connection points, and its outward points to the
+// points they met.
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/tools/RepaintArea.h"
 #include "model/tools/operation/DGMulSel.h"
 #include "model/tools/operation/DGOpeAssist.h"
+#include "model/tools/operation/DetachBeforeMove.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 
@@ -29,7 +31,6 @@ namespace {
 constexpr int kKindFollower = 11;
 constexpr int kKindWall = 35;
 constexpr int kRecordStructure = 3;
-constexpr int kWallTJoint = 3;
 
 // Shapes that the docking search places in a timeline bar or a wall.
 bool IsDockingKind(int kind) {
@@ -49,65 +50,6 @@ void BackUp(DGItem& item) {
 
 void SaveCells(std::vector<FValue*> cells) {
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddRebValues(cells);
-}
-
-// A follower lets go of its superior, and of the glue of its first control.
-void DetachFollower(DGItem& item) {
-  DGItem* super = item.GetSuperShape();
-  if (super) {
-    RecordStructure(super);
-    super->RemoveSubShape(static_cast<int>(item.GetID()));
-  }
-  const DGControl* first = item.GetControlSheet().GetAt(0);
-  if (!first || !item.IsConnected(first->ID + DGConnectTo::kPartInwardBase)) return;
-  BackUp(item);
-  item.RemoveConnect(first->ID + DGConnectTo::kPartInwardBase);
-  item.GetMiscSheet().SuperLevel = 0;
-}
-
-// A line lets go of its superior and of the shape glued to that superior
-// through it.
-void DetachLineFromSuperior(DGItem& line) {
-  if (line.GetMiscSheet().SuperLevel == 0) return;
-  DGItem* super = line.GetSuperShape();
-  DGItem* viaMe = line.GetShapeConToSuperViaMe();
-  if (super) {
-    RecordStructure(super);
-    super->RemoveSubShape(static_cast<int>(line.GetID()));
-    line.GetMiscSheet().SuperLevel = 0;
-  }
-  if (viaMe) {
-    RecordStructure(viaMe);
-    if (super) super->RemoveSubShape(static_cast<int>(viaMe->GetID()));
-    viaMe->GetMiscSheet().SuperLevel = 0;
-  }
-}
-
-// A moved wall gives up its T-joints; its corners stay.
-void ReleaseWallTJoints(DGItem& wall) {
-  std::vector<FValue*> reset;
-  for (const auto& [joint, met] : {std::pair{"BXM", "BP"}, std::pair{"EXM", "EP"}}) {
-    DGVariant* code = wall.GetUserSheet().GetByName(joint, true);
-    if (!code || code->Value.ResultFloat() != kWallTJoint) continue;
-    code->Value.ClearFormula();
-    code->Value.SetResultDouble(0);
-    reset.push_back(&code->Value);
-    if (DGVariant* target = wall.GetUserSheet().GetByName(met, true)) {
-      target->Value.ClearFormula();
-      target->Value.SetResultDouble(0);
-      reset.push_back(&target->Value);
-    }
-  }
-  if (!reset.empty()) DGOpeAssist::UpdateFormulaValueHS(&wall, reset, true, true);
-}
-
-void DetachMember(DGMulSel& selection, DGItem& member) {
-  if (member.IsConnector()) return;
-  DGItem* super = member.GetSuperShape();
-  if (KindOf(member) == kKindFollower && super && !selection.IsSubShape(super))
-    DetachFollower(member);
-  else
-    member.ClearGuideConnects();
 }
 
 // The walls that a move of the item carried: the item itself, those in a
@@ -164,29 +106,7 @@ void GlueCandidate(DGPage& page, const DGConnectInfo& info) {
 
 }  // namespace
 
-void DGTool::PreMoveAction(DGItem* item) {
-  if (!item) return;
-  if (item->GetObjectType() == eObjMulSel) {
-    auto& selection = static_cast<DGMulSel&>(*item);
-    std::vector<DGItem*> members;
-    selection.GetObjectVector(members);
-    for (DGItem* member : members) DetachMember(selection, *member);
-    return;
-  }
-  if (item->IsConnector()) {
-    DetachLineFromSuperior(*item);
-    DGConnectTo free;
-    item->ConnectToCPoint(free, true);
-    item->ConnectToCPoint(free, false);
-    if (KindOf(*item) == kKindWall) ReleaseWallTJoints(*item);
-    return;
-  }
-  if (KindOf(*item) == kKindFollower) {
-    DetachFollower(*item);
-    return;
-  }
-  item->ClearGuideConnects();
-}
+void DGTool::PreMoveAction(DGItem* item) { DetachBeforeMove(item); }
 
 void DGTool::PostMoveAction() {
   DGToolSet* tools = GetToolSet();

@@ -45,12 +45,14 @@ bool OffersNoAlignment(const DGItem& item) {
 DGToolSet::DGToolSet(DGView* view) : m_view(view) {
   InstallTool(std::make_unique<DGConnectLineTool>(this));
   InstallTool(std::make_unique<DGConnectAnchorTool>(this));
+  if (m_view) m_view->SetToolHost(this);
 }
 
 // The tools go first: they may still reach the tool set as they go.
 DGToolSet::~DGToolSet() {
   m_currentTool = nullptr;
   for (std::unique_ptr<DGTool>& tool : m_tools) tool.reset();
+  if (m_view && m_view->GetToolHost() == this) m_view->SetToolHost(nullptr);
 }
 
 void DGToolSet::NotifyDocChanged(DGDocument* document) {

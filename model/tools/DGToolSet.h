@@ -2,7 +2,8 @@
 // The tools of one view and the state they share. The tool set owns one
 // tool of every kind in its table, knows which document, page and layer
 // its view shows, holds the active object, text and cell, and decides which
-// tool is current: the view calls the current tool with its messages. It
+// tool is current: the view calls the current tool with its messages,
+// reaching the tool set as its tool host (ViewToolHost.h). It
 // also keeps the data of the operation that is running (the snap results,
 // the alignment positions, the aside line, the item dragged in, the
 // resize's edges and aspect ratio) for the tools to share.
@@ -10,12 +11,14 @@
 #include <memory>
 #include <vector>
 
+#include "model/render/DGToolTypes.h"
+#include "model/render/ViewToolHost.h"
 #include "model/tools/AlignmentIndex.h"
 #include "model/tools/DGDockData.h"
 #include "model/tools/DGFloatDirectors.h"
 #include "model/tools/DGFloatMenu.h"
 #include "model/tools/DGSnapData.h"
-#include "model/tools/DGToolTypes.h"
+#include "model/tools/DGTool.h"
 #include "model/tools/GuidePositions.h"
 #include "model/tools/SpacingNeighbours.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
@@ -29,10 +32,9 @@ class DGLayer;
 class DGPage;
 class DGText;
 class DGTextCell;
-class DGTool;
 class DGView;
 
-class DGToolSet {
+class DGToolSet : public ViewToolHost {
  public:
   // The table's kinds, in the order the tool set creates them. A kind
   // whose tool does not exist yet has an empty slot.
@@ -50,9 +52,10 @@ class DGToolSet {
     bool shown = false;
   };
 
-  // Makes the tools that exist, each in its kind's slot.
+  // Makes the tools that exist, each in its kind's slot, and becomes the
+  // view's tool host; the host goes again with the tool set.
   explicit DGToolSet(DGView* view = nullptr);
-  virtual ~DGToolSet();
+  ~DGToolSet() override;
   // The tools belong to this tool set alone.
   DGToolSet(const DGToolSet&) = delete;
   DGToolSet& operator=(const DGToolSet&) = delete;
@@ -68,8 +71,8 @@ class DGToolSet {
   void NotifyDocChanged(DGDocument* document);
   // The page and its active layer; the current tool drops its selection,
   // or becomes inactive when page or layer is missing.
-  virtual void NotifyPageChanged(DGPage* page);
-  void NotifyLayerChanged(DGLayer* layer);
+  void NotifyPageChanged(DGPage* page) override;
+  void NotifyLayerChanged(DGLayer* layer) override;
   // Tells the view's window what a tool changed.
   void NotifyViewEventsProc(int event) const;
   // Tells the view that another part of the selected chart was picked.
@@ -81,17 +84,17 @@ class DGToolSet {
   void SetActiveObj(DGItem* item);
   // The text block the user works on (the one edited in place); null
   // while there is none. A new one is reported to the view (event 1).
-  DGText* GetActiveText() const { return m_activeText; }
+  DGText* GetActiveText() const override { return m_activeText; }
   void SetActiveText(DGText* text);
   // The table cell edited in place; null while there is none.
-  DGTextCell* GetEditingCell() const { return m_editingCell; }
+  DGTextCell* GetEditingCell() const override { return m_editingCell; }
   void SetEditingCell(DGTextCell* cell) { m_editingCell = cell; }
   // A text block or a table cell is being edited.
   bool IsEditingText() const;
 
   // --- tools ---
   // The tool the view calls; null while there is none.
-  DGTool* GetActiveTool() const { return m_currentTool; }
+  DGTool* GetActiveTool() const override { return m_currentTool; }
   // Makes the tool current and nothing else.
   void SetCurrentTool(DGTool* tool) { m_currentTool = tool; }
   // Activates the tool (unless it is active already) and makes it current;

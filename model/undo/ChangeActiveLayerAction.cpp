@@ -4,7 +4,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGToolSet.h"
+#include "model/render/ViewToolHost.h"
 #include "model/undo/ItemStepHelpers.h"
 #include "model/undo/StepNames.h"
 
@@ -28,7 +28,7 @@ bool ChangeActiveLayerAction::UnExecute() {
   if (layer) page->SetActiveLayer(layer);
   DGView* view = GetView();
   // The tool set keeps the layer its tools add to and select in.
-  if (DGToolSet* tools = view ? view->GetToolSet() : nullptr) {
+  if (ViewToolHost* tools = view ? view->GetToolHost() : nullptr) {
     tools->NotifyLayerChanged(page->GetActiveLayer());
     view->ViewInvalidateClient(kLayerRepaintLevel, false, false);
   }

@@ -83,7 +83,7 @@ bool DGItemAction::inExecute(bool redo) {
   DGView* view = GetView();
   DGLayer* layer = RecordedLayer(*page);
   if (layer != page->GetActiveLayer()) page->SetActiveLayer(layer);
-  DGTool* tool = ItemSteps::ActiveTool(view);
+  ViewTool* tool = ItemSteps::ActiveTool(view);
   if (redo) SwapTilesAndScroll(*page);
   if (m_solution != page->GetSolution()) {
     const eSolution current = page->GetSolution();

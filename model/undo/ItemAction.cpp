@@ -10,7 +10,7 @@
 #include "model/formula/engine/ProcessSwitches.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGTool.h"
+#include "model/render/ViewTool.h"
 #include "model/undo/ItemStepHelpers.h"
 
 ItemAction::ItemAction(DGPage* page, std::wstring name, Gdiplus::RectF dirty)
@@ -70,7 +70,7 @@ void ItemAction::SwapTiles(DGPage& page) { ItemSteps::SwapTiles(page, m_tiles); 
 bool ItemAction::Switch() {
   DGPage* page = FindPage();
   DGView* view = GetView();
-  DGTool* tool = ItemSteps::ActiveTool(view);
+  ViewTool* tool = ItemSteps::ActiveTool(view);
   if (!page || !tool) return false;
   DGDocument* document = GetDocument();
   if (document->GetActivePage() != page) document->SetActivePage(page);
@@ -90,7 +90,7 @@ bool ItemAction::Switch() {
   return true;
 }
 
-bool ItemAction::SelectSavedText(DGPage& page, DGTool& tool) const {
+bool ItemAction::SelectSavedText(DGPage& page, ViewTool& tool) const {
   if (m_textIndex == -1 || tool.GetToolsType() != eToolTextBlock) return false;
   DGItem* first = nullptr;
   for (const unsigned long id : m_selectionIDs)

@@ -14,7 +14,7 @@
 
 class DGItem;
 class DGPage;
-class DGTool;
+class ViewTool;
 
 class ItemAction : public Action {
  public:
@@ -45,7 +45,7 @@ class ItemAction : public Action {
   // With the text block tool active, selects the block that was active in
   // the state switched to, in the first of its items; false when there is
   // no such block, and the items are selected instead.
-  bool SelectSavedText(DGPage& page, DGTool& tool) const;
+  bool SelectSavedText(DGPage& page, ViewTool& tool) const;
 
   unsigned long m_pageID = 0;
   int m_textIndex = -1;

@@ -9,8 +9,7 @@
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/ProcessSwitches.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
+#include "model/render/ViewTool.h"
 #include "model/tools/operation/DGMulSel.h"
 
 using Gdiplus::RectF;
@@ -55,14 +54,11 @@ DGDocument* ItemSteps::DocumentOf(const DGItem* item) { return DocumentOf(item ?
 
 DGDocument* ItemSteps::DocumentOf(const DGPage* page) { return page ? page->GetDocument() : nullptr; }
 
-DGTool* ItemSteps::ActiveTool(DGView* view) {
-  DGToolSet* tools = view ? view->GetToolSet() : nullptr;
-  return tools ? tools->GetActiveTool() : nullptr;
-}
+ViewTool* ItemSteps::ActiveTool(DGView* view) { return view ? view->GetActiveTool() : nullptr; }
 
 void ItemSteps::RefreshSelection(DGView* view) {
   DGItem* active = view ? view->GetActiveObj() : nullptr;
-  DGTool* tool = ActiveTool(view);
+  ViewTool* tool = ActiveTool(view);
   if (!active || !tool) return;
   if (DGMulSel* selection = active->ObjToMultiSel()) selection->ResetOperateRect();
   tool->UpdateOperatingCpts(false);
@@ -82,7 +78,7 @@ bool ItemSteps::SelectionIDs(DGView* view, std::vector<unsigned long>& ids) {
   return active && active->ObjToMultiSel() != nullptr;
 }
 
-void ItemSteps::SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsigned long>& ids) {
+void ItemSteps::SelectByIDs(DGPage& page, ViewTool& tool, const std::vector<unsigned long>& ids) {
   // The tools must not take the restored selection for the user's.
   SetActionSelect(true);
   std::vector<DGItem*> selected;

@@ -11,9 +11,9 @@ class DGDocument;
 class DGItem;
 class DGObject;
 class DGPage;
-class DGTool;
 class DGView;
 class FValue;
+class ViewTool;
 
 namespace ItemSteps {
 
@@ -30,7 +30,7 @@ DGPage* PageOf(const std::vector<DGItem*>& items);
 DGDocument* DocumentOf(const DGItem* item);
 DGDocument* DocumentOf(const DGPage* page);
 // The active tool of the view; null without view, tool set or tool.
-DGTool* ActiveTool(DGView* view);
+ViewTool* ActiveTool(DGView* view);
 // The selection's box and the active tool's handles follow the selected
 // items where they are now, after a change moved them.
 void RefreshSelection(DGView* view);
@@ -41,7 +41,7 @@ std::vector<DGItem*> SelectedItems(DGView* view);
 bool SelectionIDs(DGView* view, std::vector<unsigned long>& ids);
 // Selects the items of the page with the IDs that no collapsed or drilled
 // branch hides, telling the tools that undo or redo selects them.
-void SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsigned long>& ids);
+void SelectByIDs(DGPage& page, ViewTool& tool, const std::vector<unsigned long>& ids);
 // The cells of the items' formula dependants (their subtrees' included),
 // each once, whose owners carry none of the marks: the callers mark what
 // counts as inside.

@@ -8,12 +8,11 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
-#include "model/table/DGTable.h"
-#include "model/table/DGTableCell.h"
+#include "model/render/ViewTool.h"
 #include "model/text/DGText.h"
+#include "model/text/DGTextCell.h"
+#include "model/text/InPlaceCells.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
 #include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
 
@@ -37,10 +36,10 @@ TextEditAction::TextEditAction(DGItem* item, std::wstring name, int kind, const 
   m_nKind = kind;
   m_pageID = item->GetPage()->GetID();
   m_itemID = item->GetID();
-  if (DGTable* table = item->ObjToTable()) {
+  if (InPlaceCells* cells = item->GetInPlaceCells()) {
     // A table's cells are edited in its own editor, named by list position.
-    m_textIndex = table->GetCellIndex(table->GetEditingCell());
-    if (m_textIndex >= 0) RecordEditor(table->GetEditor(), text);
+    m_textIndex = cells->GetEditingCellIndex();
+    if (m_textIndex >= 0) RecordEditor(cells->GetEditor(), text);
     return;
   }
   DGText* block = item->GetTextSheet().GetEditingText();
@@ -85,13 +84,12 @@ DGItem* TextEditAction::FindItem() const {
 
 bool TextEditAction::UnExecute() {
   DGView* view = GetView();
-  DGToolSet* tools = view ? view->GetToolSet() : nullptr;
-  DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
+  ViewTool* tool = view ? view->GetActiveTool() : nullptr;
   DGItem* item = tool ? FindItem() : nullptr;
   if (!item) return false;
   Gdiplus::RectF dirty = item->GetOutline2(kWholeOutline);
-  DGTable* table = item->ObjToTable();
-  if (!(table ? ExchangeCell(*view, *tool, *table) : ExchangeBlock(*view, *tool, *item))) return false;
+  InPlaceCells* cells = item->GetInPlaceCells();
+  if (!(cells ? ExchangeCell(*view, *tool, *item, *cells) : ExchangeBlock(*view, *tool, *item))) return false;
   Gdiplus::RectF::Union(dirty, dirty, item->GetOutline2(kWholeOutline));
   view->ViewInvalidateShapes(dirty, true, true, false);
   view->ClearEditingState();
@@ -99,13 +97,13 @@ bool TextEditAction::UnExecute() {
   return true;
 }
 
-bool TextEditAction::ExchangeBlock(DGView& view, DGTool& tool, DGItem& item) {
+bool TextEditAction::ExchangeBlock(DGView& view, ViewTool& tool, DGItem& item) {
   DGText* target = item.GetTextSheet().GetAt(m_textIndex);
   if (!target) return false;
   // Noted first: selecting the item leaves no active text.
   DGText* editing = view.GetEditingText();
   if (view.GetActiveObj() != &item) tool.SelectObject(&item);
-  EditTarget(tool, editing, *target);
+  EditTarget(view, tool, editing, *target);
   TextRichEdit& editor = DGText::RichEdit();
   const long lengthBefore = editor.GetTextLength();
   std::wstring found;
@@ -119,13 +117,13 @@ bool TextEditAction::ExchangeBlock(DGView& view, DGTool& tool, DGItem& item) {
   return true;
 }
 
-bool TextEditAction::ExchangeCell(DGView& view, DGTool& tool, DGTable& table) {
-  DGTableCell* target = table.GetCellAt(m_textIndex);
+bool TextEditAction::ExchangeCell(DGView& view, ViewTool& tool, DGItem& item, InPlaceCells& cells) {
+  DGTextCell* target = cells.GetCellAt(m_textIndex);
   if (!target) return false;
   if (DGText* editing = view.GetEditingText()) editing->EndEdit();
-  if (view.GetActiveObj() != &table) tool.SelectObject(&table);
-  if (!target->IsEditing()) table.StartEditCell(target);
-  TextRichEdit& editor = table.GetEditor();
+  if (view.GetActiveObj() != &item) tool.SelectObject(&item);
+  if (!target->IsEditing()) cells.StartEditCell(m_textIndex);
+  TextRichEdit& editor = cells.GetEditor();
   const long lengthBefore = editor.GetTextLength();
   std::wstring found;
   editor.GetRTF(found, true);
@@ -133,14 +131,13 @@ bool TextEditAction::ExchangeCell(DGView& view, DGTool& tool, DGTable& table) {
   editor.SetRTF(m_savedRtf);
   PlaceSelection(editor, lengthBefore);
   m_savedRtf = std::move(found);
-  table.OnCellChangeRichEdit();
+  cells.OnCellChangeRichEdit();
   return true;
 }
 
-void TextEditAction::EditTarget(DGTool& tool, DGText* editing, DGText& target) {
+void TextEditAction::EditTarget(DGView& view, ViewTool& tool, DGText* editing, DGText& target) {
   if (editing && editing != &target) editing->EndEdit();
-  DGToolSet* tools = tool.GetToolSet();
-  if (tools && tools->GetActiveText() != &target) tool.SelectText(&target);
+  if (view.GetActiveText() != &target) tool.SelectText(&target);
   if (!target.IsEditing()) target.StartEdit(true);
 }
 

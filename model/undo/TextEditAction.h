@@ -13,11 +13,11 @@
 #include "model/undo/Action.h"
 
 class DGItem;
-class DGTable;
 class DGText;
-class TextRichEdit;
-class DGTool;
 class DGView;
+class InPlaceCells;
+class TextRichEdit;
+class ViewTool;
 
 class TextEditAction : public Action {
  public:
@@ -50,11 +50,11 @@ class TextEditAction : public Action {
   void RecordEditor(TextRichEdit& editor, const std::wstring& text);
   // The saved content and the block's (cell's) change places, the block
   // (cell) being edited; false when it is gone.
-  bool ExchangeBlock(DGView& view, DGTool& tool, DGItem& item);
-  bool ExchangeCell(DGView& view, DGTool& tool, DGTable& table);
+  bool ExchangeBlock(DGView& view, ViewTool& tool, DGItem& item);
+  bool ExchangeCell(DGView& view, ViewTool& tool, DGItem& item, InPlaceCells& cells);
   // The editing moves from the block edited before to the target block,
   // which becomes the active text.
-  void EditTarget(DGTool& tool, DGText* editing, DGText& target);
+  void EditTarget(DGView& view, ViewTool& tool, DGText* editing, DGText& target);
   // The editor's selection after the content was loaded.
   void PlaceSelection(TextRichEdit& editor, long lengthBefore) const;
   // The text field's value and formula change places with the saved ones.

@@ -5,7 +5,9 @@
 #include "model/chart/ChartPartsAction.h"
 #include "model/chart/DGChart.h"
 #include "model/document/DGDocument.h"
+#include "model/render/DGView.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ItemStepHelpers.h"
 
@@ -48,7 +50,8 @@ void Relayout(DGChart& chart) {
   DGView* view = document ? document->GetDGView() : nullptr;
   if (!view) return;
   // The handles of the picked part move with the new layout.
-  if (DGTool* tool = ItemSteps::ActiveTool(view)) tool->UpdateChartPts(false);
+  DGToolSet* tools = view->GetToolSet();
+  if (DGTool* tool = tools ? tools->GetActiveTool() : nullptr) tool->UpdateChartPts(false);
   Gdiplus::RectF area;
   ItemSteps::UniteOutline(area, &chart);
   ItemSteps::Repaint(*view, area);

@@ -66,6 +66,7 @@ inline std::wstring WritePackage(const TestFolder& folder, int pageCount) {
 // A headless view that can change the active page.
 class HeadlessViewWithTools : public HeadlessView {
  public:
+  HeadlessViewWithTools() { SetToolHost(&tools); }
   DGToolSet* GetToolSet() override { return &tools; }
   DGToolSet tools;
 };

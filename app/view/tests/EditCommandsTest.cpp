@@ -24,11 +24,11 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
+#include "model/render/DGToolTypes.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
-#include "model/tools/DGToolTypes.h"
 #include "model/undo/ActionManager.h"
 
 namespace {

@@ -68,6 +68,7 @@ class ClipboardView : public HeadlessView {
     clipboardHost.client = CRect(0, 0, 800, 600);
     clipboardHost.scroll = Gdiplus::Point(500, 500);
     SetHost(&clipboardHost);
+    SetToolHost(&tools);
     tools.SetCurrentTool(&tool);
     AttachDocument(&document);
   }

@@ -101,10 +101,10 @@ TEST_F(DocumentPagesTest, ActivatingGoesThroughTheViewAndReportsOnlyChanges) {
   m_document.SetActivePageIndex(1);
   EXPECT_EQ(m_document.GetActivePageIndex(), 0) << "no view";
   Attach();
-  m_view.hasTools = false;
+  m_view.SetToolHost(nullptr);
   m_document.SetActivePageIndex(1);
-  EXPECT_EQ(m_document.GetActivePageIndex(), 0) << "a view without tools";
-  m_view.hasTools = true;
+  EXPECT_EQ(m_document.GetActivePageIndex(), 0) << "a view without a tool host";
+  m_view.SetToolHost(&m_view.tools);
 
   const int reports = m_document.Reports();
   m_document.SetActivePageIndex(0);

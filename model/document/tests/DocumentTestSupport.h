@@ -20,6 +20,7 @@ class RecordingTools : public DGToolSet {
 
 class TabView : public HeadlessView {
  public:
+  TabView() { SetToolHost(&tools); }
   void InsertPageLabel(int index, const std::wstring& caption) override { tabs.insert(tabs.begin() + index, caption); }
   void RemovePageLabel(int index) override { tabs.erase(tabs.begin() + index); }
   void SetActivePageLabel(int index) override { activeTab = index; }
@@ -29,13 +30,12 @@ class TabView : public HeadlessView {
     tabs = reordered;
   }
   void RefreshPageInfo(unsigned what) override { refreshes.push_back(what); }
-  DGToolSet* GetToolSet() override { return hasTools ? &tools : nullptr; }
+  DGToolSet* GetToolSet() override { return &tools; }
 
   std::vector<std::wstring> tabs;
   int activeTab = -1;
   std::vector<unsigned> refreshes;
   RecordingTools tools;
-  bool hasTools = true;
 };
 
 }  // namespace document_test

@@ -43,6 +43,7 @@ class LibraryView : public HeadlessView {
  public:
   explicit LibraryView(DGDocument& document) {
     host.client = CRect(0, 0, 800, 600);
+    SetToolHost(&tools);
     tools.SetCurrentTool(&tool);
     Ship("Project\\timeline", L"\\library\\Project\\timeline.dgt");
     Ship("Mind Map\\Mind Shapes", L"\\library\\Mind Map\\Mind Shapes.dgt");

@@ -1,6 +1,7 @@
 // The view's mouse, key and timer messages reach the active tool in page
-// units with the tool's key-state word; the mouse is held from a press
-// until the tool is ready again; a cursor style is shown once.
+// units with the tool's key-state word, and no tool without a tool host;
+// the mouse is held from a press until the tool is ready again; a cursor
+// style is shown once.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -158,6 +159,32 @@ TEST_F(ViewInputTest, TheMouseIsHeldUntilTheToolIsReady) {
   view.tools.SetCurrentTool(nullptr);
   view.OnLButtonDown(MK_LBUTTON, {10, 10});
   EXPECT_FALSE(view.host.captured) << "nothing holds the mouse without a tool";
+}
+
+// A view whose tool host is gone keeps the tools' current tool out of
+// everything: no message reaches it, nothing holds the mouse, and the view
+// has no tool, selection or active text.
+TEST_F(ViewInputTest, WithoutAToolHostNoToolHearsTheView) {
+  tool.stateAfterDown = 31;
+  view.SetToolHost(nullptr);
+  view.OnMouseMove(0, {10, 10});
+  view.OnLButtonDown(MK_LBUTTON, {10, 10});
+  EXPECT_FALSE(view.host.captured);
+  view.OnLButtonDblClk(MK_LBUTTON, {10, 10});
+  view.OnRButtonDown(0, {10, 10});
+  view.OnToolKey(17, true);
+  view.OnToolTimer(DGTool::kTimerFirst);
+  view.OnChar('a', 1, 0);
+  EXPECT_TRUE(tool.calls.empty());
+  EXPECT_EQ(view.GetActiveTool(), nullptr);
+  EXPECT_EQ(view.GetActiveObj(), nullptr);
+  EXPECT_EQ(view.GetActiveText(), nullptr);
+  EXPECT_EQ(view.GetEditedTextOwner(), nullptr);
+
+  view.SetToolHost(&view.tools);
+  view.OnLButtonDown(MK_LBUTTON, {10, 10});
+  EXPECT_TRUE(view.host.captured) << "the host back, the tool hears the press";
+  ASSERT_EQ(tool.calls.size(), 1u);
 }
 
 TEST_F(ViewInputTest, KeysAndTimersReachTheTool) {

@@ -115,7 +115,7 @@ class DGOpeAssist {
   // files it). A null item does nothing. MoveShapeIgnLock moves past the
   // move locks and records nothing: its callers undo the items' insertion.
   // MoveShape first lets go of the glue and the superior that the move
-  // breaks (DGTool::PreMoveAction); MoveShape2 keeps them.
+  // breaks (DetachBeforeMove.h); MoveShape2 keeps them.
   static void MoveShape(DGItem* item, float dx, float dy, bool noBackup);
   static void MoveShape2(DGItem* item, float dx, float dy, bool noBackup);
   static void MoveShapeIgnLock(DGItem* item, float dx, float dy);

@@ -12,8 +12,7 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
+#include "model/render/ViewTool.h"
 #include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
@@ -93,8 +92,7 @@ void DGOpeAssist::AddShapes(DGPage* page, std::vector<DGItem*> items, std::wstri
   FileNow(step);
   DGView* view = page->GetDocument()->GetDGView();
   if (!view) return;
-  DGToolSet* tools = view->GetToolSet();
-  if (DGTool* tool = tools ? tools->GetActiveTool() : nullptr) {
+  if (ViewTool* tool = view->GetActiveTool()) {
     std::vector<DGItem*> shown;
     std::copy_if(items.begin(), items.end(), std::back_inserter(shown),
                  [](DGItem* item) { return item->GetMiscSheet().IsNosHidden(); });
@@ -134,7 +132,7 @@ void DGOpeAssist::DeleteShapes(std::vector<DGItem*> items, bool cut) {
   s_pUndoAction->AddDeleteItems(collected);
   if (ownStep) AddUndoAction();
   if (selected)
-    if (DGTool* tool = view->GetToolSet() ? view->GetToolSet()->GetActiveTool() : nullptr) tool->SelectObject(nullptr);
+    if (ViewTool* tool = view->GetActiveTool()) tool->SelectObject(nullptr);
   view->ViewInvalidateShapes(area, true, true, false);
   s_nSpecialOpe = 0;
 }

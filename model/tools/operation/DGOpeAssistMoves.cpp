@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "model/core/DGItem.h"
-#include "model/tools/DGTool.h"
 #include "model/tools/operation/DGMulSel.h"
 #include "model/tools/operation/DGOpeAssist.h"
+#include "model/tools/operation/DetachBeforeMove.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void DGOpeAssist::MoveWithBranch(DGItem* item, float dx, float dy, bool noBackup
   const std::unique_ptr<DGMulSel> cloud(item->GetToggleCloud(true));
   DGItem* target = cloud ? static_cast<DGItem*>(cloud.get()) : item;
   StartOperator(target, eMsgMove, noBackup);
-  if (detach) DGTool::PreMoveAction(target);
+  if (detach) DetachBeforeMove(target);
   Complete([&] { target->Move(dx, dy, false); });
 }
 

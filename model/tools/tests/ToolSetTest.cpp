@@ -1,6 +1,7 @@
-// The tool set: its table of tools and the rules of switching, what it
-// hears of documents, pages and layers, the active object, the snap
-// results, the alignment positions and the aside line.
+// The tool set: its table of tools and the rules of switching, its place
+// as its view's tool host, what it hears of documents, pages and layers,
+// the active object, the snap results, the alignment positions and the
+// aside line.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "model/document/settings/Config.h"
 #include "model/testing/GeometryPredicates.h"
+#include "model/testing/HeadlessView.h"
 #include "model/tools/operation/DGMulSel.h"
 #include "model/tools/tests/ToolTestSupport.h"
 
@@ -87,6 +89,26 @@ TEST_F(ToolSetTest, NoToolIsSwitchedBeforeTheViewShowsAPage) {
   KindTool tool(&unattached, eToolSelect);
   unattached.SetActiveTool(&tool);
   EXPECT_EQ(unattached.GetActiveTool(), nullptr);
+}
+
+// The view reaches its tools only through the host, so the host must be
+// the tool set that lives, and never one that is gone.
+TEST_F(ToolSetTest, AToolSetIsItsViewsToolHostWhileItLasts) {
+  EXPECT_EQ(view.GetToolHost(), &view.tools);
+  KindTool& select = Install(eToolSelect);
+  view.tools.SetActiveTool(eToolSelect);
+  EXPECT_EQ(view.GetActiveTool(), &select);
+
+  HeadlessView other;
+  auto first = std::make_unique<DGToolSet>(&other);
+  EXPECT_EQ(other.GetToolHost(), first.get());
+  first.reset();
+  EXPECT_EQ(other.GetToolHost(), nullptr) << "the host goes with its tool set";
+
+  first = std::make_unique<DGToolSet>(&other);
+  const DGToolSet second(&other);
+  first.reset();
+  EXPECT_EQ(other.GetToolHost(), &second) << "a tool set that is no longer the host leaves the one that is";
 }
 
 TEST_F(ToolSetTest, APageChangeDropsTheSelectionOrTheActivity) {

@@ -25,6 +25,7 @@ namespace {
 
 class ViewWithTools : public HeadlessView {
  public:
+  ViewWithTools() { SetToolHost(&tools); }
   DGToolSet* GetToolSet() override { return &tools; }
   DGToolSet tools;
 };
