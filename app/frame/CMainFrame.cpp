@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "app/frame/CFileRestorePane.h"
@@ -92,6 +93,8 @@ CMainFrame::~CMainFrame() {
   StopUpdateCheck();
   m_paneManager.UnInit();
 }
+
+void CMainFrame::CallAfterFirstPaint(std::function<void()> job) { m_afterFirstPaint.Add(std::move(job)); }
 
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include <vector>
 
+#include "app/frame/AfterFirstPaint.h"
 #include "app/frame/CZoomPanPopupWindow.h"
 #include "app/frame/DGPopupWindow.h"
 #include "app/frame/RecentTextColors.h"
@@ -84,6 +86,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Creates the window with its ribbon, document tabs and status bar; false
   // when any part cannot be made.
   bool Create(wxDocManager* manager, const wxString& title);
+  // Runs the job once the window has painted for the first time: start-up
+  // work the first frame does not show (AfterFirstPaint).
+  void CallAfterFirstPaint(std::function<void()> job);
   // The ribbon: the File tab, six permanent categories and the contextual
   // ones, hidden until their kind of object is selected (CMainFrameRibbon.cpp).
   bool CreateRibbon();
@@ -558,6 +563,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CSmartHelpPane* m_helpPane = nullptr;
   CManagePane* m_managePane = nullptr;
   CFileRestorePane* m_restorePane = nullptr;
+  AfterFirstPaint m_afterFirstPaint{*this};
   // The panes ShowStartPanes shows again, by the bits above.
   unsigned m_nPaneVisible = 0;
   CShapeSheetView* m_shapeSheet = nullptr;
