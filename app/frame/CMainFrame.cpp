@@ -94,6 +94,16 @@ CMainFrame::~CMainFrame() {
   m_paneManager.UnInit();
 }
 
+bool CMainFrame::Show(bool show) {
+  if (show && !m_startTabShown) {
+    if (IsBackStageShown())
+      CallAfterFirstPaint([this] { ShowStartTab(); });
+    else
+      ShowStartTab();
+  }
+  return wxDocParentFrameAny::Show(show);
+}
+
 void CMainFrame::CallAfterFirstPaint(std::function<void()> job) { m_afterFirstPaint.Add(std::move(job)); }
 
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
