@@ -1,13 +1,20 @@
-// Measures the program's start-up to its first shown main frame, a frame
-// with the program's ribbon against one with the former skeleton of two
-// tabs (both to their first paint; the program's ribbon made by the main
-// frame's own CreateRibbon, our own elements and gallery strips included,
-// as the program builds it and with every tab's panels built), and opening
-// a package of 10 pages of 1,000 shapes each through the program beside
-// opening it headless (the window's overhead). Runs the program's own
-// application object in this process, with the user's folders in a scratch
-// folder; needs an X display (run it under xvfb-run on a machine without one).
+// Measures the program's start-up to its first shown main frame against a
+// bare frame of the toolkit: as whole processes (from their start, loading
+// included, the bare frame a program of its own linked with the toolkit
+// alone, QuilloBareFrame) and in this process (from the application's
+// InitInstance, the toolkit already started). Then a frame with the
+// program's ribbon against one with the former skeleton of two tabs (both to
+// their first paint; the program's ribbon made by the main frame's own
+// CreateRibbon, our own elements and gallery strips included, as the program
+// builds it and with every tab's panels built), and opening a package of 10
+// pages of 1,000 shapes each through the program beside opening it headless
+// (the window's overhead). Runs the program's own application object, with
+// the user's folders in a scratch folder; needs an X display (run it under
+// xvfb-run on a machine without one).
 //   build-rel/bin/QuilloStartupTime [runs]
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -20,6 +27,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,34 +38,93 @@
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
+#include "bench/FirstPaint.h"
 #include "bench/TimingPackage.h"
 
 namespace {
 
 using namespace timing_package;
+using first_paint::PumpUntil;
 
-void PumpUntil(const std::function<bool()>& condition) {
-  const auto deadline = Clock::now() + std::chrono::seconds(30);
-  while (!condition() && Clock::now() < deadline) {
-    wxYield();
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-  }
-}
+// Run with it, the program starts once and prints the time of its first
+// paint (ReportPaintTime), for the process timing of the parent.
+constexpr char kFirstPaintOption[] = "--first-paint";
 
-// Starts the program and waits for the main frame's first paint. The frame
-// outlives this call and paints again, so its handler owns the flag it sets.
-double StartToFirstShownFrame(CEditorApp& app) {
-  const auto painted = std::make_shared<bool>(false);
+struct StartTimes {
+  Clock::time_point paintedAt;
+  double firstPaint = -1;
+  // The first paint and the work the start left until after it.
+  double settled = -1;
+};
+
+// Starts the program and waits for the main frame's first paint, then for
+// the work queued for after it.
+StartTimes StartToFirstShownFrame(CEditorApp& app) {
   const auto start = Clock::now();
-  if (!app.InitInstance({})) return -1;
-  CMainFrame::Get()->GetRibbonBar()->Bind(wxEVT_PAINT, [painted](wxPaintEvent& event) {
-    *painted = true;
-    event.Skip();
-  });
-  PumpUntil([&] { return *painted; });
-  return Milliseconds(Clock::now() - start);
+  if (!app.InitInstance({})) return {};
+  StartTimes times;
+  times.paintedAt = first_paint::FirstPaintTime(*CMainFrame::Get()->GetRibbonBar()).Wait();
+  times.firstPaint = Milliseconds(times.paintedAt - start);
+  while (wxTheApp->HasPendingEvents()) wxTheApp->ProcessPendingEvents();
+  times.settled = Milliseconds(Clock::now() - start);
+  return times;
 }
+
+double BareFrameToFirstPaint() {
+  const auto start = Clock::now();
+  const first_paint::ShownFrame shown = first_paint::ShowBareFrame();
+  shown.frame->Destroy();
+  PumpUntil([&] {
+    return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), shown.frame) == wxTopLevelWindows.end();
+  });
+  return Milliseconds(shown.paintedAt - start);
+}
+
+// The child's side of the process timing.
+int ReportProgramFirstPaint(char** argv) {
+  wxApp::SetInstance(new CEditorApp);
+  int toolkitArgc = 1;
+  if (!wxEntryStart(toolkitArgc, argv)) return 1;
+  const StartTimes times = StartToFirstShownFrame(*CEditorApp::Get());
+  if (times.firstPaint < 0) return 1;
+  first_paint::ReportPaintTime(times.paintedAt);
+  // The span ends at the paint; closing the program is not timed.
+  std::_Exit(0);
+}
+
+// Starts the command as a process of its own and reads the time of its
+// first paint from its output's last line: the span from just before its
+// start, or -1 when it tells none.
+double ProcessToFirstPaint(const std::vector<std::string>& command) {
+  int ends[2];
+  if (pipe(ends) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, ends[0]);
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  const auto start = Clock::now();
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t got = 0; !failed && (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<size_t>(got));
+  close(ends[0]);
+  if (failed) return -1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  while (!output.empty() && output.back() == '\n') output.pop_back();
+  const long long paintedAt = std::atoll(output.c_str() + (output.rfind('\n') + 1));
+  if (paintedAt <= 0) return -1;
+  return Milliseconds(Clock::time_point(std::chrono::nanoseconds(paintedAt)) - start);
+}
+
+std::filesystem::path OwnPath() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
 // The ribbon the program started with: Home's file and edit commands and
 // Insert's new-page button.
@@ -83,20 +151,15 @@ double RibbonFrameToFirstPaint(const std::function<wxWindow*(CMainFrame&)>& make
   const auto start = Clock::now();
   auto* frame = new CMainFrame;
   frame->wxDocParentFrameAny<wxAuiMDIParentFrame>::Create(nullptr, nullptr, wxID_ANY, "ribbon", wxDefaultPosition,
-                                                          wxSize(1200, 800));
+                                                          first_paint::kFrameSize);
   wxWindow* ribbon = makeRibbon(*frame);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(ribbon, 0, wxEXPAND);
   column->Add(frame->GetClientWindow(), 1, wxEXPAND);
   frame->SetSizer(column);
-  bool painted = false;
-  ribbon->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    painted = true;
-    event.Skip();
-  });
+  const first_paint::FirstPaintTime painted(*ribbon);
   frame->Show();
-  PumpUntil([&] { return painted; });
-  const double elapsed = Milliseconds(Clock::now() - start);
+  const double elapsed = Milliseconds(painted.Wait() - start);
   frame->Destroy();
   PumpUntil([] { return wxTopLevelWindows.size() <= 1; });
   return elapsed;
@@ -150,10 +213,22 @@ double OpenInProgram(CEditorApp& app, const std::wstring& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], kFirstPaintOption) == 0) return ReportProgramFirstPaint(argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   TestFolder folder;
   setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
   setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "documents").c_str(), 1);
+
+  const std::string self = OwnPath().string();
+  const std::string bare = (OwnPath().parent_path() / "QuilloBareFrame").string();
+  std::vector<double> bareProcesses, programProcesses;
+  for (int run = 0; run < runs; ++run) {
+    bareProcesses.push_back(ProcessToFirstPaint({bare}));
+    programProcesses.push_back(ProcessToFirstPaint({self, kFirstPaintOption}));
+  }
+  std::printf("process to first paint, bare frame, median: %8.1f ms (%d runs)\n", Median(bareProcesses), runs);
+  std::printf("process to first paint, program, median:    %8.1f ms (%.2f times)\n", Median(programProcesses),
+              Median(programProcesses) / Median(bareProcesses));
 
   const auto processStart = Clock::now();
   wxApp::SetInstance(new CEditorApp);
@@ -165,11 +240,21 @@ int main(int argc, char** argv) {
   const double toolkit = Milliseconds(Clock::now() - processStart);
   CEditorApp& app = *CEditorApp::Get();
 
-  std::vector<double> starts;
+  std::vector<double> bareFrames, starts, settled;
   for (int run = 0; run < runs; ++run) {
-    starts.push_back(StartToFirstShownFrame(app));
+    bareFrames.push_back(BareFrameToFirstPaint());
+    const StartTimes times = StartToFirstShownFrame(app);
+    starts.push_back(times.firstPaint);
+    settled.push_back(times.settled);
     if (run + 1 < runs) Shutdown(app);
   }
+  const double bareFrame = Median(bareFrames);
+  std::printf("toolkit start (display, GTK):             %8.1f ms\n", toolkit);
+  std::printf("bare frame to first paint, median:        %8.1f ms\n", bareFrame);
+  std::printf("start to first shown frame, first run:    %8.1f ms\n", starts.front());
+  std::printf("start to first shown frame, median:       %8.1f ms (%.2f times)\n", Median(starts),
+              Median(starts) / bareFrame);
+  std::printf("start to the work after the paint done:   %8.1f ms\n", Median(settled));
   // The program's window, uncovered as each timed frame goes, would paint
   // again within the next one's time.
   CMainFrame::Get()->Hide();
@@ -181,9 +266,6 @@ int main(int argc, char** argv) {
   }
   CMainFrame::Get()->Show();
   const double skeletonFrame = Median(skeletonFrames);
-  std::printf("toolkit start (display, GTK):             %8.1f ms\n", toolkit);
-  std::printf("start to first shown frame, first run:    %8.1f ms\n", starts.front());
-  std::printf("start to first shown frame, median:       %8.1f ms (%d runs)\n", Median(starts), runs);
   std::printf("frame with the skeleton ribbon, median:    %8.1f ms\n", skeletonFrame);
   std::printf("frame with the program's ribbon, median:   %8.1f ms (%.2f times)\n", Median(programFrames),
               Median(programFrames) / skeletonFrame);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "app/frame/CFileRestorePane.h"
@@ -92,6 +93,18 @@ CMainFrame::~CMainFrame() {
   StopUpdateCheck();
   m_paneManager.UnInit();
 }
+
+bool CMainFrame::Show(bool show) {
+  if (show && !m_startTabShown) {
+    if (IsBackStageShown())
+      CallAfterFirstPaint([this] { ShowStartTab(); });
+    else
+      ShowStartTab();
+  }
+  return wxDocParentFrameAny::Show(show);
+}
+
+void CMainFrame::CallAfterFirstPaint(std::function<void()> job) { m_afterFirstPaint.Add(std::move(job)); }
 
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include <vector>
 
+#include "app/frame/AfterFirstPaint.h"
 #include "app/frame/CZoomPanPopupWindow.h"
 #include "app/frame/DGPopupWindow.h"
 #include "app/frame/RecentTextColors.h"
@@ -84,8 +86,16 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Creates the window with its ribbon, document tabs and status bar; false
   // when any part cannot be made.
   bool Create(wxDocManager* manager, const wxString& title);
+  // The first showing makes the Home tab the active one, its panels built;
+  // while the backstage view covers the ribbon, that waits until the first
+  // frame has painted.
+  bool Show(bool show = true) override;
+  // Runs the job once the window has painted for the first time: start-up
+  // work the first frame does not show (AfterFirstPaint).
+  void CallAfterFirstPaint(std::function<void()> job);
   // The ribbon: the File tab, six permanent categories and the contextual
   // ones, hidden until their kind of object is selected (CMainFrameRibbon.cpp).
+  // No category's panels are built yet: the first Show builds Home's.
   bool CreateRibbon();
   // The leading File tab, which opens the backstage view.
   void AddApplicationMenu();
@@ -327,6 +337,11 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Fills a page with its category's panels the first time it is shown;
   // hundreds of panels' widgets made at once would slow the start-up.
   void BuildCategoryPanels(wxRibbonPage& page);
+  // Makes the Home tab the active one, once: at the first showing, or when
+  // the backstage view that covered the ribbon at start goes.
+  void ShowStartTab();
+  // The ribbon's pane takes the height of the built panels.
+  void FitRibbonPane();
   // The menu of a button from its table's items or the language library.
   bool FillButtonMenu(int id, wxMenu& menu);
   // The active document window gets the slider's zoom command.
@@ -522,6 +537,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxRibbonPage* m_fileTab = nullptr;
   CBackStageView* m_backStage = nullptr;
   wxRibbonPage* m_homePage = nullptr;
+  bool m_startTabShown = false;
   RibbonLayout m_ribbonLayout;
   // The categories whose pages have no panels yet.
   std::map<wxRibbonPage*, const RibbonCategorySpec*> m_unbuiltCategories;
@@ -558,6 +574,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CSmartHelpPane* m_helpPane = nullptr;
   CManagePane* m_managePane = nullptr;
   CFileRestorePane* m_restorePane = nullptr;
+  AfterFirstPaint m_afterFirstPaint{*this};
   // The panes ShowStartPanes shows again, by the bits above.
   unsigned m_nPaneVisible = 0;
   CShapeSheetView* m_shapeSheet = nullptr;

@@ -9,6 +9,8 @@
 void CMainFrame::ShowBackStage(bool show) {
   if (!show) {
     if (!IsBackStageShown()) return;
+    // The start may have left the Home tab to after the first paint.
+    ShowStartTab();
     m_backStage->Hide();
     if (auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView())) view->SetFocus();
     return;

@@ -54,10 +54,24 @@ bool CMainFrame::CreateRibbon() {
   m_ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, &CMainFrame::OnRibbonPageChanging, this);
   Bind(EVT_CONTEXT_CATEGORY, &CMainFrame::OnContextCategory, this);
   CreateLookMenuButton();
-  BuildCategoryPanels(*m_homePage);
-  if (!m_ribbon->Realize() || !m_ribbon->SetActivePage(m_homePage)) return false;
+  if (!m_ribbon->Realize()) return false;
   SetRibbonKeyTips();
   return true;
+}
+
+void CMainFrame::ShowStartTab() {
+  if (m_startTabShown || !m_ribbon) return;
+  m_startTabShown = true;
+  m_ribbon->SetActivePage(m_homePage);
+  FitRibbonPane();
+}
+
+void CMainFrame::FitRibbonPane() {
+  wxAuiPaneInfo& pane = m_paneManager.GetPane(m_ribbon);
+  if (!pane.IsOk()) return;
+  m_ribbon->InvalidateBestSize();
+  pane.MinSize(-1, m_ribbon->GetBestSize().y);
+  m_paneManager.Update();
 }
 
 void CMainFrame::SetRibbonKeyTips() { m_keyTips = std::make_unique<RibbonKeyTipMode>(*this, *m_ribbon); }

@@ -101,7 +101,6 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   // What earlier runs killed before their end left in the temporary folder.
   TempFileManager::DeleteStaleTempFolders();
   HandInScreen();
-  SystemDefaultPrinter::StartLookup();
   GetGlobalConfig().Load(TempFileManager::GetSettingPathName(false));
   if (!LoadLanguage()) return false;
   m_registry.Load(CRegistryFile::DefaultPath());
@@ -134,6 +133,9 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   for (const std::wstring& file : files) OpenDocumentFile(file);
 
   frame->Show();
+  // Asking for the printers loads the print system's modules, which the
+  // first frame does not need.
+  frame->CallAfterFirstPaint(&SystemDefaultPrinter::StartLookup);
   openingMessages.Release();
   frame->StartTimersAndScanBackups();
   DGException::_Exp_Init();

@@ -1,10 +1,10 @@
 #pragma once
 // The print system's default printer handed to the platform layer, where the
 // model's paper defaults and the print commands read it. The print system
-// answers while the program runs: the look-up starts at start-up without
-// waiting, so a machine without a print server starts as fast as one with;
-// until the default printer is reported, and on machines without one, the
-// program keeps the no-printer defaults.
+// answers while the program runs: the look-up starts once the main window
+// has first painted and does not wait, so a machine without a print server
+// starts as fast as one with; until the default printer is reported, and on
+// machines without one, the program keeps the no-printer defaults.
 #include "platform/core/DefaultPrinter.h"
 
 namespace SystemDefaultPrinter {

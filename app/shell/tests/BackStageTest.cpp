@@ -1,19 +1,23 @@
 // The backstage view in the running program: a plain start shows it on its
 // New page with the shipped templates; a template chosen with the mouse and
 // Create give a document of that kind whose window shows what its saved
-// page draws; the pages not shown at start are built when first opened
-// and then show their buttons over the page area; Import closes the view before the import command runs; the
-// Print page's orientation and paper reach the document's print set-up;
-// the Recent page lists the opened drawings, the pinned ones first, and
-// opens one with a click; Exit ends the program, asking to save first.
+// page draws; the Home tab it covers at start is built after the first
+// paint and shown whole when it goes; the pages not shown at start are built
+// when first opened and then show their buttons over the page area; Import
+// closes the view before the import command runs; the Print page's
+// orientation and paper reach the document's print set-up; the Recent page
+// lists the opened drawings, the pinned ones first, and opens one with a
+// click; Exit ends the program, asking to save first.
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/eventfilter.h>
 #include <wx/radiobut.h>
 #include <wx/ribbon/bar.h>
+#include <wx/ribbon/page.h>
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
@@ -125,6 +129,67 @@ TEST_F(BackStageTest, PlainStartShowsTheNewPageOverTheWholeWindow) {
   frame.SetSize(wxSize(1000, 700));
   QuilloGuiTest::PumpEvents();
   EXPECT_EQ(BackStage().GetSize(), frame.GetClientSize());
+}
+
+// Whether the Home tab had its panels when a window of the main frame first
+// painted (the splash over it is a window of its own).
+class HomeTabAtFirstPaint : public wxEventFilter {
+ public:
+  HomeTabAtFirstPaint() { wxEvtHandler::AddFilter(this); }
+  ~HomeTabAtFirstPaint() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    CMainFrame* frame = CMainFrame::Get();
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!painted && event.GetEventType() == wxEVT_PAINT && frame && window && wxGetTopLevelParent(window) == frame) {
+      painted = true;
+      built = HasPanels(HomeTab());
+    }
+    return Event_Skip;
+  }
+  static wxRibbonPage& HomeTab() { return *CMainFrame::Get()->GetRibbonBar()->GetPage(1); }
+  static bool HasPanels(const wxRibbonPage& tab) { return !tab.GetChildren().empty(); }
+
+  bool painted = false;
+  bool built = false;
+};
+
+// The Home tab is the active one, every panel of it inside the ribbon as
+// tall as its panels need.
+void ExpectHomeTabShownWhole() {
+  wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+  wxRibbonPage& home = HomeTabAtFirstPaint::HomeTab();
+  EXPECT_EQ(ribbon.GetPage(ribbon.GetActivePage()), &home);
+  EXPECT_EQ(ribbon.GetSize().y, ribbon.GetBestSize().y);
+  ASSERT_TRUE(HomeTabAtFirstPaint::HasPanels(home));
+  const wxRect shown = ribbon.GetScreenRect();
+  for (wxWindow* panel : home.GetChildren()) {
+    EXPECT_TRUE(panel->IsShownOnScreen()) << panel->GetLabel();
+    EXPECT_TRUE(shown.Contains(panel->GetScreenRect())) << panel->GetLabel();
+  }
+}
+
+TEST_F(BackStageTest, TheHomeTabItCoversAtAPlainStartIsBuiltAfterTheFirstPaintAndShownWhenItGoes) {
+  HomeTabAtFirstPaint atFirstPaint;
+  ASSERT_TRUE(StartPlain());
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil(
+      [&] { return atFirstPaint.painted && HomeTabAtFirstPaint::HasPanels(HomeTabAtFirstPaint::HomeTab()); }));
+  EXPECT_FALSE(atFirstPaint.built);
+  EXPECT_TRUE(CMainFrame::Get()->IsBackStageShown());
+
+  wxWindow* back = BackStage().FindWindow(wxID_BACKWARD);
+  ASSERT_NE(back, nullptr);
+  ClickOn(*back);
+  ASSERT_FALSE(CMainFrame::Get()->IsBackStageShown());
+  ExpectHomeTabShownWhole();
+}
+
+TEST_F(BackStageTest, AStartWithADrawingPaintsTheHomeTabBuiltAtOnce) {
+  HomeTabAtFirstPaint atFirstPaint;
+  ASSERT_TRUE(StartPlain({WritePackage("start.dgdx", {L"Plan"}).wstring()}));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return atFirstPaint.painted; }));
+  EXPECT_TRUE(atFirstPaint.built);
+  EXPECT_FALSE(CMainFrame::Get()->IsBackStageShown());
+  ExpectHomeTabShownWhole();
 }
 
 TEST_F(BackStageTest, ThePagesNotShownAtStartAreBuiltWhenFirstClicked) {
