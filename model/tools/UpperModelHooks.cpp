@@ -1,13 +1,15 @@
 // The one place where the upper model joins the lower one, when the library
 // loads and so before main in every program and test that links it: the
 // item kinds it defines join those a page makes by name
-// (model/document/page/ItemKinds.h), and the connectors lay out the line
-// jumps the lower model asks for (model/document/page/LineJumps.h). The
-// lower model's own tests link none of this.
+// (model/document/page/ItemKinds.h), and it installs what the lower model
+// asks of it: connector line jumps (LineJumps.h) and the mind-map and
+// org-chart layouts (PageLayouts.h), both in model/document/page/. The lower
+// model's own tests link none of this.
 #include "model/chart/ChartItemKinds.h"
 #include "model/connect/ConnectItemKinds.h"
 #include "model/connect/LineJumpHandlers.h"
 #include "model/gantt/GanttItemKinds.h"
+#include "model/layout/PageLayoutHandlers.h"
 #include "model/table/TableItemKinds.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
   RegisterChartItemKinds();
   RegisterGanttItemKinds();
   InstallLineJumps();
+  InstallPageLayouts();
   return true;
 }();
 
