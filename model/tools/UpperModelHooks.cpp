@@ -2,11 +2,13 @@
 // loads and so before main in every program and test that links it: the
 // item kinds it defines join those a page makes by name
 // (model/document/page/ItemKinds.h), and it installs what the lower model
-// asks of it: connector line jumps (LineJumps.h) and the mind-map and
-// org-chart layouts (PageLayouts.h), both in model/document/page/. The lower
-// model's own tests link none of this.
+// asks of it: connector line jumps (LineJumps.h) and held-back routes
+// (HeldRoutes.h), the mind-map and org-chart layouts (PageLayouts.h), all
+// three in model/document/page/. The lower model's own tests link none of
+// this.
 #include "model/chart/ChartItemKinds.h"
 #include "model/connect/ConnectItemKinds.h"
+#include "model/connect/HeldRouting.h"
 #include "model/connect/LineJumpHandlers.h"
 #include "model/gantt/GanttItemKinds.h"
 #include "model/layout/PageLayoutHandlers.h"
@@ -20,6 +22,7 @@ namespace {
   RegisterChartItemKinds();
   RegisterGanttItemKinds();
   InstallLineJumps();
+  InstallHeldRouting();
   InstallPageLayouts();
   return true;
 }();
