@@ -4,13 +4,15 @@
 // (model/document/page/ItemKinds.h), and it installs what the lower model
 // asks of it: connector line jumps (LineJumps.h) and held-back routes
 // (HeldRoutes.h), the mind-map and org-chart layouts (PageLayouts.h), all
-// three in model/document/page/. The lower model's own tests link none of
-// this.
+// three in model/document/page/, and the XML drawing import
+// (model/document/DrawingXmlReader.h). The lower model's own tests link
+// none of this.
 #include "model/chart/ChartItemKinds.h"
 #include "model/connect/ConnectItemKinds.h"
 #include "model/connect/HeldRouting.h"
 #include "model/connect/LineJumpHandlers.h"
 #include "model/gantt/GanttItemKinds.h"
+#include "model/import/DrawingXmlOpen.h"
 #include "model/layout/PageLayoutHandlers.h"
 #include "model/table/TableItemKinds.h"
 
@@ -24,6 +26,7 @@ namespace {
   InstallLineJumps();
   InstallHeldRouting();
   InstallPageLayouts();
+  InstallDrawingXmlImport();
   return true;
 }();
 
