@@ -4,9 +4,10 @@
 // (model/document/page/ItemKinds.h), and it installs what the lower model
 // asks of it: connector line jumps (LineJumps.h) and held-back routes
 // (HeldRoutes.h), the mind-map and org-chart layouts (PageLayouts.h), all
-// three in model/document/page/, and the XML drawing import
-// (model/document/DrawingXmlReader.h). The lower model's own tests link
-// none of this.
+// three in model/document/page/, the XML drawing import
+// (model/document/DrawingXmlReader.h) and the library list
+// (model/document/support/ListedLibraries.h). The lower model's own tests
+// link none of this.
 #include "model/chart/ChartItemKinds.h"
 #include "model/connect/ConnectItemKinds.h"
 #include "model/connect/HeldRouting.h"
@@ -14,6 +15,7 @@
 #include "model/gantt/GanttItemKinds.h"
 #include "model/import/DrawingXmlOpen.h"
 #include "model/layout/PageLayoutHandlers.h"
+#include "model/library/LibraryListReading.h"
 #include "model/table/TableItemKinds.h"
 
 namespace {
@@ -27,6 +29,7 @@ namespace {
   InstallHeldRouting();
   InstallPageLayouts();
   InstallDrawingXmlImport();
+  InstallLibraryListReading();
   return true;
 }();
 
