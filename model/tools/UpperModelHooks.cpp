@@ -4,7 +4,8 @@
 // (model/document/page/ItemKinds.h), and it installs what the lower model
 // asks of it: connector line jumps (LineJumps.h) and held-back routes
 // (HeldRoutes.h), the mind-map and org-chart layouts (PageLayouts.h), all
-// three in model/document/page/, the XML drawing import
+// three in model/document/page/, a branch's layout settings
+// (model/core/BranchLayouts.h), the XML drawing import
 // (model/document/DrawingXmlReader.h) and the library list
 // (model/document/support/ListedLibraries.h). The lower model's own tests
 // link none of this.
@@ -14,6 +15,7 @@
 #include "model/connect/LineJumpHandlers.h"
 #include "model/gantt/GanttItemKinds.h"
 #include "model/import/DrawingXmlOpen.h"
+#include "model/layout/BranchSettings.h"
 #include "model/layout/PageLayoutHandlers.h"
 #include "model/library/LibraryListReading.h"
 #include "model/table/TableItemKinds.h"
@@ -28,6 +30,7 @@ namespace {
   InstallLineJumps();
   InstallHeldRouting();
   InstallPageLayouts();
+  InstallBranchLayouts();
   InstallDrawingXmlImport();
   InstallLibraryListReading();
   return true;
