@@ -7,8 +7,7 @@
 # formula, geometry, text, render, document, picture, undo and
 # tools/operation) includes nothing of the upper one (the rest of tools,
 # connect, layout, chart, gantt, table, import, library, shapesheet) outside
-# tests. The includes that still point up are listed, one "file header" a
-# line, in scripts/model-upward-includes.txt; that list only shrinks.
+# tests.
 # The window code (app/) builds no undo step itself outside tests: it calls
 # an edit of the model, which opens the operation bracket or makes the step.
 #   scripts/check-layers.sh [ROOT]   (ROOT defaults to this checkout)
@@ -17,10 +16,8 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 layers=(platform archive base model interchange pdf thumbnail app)
 # git grep fails when nothing matches at all, which is no fault here.
-allowed=scripts/model-upward-includes.txt
-[ -f "$allowed" ] || allowed=/dev/null
 { git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z]+/' -- "${layers[@]/%//*.h}" "${layers[@]/%//*.cpp}" || true; } |
-  awk -v allowed="$allowed" '
+  awk '
     BEGIN {
       # What each top folder may include besides itself; peers only in tests.
       below["archive"] = " platform "
@@ -35,7 +32,6 @@ allowed=scripts/model-upward-includes.txt
       peer["interchange"] = "pdf"; peer["pdf"] = "interchange"
       split("core formula geometry text render document picture undo", low, " ")
       for (i in low) lowerModel[low[i]] = 1
-      while ((getline entry < allowed) > 0) known[entry] = 1
       found = 0
     }
     # The level of a folder under model/: the operation bracket lies in the
@@ -51,7 +47,7 @@ allowed=scripts/model-upward-includes.txt
       if (layer == "model" && target == "model" && file !~ /\/tests?(ing)?\//) {
         header = $0; sub(/^[^"]*"/, "", header); sub(/".*/, "", header)
         split(header, to, "/")
-        if (modelLevel(path) == "lower" && modelLevel(to) == "upper" && !((file " " header) in known)) {
+        if (modelLevel(path) == "lower" && modelLevel(to) == "upper") {
           print $0 ": the lower model may not include " header > "/dev/stderr"
           found = 1
         }

@@ -6,10 +6,10 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/DGRouter.h"
-#include "model/connect/HeldRoutes.h"
 #include "model/core/DGConnectTo.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/HeldRoutes.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;

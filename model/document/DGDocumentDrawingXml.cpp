@@ -1,23 +1,14 @@
-// Opening another program's XML drawing, imported into a document of its
-// own and handed over only when the import finished; the hand-over serves
-// every import.
+// Opening another program's XML drawing through its installed importer,
+// and the hand-over of an import's pages, which serves every import.
 #include <string>
 #include <vector>
 
 #include "model/core/RefPtr.h"
 #include "model/document/DGDocument.h"
+#include "model/document/DrawingXmlReader.h"
 #include "model/document/page/DGPage.h"
-#include "model/import/DrawingXmlImport.h"
-#include "model/import/ForeignFormulaRules.h"
 
-bool DGDocument::LoadFromDrawingXml(const std::wstring& path) {
-  DGDocument imported;
-  DrawingXmlImport reader;
-  if (!reader.BuildFromFile(path, &imported)) return false;
-  TakeImportedPages(imported);
-  ForeignFormula::WriteParseLog(reader.GetParseLog());
-  return true;
-}
+bool DGDocument::LoadFromDrawingXml(const std::wstring& path) { return DrawingXmlReader::Open(*this, path); }
 
 void DGDocument::TakeImportedPages(DGDocument& imported) {
   // Each page is held here while it passes from one document to the other.

@@ -5,11 +5,11 @@
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/PageLayouts.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
-#include "model/layout/DGLayout.h"
 #include "model/text/DGText.h"
 #include "model/tools/operation/DGOpeAssist.h"
 
@@ -44,7 +44,7 @@ void TakeTextFormat(sOrgField& field, DGItem& shape, const Theme& theme) {
 Gdiplus::RectF LayOutChartsAsOneStep(DGPage& page) {
   const bool ownStep = !DGOpeAssist::s_pUndoAction && !DGOpeAssist::s_bIgnUndo;
   if (ownStep) DGOpeAssist::PreUndoAction2(&page, TextIds::Steps::kReLayout);
-  const Gdiplus::RectF area = DGLayout::ReLayoutOrgChart(&page, false);
+  const Gdiplus::RectF area = PageLayouts::ReLayoutOrgCharts(&page);
   if (!ownStep) return area;
   if (area.IsEmptyArea())
     DGOpeAssist::ClearUndoAction();

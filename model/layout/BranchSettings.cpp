@@ -1,13 +1,15 @@
 // The layout code and connector style of a branch, set on one item or on
 // the nodes of a selection, each followed by the layout of the trees they
-// belong to.
+// belong to; installed for DGItem and DGMulSel (model/core/BranchLayouts.h).
+#include "model/layout/BranchSettings.h"
+
+#include "model/core/BranchLayouts.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/LayoutTrees.h"
 #include "model/layout/mmManager.h"
-#include "model/tools/operation/DGMulSel.h"
 #include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
@@ -36,41 +38,39 @@ void BackUpBranchConnectors(const DGItem& node, bool recursive) {
   DGOpeAssist::s_pUndoAction->AddBackupItems(subs, UndoBpShape::kReplaced);
 }
 
-}  // namespace
-
-RectF DGItem::SetLayoutMode(int layout, int mode) {
-  if (m_miscSheet.Layout == layout) return RectF();
-  if (mode == kMindMapDiagram && ShapeKinds::IsMindMapTopic(*this)) {
-    if (!mmManager::mmCanChangeLayout(this, layout)) return RectF();
-    RecordBranchSetting(*this);
-    m_miscSheet.Layout = layout;
-    BackUpBranchConnectors(*this, true);
-    return mmManager::ReLayoutMindMap(GetTopLvShape(), true);
+RectF SetItemLayout(DGItem& item, int layout, int mode) {
+  if (item.GetMiscSheet().Layout == layout) return RectF();
+  if (mode == kMindMapDiagram && ShapeKinds::IsMindMapTopic(item)) {
+    if (!mmManager::mmCanChangeLayout(&item, layout)) return RectF();
+    RecordBranchSetting(item);
+    item.GetMiscSheet().Layout = layout;
+    BackUpBranchConnectors(item, true);
+    return mmManager::ReLayoutMindMap(item.GetTopLvShape(), true);
   }
-  if (mode == kOrgChartDiagram && ShapeKinds::IsOrgChartShape(*this)) {
-    DGItem* top = GetTopLvShape();
+  if (mode == kOrgChartDiagram && ShapeKinds::IsOrgChartShape(item)) {
+    DGItem* top = item.GetTopLvShape();
     if (!top) return RectF();
-    DGItem& changed = layout == kWholeChartLayout ? *top : *this;
+    DGItem& changed = layout == kWholeChartLayout ? *top : item;
     RecordBranchSetting(changed);
-    changed.m_miscSheet.Layout = layout;
+    changed.GetMiscSheet().Layout = layout;
     BackUpBranchConnectors(*top, true);
     return DGLayout::ReLayoutOrgChart(top, false);
   }
   return RectF();
 }
 
-RectF DGItem::SetFlexoStyle(eFlexoStyle style) {
-  if (!ShapeKinds::IsMindMapTopic(*this) || m_miscSheet.FlexoStyle == style) return RectF();
-  RecordBranchSetting(*this);
-  m_miscSheet.FlexoStyle = style;
-  BackUpBranchConnectors(*this, false);
-  mmManager::ReLayoutMindMap(this, false);
-  return GetmmLevelOutline(true);
+RectF SetItemStyle(DGItem& item, eFlexoStyle style) {
+  if (!ShapeKinds::IsMindMapTopic(item) || item.GetMiscSheet().FlexoStyle == style) return RectF();
+  RecordBranchSetting(item);
+  item.GetMiscSheet().FlexoStyle = style;
+  BackUpBranchConnectors(item, false);
+  mmManager::ReLayoutMindMap(&item, false);
+  return item.GetmmLevelOutline(true);
 }
 
-RectF DGMulSel::SetLayoutMode(int layout, int mode) {
+RectF SetMembersLayout(const std::vector<DGItem*>& members, int layout, int mode) {
   std::vector<DGItem*> changed;
-  for (DGItem* member : m_members) {
+  for (DGItem* member : members) {
     if (mode == kMindMapDiagram && ShapeKinds::IsMindMapTopic(*member) &&
         mmManager::mmCanChangeLayout(member, layout)) {
       RecordBranchSetting(*member);
@@ -103,9 +103,9 @@ RectF DGMulSel::SetLayoutMode(int layout, int mode) {
   return area;
 }
 
-RectF DGMulSel::SetFlexoStyle(eFlexoStyle style) {
+RectF SetMembersStyle(const std::vector<DGItem*>& members, eFlexoStyle style) {
   std::vector<DGItem*> changed;
-  for (DGItem* member : m_members)
+  for (DGItem* member : members)
     if (ShapeKinds::IsMindMapTopic(*member) && member->GetMiscSheet().FlexoStyle != style) {
       RecordBranchSetting(*member);
       member->GetMiscSheet().FlexoStyle = style;
@@ -118,4 +118,15 @@ RectF DGMulSel::SetFlexoStyle(eFlexoStyle style) {
     MergeRect(area, topic->GetmmLevelOutline(true));
   }
   return area;
+}
+
+}  // namespace
+
+void InstallBranchLayouts() {
+  BranchLayouts::Handlers handlers;
+  handlers.setItemLayout = SetItemLayout;
+  handlers.setItemStyle = SetItemStyle;
+  handlers.setMembersLayout = SetMembersLayout;
+  handlers.setMembersStyle = SetMembersStyle;
+  BranchLayouts::Install(handlers);
 }

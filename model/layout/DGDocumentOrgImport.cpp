@@ -6,13 +6,13 @@
 #include <string>
 
 #include "model/connect/DGConnectLine.h"
-#include "model/connect/HeldRoutes.h"
 #include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/HeldRoutes.h"
 #include "model/document/support/IdsMap.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/formula/sheet/DGPropertySheet.h"

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "base/FileHelpers.h"
 #include "model/document/support/ProductStrings.h"
-#include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
 std::wstring ResolveLibraryPath(const std::wstring& path) {
@@ -21,15 +19,4 @@ std::wstring ThumbnailArchivePath(const std::string& reference) {
   std::replace(native.begin(), native.end(), L'\\', L'/');
   if (native.empty() || native.front() != L'/') native.insert(0, 1, L'/');
   return GetApplicationCategory() + native;
-}
-
-std::wstring NameTableFileName(const std::wstring& libraryPath) {
-  std::wstring file = GetFileTitleFromFileName(libraryPath, 1);
-  if (file.size() >= 3) file.replace(file.size() - 3, 3, L"xml");
-  return file;
-}
-
-std::wstring NameTablePath(const std::wstring& libraryPath) {
-  return Platform::WideFromPath(Platform::PathFromWide(GetApplicationCategory()) / "LibNames_cn" /
-                                Platform::PathFromWide(NameTableFileName(libraryPath)));
 }

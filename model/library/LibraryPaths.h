@@ -12,9 +12,3 @@ std::wstring ResolveLibraryPath(const std::string& path);
 // A thumbnail archive named by a library file: always under the program
 // folder, whether the name begins with a backslash, a slash or neither.
 std::wstring ThumbnailArchivePath(const std::string& reference);
-// The file name of a library's name tables: the library file's name with
-// its last three characters replaced by "xml".
-std::wstring NameTableFileName(const std::wstring& libraryPath);
-// The name table of a library file: program folder, "LibNames_cn", the
-// table's file name.
-std::wstring NameTablePath(const std::wstring& libraryPath);

@@ -6,6 +6,7 @@
 
 #include "base/FileHelpers.h"
 #include "base/XmlParser.h"
+#include "model/document/support/LibraryNameTables.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/library/LibraryFile.h"

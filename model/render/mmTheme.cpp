@@ -3,8 +3,8 @@
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/geometry/DGFlexibleLine.h"
-#include "model/layout/mmManager.h"
 #include "model/render/ThemeColors.h"
+#include "model/render/mmConnectorStyle.h"
 #include "model/render/mmThemes.h"
 #include "model/text/DGText.h"
 #include "model/tools/operation/DGOpeAssist.h"
@@ -100,7 +100,7 @@ void mmTheme::ApplyToConnector(DGItem& connector, int level, DGItem* superItem) 
   const int* style = AtLevel(m_layoutSchemes, level);
   const auto flexo = static_cast<eFlexoStyle>(style ? *style : 0);
   bool vertical = false;
-  mmManager::mmFlexoStyle(super ? super->GetMiscSheet().Layout : 0, flexo, fromCentral, vertical);
+  mmConnectorStyle(super ? super->GetMiscSheet().Layout : 0, flexo, fromCentral, vertical);
   connector.ObjToFlexibleLine()->SetFlexiStyle(flexo, vertical);
 
   if (const std::optional<ShapeFormat> format = ConnectorFormatAt(level + 1))

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "model/core/DGItem.h"
+#include "model/document/page/PageLayouts.h"
 #include "model/formula/sheet/DGTextSheet.h"
-#include "model/layout/mmManager.h"
 #include "model/text/DGText.h"
 
 TextFormatAction::TextFormatAction(const std::vector<DGItem*>& items, const TextFormat& format, unsigned code,
@@ -71,6 +71,6 @@ void TextFormatAction::Finish(bool /*redo*/, std::vector<DGItem*>& found, Gdiplu
   if (!m_relayout || found.empty()) return;
   // Laid out without recording anything: a pass must not file steps of
   // its own. The maps move, so the whole view is repainted.
-  mmManager::mmThemeReLayout(FindPage());
+  PageLayouts::ReLayoutMindMapsAfterTheme(FindPage());
   dirty = Gdiplus::RectF();
 }

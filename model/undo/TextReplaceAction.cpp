@@ -4,7 +4,7 @@
 
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/layout/mmManager.h"
+#include "model/document/page/PageLayouts.h"
 #include "model/render/DGView.h"
 #include "model/undo/ItemStepHelpers.h"
 
@@ -23,7 +23,7 @@ bool TextReplaceAction::UnExecute() {
   page->ReplaceTextStr(m_find, m_replacement);
   // Topics whose texts grew or shrank take their places again, without a
   // step of their own: the replay must not file steps.
-  mmManager::mmThemeReLayout(page);
+  PageLayouts::ReLayoutMindMapsAfterTheme(page);
   if (DGView* view = document->GetDGView()) view->ViewInvalidateClient(DGView::kRepaintPage, true, false);
   std::swap(m_find, m_replacement);
   document->SetModified(true);

@@ -4,7 +4,7 @@
 
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/layout/mmManager.h"
+#include "model/document/page/PageLayouts.h"
 #include "model/render/DGView.h"
 #include "model/tools/operation/DGOpeAssist.h"
 #include "model/undo/ItemStepHelpers.h"
@@ -84,12 +84,12 @@ bool ThemeAction::ApplyToPage(DGPage& page, const Theme& theme) const {
       return true;
     case kFontScheme:
       page.ApplyThemeText(theme.GetThemeText());
-      mmManager::mmThemeReLayout(&page);
+      PageLayouts::ReLayoutMindMapsAfterTheme(&page);
       return true;
     case kWholeTheme:
       page.ApplyTheme(theme);
       page.SetMMThemeClrID(theme.GetThemeColor().GetID());
-      mmManager::mmThemeReLayout(&page);
+      PageLayouts::ReLayoutMindMapsAfterTheme(&page);
       return true;
     default:
       return false;

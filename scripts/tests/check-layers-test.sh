@@ -62,23 +62,5 @@ expect fails app/view/A.cpp '  DGOpeAssist::AddAction(item, 72, L"");'
 expect fails app/format/A.h '  steps.AddUndoAction(new TextFormatAction(&text, format, 1, name, false));'
 expect fails app/view/A.cpp 'FileStep(new PageChangeAction(m_pEditorDoc, page, name));'
 
-# An upward include named in the list of those still to invert passes; any
-# other still fails.
-listed() {
-  local verdict=$1 listedLine=$2 actual tree
-  cases=$((cases + 1))
-  tree=$(repository model/render/A.cpp '#include "model/tools/DGTool.h"')
-  mkdir -p "$tree/scripts"
-  printf '%s\n' "$listedLine" >"$tree/scripts/model-upward-includes.txt"
-  git -C "$tree" add .
-  if "$check" "$tree" 2>/dev/null; then actual=passes; else actual=fails; fi
-  if [ "$actual" != "$verdict" ]; then
-    echo "FAILED: expected the check to say '$verdict' with the list holding: $listedLine"
-    failures=$((failures + 1))
-  fi
-}
-listed passes 'model/render/A.cpp model/tools/DGTool.h'
-listed fails 'model/render/B.cpp model/tools/DGTool.h'
-
 echo "$((cases - failures)) passed, $failures failed"
 ((failures == 0))

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/connect/HeldRoutes.h"
 #include "model/connect/tests/ConnectorFixture.h"
+#include "model/document/page/HeldRoutes.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/tools/operation/DGOpeAssist.h"
 

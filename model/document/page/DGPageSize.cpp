@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/connect/HeldRoutes.h"
 #include "model/core/ForEachChildItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/HeldRoutes.h"
 #include "model/document/page/PageMath.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/CDPI.h"

@@ -3,7 +3,7 @@
 #include "model/core/ForEachChildItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/layout/mmManager.h"
+#include "model/document/page/PageLayouts.h"
 #include "model/render/DGView.h"
 #include "model/render/mmTheme.h"
 
@@ -36,9 +36,7 @@ void DGPage::SetMMTheme(int id) {
   mmTheme* theme = GetMMTheme();
   if (!theme) return;
   // The theme's connector styles and topic formats change the maps' shapes.
-  std::vector<DGItem*> tops;
-  mmManager::mmGetTopShapes(tops, this);
-  for (DGItem* top : tops) mmManager::ReLayoutMindMap(top, false);
+  PageLayouts::ReLayoutMindMaps(this);
   const unsigned background = theme->GetPageBackgndClr().GetColor().GetValue();
   if (background != m_backColor) SetPageBackColor(background);
   if (DGView* view = GetView()) view->ViewInvalidateClient(kRepaintAll, true, false);

@@ -11,10 +11,10 @@
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
 #include "model/core/DGItem.h"
+#include "model/document/support/LibraryNameTables.h"
+#include "model/document/support/ListedLibraries.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/formula/sheet/SectionXml.h"
-#include "model/library/LibraryList.h"
-#include "model/library/LibraryPaths.h"
 #include "platform/core/Paths.h"
 
 bool LocalizeUtil::s_bInited = false;
@@ -174,18 +174,6 @@ std::wstring FolderFile(const std::wstring& folder, const char* subfolder, const
   return Platform::WideFromPath(Platform::PathFromWide(folder) / subfolder / name);
 }
 
-// The libraries of the list, each name once in list order, with the path
-// of its file; separators are no libraries.
-std::vector<std::pair<std::string, std::string>> ListedLibraries(const std::wstring& folder) {
-  std::vector<std::pair<std::string, std::string>> libraries;
-  std::set<std::string> known;
-  for (const LibraryListGroup& group : LibraryList::Read(FolderFile(folder, "library", "library_pluvo.xml")))
-    for (const LibraryListEntry& entry : group.entries)
-      if (!entry.IsSeparator() && !entry.name.empty() && known.insert(entry.name).second)
-        libraries.emplace_back(entry.name, entry.path);
-  return libraries;
-}
-
 // True when the file is there and parses.
 bool IsReadableTable(const std::wstring& path) {
   rapidxml::xml_document<> document;
@@ -308,10 +296,10 @@ bool LocalizeUtil::LocalizeShapeString(const std::wstring& folder) {
 }
 
 std::vector<std::wstring> LocalizeUtil::GenerateLibNameTable(const std::wstring& folder) {
-  const std::vector<std::pair<std::string, std::string>> libraries = ListedLibraries(folder);
+  const std::wstring listPath = FolderFile(folder, "library", "library_pluvo.xml");
+  const ListedLibraries::Libraries libraries = ListedLibraries::Read(listPath);
   if (libraries.empty())
-    return {L"The library list " + FolderFile(folder, "library", "library_pluvo.xml") +
-            L" names no library or cannot be read; no table is written."};
+    return {L"The library list " + listPath + L" names no library or cannot be read; no table is written."};
   std::vector<std::wstring> messages;
   for (const auto& [name, path] : libraries) {
     const std::string table = WCSToUTF8(NameTableFileName(UTF8ToWCS(path)));

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "model/core/BranchLayouts.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ToggleCloud.h"
 #include "model/document/page/DGLayer.h"
@@ -414,3 +415,7 @@ DGGroup* DGMulSel::Group() {
   Release();
   return group;
 }
+
+RectF DGMulSel::SetLayoutMode(int layout, int mode) { return BranchLayouts::SetMembersLayout(m_members, layout, mode); }
+
+RectF DGMulSel::SetFlexoStyle(eFlexoStyle style) { return BranchLayouts::SetMembersStyle(m_members, style); }

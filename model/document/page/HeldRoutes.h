@@ -9,12 +9,14 @@
 // its ends at once, without a search of the page. One batch holds at a time
 // (everything runs on the user-interface thread); a batch made while
 // another holds holds nothing, and its connectors are routed by the other.
+// The connectors lie above the lower model (model/connect), which installs
+// how the noted ones are routed when the library loads.
 #include <unordered_set>
 #include <vector>
 
 #include "model/core/ShapeID.h"
 
-class DGConnectLine;
+class DGObject;
 class DGPage;
 
 class HeldRoutes {
@@ -32,14 +34,17 @@ class HeldRoutes {
   void RouteHeld();
 
   // True when a batch holds the route of the connector, which it notes.
-  static bool Hold(const DGConnectLine& connector);
+  static bool Hold(const DGObject& connector);
+
+  // Routes the noted connectors of the page in the order given.
+  using Router = void (*)(DGPage& page, const std::vector<ShapeID>& held);
+  static void InstallRouter(Router router);
 
  private:
-  void RouteEach();
-
   DGPage* m_page;  // null when another batch was holding
   std::vector<ShapeID> m_held;
   std::unordered_set<ShapeID> m_noted;
 
   static HeldRoutes* s_holding;
+  static Router s_router;
 };
