@@ -132,7 +132,9 @@ TEST(ShapeFormatXmlTest, WritesItsPartsInOrderAndReadsThemBack) {
   format.SaveTo(root);
   const auto* element = root->first_node("ShapeFormat");
   ASSERT_NE(element, nullptr);
-  EXPECT_EQ(std::string(element->first_attribute("QuickMask")->value()), std::to_string(0x4107));
+  // Attribute values are sized, not ended by a null.
+  const auto* mask = element->first_attribute("QuickMask");
+  EXPECT_EQ(std::string(mask->value(), mask->value_size()), std::to_string(0x4107));
   EXPECT_EQ(XmlChildren(*element), "FillFormat=;LineFormat=;EffectFormat=;");
 
   ShapeFormat back;
