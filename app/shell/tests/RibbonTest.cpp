@@ -768,7 +768,7 @@ TEST_F(RibbonTest, NoLineWithNothingSelectedTakesTheLineFromTheQuickStylePicture
 // A panel shrunk to one button opens in a window of its own, which the
 // main window's keys do not reach: while it is open the main window's
 // shortcuts still run their commands, and Escape closes it.
-TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
+TEST_F(RibbonFreshStartTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
   Ribbon().SetActivePage(1);
   QuilloGuiTest::PumpEvents();
   wxRibbonPanel* shrunk = nullptr;
