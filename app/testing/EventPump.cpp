@@ -18,7 +18,18 @@ void HandleQueuedEvents() {
   }
 }
 
+// More rounds than any chain of events queuing events needs; a handler that
+// queues itself on every round stops here.
+constexpr int kMostPendingRounds = 20;
+
 }  // namespace
+
+void HandlePendingEvents() {
+  for (int round = 0; round < kMostPendingRounds; ++round) {
+    HandleQueuedEvents();
+    if (!wxTheApp || !wxTheApp->HasPendingEvents()) return;
+  }
+}
 
 void PumpEvents(std::chrono::milliseconds span) {
   PumpEventsUntil([] { return false; }, span);

@@ -36,7 +36,7 @@
 
 namespace {
 
-class ChartLayoutGuiTest : public EditorAppFixture {
+class ChartLayoutGuiTest : public SharedStartFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(Start({WritePackage("chart.dgdx", {L"Plan"}).wstring()})); }
 

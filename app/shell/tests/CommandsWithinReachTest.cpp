@@ -12,7 +12,8 @@
 // the frame's keys. Each element is pressed, each menu item chosen, but
 // the command it sends is caught before it runs, so the walk changes
 // nothing. Menus and presses are the windows' own events, handled before
-// the walk goes on, so every walk reaches the same commands.
+// the walk goes on, with what they queued, so every walk reaches the same
+// commands; nothing of the walk waits for time to pass.
 //
 // A command nothing sends must stand in kUnreached with the reason; an
 // entry there whose command has no handler, or that the walk reached,
@@ -252,6 +253,9 @@ class CommandCatcher : public wxEventFilter {
   int menusOpened = 0;
 
  private:
+  // One simulator for every menu: making one opens a connection to the
+  // display and waits for it to settle.
+  wxUIActionSimulator m_keys;
   static const wxMenu* TopMenuOf(const wxMenu& menu) {
     const wxMenu* top = &menu;
     while (top->GetParent()) top = top->GetParent();
@@ -273,7 +277,7 @@ class CommandCatcher : public wxEventFilter {
       ChooseEveryItem(*menu);
       if (CDGRibbonFloaty* toolbar = CMainFrame::Get()->GetMiniToolbar(); toolbar && toolbar->IsShown())
         AddElementCommandsUnder(*toolbar, sent);
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      m_keys.Char(WXK_ESCAPE);
     }
     return Event_Skip;
   }
@@ -340,7 +344,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
   // its panels' launchers.
   static void WalkTab(wxRibbonPage& page) {
     ASSERT_TRUE(Ribbon().SetActivePage(&page)) << page.GetLabel();
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
     for (wxWindow* child : page.GetChildren())
       if (auto* panel = dynamic_cast<wxRibbonPanel*>(child)) WalkPanel(*panel);
   }
@@ -351,7 +355,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
     wxRibbonPanelEvent launch(wxEVT_RIBBONPANEL_EXTBUTTON_ACTIVATED, panel.GetId(), &panel);
     launch.SetEventObject(&panel);
     panel.ProcessWindowEvent(launch);
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
   }
 
   static void WalkElementsUnder(wxWindow& window) {
@@ -437,7 +441,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
         wxRibbonButtonBarEvent press(type, id, &bar, button);
         press.SetEventObject(&bar);
         bar.ProcessWindowEvent(press);
-        QuilloGuiTest::PumpEvents();
+        QuilloGuiTest::HandlePendingEvents();
       }
     }
   }
@@ -447,7 +451,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
   // Selects the item, or nothing, and walks the contextual tabs it shows.
   void WalkContextTabsOf(DGItem* item) {
     tool->SelectObject(item);
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
     for (size_t n = 0; n < Ribbon().GetPageCount(); ++n) {
       wxRibbonPage* page = Ribbon().GetPage(static_cast<int>(n));
       if (Ribbon().IsPageShown(n) && page != Frame().GetFileTab()) WalkTab(*page);
@@ -465,7 +469,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
     view.ProcessWindowEvent(release);
     // The mini toolbar stays after its menu until the pointer leaves it.
     if (CDGRibbonFloaty* toolbar = Frame().GetMiniToolbar()) toolbar->Hide();
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
   }
   // The menu of the drawing's tab in the frame: its tab groups.
   static void OpenDrawingTabMenu() {
@@ -474,7 +478,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
     release.SetSelection(0);
     release.SetEventObject(&tabs);
     tabs.ProcessWindowEvent(release);
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
   }
   wxPoint CentreOf(DGItem& item) const {
     const Gdiplus::RectF outline = item.GetOutline();
@@ -515,16 +519,16 @@ class CommandsWithinReachTest : public EditorAppFixture {
     moved.SetEventObject(&slider);
     slider.ProcessWindowEvent(moved);
     for (wxWindow* pressable : ShownPressablesUnder(bar)) Press(*pressable);
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
   }
 
   // The library pane's row of buttons, each pressed.
   static void PressTheLibraryPanesButtons() {
     Frame().GetPaneManager().GetPane(PaneNames::kLibrary).Show();
     Frame().GetPaneManager().Update();
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
     for (wxWindow* pressable : ShownPressablesUnder(*Frame().GetLibPane())) Press(*pressable);
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
   }
 
   // The buttons of the panes' tool bars.
@@ -559,7 +563,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
         return *backStage.GetSharePage()->GetPages()[n];
       });
     Frame().ShowBackStage(false);
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
   }
   // Opens the view, shows what `show` shows and presses the buttons shown
   // in the window it answers.
@@ -569,14 +573,14 @@ class CommandsWithinReachTest : public EditorAppFixture {
       CBackStageView& backStage = *Frame().GetBackStage();
       wxWindow& shown = show(backStage);
       backStage.Layout();
-      QuilloGuiTest::PumpEvents();
+      QuilloGuiTest::HandlePendingEvents();
       return shown;
     };
     const std::vector<wxWindow*> pressables = ShownPressablesUnder(open());
     for (wxWindow* pressable : pressables) {
       if (!pressable->IsShownOnScreen()) open();
       Press(*pressable);
-      QuilloGuiTest::PumpEvents();
+      QuilloGuiTest::HandlePendingEvents();
     }
   }
   // The buttons and links shown under the window.
@@ -642,7 +646,7 @@ TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow)
     WorkTheStatusBar();
     PressTheLibraryPanesButtons();
     Frame().ShowLookMenu();
-    QuilloGuiTest::PumpEvents();
+    QuilloGuiTest::HandlePendingEvents();
     reached = catcher.sent;
     EXPECT_GT(catcher.menusOpened, 0);
   }

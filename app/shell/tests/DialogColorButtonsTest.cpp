@@ -32,7 +32,7 @@ unsigned OpaqueArgb(const wxColour& colour) {
          colour.Blue();
 }
 
-class DialogColorButtonsTest : public EditorAppFixture {
+class DialogColorButtonsTest : public SharedStartFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(Start({WritePackage("colours.dgdx", {L"Plan"}).wstring()})); }
   void TearDown() override {

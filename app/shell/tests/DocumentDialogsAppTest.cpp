@@ -45,7 +45,7 @@ bool SameImage(const wxImage& a, const wxImage& b) {
          std::equal(a.GetData(), a.GetData() + static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3, b.GetData());
 }
 
-class DocumentDialogsAppTest : public EditorAppFixture {
+class DocumentDialogsAppTest : public SharedStartFixture {
  protected:
   ~DocumentDialogsAppTest() override {
     if (CEditorView* view = tool ? ActiveView() : nullptr) view->GetToolSet()->SetCurrentTool(nullptr);

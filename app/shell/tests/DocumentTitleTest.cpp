@@ -16,7 +16,7 @@
 
 namespace {
 
-class DocumentTitleTest : public EditorAppFixture {
+class DocumentTitleTest : public SharedStartFixture {
  protected:
   static std::string WindowTitle() { return CMainFrame::Get()->GetTitle().ToStdString(); }
   static std::string TabLabel(size_t index) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMultipageManager.h"
@@ -19,6 +21,8 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/FolderDialog.h"
+#include "app/shell/ShowMessage.h"
+#include "app/shell/tests/StartedState.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/FileDialogAnswer.h"
 #include "app/testing/RibbonButtons.h"
@@ -28,6 +32,47 @@
 #include "platform/core/Paths.h"
 
 wxApp* QuilloGuiTest::CreateTestApplication() { return new CEditorApp; }
+
+namespace {
+
+// The state of the program the tests of a suite share, read when it
+// started; empty while no such program runs.
+std::optional<StartedState>& SharedProgramStart() {
+  static std::optional<StartedState> started;
+  return started;
+}
+
+}  // namespace
+
+// The user's folders pointed at the folder for the time the object lives;
+// then the variables are as they were.
+class UserFoldersIn {
+ public:
+  explicit UserFoldersIn(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "tmp");
+    Point("XDG_CONFIG_HOME", folder / "config");
+    Point("XDG_DOCUMENTS_DIR", folder / "documents");
+    Point("TMPDIR", folder / "tmp");
+  }
+  ~UserFoldersIn() {
+    for (const auto& [name, value] : m_saved)
+      if (value)
+        setenv(name, value->c_str(), 1);
+      else
+        unsetenv(name);
+  }
+  UserFoldersIn(const UserFoldersIn&) = delete;
+  UserFoldersIn& operator=(const UserFoldersIn&) = delete;
+
+ private:
+  void Point(const char* name, const std::filesystem::path& folder) {
+    const char* value = std::getenv(name);
+    m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    setenv(name, folder.c_str(), 1);
+  }
+
+  std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
 
 DialogAnswers::DialogAnswers() {
   m_dialogs.Answer<wxMessageDialogBase>([this](wxMessageDialogBase& box) {
@@ -51,23 +96,16 @@ DialogAnswers::DialogAnswers() {
   m_dialogs.Answer<wxDialog>([this](wxDialog&) { return showOthers ? wxID_NONE : wxID_CANCEL; });
 }
 
-EditorAppFixture::EditorAppFixture() {
-  if (const char* tmp = std::getenv("TMPDIR")) m_savedTmpDir = tmp;
-  std::filesystem::create_directories(folder.Path() / "tmp");
-  setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
-  setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "documents").c_str(), 1);
-  setenv("TMPDIR", (folder.Path() / "tmp").c_str(), 1);
-  GetGlobalConfig() = Config();
+EditorAppFixture::EditorAppFixture(Starts starts)
+    : m_userFolders(std::make_unique<UserFoldersIn>(folder.Path())), m_starts(starts) {
+  // A shared program keeps the settings its reset put back.
+  if (!SharedProgramStart()) GetGlobalConfig() = Config();
 }
 
-EditorAppFixture::~EditorAppFixture() {
-  Stop();
-  if (m_savedTmpDir.empty())
-    unsetenv("TMPDIR");
-  else
-    setenv("TMPDIR", m_savedTmpDir.c_str(), 1);
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("XDG_DOCUMENTS_DIR");
+EditorAppFixture::~EditorAppFixture() { Stop(); }
+
+EditorAppFixture::Starts EditorAppFixture::SuiteStarts() {
+  return std::getenv("QUILLO_FRESH_START_PER_TEST") ? Starts::kEachTest : Starts::kOncePerSuite;
 }
 
 CEditorApp& EditorAppFixture::App() { return *CEditorApp::Get(); }
@@ -81,6 +119,18 @@ bool EditorAppFixture::Start(const std::vector<std::wstring>& files) {
 }
 
 bool EditorAppFixture::StartPlain(const std::vector<std::wstring>& files) {
+  if (m_starts == Starts::kEachTest) return StartProgram(files);
+  if (!SharedProgramStart()) {
+    if (!StartProgram({})) return false;
+    CMainFrame::Get()->ShowBackStage(false);
+    QuilloGuiTest::PumpEvents();
+    SharedProgramStart() = StartedState::Of(*CMainFrame::Get());
+  }
+  m_running = true;
+  return OpenInSharedProgram(files);
+}
+
+bool EditorAppFixture::StartProgram(const std::vector<std::wstring>& files) {
   if (!App().InitInstance(files)) return false;
   m_running = true;
   // The splash picture goes once the loop runs; tests start after it, so
@@ -99,11 +149,61 @@ bool EditorAppFixture::CloseFrame(bool force) {
   return QuilloGuiTest::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(2));
 }
 
+bool EditorAppFixture::OpenInSharedProgram(const std::vector<std::wstring>& files) {
+  // As at start-up: without files the templates are offered, and a file
+  // that cannot be opened is told once the others are open.
+  if (files.empty()) CMainFrame::Get()->ShowBackStage(true);
+  MessageHold openingMessages;
+  for (const std::wstring& file : files) App().OpenDocumentFile(file);
+  openingMessages.Release();
+  QuilloGuiTest::PumpEvents();
+  return true;
+}
+
 void EditorAppFixture::Stop() {
+  if (m_starts == Starts::kOncePerSuite)
+    ResetSharedProgram();
+  else
+    StopProgram();
+}
+
+void EditorAppFixture::StopProgram() {
   if (!m_running) return;
   CloseFrame(true);
   App().ExitInstance();
   m_running = false;
+  SharedProgramStart().reset();
+}
+
+void EditorAppFixture::ResetSharedProgram() {
+  if (!m_running) return;
+  CMainFrame* frame = CMainFrame::Get();
+  if (!frame) {
+    StopProgram();
+    return;
+  }
+  const StartedState& started = *SharedProgramStart();
+  started.PutBack(*frame);
+  const std::string differences = StartedState::Of(*frame).DifferencesFrom(started);
+  if (differences.empty()) {
+    m_running = false;
+    return;
+  }
+  if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    std::cerr << "After " << test->test_suite_name() << '.' << test->name() << ' ';
+  std::cerr << "the program starts afresh; the reset could not put back:\n" << differences;
+  StopProgram();
+}
+
+void EditorAppFixture::StopSharedProgram() {
+  if (!SharedProgramStart()) return;
+  // What the program writes at exit goes to folders of its own.
+  TestFolder exitFolder;
+  const UserFoldersIn userFolders(exitFolder.Path());
+  if (CMainFrame* frame = CMainFrame::Get()) frame->Close(true);
+  QuilloGuiTest::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(2));
+  App().ExitInstance();
+  SharedProgramStart().reset();
 }
 
 CEditorDoc* EditorAppFixture::ActiveDocument() const {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 class CEditorDoc;
 class CEditorView;
+class UserFoldersIn;
 class wxRibbonButtonBar;
 class wxWindow;
 
@@ -58,7 +60,13 @@ class ChosenDialogs : public QuilloGuiTest::ScriptedDialogs {
 
 class EditorAppFixture : public ::testing::Test {
  protected:
-  EditorAppFixture();
+  // Whether each test starts the program afresh or the tests of a suite
+  // share one start (see SharedStartFixture).
+  enum class Starts { kEachTest, kOncePerSuite };
+
+  explicit EditorAppFixture(Starts starts = Starts::kEachTest);
+  // Once per suite, unless QUILLO_FRESH_START_PER_TEST is set.
+  static Starts SuiteStarts();
   ~EditorAppFixture() override;
 
   static CEditorApp& App();
@@ -70,8 +78,12 @@ class EditorAppFixture : public ::testing::Test {
   bool StartPlain(const std::vector<std::wstring>& files = {});
   // Closes the main frame, forcing (no questions) or not; true when it went.
   bool CloseFrame(bool force);
-  // Closes the frame without questions and takes the program down.
+  // Closes the frame without questions and takes the program down; in a
+  // suite that shares the program's start, closes what the test opened
+  // and puts the program back as it started.
   void Stop();
+  // Takes down the program the tests of a suite shared, once they ran.
+  static void StopSharedProgram();
 
   CEditorDoc* ActiveDocument() const;
   // The drawing view of the active document window; null without one.
@@ -103,6 +115,31 @@ class EditorAppFixture : public ::testing::Test {
   DialogAnswers answers;
 
  private:
-  std::string m_savedTmpDir;
+  // The program's user folders in the test folder for the test's time.
+  std::unique_ptr<UserFoldersIn> m_userFolders;
+  bool StartProgram(const std::vector<std::wstring>& files);
+  void StopProgram();
+  bool OpenInSharedProgram(const std::vector<std::wstring>& files);
+  // Closes what the test opened and puts the shared program back as it
+  // started; a program that cannot be put back is stopped, so that the
+  // next test starts it afresh.
+  void ResetSharedProgram();
+
+  Starts m_starts;
   bool m_running = false;
+};
+
+// The base of a suite whose tests need no fresh start of the program. The
+// first test's Start starts it with no document; each test's documents are
+// then opened into it, and after each test the program closes them and puts
+// back what the test changed (dialogs, full screen, backstage view, panes,
+// the ribbon's tab, the frame's size, settings, recent files; see
+// StartedState). The suite's end takes the program down. Tests of what the
+// program reads or does at start-up or exit keep EditorAppFixture. With
+// QUILLO_FRESH_START_PER_TEST set, these suites start it for each test too,
+// which tells a fault of the sharing from a fault of the test.
+class SharedStartFixture : public EditorAppFixture {
+ protected:
+  SharedStartFixture() : EditorAppFixture(SuiteStarts()) {}
+  static void TearDownTestSuite() { StopSharedProgram(); }
 };

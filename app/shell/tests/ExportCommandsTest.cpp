@@ -68,7 +68,7 @@ double PaintedShare(GdkPixbuf* pixbuf) {
   return double(painted) / (double(width) * height);
 }
 
-class ExportCommandsTest : public EditorAppFixture {
+class ExportCommandsTest : public SharedStartFixture {
  protected:
   // Starts the program on a two-page drawing with a shape on the first page.
   bool StartWithShape() {

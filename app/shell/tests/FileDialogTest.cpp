@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileDialogTest : public EditorAppFixture {
+class FileDialogTest : public SharedStartFixture {
  protected:
   // Another program's XML drawing of one page, which the program imports.
   fs::path WriteDrawing(const std::string& name) {

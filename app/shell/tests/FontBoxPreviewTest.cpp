@@ -37,7 +37,7 @@ constexpr unsigned kFontPreviewMark = 0x80;
 constexpr int kFontStatusField = 2;
 constexpr int kFramedWidth = 1900;
 
-class FontBoxPreviewTest : public EditorAppFixture {
+class FontBoxPreviewTest : public SharedStartFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Start({WritePackage("fonts.dgdx", {L"Plan"}).wstring()}));

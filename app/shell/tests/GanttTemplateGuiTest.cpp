@@ -38,7 +38,7 @@ constexpr size_t kOrdinary = 1;
 // Long enough for the selection's two timers to run out after a release.
 constexpr std::chrono::milliseconds kChartTimersOver(1600);
 
-class GanttTemplateGuiTest : public EditorAppFixture {
+class GanttTemplateGuiTest : public SharedStartFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartPlain());

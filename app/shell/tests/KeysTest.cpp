@@ -63,7 +63,7 @@ class CommandCatcher : public wxEventFilter {
   int m_id;
 };
 
-class KeysTest : public EditorAppFixture {
+class KeysTest : public SharedStartFixture {
  protected:
   // The key with Ctrl (and the other modifiers) typed into the active
   // drawing view once it has the focus, and handled.

@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LetterNamesAppTest : public EditorAppFixture {
+class LetterNamesAppTest : public SharedStartFixture {
  protected:
   // Starts the program on a document of two pages in a folder of the name,
   // under the name.

@@ -16,7 +16,7 @@
 
 namespace {
 
-class OpenedPageTest : public EditorAppFixture {
+class OpenedPageTest : public SharedStartFixture {
  protected:
   // The active page's zoom fits it into the view's client area with 20
   // pixels to spare on its tighter axis, and it shows whole and centred

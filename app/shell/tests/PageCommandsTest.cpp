@@ -58,7 +58,7 @@ void Press(wxDialog& dialog, int id) {
 
 bool IsEnabledIn(const wxDialog& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
 
-class PageCommandsTest : public EditorAppFixture {
+class PageCommandsTest : public SharedStartFixture {
  protected:
   // Starts the program with a document of these pages, the page at active
   // shown.

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PowerPointCommandTest : public EditorAppFixture {
+class PowerPointCommandTest : public SharedStartFixture {
  protected:
   static bool Enabled(int id) {
     wxUpdateUIEvent state(id);

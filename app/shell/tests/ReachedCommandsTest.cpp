@@ -47,7 +47,7 @@
 
 namespace {
 
-class ReachedCommandsTest : public EditorAppFixture {
+class ReachedCommandsTest : public SharedStartFixture {
  protected:
   // The state the ribbon's button of the command shows, asked as the
   // ribbon asks it.

@@ -29,7 +29,7 @@
 
 namespace {
 
-class RibbonFontBoxesTest : public EditorAppFixture {
+class RibbonFontBoxesTest : public SharedStartFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Start({WritePackage("boxes.dgdx", {L"Plan"}).wstring()}));

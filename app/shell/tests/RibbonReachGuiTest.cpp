@@ -54,7 +54,7 @@ constexpr unsigned kPictureToolsTitle = 2209;
 // Longer than the desktop's double-click time.
 constexpr int kPastADoubleClick = 700;
 
-class RibbonReachGuiTest : public EditorAppFixture {
+class RibbonReachGuiTest : public SharedStartFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Start({WritePackage("reach.dgdx", {L"Plan"}).wstring()}));

@@ -35,7 +35,7 @@
 
 namespace {
 
-class RibbonStripGalleriesTest : public EditorAppFixture {
+class RibbonStripGalleriesTest : public SharedStartFixture {
  protected:
   static wxRibbonBar& Ribbon() { return *CMainFrame::Get()->GetRibbonBar(); }
   static DGPage& Page() { return *ActiveView()->GetActivePage(); }

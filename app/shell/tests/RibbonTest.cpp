@@ -80,7 +80,7 @@ class SentCommands : public wxEventFilter {
   std::vector<std::pair<int, int>> sent;
 };
 
-class RibbonTest : public EditorAppFixture {
+class RibbonTest : public SharedStartFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Start({WritePackage("ribbon.dgdx", {L"Plan"}).wstring()}));
@@ -152,6 +152,13 @@ class RibbonTest : public EditorAppFixture {
   DGImage* picture = nullptr;
   DGConnectLine* connector = nullptr;
   DGTable* table = nullptr;
+};
+
+// Tests of the ribbon as a fresh start shows it: no tab built but the
+// first, no panel expanded, the pointer never over it.
+class RibbonFreshStartTest : public RibbonTest {
+ protected:
+  RibbonFreshStartTest() { StopSharedProgram(); }
 };
 
 TEST_F(RibbonTest, TheContextualTabsFollowTheSelectedPictureConnectorAndTable) {
@@ -255,7 +262,7 @@ TEST_F(RibbonTest, TheFontPanelsTogglesSetAndShowTheSelectionsTextFormat) {
   EXPECT_FALSE(State(kTextBold).GetChecked()) << "one step";
 }
 
-TEST_F(RibbonTest, ATabsPanelsAndOwnElementsAreBuiltWhenTheTabIsFirstShown) {
+TEST_F(RibbonFreshStartTest, ATabsPanelsAndOwnElementsAreBuiltWhenTheTabIsFirstShown) {
   const auto placed = [](int id) {
     const auto& places = Frame().GetRibbonOwnPlaces();
     return std::any_of(places.begin(), places.end(), [id](const RibbonOwnPlace& place) {
@@ -761,7 +768,7 @@ TEST_F(RibbonTest, NoLineWithNothingSelectedTakesTheLineFromTheQuickStylePicture
 // A panel shrunk to one button opens in a window of its own, which the
 // main window's keys do not reach: while it is open the main window's
 // shortcuts still run their commands, and Escape closes it.
-TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
+TEST_F(RibbonFreshStartTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
   Ribbon().SetActivePage(1);
   QuilloGuiTest::PumpEvents();
   wxRibbonPanel* shrunk = nullptr;
@@ -786,7 +793,7 @@ TEST_F(RibbonTest, AShrunkPanelsWindowPassesShortcutsOnAndClosesWithEscape) {
 
 // The font size box of a shrunk font panel takes a click and the size
 // typed after it, with the panel's window open all the while.
-TEST_F(RibbonTest, ASizeTypedIntoTheShrunkFontPanelsSizeBoxIsSent) {
+TEST_F(RibbonFreshStartTest, ASizeTypedIntoTheShrunkFontPanelsSizeBoxIsSent) {
   Ribbon().SetActivePage(1);
   wxRibbonPanel* font = nullptr;
   RibbonFontSizeBox* box = nullptr;

@@ -51,7 +51,7 @@ bool IsUnplaced(int command) {
                      [command](const Unplaced& unplaced) { return unplaced.command == command; });
 }
 
-class RibbonWalkTest : public EditorAppFixture {
+class RibbonWalkTest : public SharedStartFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Start({WritePackage("walk.dgdx", {L"Plan"}).wstring()}));

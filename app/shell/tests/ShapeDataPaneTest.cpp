@@ -36,7 +36,7 @@
 
 namespace {
 
-class ShapeDataPaneTest : public EditorAppFixture {
+class ShapeDataPaneTest : public SharedStartFixture {
  protected:
   ~ShapeDataPaneTest() override {
     if (ActiveView()) ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);

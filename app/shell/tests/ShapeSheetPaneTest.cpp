@@ -41,7 +41,7 @@
 
 namespace {
 
-class ShapeSheetPaneTest : public EditorAppFixture {
+class ShapeSheetPaneTest : public SharedStartFixture {
  protected:
   ~ShapeSheetPaneTest() override {
     if (ActiveView()) ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);

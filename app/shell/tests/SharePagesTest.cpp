@@ -54,7 +54,7 @@ class CommandRecorder : public wxEvtHandler {
   wxWindow& m_window;
 };
 
-class SharePagesTest : public EditorAppFixture {
+class SharePagesTest : public SharedStartFixture {
  protected:
   static CBackStageView& BackStage() { return *CMainFrame::Get()->GetBackStage(); }
   static CBackStagePageShare& SharePage() { return *BackStage().GetSharePage(); }

@@ -26,7 +26,7 @@
 
 namespace {
 
-class StatusBarTest : public EditorAppFixture {
+class StatusBarTest : public SharedStartFixture {
  protected:
   static std::string Pane(int id) { return CMainFrame::Get()->GetMainStatusBar()->GetPaneText(id).ToStdString(); }
 

@@ -32,7 +32,7 @@
 
 namespace {
 
-class ViewCommandsTest : public EditorAppFixture {
+class ViewCommandsTest : public SharedStartFixture {
  protected:
   void Open() { ASSERT_TRUE(Start({WritePackage("view commands.dgdx", {L"Plan"}).wstring()})); }
   static DGPage& Page() { return *ActiveView()->GetActivePage(); }

@@ -48,7 +48,7 @@ std::string LastRequest(const LocalHttpServer& server) {
   return outcome.IsCompleteWithStatus200() ? body : "unanswered";
 }
 
-class WebsiteCommandsTest : public EditorAppFixture {
+class WebsiteCommandsTest : public SharedStartFixture {
  protected:
   fs::path Site() const { return folder.Path() / "site"; }
 
