@@ -15,7 +15,6 @@
 #include "model/tools/operation/DGMulSel.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
-#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -44,19 +43,6 @@ class FormatPageApplyTest : public saved_state::SavedStateTest {
     return *selection;
   }
   std::wstring LastStepName() { return Manager().GetLastUndoAction()->GetText(); }
-  DGImage& Picture(float x) {
-    auto* image = static_cast<DGImage*>(page->CreateObject("Image", false));
-    page->GetActiveLayer()->AppendChild(image, true);
-    image->SetMaster();
-    image->GetDGWidth().SetResultFloat(40);
-    image->GetDGHeight().SetResultFloat(30);
-    image->GetDGLocalPin().SetResultPointF({20, 15});
-    image->GetDGParentPin().SetResultPointF({x, 300});
-    image->UpdateTransform();
-    image->UpdateOutline(false);
-    image->SetBitmap(new Gdiplus::Bitmap(4, 3));
-    return *image;
-  }
 
   DGRect& first = Box(100, 100);
   DGRect& second = Box(300, 100);

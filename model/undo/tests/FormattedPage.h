@@ -12,7 +12,6 @@
 #include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
-#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
 namespace format_items {
@@ -46,18 +45,9 @@ class FormattedPage : public saved_state::SavedStateTest {
   }
   // A picture item with its own adjustments.
   DGImage& Picture(float x) {
-    auto* image = static_cast<DGImage*>(page->CreateObject("Image", false));
-    page->GetActiveLayer()->AppendChild(image, true);
-    image->SetMaster();
-    image->GetDGWidth().SetResultFloat(40);
-    image->GetDGHeight().SetResultFloat(30);
-    image->GetDGLocalPin().SetResultPointF({20, 15});
-    image->GetDGParentPin().SetResultPointF({x, 300});
-    image->UpdateTransform();
-    image->UpdateOutline(false);
-    image->SetBitmap(new Gdiplus::Bitmap(4, 3));
-    image->SetImageFormat(Adjusted(10, 20, 0x0000FF, 128), nullptr, DGImage::kFormatAll);
-    return *image;
+    DGImage& image = SavedStateTest::Picture(x);
+    image.SetImageFormat(Adjusted(10, 20, 0x0000FF, 128), nullptr, DGImage::kFormatAll);
+    return image;
   }
 };
 

@@ -10,8 +10,10 @@
 
 #include "base/XmlPrinter.h"
 #include "model/core/XmlFlags.h"
+#include "model/picture/DGImage.h"
 #include "model/testing/EditedPage.h"
 #include "model/undo/Action.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace saved_state {
 
@@ -26,6 +28,21 @@ struct Edit {
 
 class SavedStateTest : public edited_page::EditedPage {
  protected:
+  // A 40 by 30 picture item on the page, its middle at (x + 20, 315).
+  DGImage& Picture(float x) {
+    auto* image = static_cast<DGImage*>(page->CreateObject("Image", false));
+    page->GetActiveLayer()->AppendChild(image, true);
+    image->SetMaster();
+    image->GetDGWidth().SetResultFloat(40);
+    image->GetDGHeight().SetResultFloat(30);
+    image->GetDGLocalPin().SetResultPointF({20, 15});
+    image->GetDGParentPin().SetResultPointF({x, 300});
+    image->UpdateTransform();
+    image->UpdateOutline(false);
+    image->SetBitmap(new Gdiplus::Bitmap(4, 3));
+    return *image;
+  }
+
   // What the document would save of its pages and looks.
   std::string Snapshot() {
     rapidxml::xml_document<> xml;
