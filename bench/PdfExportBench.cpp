@@ -164,7 +164,7 @@ void BM_PdfLabelledExport(benchmark::State& state) {
   LabelledDocument& shared = SharedLabelled();
   const std::string path = OutputPath("quillo-bench-labelled.pdf");
   // An export after the first, whose labels' layouts are kept.
-  Folioprint(&shared.document).SaveDocumentToPDF(path.c_str());
+  if (!Folioprint(&shared.document).SaveDocumentToPDF(path.c_str())) state.SkipWithError("the first export failed");
   for (auto _ : state) {
     Folioprint exporter(&shared.document);
     if (!exporter.SaveDocumentToPDF(path.c_str())) state.SkipWithError("the export failed");

@@ -157,7 +157,7 @@ void ReadAndParse(benchmark::State& state, const std::filesystem::path& path) {
   state.SetLabel(path.filename().string());
   for (auto _ : state) {
     VsdxPackage package;
-    package.Read(path.wstring());
+    if (package.Read(path.wstring()) != DocumentLoadResult::kLoaded) state.SkipWithError("the package was not read");
     for (const std::string& part : parts) {
       VsdxXml xml;
       benchmark::DoNotOptimize(package.Parse(part, xml));
