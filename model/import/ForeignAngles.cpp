@@ -9,6 +9,7 @@
 #include "model/import/ForeignAngles.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -214,6 +215,20 @@ class AngleTurner {
   Factors m_undone;
 };
 
+// The bytes TurnsNothing stops at: the ends of text constants, nul bytes,
+// spaces, parentheses and the first letters of the words it looks for.
+constexpr std::array<bool, 256> kWatchedBytes = [] {
+  std::array<bool, 256> watched{};
+  for (const unsigned char c : std::string_view("\0 \"()SCTAP", 10)) watched[c] = true;
+  return watched;
+}();
+
+// Whether the word begins at the text's byte i.
+template <size_t N>
+bool WordAt(std::string_view text, size_t i, const char (&word)[N]) {
+  return text.size() - i >= N - 1 && std::char_traits<char>::compare(text.data() + i, word, N - 1) == 0;
+}
+
 // Whether the rewrite gives the formula back as it is, which it does for
 // most formulas: outside its text constants (copied as they are) no angle
 // function or cell to wrap (their names hold one of the words below), no
@@ -222,16 +237,18 @@ class AngleTurner {
 // look at the characters instead of tokenizing, pairing and rebuilding.
 bool TurnsNothing(std::string_view formula) {
   int open = 0;
-  bool inText = false;
   for (size_t i = 0; i < formula.size(); ++i) {
-    const char c = formula[i];
-    if (c == '\0') return false;
-    if (c == '"') inText = !inText;
-    if (inText) continue;
-    const std::string_view rest = formula.substr(i);
-    switch (c) {
+    if (!kWatchedBytes[static_cast<unsigned char>(formula[i])]) continue;
+    switch (formula[i]) {
+      case '\0':
       case ' ':
         return false;
+      case '"': {
+        const size_t close = std::min(formula.find('"', i + 1), formula.size());
+        if (formula.substr(i + 1, close - i - 1).find('\0') != std::string_view::npos) return false;
+        i = close;
+        break;
+      }
       case '(':
         ++open;
         break;
@@ -239,14 +256,19 @@ bool TurnsNothing(std::string_view formula) {
         if (open > 0) --open;
         break;
       case 'S':
-      case 'C':
-      case 'T':
-      case 'A':
-      case 'P':
-        for (const std::string_view word : {"SIN", "COS", "TAN", "Angle", "PI"})
-          if (rest.starts_with(word)) return false;
+        if (WordAt(formula, i, "SIN")) return false;
         break;
-      default:
+      case 'C':
+        if (WordAt(formula, i, "COS")) return false;
+        break;
+      case 'T':
+        if (WordAt(formula, i, "TAN")) return false;
+        break;
+      case 'A':
+        if (WordAt(formula, i, "Angle")) return false;
+        break;
+      case 'P':
+        if (WordAt(formula, i, "PI")) return false;
         break;
     }
   }

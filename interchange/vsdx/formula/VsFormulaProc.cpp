@@ -25,11 +25,13 @@ void VsFormulaProc::Rewind() {
   m_tokenLength = 0;
   m_token = TokEnd;
   m_failed = false;
+  m_angles.Reset();
 }
 
 std::string_view VsFormulaProc::ScanString() {
   const size_t close = std::min(m_input.find('"', m_pos), m_input.size());
   const std::string_view body = std::string_view(m_input).substr(m_pos, close - m_pos);
+  if (body.find('\0') != std::string_view::npos) m_angles.SawNul();
   m_pos = close;
   return body;
 }

@@ -22,6 +22,7 @@
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
 #include "model/formula/engine/ExpTokenScan.h"
+#include "model/import/AngleTurnWatch.h"
 
 class DGItem;
 class DGObject;
@@ -135,6 +136,8 @@ class VsFormulaProc {
   std::string InvertImportedY(const std::string& formula, int kind);
 
   // Export.
+  // The input from its start into the output.
+  void TranslateInputToVisio();
   void TranslateToVisio();
   void TranslateNameToVisio();
   std::string TranslateStringToVisio(std::string_view body);
@@ -151,6 +154,9 @@ class VsFormulaProc {
   int m_token = 0;
   bool m_failed = false;
   std::string m_output;
+  // Whether the angle rewrite would change the input: the translation
+  // skips the rewrite when it would not.
+  AngleTurnWatch m_angles;
   // The words of the current name, in m_input or in static tables.
   std::vector<std::string_view> m_words;
   WordClasses m_wordClasses;
@@ -179,9 +185,13 @@ inline bool VsFormulaProc::IsPackageName(int token) {
 
 inline int VsFormulaProc::Scan() {
   const char* text = m_input.c_str();
-  while (text[m_pos] == ' ') ++m_pos;
+  if (text[m_pos] == ' ') {
+    m_angles.SawSpace();
+    while (text[m_pos] == ' ') ++m_pos;
+  }
   m_tokenStart = m_pos;
   if (text[m_pos] == '\0') {
+    if (m_pos != m_input.size()) m_angles.SawNul();
     m_tokenLength = 0;
     return TokEnd;
   }
@@ -189,5 +199,6 @@ inline int VsFormulaProc::Scan() {
   const int token = ScanExpToken(cursor);
   m_pos = static_cast<size_t>(cursor - text);
   m_tokenLength = m_pos - m_tokenStart;
+  m_angles.Saw(token, std::string_view(text + m_tokenStart, m_tokenLength));
   return IsPackageName(token) ? TokIdent : token;
 }

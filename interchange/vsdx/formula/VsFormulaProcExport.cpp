@@ -81,12 +81,23 @@ void AppendWord(std::string& name, size_t start, std::string_view word) {
 
 bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* object) {
   m_item = object ? object->ObjToItem() : nullptr;
-  m_output.clear();
-  ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kToRadians);
-  if (kind != kSameSense && kind != kNegatedLength && !formula.empty()) formula = InvertExportedY(formula, kind);
-  SwapInput(formula);
-  NextToken();
-  TranslateToVisio();
+  if (kind != kSameSense && kind != kNegatedLength && !formula.empty()) {
+    ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kToRadians);
+    formula = InvertExportedY(formula, kind);
+    SwapInput(formula);
+    TranslateInputToVisio();
+  } else {
+    // Most formulas hold no angle: they are translated as they are, and
+    // once more after the rewrite when the scan met anything it may change
+    // (or failed before it saw every token).
+    SwapInput(formula);
+    TranslateInputToVisio();
+    if (m_failed || !m_angles.TurnsNothing()) {
+      ForeignAngles::TurnAngles(m_input, ForeignAngles::Direction::kToRadians);
+      Rewind();
+      TranslateInputToVisio();
+    }
+  }
   if (m_failed) {
     LogFailure(m_input);
     formula.clear();
@@ -94,6 +105,12 @@ bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* obj
   }
   formula.swap(m_output);
   return true;
+}
+
+void VsFormulaProc::TranslateInputToVisio() {
+  m_output.clear();
+  NextToken();
+  TranslateToVisio();
 }
 
 void VsFormulaProc::TranslateToVisio() {

@@ -48,7 +48,10 @@ bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kin
     formula.clear();
     return false;
   }
-  ForeignAngles::TurnAngles(m_output, ForeignAngles::Direction::kFromRadians);
+  // The translation keeps every angle, angle function, space and
+  // parenthesis of the input, so the rewrite has nothing to do with what
+  // came of an input it would not change.
+  if (!m_angles.TurnsNothing()) ForeignAngles::TurnAngles(m_output, ForeignAngles::Direction::kFromRadians);
   if (kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
   formula.swap(m_output);
   return true;
