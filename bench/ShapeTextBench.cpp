@@ -9,7 +9,10 @@
 // again; the other 4,999 blocks keep their pictures ("rebuilt" counts the
 // blocks whose picture the change made stale).
 // Draw cold: the page painted with every block marked changed, as the
-// first paint after opening lays out and records every label.
+// first paint after opening lays out and records every label. The
+// paragraphs kept from the paint before go first (timed, as letting them
+// go was part of a paint while only the last few were kept): opening kept
+// only those measured at the boxes' widths, narrower than the pictures.
 // Draw warm: the whole page painted again, every block from what it kept.
 // References: the same box outlines drawn by cairo and the same labels by
 // a fresh pango layout each (cold), or by layouts made once (warm)
@@ -26,6 +29,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/text/DGText.h"
 #include "model/tools/operation/DGOpeAssist.h"
+#include "platform/richtext/WrappedParagraphs.h"
 
 namespace {
 
@@ -141,6 +145,7 @@ void BM_ShapeTextsDrawCold(benchmark::State& state) {
   TextPage& bench = Shared();
   const std::vector<DGText*> labels = bench.Labels();
   for (auto _ : state) {
+    RichText::WrappedParagraphs::Shared().Clear();
     bench.view.SetDirty();
     for (DGText* label : labels) label->SetTextDirty();
     bench.Paint();

@@ -1,6 +1,9 @@
 #include "platform/richtext/WrappedParagraphs.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace RichText {
 
@@ -42,21 +45,44 @@ bool WrappedParagraphs::IsKeptKind(PangoLayout* layout) {
 }
 
 void WrappedParagraphs::Keep(PangoLayout* layout, std::string_view text) {
-  Kept& kept = m_kept[m_next];
-  m_next = (m_next + 1) % kKept;
+  // Layouts on an older font configuration are never found again: they go
+  // rather than hold its fonts.
+  const unsigned generation = Gdiplus::FontSystem::Instance().Generation();
+  if (generation != m_generation) {
+    Clear();
+    m_generation = generation;
+  }
+  // Beyond a few layouts of one text (the same label in boxes of many
+  // widths) finding one would walk them all.
+  if (text.size() > m_textBudget || m_byText.count(text) >= kKeptPerText) return;
+  while (!m_kept.empty() && (m_kept.size() >= m_capacity || m_textBytes + text.size() > m_textBudget)) DropOldest();
+  Kept& kept = m_kept.emplace_back();
   kept.layout.reset(static_cast<PangoLayout*>(g_object_ref(layout)));
   kept.contextSerial = pango_context_get_serial(pango_layout_get_context(layout));
   kept.widestLine = WidestLine(layout);
   kept.text = text;
+  m_byText.emplace(kept.text, std::prev(m_kept.end()));
+  m_textBytes += kept.text.size();
+}
+
+void WrappedParagraphs::DropOldest() {
+  const auto oldest = m_kept.begin();
+  auto entry = m_byText.equal_range(oldest->text).first;
+  while (entry->second != oldest) ++entry;
+  m_byText.erase(entry);
+  m_textBytes -= oldest->text.size();
+  m_kept.pop_front();
 }
 
 PangoLayout* WrappedParagraphs::Find(PangoContext* context, std::string_view text, PangoAttrList* attributes,
                                      const PangoFontDescription* mark, PangoAlignment alignment, int width) const {
-  for (const Kept& kept : m_kept) {
+  const auto [first, last] = m_byText.equal_range(text);
+  for (auto at = first; at != last; ++at) {
+    const Kept& kept = *at->second;
     PangoLayout* layout = kept.layout.get();
-    if (layout == nullptr || kept.widestLine > width || pango_layout_get_width(layout) < width ||
+    if (kept.widestLine > width || pango_layout_get_width(layout) < width ||
         pango_layout_get_context(layout) != context || kept.contextSerial != pango_context_get_serial(context) ||
-        pango_layout_get_alignment(layout) != alignment || kept.text != text)
+        pango_layout_get_alignment(layout) != alignment)
       continue;
     const PangoFontDescription* keptMark = pango_layout_get_font_description(layout);
     if (keptMark == nullptr || mark == nullptr || !pango_font_description_equal(keptMark, mark)) continue;
@@ -67,8 +93,9 @@ PangoLayout* WrappedParagraphs::Find(PangoContext* context, std::string_view tex
 }
 
 void WrappedParagraphs::Clear() {
-  for (Kept& kept : m_kept) kept = Kept();
-  m_next = 0;
+  m_byText.clear();
+  m_kept.clear();
+  m_textBytes = 0;
 }
 
 }  // namespace RichText

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/testing/HeadlessView.h"
@@ -144,6 +145,48 @@ TEST_F(DGTextMeasureTest, ThePictureBoxIsTheOneMeasuredAfresh) {
         RichText::WrappedParagraphs::Shared().Clear();
         EXPECT_EQ(text.GetCacheRichEditRect(), drawn) << plain << " " << align << " " << width;
       }
+}
+
+// The runs an exporter reads, text and place.
+std::vector<std::pair<std::wstring, Gdiplus::RectF>> ExportedRuns(DGText& text) {
+  std::vector<std::pair<std::wstring, Gdiplus::RectF>> runs;
+  for (const auto& paragraph : text.LaidOutParagraphs(text.GetCacheRichEditRect()))
+    for (const auto& run : paragraph->GetRuns()) runs.emplace_back(run->text, run->rect);
+  return runs;
+}
+
+// Placing a block measures it and keeps its lines; the export lays it out
+// at the same width and takes them. What it reads is what a layout of its
+// own finds, and follows an edit of the text or of the box.
+TEST_F(DGTextMeasureTest, TheExportTakesTheMeasuredLinesAndFollowsAnEdit) {
+  const auto fresh = [](const std::wstring& plain, float width) {
+    DGText text(nullptr);
+    Place(text, width, 30);
+    text.CreateTextFromPlainText(plain);
+    RichText::WrappedParagraphs::Shared().Clear();
+    return ExportedRuns(text);
+  };
+  for (const float width : {36.f, 60.f}) {
+    DGText text(nullptr);
+    Place(text, width, 30);
+    text.CreateTextFromPlainText(L"Shape 1234");
+    EXPECT_EQ(ExportedRuns(text), fresh(L"Shape 1234", width)) << width;
+
+    text.CreateTextFromPlainText(L"Shape 98");
+    const auto edited = ExportedRuns(text);
+    EXPECT_EQ(edited, fresh(L"Shape 98", width)) << width;
+    std::wstring shown;
+    for (const auto& [run, rect] : edited) shown += run;
+    EXPECT_EQ(shown, L"Shape 98") << width;
+  }
+  DGText text(nullptr);
+  Place(text, 60, 30);
+  text.CreateTextFromPlainText(L"Shape 1234");
+  const auto wide = ExportedRuns(text);
+  Place(text, 36, 30);
+  text.GetCacheRichEditRect();
+  EXPECT_EQ(ExportedRuns(text), fresh(L"Shape 1234", 36));
+  EXPECT_NE(ExportedRuns(text), wide) << "the narrower box wraps elsewhere";
 }
 
 TEST_F(DGTextMeasureTest, ATurnedBlockHasALargerPictureAndOutline) {

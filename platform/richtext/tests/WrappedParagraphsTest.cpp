@@ -103,6 +103,85 @@ TEST_F(WrappedParagraphsTest, RandomTextsAtRandomWidthsMatchFreshOnes) {
   }
 }
 
+// A centred paragraph of the text wrapped at 60 pixels, laid out.
+Gdiplus::PangoLayoutPtr Wrapped(PangoContext* context, const std::string& text, const PangoFontDescription* font) {
+  Gdiplus::PangoLayoutPtr layout(pango_layout_new(context));
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  pango_layout_set_font_description(layout.get(), font);
+  pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+  pango_layout_set_width(layout.get(), 60 * PANGO_SCALE);
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  pango_layout_get_line_count(layout.get());
+  return layout;
+}
+
+// Opening a document measures every label; exporting it lays each out
+// again in the same order: the first ones measured must still be there.
+TEST_F(WrappedParagraphsTest, TheLabelsOfALargeDocumentAreAllFoundAndTheOldestGoWhenFull) {
+  PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
+  const Gdiplus::FontDescriptionPtr font(pango_font_description_from_string("Arial 12"));
+  const auto label = [](int i) { return "Shape " + std::to_string(i); };
+  constexpr int kLabels = 300;
+  constexpr int kCapacity = 200;
+  WrappedParagraphs kept(kCapacity);
+  std::vector<Gdiplus::PangoLayoutPtr> layouts;
+  for (int i = 0; i < kLabels; ++i) {
+    layouts.push_back(Wrapped(context, label(i), font.get()));
+    kept.Keep(layouts.back().get(), label(i));
+  }
+  const auto find = [&](int i) {
+    PangoAttrList* none = pango_layout_get_attributes(layouts[static_cast<size_t>(i)].get());
+    return kept.Find(context, label(i), none, font.get(), PANGO_ALIGN_CENTER, 60 * PANGO_SCALE);
+  };
+  for (int i = 0; i < kLabels; ++i)
+    EXPECT_EQ(find(i), i < kLabels - kCapacity ? nullptr : layouts[static_cast<size_t>(i)].get()) << i;
+
+  // The same text kept again at another width is found by either width,
+  // and goes with its own turn.
+  const Gdiplus::PangoLayoutPtr wider = Wrapped(context, label(kLabels - 1), font.get());
+  pango_layout_set_width(wider.get(), 90 * PANGO_SCALE);
+  kept.Keep(wider.get(), label(kLabels - 1));
+  EXPECT_EQ(find(kLabels - kCapacity), nullptr) << "the oldest went";
+  EXPECT_EQ(find(kLabels - 1), layouts.back().get());
+  PangoAttrList* none = pango_layout_get_attributes(wider.get());
+  EXPECT_EQ(kept.Find(context, label(kLabels - 1), none, font.get(), PANGO_ALIGN_CENTER, 90 * PANGO_SCALE),
+            wider.get());
+  kept.Clear();
+  EXPECT_EQ(find(kLabels - 1), nullptr);
+}
+
+// Layouts of long paragraphs (one per change while typing) are held by the
+// size of their text, and one text keeps only a few layouts.
+TEST_F(WrappedParagraphsTest, LongTextsGoByTheirSizeAndOneTextKeepsAFew) {
+  PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
+  const Gdiplus::FontDescriptionPtr font(pango_font_description_from_string("Arial 12"));
+  const auto find = [&](WrappedParagraphs& kept, const Gdiplus::PangoLayoutPtr& layout, const std::string& text) {
+    PangoAttrList* none = pango_layout_get_attributes(layout.get());
+    return kept.Find(context, text, none, font.get(), PANGO_ALIGN_CENTER, pango_layout_get_width(layout.get()));
+  };
+  WrappedParagraphs bySize(100, 50);
+  const std::string first(20, 'a'), second(20, 'b'), third(20, 'c'), tooLong(51, 'd');
+  std::vector<Gdiplus::PangoLayoutPtr> layouts;
+  for (const std::string& text : {first, second, third, tooLong}) {
+    layouts.push_back(Wrapped(context, text, font.get()));
+    bySize.Keep(layouts.back().get(), text);
+  }
+  EXPECT_EQ(find(bySize, layouts[0], first), nullptr) << "40 bytes and 20 more pass 50";
+  EXPECT_EQ(find(bySize, layouts[1], second), layouts[1].get());
+  EXPECT_EQ(find(bySize, layouts[2], third), layouts[2].get());
+  EXPECT_EQ(find(bySize, layouts[3], tooLong), nullptr) << "longer than all may be";
+
+  WrappedParagraphs kept;
+  std::vector<Gdiplus::PangoLayoutPtr> widths;
+  for (int width = 60; width < 80; ++width) {
+    widths.push_back(Wrapped(context, first, font.get()));
+    pango_layout_set_width(widths.back().get(), width * PANGO_SCALE);
+    kept.Keep(widths.back().get(), first);
+  }
+  EXPECT_EQ(find(kept, widths[7], first), widths[7].get());
+  EXPECT_EQ(find(kept, widths[8], first), nullptr) << "eight of one text are kept";
+}
+
 TEST_F(WrappedParagraphsTest, KeepsOnlyWhatFitsTheSameParagraph) {
   PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
   const std::string text = "one two three";
