@@ -21,8 +21,9 @@ class XmlParser {
   // file is held in memory, and no document comes near the size.
   static constexpr long kMaxFileSize = 512L << 20;
 
-  // On success the stream is closed; on failure it is left open for the
-  // caller. A file that is not well formed fails, and so does one whose
+  // A file that is read replaces all the document held, its memory too:
+  // nothing read into it before may be used after. On success the stream
+  // is closed; on failure it is left open for the caller. A file that is not well formed fails, and so does one whose
   // text refers to the character 0 (&#0;), which no XML text may hold, and
   // one nested deeper than kMaxDepth or larger than kMaxFileSize.
   static bool LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags);
