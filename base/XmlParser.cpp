@@ -100,7 +100,9 @@ bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* do
 
 bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags, int& failedLine) {
   failedLine = 0;
-  return text && document && Parse(text, size, document, flags, failedLine);
+  if (!text || !document) return false;
+  XmlPoolMemory::PrepareFor(*document, size);
+  return Parse(text, size, document, flags, failedLine);
 }
 
 bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact) {

@@ -96,6 +96,20 @@ TEST_F(XmlPoolMemoryTest, ADocumentTakesLargeAndSmallFilesInTurnAndGrowsAfterALo
   }
 }
 
+// A text parsed from memory takes arena memory for its nodes as a file
+// does, and its document is emptied of what it held.
+TEST_F(XmlPoolMemoryTest, ALargeTextInMemoryLoadsIntoADocumentThatHeldAnother) {
+  Document document;
+  ASSERT_TRUE(Load("<old/>", document));
+  std::string text = m_text;
+  ASSERT_TRUE(XmlParser::LoadBuffer(text.data(), text.size(), &document, 0));
+  EXPECT_EQ(document.first_node("old"), nullptr);
+  const Node* root = document.first_node("r");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(Rows(*root), m_rows);
+  EXPECT_EQ(Value(root->last_node("s")), "value " + std::to_string(m_rows - 1));
+}
+
 // An arena outlives the thread that cut blocks from it while any of its
 // blocks is held, and is released with the last on another thread.
 TEST_F(XmlPoolMemoryTest, DocumentsReadOnThreadsThatHaveEndedStayWhole) {
