@@ -1,6 +1,7 @@
 #include "app/format/VectorText.h"
 
 #include "platform/gdiplus/Gdiplus.h"
+#include "platform/gdiplus/text/TextEnums.h"
 
 namespace VectorText {
 

@@ -12,19 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame/CFileRestorePane.h"
 #include "app/frame/CMainStatusBar.h"
-#include "app/frame/CManagePane.h"
-#include "app/frame/CPropertyPane.h"
-#include "app/frame/CSmartHelpPane.h"
-#include "app/frame/PaneNames.h"
-#include "app/panes/library/CLibPane.h"
-#include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
-#include "app/view/CEditorView.h"
 #include "app/view/events/ActiveItemEvent.h"
 #include "app/view/events/FullScreenShowEvent.h"
 #include "app/view/events/HelpTopicEvent.h"
@@ -33,15 +25,12 @@
 #include "app/view/events/StatusInfoEvents.h"
 #include "app/view/events/ZoomControlsEvent.h"
 #include "app/view/events/ZoomPanEvents.h"
-#include "model/core/TextIds.h"
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
 
-// The library pane's first width: a column of icons with their names.
-constexpr int kLibraryPaneWidth = 260;
 const wxSize kInitialSize(1200, 800);
 
 // The most steps the undo list offers.
@@ -124,39 +113,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                       .MinSize(-1, m_ribbon->GetBestSize().y));
   m_paneManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   GetClientWindow()->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &CMainFrame::ShowTabGroupMenu, this);
-  // Hidden until the user asks for it, so that documents open over the
-  // whole width; hidden, it still follows the selection.
-  m_propertyPane = new CPropertyPane(this);
-  m_paneManager.AddPane(m_propertyPane, wxAuiPaneInfo()
-                                            .Name(PaneNames::kProperties)
-                                            .Caption(LoadResString(TextIds::Shell::kShapeDataPane))
-                                            .Right()
-                                            .BestSize(260, 320)
-                                            .Hide());
-  AddHelpPane();
-  AddShapeSheetPane();
-  m_managePane = new CManagePane(this);
-  m_paneManager.AddPane(m_managePane, wxAuiPaneInfo()
-                                          .Name(PaneNames::kManage)
-                                          .Caption(LoadResString(TextIds::Shell::kProjectPane))
-                                          .Left()
-                                          .BestSize(240, 320)
-                                          .Hide());
-  m_restorePane = new CFileRestorePane(this);
-  m_paneManager.AddPane(m_restorePane, wxAuiPaneInfo()
-                                           .Name(PaneNames::kRestore)
-                                           .Caption(LoadResString(TextIds::Shell::kRestorePane))
-                                           .Left()
-                                           .BestSize(260, 200)
-                                           .Hide());
-  m_libPane = new CLibPane(this);
-  m_paneManager.AddPane(m_libPane, wxAuiPaneInfo()
-                                       .Name(PaneNames::kLibrary)
-                                       .Caption(LoadResString(TextIds::Shell::kLibraryPaneTitle))
-                                       .Left()
-                                       .BestSize(kLibraryPaneWidth, -1)
-                                       .Hide());
-  m_libPane->SetActiveViewSource([this] { return dynamic_cast<CEditorView*>(GetActiveEditorView()); });
+  Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrame::OnPaneClose, this);
   m_paneManager.Update();
   std::vector<wxAcceleratorEntry> keys;
   for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);
@@ -245,65 +202,7 @@ bool CMainFrame::IsFromActiveView(const wxEvent& event) const {
   return view && dynamic_cast<const DGView*>(event.GetEventObject()) == view;
 }
 
-// Hidden at start like the shape-data pane; it follows the commands' topics
-// all the same, so that it shows the last one when the user opens it.
-void CMainFrame::AddHelpPane() {
-  m_helpPane = new CSmartHelpPane(this);
-  m_paneManager.AddPane(m_helpPane, wxAuiPaneInfo()
-                                        .Name(PaneNames::kHelp)
-                                        .Caption(LoadResString(TextIds::Shell::kContextHelpPane))
-                                        .Right()
-                                        .BestSize(300, 200)
-                                        .Hide());
-}
-
-// Below the documents, wide enough for a block's columns; hidden at start.
-void CMainFrame::AddShapeSheetPane() {
-  m_shapeSheet = new CShapeSheetView(this);
-  m_paneManager.AddPane(m_shapeSheet, wxAuiPaneInfo()
-                                          .Name(PaneNames::kShapeSheet)
-                                          .Caption(LoadResString(TextIds::Shell::kShapeSheetPaneTitle))
-                                          .Bottom()
-                                          .BestSize(800, 260)
-                                          .Hide());
-  Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrame::OnPaneClose, this);
-}
-
-void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
-  if (event.GetPane() && event.GetPane()->window == m_shapeSheet) m_shapeSheet->ClearSheet();
-  event.Skip();
-}
-
-void CMainFrame::ShowHelpTopic(const std::wstring& topic) {
-  if (!m_helpPane || topic == m_shownHelpTopic) return;
-  m_helpPane->ShowTopic(topic);
-  m_shownHelpTopic = topic;
-}
-
-// The layout is redone only when a pane comes: redoing it unchanged would
-// resize the document windows once more.
-void CMainFrame::ShowStartPanes() {
-  bool shown = false;
-  const auto show = [this, &shown](wxWindow* window, bool wanted) {
-    wxAuiPaneInfo& pane = m_paneManager.GetPane(window);
-    if (!wanted || !pane.IsOk() || pane.IsShown()) return;
-    pane.Show();
-    shown = true;
-  };
-  show(m_managePane, (m_nPaneVisible & kProjectPaneBit) != 0);
-  show(m_restorePane, (m_nPaneVisible & kRestorePaneBit) != 0);
-  show(m_libPane, true);
-  if (shown) m_paneManager.Update();
-}
-
 void CMainFrame::OnHelpTopic(wxCommandEvent& event) { ShowHelpTopic(event.GetString().ToStdWstring()); }
-
-void CMainFrame::OnActiveItem(wxCommandEvent& event) {
-  if (!IsFromActiveView(event)) return;
-  DGItem* item = GetActiveEditorView()->GetActiveObj();
-  m_propertyPane->UpdateProperties(item);
-  m_shapeSheet->ReloadSheet(item);
-}
 
 void CMainFrame::OnZoomControls(wxCommandEvent& event) {
   if (!IsFromActiveView(event)) return;

@@ -254,16 +254,28 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
   // The docking panes gather around the document tabs here.
   wxAuiManager& GetPaneManager() { return m_paneManager; }
+  // --- the docking panes (CMainFramePanes.cpp) ---
+  // The panes hidden at start are made, hidden, the first time one of these
+  // is asked for: start-up builds none of them.
   // The shape-data pane, which follows the active view's active item.
-  CPropertyPane* GetPropertyPane() const { return m_propertyPane; }
-  CSmartHelpPane* GetHelpPane() const { return m_helpPane; }
+  CPropertyPane* GetPropertyPane();
+  CSmartHelpPane* GetHelpPane();
   // The shape-sheet pane, which follows the active view's active item once
   // it has been shown.
-  CShapeSheetView* GetShapeSheet() const { return m_shapeSheet; }
+  CShapeSheetView* GetShapeSheet();
   // The project pane, which groups pages of documents into projects.
-  CManagePane* GetManagePane() const { return m_managePane; }
+  CManagePane* GetManagePane();
   // The backup-recovery pane, which offers the backups of earlier runs.
-  CFileRestorePane* GetRestorePane() const { return m_restorePane; }
+  CFileRestorePane* GetRestorePane();
+  // The pane of the name (PaneNames), made when it was not yet; its info
+  // is not Ok for a name of no pane.
+  wxAuiPaneInfo& GetPaneMade(const wxString& name);
+  // Whether the pane of the name has been made: what follows the selection
+  // or the documents leaves a pane alone until it is.
+  bool IsPaneMade(const wxString& name);
+  // Whether the pane of the name has been made and is shown. (The pane
+  // manager's answer for a name it does not know is a pane shown.)
+  bool IsPaneShown(const wxString& name);
   // Shows the panes that belong to an open document: the project and
   // recovery panes when they were shown before the work panes were last
   // hidden (or, for the recovery pane, when start-up found backups), and
@@ -278,7 +290,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void ShowHelpTopic(const std::wstring& topic);
 
   // --- libraries ---
-  CLibPane* GetLibPane() const { return m_libPane; }
+  // The library pane, made when first asked for (see the panes above).
+  CLibPane* GetLibPane();
   // Opens the library file as a tab of the library pane, which is shown;
   // null when nothing opened (CLibPane::LoadLibraryFile).
   CSymbolListCtrl* LoadLibraryFile(const std::wstring& path);
@@ -352,8 +365,11 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnMousePosition(MousePositionEvent& event);
   void OnActiveItem(wxCommandEvent& event);
   void OnHelpTopic(wxCommandEvent& event);
-  void AddHelpPane();
-  void AddShapeSheetPane();
+  // Adds the made pane to the pane manager under its name and caption, at
+  // its place, hidden.
+  void AddHiddenPane(wxWindow& pane, const char* name, unsigned caption, wxAuiPaneInfo place);
+  // The pane of the name, made; null for a name of no pane.
+  wxWindow* MakePane(const wxString& name);
   // A pane closed by its own close button lets go of what it showed.
   void OnPaneClose(wxAuiManagerEvent& event);
   // Views of documents in other tabs may change too; only the active one

@@ -320,7 +320,7 @@ void CMainFrame::ApplyApplicationLook(int look) {
 }
 
 void CMainFrame::OnTogglePane(wxCommandEvent& event) {
-  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneOf(event.GetId()));
+  wxAuiPaneInfo& pane = GetPaneMade(PaneOf(event.GetId()));
   if (!pane.IsOk()) return;
   pane.Show(!pane.IsShown());
   if (pane.window == m_shapeSheet) {
@@ -335,17 +335,18 @@ void CMainFrame::OnTogglePane(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnContextHelpPane(wxCommandEvent& /*event*/) {
-  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneNames::kHelp);
+  wxAuiPaneInfo& pane = GetPaneMade(PaneNames::kHelp);
   pane.Show(!pane.IsShown());
   if (pane.IsShown()) m_helpPane->ShowIndex();
   m_paneManager.Update();
 }
 
-// A pane that is not part of the program yet offers no command.
+// Every pane command has its pane, made or not yet; the idle update makes
+// none.
 void CMainFrame::OnUpdateTogglePane(wxUpdateUIEvent& event) {
-  const wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneOf(event.GetId()));
-  event.Enable(pane.IsOk());
-  event.Check(pane.IsOk() && pane.IsShown());
+  const char* name = PaneOf(event.GetId());
+  event.Enable(name != nullptr);
+  event.Check(name && IsPaneShown(name));
 }
 
 void CMainFrame::OnNewTabGroup(wxCommandEvent& event) {

@@ -57,7 +57,7 @@ void CMainFrame::BindLibraryCommands() {
         wxEVT_MENU,
         [this](wxCommandEvent& event) {
           ShowLibraryPane();
-          m_libPane->RunToolCommand(event.GetId());
+          GetLibPane()->RunToolCommand(event.GetId());
         },
         id);
   // The template button opens the backstage view, whose New page offers
@@ -67,7 +67,7 @@ void CMainFrame::BindLibraryCommands() {
 }
 
 void CMainFrame::ShowLibraryPane() {
-  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneNames::kLibrary);
+  wxAuiPaneInfo& pane = GetPaneMade(PaneNames::kLibrary);
   if (pane.IsShown()) return;
   pane.Show();
   m_paneManager.Update();
@@ -76,19 +76,19 @@ void CMainFrame::ShowLibraryPane() {
 void CMainFrame::OnLibraryTabCommand(wxCommandEvent& event) {
   switch (event.GetId()) {
     case CommandIds::kRibbonNewLibrary:
-      m_libPane->NewLibrary();
+      GetLibPane()->NewLibrary();
       break;
     case CommandIds::kRibbonLibraryFromFolder:
-      if (!m_libPane->CreateLibraryFromFolderDialog()) return;
+      if (!GetLibPane()->CreateLibraryFromFolderDialog()) return;
       break;
     case CommandIds::kRibbonOpenLibrary:
-      if (!m_libPane->OpenLibraryFromDialog()) return;
+      if (!GetLibPane()->OpenLibraryFromDialog()) return;
       break;
     case CommandIds::kRibbonSaveLibraryAs:
-      m_libPane->SaveActiveLibraryAs();
+      GetLibPane()->SaveActiveLibraryAs();
       return;
     case CommandIds::kRibbonCloseLibrary:
-      m_libPane->CloseActiveLibrary();
+      GetLibPane()->CloseActiveLibrary();
       return;
     default:
       return;
@@ -97,22 +97,24 @@ void CMainFrame::OnLibraryTabCommand(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnUpdateLibraryTabCommand(wxUpdateUIEvent& event) {
-  if (event.GetId() >= CommandIds::kRibbonLibraryNothing) event.Enable(m_libPane->GetTabCount() > 0);
+  if (event.GetId() >= CommandIds::kRibbonLibraryNothing) event.Enable(m_libPane && m_libPane->GetTabCount() > 0);
 }
 
 void CMainFrame::OnLibraryMenu(wxCommandEvent& event) {
   ShowLibraryPane();
-  m_libPane->OnLibraryMenu(event.GetId());
+  GetLibPane()->OnLibraryMenu(event.GetId());
 }
 
-void CMainFrame::OnUpdateLibraryMenu(wxUpdateUIEvent& event) { event.Check(m_libPane->IsLibraryOpen(event.GetId())); }
+void CMainFrame::OnUpdateLibraryMenu(wxUpdateUIEvent& event) {
+  event.Check(m_libPane && m_libPane->IsLibraryOpen(event.GetId()));
+}
 
 bool CMainFrame::AppendLibraryMenu(unsigned resource, size_t popup, wxMenu& menu) {
   if (resource != kLibraryMenuResource) return false;
   const size_t start = menu.GetMenuItemCount();
   AppendResourceMenu(menu, resource, popup, *this);
   if (popup == kOpenLibraryPopup && menu.GetMenuItemCount() > start) menu.Destroy(menu.FindItemByPosition(start));
-  m_libPane->BuildLibraryMenu(menu);
+  GetLibPane()->BuildLibraryMenu(menu);
   return true;
 }
 
@@ -123,7 +125,7 @@ void CMainFrame::PreviewLibrariesOnHover(wxMenu& menu) {
   const auto onHighlight = [this, hide](wxMenuEvent& event) {
     std::vector<wxBitmap> icons;
     if (!CRibbonTooltipCtrl::IsLibraryCommand(event.GetMenuId()) ||
-        !m_libPane->LoadLibraryIconsById(event.GetMenuId(), icons, CRibbonTooltipCtrl::kIconSize) || icons.empty())
+        !GetLibPane()->LoadLibraryIconsById(event.GetMenuId(), icons, CRibbonTooltipCtrl::kIconSize) || icons.empty())
       return hide();
     if (!m_libraryTip) m_libraryTip = new CRibbonTooltipCtrl(this);
     m_libraryTip->ShowIcons(std::move(icons), wxGetMousePosition() + wxPoint(kLibraryTipOffset, kLibraryTipOffset));
@@ -141,7 +143,7 @@ void CMainFrame::PreviewLibrariesOnHover(wxMenu& menu) {
 }
 
 CSymbolListCtrl* CMainFrame::LoadLibraryFile(const std::wstring& path) {
-  CSymbolListCtrl* list = m_libPane->LoadLibraryFile(path);
+  CSymbolListCtrl* list = GetLibPane()->LoadLibraryFile(path);
   if (list) ShowLibraryPane();
   return list;
 }
@@ -152,12 +154,12 @@ void CMainFrame::LoadLibraryFiles(const std::vector<std::string>& paths) {
 
 bool CMainFrame::FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml) {
   const std::string fileName = libraryName.substr(libraryName.rfind('\\') + 1);
-  if (m_libPane->FindSymbol(fileName, symbolName, xml)) return true;
+  if (GetLibPane()->FindSymbol(fileName, symbolName, xml)) return true;
   // Documents name the library; a name that climbs out of the program's
   // library folder opens nothing.
   if (libraryName.find("..") != std::string::npos) return false;
   if (!LoadLibraryFile(L"\\library\\" + Platform::Utf8ToWide(libraryName) + L".dgt")) return false;
-  return m_libPane->FindSymbol(fileName + ".dgt", symbolName, xml);
+  return GetLibPane()->FindSymbol(fileName + ".dgt", symbolName, xml);
 }
 
 void CMainFrame::OnLibraryShape(LibraryShapeQuery& query) {
@@ -165,16 +167,16 @@ void CMainFrame::OnLibraryShape(LibraryShapeQuery& query) {
 }
 
 void CMainFrame::OnLibrarySymbol(LibrarySymbolQuery& query) {
-  query.hasActiveTab = m_libPane->GetList(m_libPane->GetActiveTab()) != nullptr;
-  m_libPane->GetSymbolData(query.Index(), query.xml, query.name);
+  query.hasActiveTab = GetLibPane()->GetList(GetLibPane()->GetActiveTab()) != nullptr;
+  GetLibPane()->GetSymbolData(query.Index(), query.xml, query.name);
 }
 
 void CMainFrame::OnRedrawLibraryIcons(wxCommandEvent& /*event*/) {
-  if (DGPage* page = GetActivePage()) m_libPane->RedrawActiveLibraryIcons(*page);
+  if (DGPage* page = GetActivePage()) GetLibPane()->RedrawActiveLibraryIcons(*page);
 }
 
 void CMainFrame::OnAddFloorPlanDimensions(wxCommandEvent& /*event*/) {
-  if (DGPage* page = GetActivePage()) m_libPane->AddActiveLibraryFloorPlanDimensions(*page);
+  if (DGPage* page = GetActivePage()) GetLibPane()->AddActiveLibraryFloorPlanDimensions(*page);
 }
 
 void CMainFrame::FillLibraryTopicsGallery(CRibbonListButton& gallery) {

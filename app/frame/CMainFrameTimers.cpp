@@ -55,14 +55,16 @@ void CMainFrame::StartTimersAndScanBackups() {
   const std::chrono::milliseconds interval = AutoSaveInterval();
   if (interval.count() != 0) m_autoSaveTimer.Start(static_cast<int>(interval.count()));
   m_backups.Scan(Platform::PathFromWide(TempFileManager::GetAutoSaveDirName()));
-  m_restorePane->GetBackupPaths() = m_backups.GetPaths();
-  m_restorePane->FillBackupList();
-  const bool found = m_restorePane->GetList()->GetCount() != 0;
-  m_paneManager.GetPane(m_restorePane).Show(found);
-  if (found)
-    m_nPaneVisible |= kRestorePaneBit;
-  else
+  // Without backups the recovery pane is not made.
+  if (m_backups.GetPaths().empty()) {
     m_nPaneVisible &= ~kRestorePaneBit;
+    return;
+  }
+  CFileRestorePane& pane = *GetRestorePane();
+  pane.GetBackupPaths() = m_backups.GetPaths();
+  pane.FillBackupList();
+  m_paneManager.GetPane(&pane).Show();
+  m_nPaneVisible |= kRestorePaneBit;
   m_paneManager.Update();
 }
 

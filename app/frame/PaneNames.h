@@ -11,4 +11,7 @@ constexpr const char* kProperties = "properties";
 constexpr const char* kRestore = "restore";
 constexpr const char* kShapeSheet = "shapesheet";
 
+// The panes hidden at start, which the frame makes when first needed.
+constexpr const char* kMadeWhenNeeded[] = {kProperties, kHelp, kShapeSheet, kManage, kRestore, kLibrary};
+
 }  // namespace PaneNames

@@ -8,6 +8,7 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CPropertyPane.h"
+#include "app/frame/PaneNames.h"
 #include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -25,10 +26,16 @@ wxIMPLEMENT_DYNAMIC_CLASS(CEditorDoc, wxDocument);
 
 namespace {
 
+// The shape-data pane when it has been made; one made later reads the
+// active view itself.
+CPropertyPane* MadeShapeDataPane() {
+  CMainFrame* frame = CMainFrame::Get();
+  return frame && frame->IsPaneMade(PaneNames::kProperties) ? frame->GetPropertyPane() : nullptr;
+}
+
 // A new or opened document shows no shape's data yet.
 void ClearShapeDataPane() {
-  CMainFrame* frame = CMainFrame::Get();
-  if (CPropertyPane* pane = frame ? frame->GetPropertyPane() : nullptr) pane->ClearProperties();
+  if (CPropertyPane* pane = MadeShapeDataPane()) pane->ClearProperties();
 }
 
 // Files older than this format held mind maps the drawing view converts.
@@ -136,7 +143,7 @@ CEditorDoc::~CEditorDoc() { TempFileManager::DeleteAllTmpFiles(); }
 // A shown shape-sheet pane would show cells of a document that is going.
 bool CEditorDoc::OnCloseDocument() {
   CMainFrame* frame = CMainFrame::Get();
-  if (CShapeSheetView* sheet = frame ? frame->GetShapeSheet() : nullptr) {
+  if (CShapeSheetView* sheet = frame && frame->IsPaneMade(PaneNames::kShapeSheet) ? frame->GetShapeSheet() : nullptr) {
     sheet->ReloadSheet(nullptr);
     wxAuiPaneInfo& pane = frame->GetPaneManager().GetPane(sheet);
     if (pane.IsOk() && pane.IsShown()) {
@@ -262,8 +269,7 @@ void CEditorDoc::UpdateProgress(int percent, const std::wstring& /*text*/) {
 // formula, so the shape-data pane follows them from here.
 void CEditorDoc::SetModified(bool modified) {
   Modify(modified);
-  CMainFrame* frame = CMainFrame::Get();
-  CPropertyPane* pane = frame ? frame->GetPropertyPane() : nullptr;
+  CPropertyPane* pane = MadeShapeDataPane();
   if (modified && pane) pane->RefreshSoon();
 }
 

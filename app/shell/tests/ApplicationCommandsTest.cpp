@@ -35,7 +35,7 @@ class ApplicationCommandsTest : public EditorAppFixture {
     fs::copy_file(fs::path(QUILLO_TEST_DATA_DIR) / fixture, target);
     return target;
   }
-  static bool LibraryPaneShown() { return CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown(); }
+  static bool LibraryPaneShown() { return CMainFrame::Get()->IsPaneShown(PaneNames::kLibrary); }
   static void HideLibraryPane() {
     CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).Hide();
     CMainFrame::Get()->GetPaneManager().Update();

@@ -37,7 +37,7 @@ class BackupRecoveryTest : public EditorAppFixture {
  protected:
   static CFileRestorePane& Pane() { return *CMainFrame::Get()->GetRestorePane(); }
   static CFileRestoreList& List() { return *Pane().GetList(); }
-  static bool PaneShown() { return CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kRestore).IsShown(); }
+  static bool PaneShown() { return CMainFrame::Get()->IsPaneShown(PaneNames::kRestore); }
   static fs::path AutoSaveFolder() { return Platform::PathFromWide(TempFileManager::GetAutoSaveDirName()); }
 
   // The single-file text of a package as the model reads it.

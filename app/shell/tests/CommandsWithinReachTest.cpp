@@ -524,7 +524,7 @@ class CommandsWithinReachTest : public EditorAppFixture {
 
   // The library pane's row of buttons, each pressed.
   static void PressTheLibraryPanesButtons() {
-    Frame().GetPaneManager().GetPane(PaneNames::kLibrary).Show();
+    Frame().GetPaneMade(PaneNames::kLibrary).Show();
     Frame().GetPaneManager().Update();
     QuilloGuiTest::HandlePendingEvents();
     for (wxWindow* pressable : ShownPressablesUnder(*Frame().GetLibPane())) Press(*pressable);
@@ -616,6 +616,8 @@ class CommandsWithinReachTest : public EditorAppFixture {
 };
 
 TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow) {
+  // The panes the frame makes when first needed handle commands too.
+  for (const char* name : PaneNames::kMadeWhenNeeded) Frame().GetPaneMade(name);
   const std::set<int> handled = HandledCommands();
   ASSERT_FALSE(handled.empty());
   s_elementCommands.clear();

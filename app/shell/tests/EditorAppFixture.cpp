@@ -3,8 +3,11 @@
 #include <wx/docview.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <chrono>
@@ -267,6 +270,28 @@ void EditorAppFixture::PressRibbonButton(int id) {
   event.SetEventObject(bar);
   bar->ProcessWindowEvent(event);
   QuilloGuiTest::PumpEvents();
+}
+
+void EditorAppFixture::ClickAtScreen(wxPoint screen) {
+  wxUIActionSimulator simulator;
+  ASSERT_TRUE(simulator.MouseMove(screen));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+}
+
+void EditorAppFixture::ClickRibbonButton(int id) {
+  wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+  wxRibbonButtonBar* bar = BarWithButton(ribbon, id);
+  ASSERT_NE(bar, nullptr) << id;
+  wxWindow* tab = bar;
+  while (tab && !dynamic_cast<wxRibbonPage*>(tab)) tab = tab->GetParent();
+  ASSERT_NE(tab, nullptr);
+  ribbon.SetActivePage(static_cast<wxRibbonPage*>(tab));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(bar->IsShownOnScreen()) << id << " shows on its tab";
+  const wxRect item = bar->GetItemRect(id);
+  ClickAtScreen(bar->ClientToScreen(wxPoint(item.x + item.width / 2, item.y + item.height / 3)));
 }
 
 std::vector<std::filesystem::path> EditorAppFixture::TemporaryFiles() const {

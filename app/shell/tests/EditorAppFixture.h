@@ -19,6 +19,7 @@ class CEditorView;
 class UserFoldersIn;
 class wxRibbonButtonBar;
 class wxWindow;
+class wxPoint;
 
 // The fixture's answers to every dialog the program shows: message boxes
 // with a chosen button, file dialogs with a chosen path; the others are
@@ -108,6 +109,11 @@ class EditorAppFixture : public ::testing::Test {
   // pointer hover, so the click is reported rather than made with the
   // pointer.)
   static void PressRibbonButton(int id);
+  // A click with the system pointer at the screen point.
+  static void ClickAtScreen(wxPoint screen);
+  // Shows the tab of the command's button and clicks the button with the
+  // system pointer.
+  static void ClickRibbonButton(int id);
   // Every file under the temporary folder.
   std::vector<std::filesystem::path> TemporaryFiles() const;
 

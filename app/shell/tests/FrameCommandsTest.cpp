@@ -101,7 +101,7 @@ TEST_F(FrameCommandsTest, AWebPageCommandHandsItsOneAddressToTheOpener) {
   EXPECT_EQ(opener.NextCall(), std::vector<std::string>{"https://quillo.example.org/download"});
 }
 
-// The panes that exist from the start answer their commands at once.
+// The panes answer their commands at once, made or not yet.
 TEST_F(FrameCommandsTest, ThePaneCommandsShowAndHideTheirPanes) {
   ASSERT_TRUE(Start());
   CMainFrame& frame = *CMainFrame::Get();
@@ -109,13 +109,13 @@ TEST_F(FrameCommandsTest, ThePaneCommandsShowAndHideTheirPanes) {
                                       std::pair{CommandIds::kManagePane, PaneNames::kManage},
                                       std::pair{CommandIds::kShapeSheetPane, PaneNames::kShapeSheet}}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(frame.GetPaneManager().GetPane(name).IsShown());
+    EXPECT_FALSE(frame.IsPaneShown(name));
     EXPECT_TRUE(State(command).GetEnabled());
     RunCommand(command);
-    EXPECT_TRUE(frame.GetPaneManager().GetPane(name).IsShown());
+    EXPECT_TRUE(frame.IsPaneShown(name));
     EXPECT_TRUE(State(command).GetChecked());
     RunCommand(command);
-    EXPECT_FALSE(frame.GetPaneManager().GetPane(name).IsShown());
+    EXPECT_FALSE(frame.IsPaneShown(name));
   }
 }
 

@@ -34,6 +34,8 @@ class HelpPaneTest : public EditorAppFixture {
   }
 
   static CSmartHelpPane& Pane() { return *CMainFrame::Get()->GetHelpPane(); }
+  // Looked up each time: the pane joins the frame when first needed.
+  static bool PaneShown() { return CMainFrame::Get()->IsPaneShown(PaneNames::kHelp); }
   static std::filesystem::path Shipped(const char* page) { return Platform::ProgramFolder() / kTopics / page; }
   static std::wstring ShownText() { return Pane().GetBrowser()->ToText().ToStdWstring(); }
 
@@ -131,8 +133,7 @@ TEST_F(HelpPaneTest, F1ShowsTheHelpPagesAsPagesNotTheirSource) {
   view.SetFocus();
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&view] { return wxWindow::FindFocus() == &view; }));
   ASSERT_TRUE(wxUIActionSimulator().Char(WXK_F1));
-  wxAuiPaneInfo& pane = CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kHelp);
-  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&pane] { return pane.IsShown(); }));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil(PaneShown));
   for (const char* page : {"index.htm", "select.htm"}) {
     SCOPED_TRACE(page);
     CMainFrame::Get()->ShowHelpTopic(Shipped(page).filename().wstring());
@@ -184,22 +185,20 @@ TEST_F(HelpPaneTest, ALinkOfAPageOpensThePageBesideIt) {
 
 TEST_F(HelpPaneTest, TheHelpCommandShowsThePaneAtItsIndexAndHidesIt) {
   ASSERT_TRUE(Start());
-  wxAuiPaneInfo& pane = CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kHelp);
-  ASSERT_TRUE(pane.IsOk());
-  EXPECT_FALSE(pane.IsShown());
+  EXPECT_FALSE(PaneShown());
   CMainFrame::Get()->ShowHelpTopic(L"select.htm");
   RunCommand(CommandIds::kContextHelpPane);
-  EXPECT_TRUE(pane.IsShown());
+  EXPECT_TRUE(PaneShown());
   EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
   RunCommand(CommandIds::kContextHelpPane);
-  EXPECT_FALSE(pane.IsShown());
+  EXPECT_FALSE(PaneShown());
 
   // The ribbon's "?" does the same.
   wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
   wxRibbonBarEvent help(wxEVT_RIBBONBAR_HELP_CLICK, ribbon.GetId());
   help.SetEventObject(&ribbon);
   ribbon.ProcessWindowEvent(help);
-  EXPECT_TRUE(pane.IsShown());
+  EXPECT_TRUE(PaneShown());
   EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
 }
 

@@ -169,7 +169,7 @@ TEST_F(KeysTest, ShiftedPlusZoomsInAsOnTheKeyboardsThatTypeItSo) {
 TEST_F(KeysTest, HelpPrintAndSelectAllKeys) {
   ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
   Type(WXK_F1, wxMOD_NONE);
-  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kHelp).IsShown()) << "F1 shows the help";
+  EXPECT_TRUE(CMainFrame::Get()->IsPaneShown(PaneNames::kHelp)) << "F1 shows the help";
   {
     const CommandCatcher print(CommandIds::kFilePrint);
     Type('p');

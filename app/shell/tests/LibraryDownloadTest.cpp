@@ -133,7 +133,7 @@ TEST_F(LibraryDownloadTest, AListedLibraryOverPlainHttpIsNotFetched) {
                "<Libraries><Category name=\"Shapes\"><Library name=\"Flow\" path=\"\\library\\Flow.dgt\" download=\"" +
                    Serving(Packed("<Template Name=\"Flow\"><Items/></Template>")) + "\"/></Category></Libraries>");
   ASSERT_TRUE(Start());
-  if (!CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown()) RunCommand(CommandIds::kLibraryPane);
+  if (!CMainFrame::Get()->IsPaneShown(PaneNames::kLibrary)) RunCommand(CommandIds::kLibraryPane);
   QuilloGuiTest::PumpEvents();
   wxWindow* button = Pane().GetToolButton(CommandIds::kLibraryMenuButton);
   ASSERT_NE(button, nullptr);

@@ -166,8 +166,7 @@ class LibraryPaneTest : public EditorAppFixture {
   }
   // Shows the pane as the View tab's pane button does.
   static void ShowPane() {
-    if (!CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown())
-      RunCommand(CommandIds::kLibraryPane);
+    if (!CMainFrame::Get()->IsPaneShown(PaneNames::kLibrary)) RunCommand(CommandIds::kLibraryPane);
     QuilloGuiTest::PumpEvents();
   }
   // The library list of the test's program: one category of the named
@@ -194,7 +193,7 @@ class LibraryPaneTest : public EditorAppFixture {
 TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnThePage) {
   CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  EXPECT_TRUE(CMainFrame::Get()->IsPaneShown(PaneNames::kLibrary));
   EXPECT_EQ(list->Library().symbols.size(), 2u);
   EXPECT_EQ(CMainFrame::Get()->LoadLibraryFile(list->Library().path), list) << "a library opens once";
   QuilloGuiTest::PumpEvents();
@@ -863,7 +862,7 @@ TEST_F(LibraryPaneTest, TheLibraryTabsButtonsMakeSaveAndCloseLibrariesAndNeedOne
   EXPECT_FALSE(enabled(CommandIds::kRibbonCloseLibrary));
   EXPECT_FALSE(enabled(CommandIds::kRibbonSaveLibraryAs));
   RunCommand(CommandIds::kRibbonNewLibrary);
-  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  EXPECT_TRUE(CMainFrame::Get()->IsPaneShown(PaneNames::kLibrary));
   ASSERT_EQ(Pane().GetTabCount(), 1);
 
   const auto saved = folder.Path() / "saved.dgt";
@@ -930,7 +929,7 @@ TEST_F(LibraryPaneTest, TheTemplateAndOpenLibraryButtonsMenusOpenListedLibraries
   dropDown(CommandIds::kInsertTemplate);
   ASSERT_EQ(Pane().GetTabCount(), 1);
   EXPECT_EQ(Pane().GetList(0)->Library().name, "Flow");
-  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  EXPECT_TRUE(CMainFrame::Get()->IsPaneShown(PaneNames::kLibrary));
   menus.run = "Basic";
   dropDown(CommandIds::kRibbonOpenLibrary);
   EXPECT_EQ(Pane().GetTabCount(), 2);

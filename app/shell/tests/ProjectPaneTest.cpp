@@ -52,9 +52,8 @@ class ProjectPaneTest : public EditorAppFixture {
   }
   static bool RunTool(int id) { return RunPaneTool(Pane(), id); }
   static void ShowPane() {
-    wxAuiManager& panes = CMainFrame::Get()->GetPaneManager();
-    panes.GetPane(PaneNames::kManage).Show();
-    panes.Update();
+    CMainFrame::Get()->GetPaneMade(PaneNames::kManage).Show();
+    CMainFrame::Get()->GetPaneManager().Update();
   }
   // Ends the label editing a tool started, keeping the label.
   static void EndEditing() {
@@ -127,9 +126,7 @@ TEST_F(ProjectPaneTest, AFailedSaveNamesTheFileAndKeepsTheOldProject) {
 
 TEST_F(ProjectPaneTest, LabelsAreEditedWithF2AndKeptToTheirLimit) {
   StartWithProjectOf({L"Ground", L"First"});
-  wxAuiManager& panes = CMainFrame::Get()->GetPaneManager();
-  panes.GetPane(PaneNames::kManage).Show();
-  panes.Update();
+  ShowPane();
   const wxTreeItemId page = ItemAt({0, 1});
   Tree().SelectItem(page);
   wxKeyEvent f2(wxEVT_KEY_DOWN);
@@ -150,13 +147,12 @@ TEST_F(ProjectPaneTest, LabelsAreEditedWithF2AndKeptToTheirLimit) {
 
 TEST_F(ProjectPaneTest, ThePaneCommandShowsAndHidesThePane) {
   ASSERT_TRUE(Start());
-  const wxAuiPaneInfo& pane = CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kManage);
-  ASSERT_TRUE(pane.IsOk());
-  EXPECT_FALSE(pane.IsShown());
+  CMainFrame& frame = *CMainFrame::Get();
+  EXPECT_FALSE(frame.IsPaneShown(PaneNames::kManage));
   RunCommand(CommandIds::kManagePane);
-  EXPECT_TRUE(pane.IsShown());
+  EXPECT_TRUE(frame.IsPaneShown(PaneNames::kManage));
   RunCommand(CommandIds::kManagePane);
-  EXPECT_FALSE(pane.IsShown());
+  EXPECT_FALSE(frame.IsPaneShown(PaneNames::kManage));
 }
 
 // Answers the new-project dialog with a name and a folder, and with OK

@@ -69,25 +69,6 @@ class RibbonReachGuiTest : public SharedStartFixture {
     return last ? last->ObjToItem() : nullptr;
   }
 
-  void ClickAtScreen(wxPoint screen) {
-    ASSERT_TRUE(simulator.MouseMove(screen));
-    QuilloGuiTest::PumpEvents();
-    ASSERT_TRUE(simulator.MouseClick());
-    QuilloGuiTest::PumpEvents();
-  }
-  // Shows the tab of the command's button and clicks the button.
-  void ClickRibbonButton(int id) {
-    wxRibbonButtonBar* bar = BarWithButton(Ribbon(), id);
-    ASSERT_NE(bar, nullptr) << id;
-    wxWindow* tab = bar;
-    while (tab && !dynamic_cast<wxRibbonPage*>(tab)) tab = tab->GetParent();
-    ASSERT_NE(tab, nullptr);
-    Ribbon().SetActivePage(static_cast<wxRibbonPage*>(tab));
-    QuilloGuiTest::PumpEvents();
-    ASSERT_TRUE(bar->IsShownOnScreen()) << id << " shows on its tab";
-    const wxRect item = bar->GetItemRect(id);
-    ClickAtScreen(bar->ClientToScreen(wxPoint(item.x + item.width / 2, item.y + item.height / 3)));
-  }
   // The page point in the window, in screen pixels.
   static wxPoint OnScreen(PointF page) {
     ActiveView()->PageToClient(page);

@@ -114,7 +114,7 @@ class ShapeSheetPaneTest : public SharedStartFixture {
 
 TEST_F(ShapeSheetPaneTest, TheGridShowsTheSelectedShapesCells) {
   OpenAndSelectABox();
-  ASSERT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kShapeSheet).IsShown());
+  ASSERT_TRUE(CMainFrame::Get()->IsPaneShown(PaneNames::kShapeSheet));
   ASSERT_NE(Sheet().GetModel(), nullptr);
   EXPECT_EQ(Grid().GetItem(), &Box()) << "the grid follows the selection";
   EXPECT_EQ(Transform().GetAt(1)->GetAt(0)->GetDisplayString(true), L"Width");
@@ -414,7 +414,7 @@ TEST_F(ShapeSheetPaneTest, ClosingTheDocumentEmptiesAndHidesThePane) {
   ASSERT_TRUE(CMainFrame::Get()->GetDocumentManager()->CloseDocument(ActiveDocument(), true));
   QuilloGuiTest::PumpEvents();
   EXPECT_EQ(Grid().GetBlockNum(), 0);
-  EXPECT_FALSE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kShapeSheet).IsShown());
+  EXPECT_FALSE(CMainFrame::Get()->IsPaneShown(PaneNames::kShapeSheet));
 }
 
 }  // namespace

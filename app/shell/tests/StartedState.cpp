@@ -9,6 +9,7 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CManagePane.h"
+#include "app/frame/PaneNames.h"
 #include "app/frame/RibbonKeyTipMode.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/shell/CDGDocManager.h"
@@ -70,6 +71,8 @@ StartedState StartedState::Of(CMainFrame& frame) {
   state.settingsText = SettingsText(state.settings);
   state.registry = CEditorApp::Get()->GetRegistry();
   state.appearance = CEditorApp::Get()->GetAppearance();
+  // Every pane made, so that a pane a test made first does not differ.
+  for (const char* name : PaneNames::kMadeWhenNeeded) frame.GetPaneMade(name);
   state.panes = frame.GetPaneManager().SavePerspective();
   wxRibbonBar& ribbon = *frame.GetRibbonBar();
   state.ribbonTab = ribbon.GetActivePage();

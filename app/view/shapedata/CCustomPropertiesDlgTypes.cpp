@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "app/format/ColorPaletteButton.h"
 #include "app/view/shapedata/CCustomPropertiesDlg.h"
 #include "app/view/shapedata/ShapeDataDefinition.h"
 #include "model/document/format/DataFormat.h"
