@@ -365,9 +365,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnMousePosition(MousePositionEvent& event);
   void OnActiveItem(wxCommandEvent& event);
   void OnHelpTopic(wxCommandEvent& event);
-  // Adds the made pane to the pane manager under its name and caption, at
-  // its place, hidden.
-  void AddHiddenPane(wxWindow& pane, const char* name, unsigned caption, wxAuiPaneInfo place);
+  // Makes the pane the first time, adding it to the pane manager under its
+  // name and caption, at its place, hidden; true when it made it now.
+  template <class Pane>
+  bool MakeHiddenPane(Pane*& pane, const char* name, unsigned caption, wxAuiPaneInfo place);
   // The pane of the name, made; null for a name of no pane.
   wxWindow* MakePane(const wxString& name);
   // A pane closed by its own close button lets go of what it showed.

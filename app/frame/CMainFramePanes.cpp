@@ -28,9 +28,13 @@ constexpr int kLibraryPaneWidth = 260;
 
 // Hidden before it joins, so that it never shows where the frame put it
 // before the pane manager lays it out.
-void CMainFrame::AddHiddenPane(wxWindow& pane, const char* name, unsigned caption, wxAuiPaneInfo place) {
-  pane.Hide();
-  m_paneManager.AddPane(&pane, place.Name(name).Caption(LoadResString(caption)).Hide());
+template <class Pane>
+bool CMainFrame::MakeHiddenPane(Pane*& pane, const char* name, unsigned caption, wxAuiPaneInfo place) {
+  if (pane) return false;
+  pane = new Pane(this);
+  pane->Hide();
+  m_paneManager.AddPane(pane, place.Name(name).Caption(LoadResString(caption)).Hide());
+  return true;
 }
 
 wxWindow* CMainFrame::MakePane(const wxString& name) {
@@ -58,10 +62,9 @@ bool CMainFrame::IsPaneShown(const wxString& name) {
 // Hidden, it still follows the selection, so made late it shows what the
 // active view has selected, or no shape once a drawing is open.
 CPropertyPane* CMainFrame::GetPropertyPane() {
-  if (m_propertyPane) return m_propertyPane;
-  m_propertyPane = new CPropertyPane(this);
-  AddHiddenPane(*m_propertyPane, PaneNames::kProperties, TextIds::Shell::kShapeDataPane,
-                wxAuiPaneInfo().Right().BestSize(260, 320));
+  if (!MakeHiddenPane(m_propertyPane, PaneNames::kProperties, TextIds::Shell::kShapeDataPane,
+                      wxAuiPaneInfo().Right().BestSize(260, 320)))
+    return m_propertyPane;
   if (GetActiveEditorDoc()) m_propertyPane->ClearProperties();
   if (DGView* view = GetActiveEditorView()) m_propertyPane->UpdateProperties(view->GetActiveObj());
   return m_propertyPane;
@@ -70,44 +73,35 @@ CPropertyPane* CMainFrame::GetPropertyPane() {
 // It follows the commands' topics while hidden too, so that it shows the
 // last one when the user opens it; the first topic makes it.
 CSmartHelpPane* CMainFrame::GetHelpPane() {
-  if (m_helpPane) return m_helpPane;
-  m_helpPane = new CSmartHelpPane(this);
-  AddHiddenPane(*m_helpPane, PaneNames::kHelp, TextIds::Shell::kContextHelpPane,
-                wxAuiPaneInfo().Right().BestSize(300, 200));
+  MakeHiddenPane(m_helpPane, PaneNames::kHelp, TextIds::Shell::kContextHelpPane,
+                 wxAuiPaneInfo().Right().BestSize(300, 200));
   return m_helpPane;
 }
 
 // Below the documents, wide enough for a block's columns. It shows the
 // active item only once shown (OnTogglePane).
 CShapeSheetView* CMainFrame::GetShapeSheet() {
-  if (m_shapeSheet) return m_shapeSheet;
-  m_shapeSheet = new CShapeSheetView(this);
-  AddHiddenPane(*m_shapeSheet, PaneNames::kShapeSheet, TextIds::Shell::kShapeSheetPaneTitle,
-                wxAuiPaneInfo().Bottom().BestSize(800, 260));
+  MakeHiddenPane(m_shapeSheet, PaneNames::kShapeSheet, TextIds::Shell::kShapeSheetPaneTitle,
+                 wxAuiPaneInfo().Bottom().BestSize(800, 260));
   return m_shapeSheet;
 }
 
 CManagePane* CMainFrame::GetManagePane() {
-  if (m_managePane) return m_managePane;
-  m_managePane = new CManagePane(this);
-  AddHiddenPane(*m_managePane, PaneNames::kManage, TextIds::Shell::kProjectPane,
-                wxAuiPaneInfo().Left().BestSize(240, 320));
+  MakeHiddenPane(m_managePane, PaneNames::kManage, TextIds::Shell::kProjectPane,
+                 wxAuiPaneInfo().Left().BestSize(240, 320));
   return m_managePane;
 }
 
 CFileRestorePane* CMainFrame::GetRestorePane() {
-  if (m_restorePane) return m_restorePane;
-  m_restorePane = new CFileRestorePane(this);
-  AddHiddenPane(*m_restorePane, PaneNames::kRestore, TextIds::Shell::kRestorePane,
-                wxAuiPaneInfo().Left().BestSize(260, 200));
+  MakeHiddenPane(m_restorePane, PaneNames::kRestore, TextIds::Shell::kRestorePane,
+                 wxAuiPaneInfo().Left().BestSize(260, 200));
   return m_restorePane;
 }
 
 CLibPane* CMainFrame::GetLibPane() {
-  if (m_libPane) return m_libPane;
-  m_libPane = new CLibPane(this);
-  AddHiddenPane(*m_libPane, PaneNames::kLibrary, TextIds::Shell::kLibraryPaneTitle,
-                wxAuiPaneInfo().Left().BestSize(kLibraryPaneWidth, -1));
+  if (!MakeHiddenPane(m_libPane, PaneNames::kLibrary, TextIds::Shell::kLibraryPaneTitle,
+                      wxAuiPaneInfo().Left().BestSize(kLibraryPaneWidth, -1)))
+    return m_libPane;
   m_libPane->SetActiveViewSource([this] { return dynamic_cast<CEditorView*>(GetActiveEditorView()); });
   return m_libPane;
 }
