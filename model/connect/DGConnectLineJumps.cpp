@@ -142,6 +142,8 @@ const DocConfig& DGConnectLine::JumpSettings(const DGPage& page) {
   return document ? document->GetDocConfig() : defaults;
 }
 
+// As the layer keeps them, in no set order: the pass gives the same jumps
+// whatever the connectors' stacking order.
 std::vector<DGConnectLine*> DGConnectLine::JumpingConnectors(DGPage* page) {
   std::vector<DGConnectLine*> connectors;
   if (DGLayer* layer = page ? page->GetActiveLayer() : nullptr) layer->GetConLine(connectors);
