@@ -93,13 +93,23 @@ bool Jumps(const RouteSegment& a, const RouteSegment& b, int code) {
   return code == kVerticalJumps ? moreVertical : !moreVertical;
 }
 
+// The sweep's order: by start, greatest first, and records of equal start
+// in a fixed order too, so that the list, the absorbed records included,
+// does not depend on the order in which the connectors were asked.
+bool SweepsBefore(const DGConnectLine::ConLineJump& a, const DGConnectLine::ConLineJump& b) {
+  if (a.Begin != b.Begin) return a.Begin > b.Begin;
+  if (a.End != b.End) return a.End > b.End;
+  if (a.SegmentIndex != b.SegmentIndex) return a.SegmentIndex < b.SegmentIndex;
+  return a.Horizontal && !b.Horizontal;
+}
+
 // Overlapping jumps of one segment become one, spanning them all; the
-// absorbed records stay in the list marked -1. Ordered by start, greatest
-// first, each segment's jumps are swept once: a record that overlaps the
-// one kept before it (or equals it, which drawn twice would draw the line
-// back through the first) joins it.
+// absorbed records stay in the list marked -1. In sweep order each
+// segment's jumps are swept once: a record that overlaps the one kept
+// before it (or equals it, which drawn twice would draw the line back
+// through the first) joins it.
 void MergeOverlaps(std::vector<DGConnectLine::ConLineJump>& jumps) {
-  std::stable_sort(jumps.begin(), jumps.end(), [](const auto& a, const auto& b) { return a.Begin > b.Begin; });
+  std::sort(jumps.begin(), jumps.end(), SweepsBefore);
   constexpr size_t kNone = static_cast<size_t>(-1);
   std::vector<size_t> kept;  // per segment: the record the next may join
   for (size_t i = 0; i < jumps.size(); ++i) {
@@ -132,6 +142,8 @@ const DocConfig& DGConnectLine::JumpSettings(const DGPage& page) {
   return document ? document->GetDocConfig() : defaults;
 }
 
+// As the layer keeps them, in no set order: the pass gives the same jumps
+// whatever the connectors' stacking order.
 std::vector<DGConnectLine*> DGConnectLine::JumpingConnectors(DGPage* page) {
   std::vector<DGConnectLine*> connectors;
   if (DGLayer* layer = page ? page->GetActiveLayer() : nullptr) layer->GetConLine(connectors);

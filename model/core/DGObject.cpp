@@ -1,10 +1,24 @@
 #include "model/core/DGObject.h"
 
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Numbers.h"
 
 int DGObject::numInstances = 0;
+
+namespace {
+
+// A layer keeps its connectors listed, those directly inside its groups too,
+// so it hears of every child of its own, and every member of a child, that
+// comes or goes.
+void TellLayer(DGObject& parent, DGObject* added, DGObject* removed) {
+  DGLayer* layer = parent.ObjToLayer();
+  if (!layer && parent.GetParent()) layer = parent.GetParent()->ObjToLayer();
+  if (layer) layer->ChildListChanged(parent, added, removed);
+}
+
+}  // namespace
 
 DGObject::DGObject(DGObject_Type type) : m_type(type) { ++numInstances; }
 
@@ -95,6 +109,7 @@ void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {
   if (!child) return;
   Link(child, after);
   OnChildrenChanged(nullptr);
+  TellLayer(*this, child, nullptr);
   child->AddRef();
   child->m_parent = this;
   child->m_page = m_page;
@@ -121,6 +136,7 @@ void DGObject::RemoveChild(DGObject* child, bool release) {
   if (!HasChild(child)) return;
   Unlink(child);
   OnChildrenChanged(child);
+  TellLayer(*this, nullptr, child);
   child->m_parent = nullptr;
   if (m_page) child->UnbindSubtree(m_page);
   if (release)

@@ -1,19 +1,6 @@
 #include "model/testing/PageWithLayer.h"
 
-namespace {
-
-// The layer class is not needed by the tests, only that the tree sees a
-// layer: callers compare the answer with null and never reach through it.
-class TestLayer : public TestItem {
- public:
-  TestLayer() : TestItem(eObjLayer) {}
-  const DGLayer* ObjToLayer() const override { return reinterpret_cast<const DGLayer*>(this); }
-  DGLayer* ObjToLayer() override { return reinterpret_cast<DGLayer*>(this); }
-};
-
-}  // namespace
-
-PageWithLayer::PageWithLayer(DGDocument* document) : m_page(new DGPage(document)), m_layer(new TestLayer) {
+PageWithLayer::PageWithLayer(DGDocument* document) : m_page(new DGPage(document)), m_layer(new DGLayer) {
   m_page->SetMaster();
   m_layer->SetPage(m_page.get());
   m_page->AppendChild(m_layer, true);

@@ -3,6 +3,7 @@
 // have their cells bound, so formulas can walk from an item up to them, and
 // the tree sees the layer as a layer.
 #include "model/core/RefPtr.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/testing/TestItem.h"
 
@@ -14,7 +15,7 @@ class PageWithLayer {
   PageWithLayer& operator=(const PageWithLayer&) = delete;
 
   DGPage& Page() const { return *m_page; }
-  TestItem& Layer() const { return *m_layer; }
+  DGLayer& Layer() const { return *m_layer; }
 
   // A new item appended to parent (the layer when null), its cells bound to it.
   TestItem& Add(DGObject* parent = nullptr, DGObject_Type type = eObjShape);
@@ -23,5 +24,5 @@ class PageWithLayer {
 
  private:
   RefPtr<DGPage> m_page;
-  TestItem* m_layer;
+  DGLayer* m_layer;
 };

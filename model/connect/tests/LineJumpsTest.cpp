@@ -1,8 +1,11 @@
 // Line jumps: which of two crossing connectors jumps by the document's rule,
 // jumps near segment ends, merged jumps, connectors that take no part, the
 // bump of each style and side, the repaint area, and the pass rebuilt after
-// a load, a deletion, undo and redo.
+// a load, a deletion, undo and redo, restacking and grouping, over the
+// connectors the layer keeps listed.
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,8 @@
 
 #include "model/connect/tests/ConnectorFixture.h"
 #include "model/document/DGDocument.h"
+#include "model/geometry/DGGroup.h"
+#include "model/tools/ArrangeEdit.h"
 #include "model/undo/DocConfigAction.h"
 #include "platform/gdiplus/drawing/Pen.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
@@ -39,6 +44,29 @@ class LineJumpsTest : public connector_fixture::ConnectorPage {
   static std::string Shapes(const std::string& saved) {
     const size_t from = saved.find("<Shape ");
     return from == std::string::npos ? "" : saved.substr(from, saved.rfind("</Shape>") - from);
+  }
+  // Every record of the connector, merged ones included.
+  static std::string JumpText(const DGConnectLine& connector) {
+    std::ostringstream text;
+    for (const Jump& jump : connector.GetJumps())
+      text << jump.SegmentIndex << (jump.Horizontal ? 'h' : 'v') << ' ' << jump.Begin << ".." << jump.End << "; ";
+    return text.str();
+  }
+  // Whether the connectors the layer keeps listed are those its children
+  // and its groups' members are.
+  static ::testing::AssertionResult KeptAsHeld(const DGLayer& layer) {
+    std::vector<DGConnectLine*> kept, held;
+    layer.GetConLine(kept);
+    for (DGObject* child = layer.GetFirstChild(); child; child = child->GetNext()) {
+      if (DGConnectLine* connector = child->ObjToConnectLine()) held.push_back(connector);
+      if (!child->ObjToGroup()) continue;
+      for (DGObject* member = child->GetFirstChild(); member; member = member->GetNext())
+        if (DGConnectLine* connector = member->ObjToConnectLine()) held.push_back(connector);
+    }
+    std::sort(kept.begin(), kept.end());
+    std::sort(held.begin(), held.end());
+    if (kept == held) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << kept.size() << " kept, " << held.size() << " held";
   }
   static std::vector<Jump> Live(const DGConnectLine& connector) {
     std::vector<Jump> live;
@@ -251,8 +279,12 @@ TEST_F(LineJumpsTest, JumpsAreRebuiltAfterALoad) {
   unsigned flags = 0;
   ASSERT_EQ(loaded.LoadXmlBuffer(saved, flags), DocumentLoadResult::kLoaded);
   std::vector<DGConnectLine*> connectors;
-  loaded.GetPageByIndex(0)->GetActiveLayer()->GetConLine(connectors);
+  const DGLayer& layer = *loaded.GetPageByIndex(0)->GetActiveLayer();
+  EXPECT_TRUE(KeptAsHeld(layer));
+  layer.GetConLine(connectors);
   ASSERT_EQ(connectors.size(), 2u);
+  // The list holds no order: the horizontal run, begun at y 50, jumps.
+  if (connectors[0]->GetBeginPt(true).Y != 50) std::swap(connectors[0], connectors[1]);
   ASSERT_EQ(connectors[0]->GetJumps().size(), 1u);
   EXPECT_FLOAT_EQ(connectors[0]->GetJumps()[0].Begin, 44);
   EXPECT_EQ(Shapes(loaded.PrintSingleFile(true)), Shapes(saved))
@@ -291,6 +323,69 @@ TEST_F(LineJumpsTest, JumpsFollowUndoneAndRedoneJumpSettings) {
   EXPECT_EQ(across.GetJumps().size(), 1u);
   Manager().Redo(1);
   EXPECT_TRUE(across.GetJumps().empty());
+}
+
+TEST_F(LineJumpsTest, JumpsFollowARemovalItsUndoAndRedo) {
+  DGConnectLine& across = Across();
+  Down(60);
+  const unsigned long downID = Down(90).GetID();
+  DGConnectLine::SpawnAllJumps(page);
+  const std::string both = JumpText(across);
+  ASSERT_EQ(Live(across).size(), 2u);
+  DGOpeAssist::DeleteShapes({Item(downID)}, false);
+  DGConnectLine::SpawnAllJumps(page);  // undo and redo run the pass themselves
+  EXPECT_EQ(Live(across).size(), 1u) << "removed";
+  EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
+  Manager().Undo(1);
+  EXPECT_EQ(JumpText(across), both) << "undone";
+  EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
+  Manager().Redo(1);
+  EXPECT_EQ(Live(across).size(), 1u) << "redone";
+  EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
+  Manager().Undo(1);
+  EXPECT_EQ(JumpText(across), both) << "undone again";
+}
+
+TEST_F(LineJumpsTest, RestackingChangesNoJump) {
+  // Crossings that merge and one along a slanted straight route, so that
+  // every kind of record is compared, the merged ones included.
+  const std::vector<unsigned long> ids = {Across().GetID(), Down(60).GetID(), Down(68).GetID(), Down(90).GetID(),
+                                          Connector({{20, 20}, {100, 80}}, DGConnectLine::kStraight).GetID()};
+  const auto allJumps = [&] {
+    std::string text;
+    for (unsigned long id : ids) text += std::to_string(id) + ": " + JumpText(*Item(id)->ObjToConnectLine()) + "\n";
+    return text;
+  };
+  DGConnectLine::SpawnAllJumps(page);
+  const std::string before = allJumps();
+  for (ArrangeEdit::Restack where : {ArrangeEdit::Restack::kToFront, ArrangeEdit::Restack::kToBack}) {
+    for (unsigned long id : ids) {
+      ArrangeEdit::Order(Manager(), *Item(id), *page, where);
+      DGConnectLine::SpawnAllJumps(page);
+      EXPECT_EQ(allJumps(), before) << id << " restacked";
+    }
+  }
+  EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
+}
+
+TEST_F(LineJumpsTest, AGroupedConnectorJumpsWithItsGroupThroughRemovalAndUndo) {
+  DGConnectLine& across = Across();
+  DGConnectLine& down = Down(60);
+  DGGroup* group = page->Group({&down});
+  ASSERT_NE(group, nullptr);
+  const unsigned long groupID = group->GetID();
+  EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
+  DGConnectLine::SpawnAllJumps(page);
+  EXPECT_EQ(Live(across).size(), 1u) << "a group's member makes the others jump";
+  DGOpeAssist::DeleteShapes({group}, false);
+  DGConnectLine::SpawnAllJumps(page);  // undo runs the pass itself
+  EXPECT_TRUE(across.GetJumps().empty()) << "removed with its group";
+  Manager().Undo(1);
+  EXPECT_EQ(Live(across).size(), 1u) << "back with its group";
+  page->UnGroup(Item(groupID)->ObjToGroup());
+  EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
+  DGConnectLine::SpawnAllJumps(page);
+  EXPECT_EQ(Live(across).size(), 1u) << "ungrouped";
 }
 
 }  // namespace

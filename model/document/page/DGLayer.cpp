@@ -35,13 +35,16 @@ bool DGLayer::IsEmptyBkground() const {
   return item && item->GetNameU8() == kNoBackgroundName;
 }
 
-void DGLayer::GetConLine(std::vector<DGConnectLine*>& out) {
-  for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
-    if (child->GetObjectType() == eObjConnectLine) {
-      if (DGConnectLine* line = child->ObjToConnectLine()) out.push_back(line);
-    } else if (child->GetObjectType() == eObjGroup) {
-      for (DGObject* member = child->GetFirstChild(); member; member = member->GetNext())
-        if (DGConnectLine* line = member->ObjToConnectLine()) out.push_back(line);
-    }
+void DGLayer::GetConLine(std::vector<DGConnectLine*>& out) const {
+  out.insert(out.end(), m_connectors.All().begin(), m_connectors.All().end());
+}
+
+void DGLayer::ChildListChanged(const DGObject& parent, DGObject* added, DGObject* removed) {
+  if (&parent == this) {
+    if (added) m_connectors.ChildAdded(*added);
+    if (removed) m_connectors.ChildRemoved(*removed);
+    return;
   }
+  if (added) m_connectors.MemberAdded(parent, *added);
+  if (removed) m_connectors.MemberRemoved(parent, *removed);
 }

@@ -5,10 +5,13 @@
 // 16 page areas its outline (grown by 20) touches (LayerAreas), and the
 // layer keeps the filed rectangles in a finer grid (LayerGrid), so point and
 // rectangle queries only ask the items filed near them. The layer does not
-// watch its items' geometry: its callers re-file what they change.
+// watch its items' geometry: its callers re-file what they change. It does
+// keep its connectors listed as its children come and go (LayerConnectors),
+// for the line-jump pass that follows every edit.
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/document/page/LayerConnectors.h"
 #include "model/document/page/LayerGrid.h"
 
 class DGConnectLine;
@@ -72,8 +75,13 @@ class DGLayer : public DGItem {
   // the candidates of a selection rectangle. True when the list is not
   // empty afterwards.
   bool GetObjectsInRect(const Gdiplus::RectF& rect, std::vector<DGItem*>& out);
-  // The connectors on the layer and those directly inside its groups.
-  void GetConLine(std::vector<DGConnectLine*>& out);
+  // The connectors on the layer and those directly inside its groups, in no
+  // set order.
+  void GetConLine(std::vector<DGConnectLine*>& out) const;
+  // Told by the tree that a child of `parent` came or went, where `parent`
+  // is the layer or one of its children: the layer keeps its connectors
+  // listed.
+  void ChildListChanged(const DGObject& parent, DGObject* added, DGObject* removed);
 
  protected:
   void OnChildrenChanged(DGObject* removed) override { m_grid.ChildrenChanged(removed); }
@@ -84,4 +92,5 @@ class DGLayer : public DGItem {
 
   bool m_background = false;
   LayerGrid m_grid;
+  LayerConnectors m_connectors;
 };

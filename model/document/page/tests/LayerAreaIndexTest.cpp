@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "model/connect/DGConnectLine.h"
 #include "model/document/page/LayerAreas.h"
 #include "model/document/page/tests/PageTestSupport.h"
 
@@ -123,24 +122,6 @@ TEST(LayerAreaIndexTest, BackgroundLayersAreEmptyWithoutChildrenOrWithTheMarker)
   EXPECT_TRUE(layer.IsEmptyBkground());
   marker->SetNameU8("no background");
   EXPECT_FALSE(layer.IsEmptyBkground());
-}
-
-TEST(LayerAreaIndexTest, ConnectorsOfTheLayerAndOfItsGroups) {
-  DGLayer layer;
-  auto* line = new DGConnectLine;
-  auto* group = new Box({0, 0, 1, 1}, eObjGroup);
-  auto* inner = new DGConnectLine;
-  auto* nested = new Box({0, 0, 1, 1}, eObjGroup);
-  auto* deep = new DGConnectLine;
-  layer.AppendChild(line, false);
-  layer.AppendChild(new Box({0, 0, 1, 1}), false);
-  layer.AppendChild(group, false);
-  group->AppendChild(inner, false);
-  group->AppendChild(nested, false);
-  nested->AppendChild(deep, false);
-  std::vector<DGConnectLine*> lines;
-  layer.GetConLine(lines);
-  EXPECT_EQ(lines, (std::vector<DGConnectLine*>{line, inner}));
 }
 
 TEST(LayerAreaIndexTest, CopiesKeepTheBackgroundFlag) {
