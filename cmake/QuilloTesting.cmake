@@ -32,6 +32,20 @@ function(quillo_use_http_test_server name)
   endif()
 endfunction()
 
+# quillo_add_lower_model_tests(SOURCES <files...>)
+# Tests of the model's lower level, whatever their folder, build and run once,
+# in LowerModelTests (model/CMakeLists.txt), which links that level alone.
+function(quillo_add_lower_model_tests)
+  if(NOT QUILLO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  foreach(source IN LISTS ARG_SOURCES)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE file)
+    set_property(GLOBAL APPEND PROPERTY QUILLO_LOWER_MODEL_TEST_SOURCES "${file}")
+  endforeach()
+endfunction()
+
 # quillo_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 function(quillo_add_test name)
   if(NOT QUILLO_BUILD_TESTS)
