@@ -18,7 +18,9 @@ constexpr float kCommentGap = 8;
 // The minute of the day of a date, truncated.
 // A millionth of a minute absorbs the binary error of a time stored as a
 // fraction of a day.
-long long MinuteOfDay(double date) { return static_cast<long long>((date - std::trunc(date)) * OleDateTime::kMinutesPerDay + 1e-6); }
+long long MinuteOfDay(double date) {
+  return static_cast<long long>((date - std::trunc(date)) * OleDateTime::kMinutesPerDay + 1e-6);
+}
 
 Gdiplus::RectF MovedTo(const DGGanttText& text, float x) {
   Gdiplus::RectF rect = text.GetRect();
