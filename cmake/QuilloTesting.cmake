@@ -32,6 +32,20 @@ function(quillo_use_http_test_server name)
   endif()
 endfunction()
 
+# quillo_add_lower_model_tests(SOURCES <files...>)
+# Tests of the model's lower level, whatever their folder, build and run once,
+# in LowerModelTests (model/CMakeLists.txt), which links that level alone.
+function(quillo_add_lower_model_tests)
+  if(NOT QUILLO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  foreach(source IN LISTS ARG_SOURCES)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE file)
+    set_property(GLOBAL APPEND PROPERTY QUILLO_LOWER_MODEL_TEST_SOURCES "${file}")
+  endforeach()
+endfunction()
+
 # quillo_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 function(quillo_add_test name)
   if(NOT QUILLO_BUILD_TESTS)
@@ -43,6 +57,7 @@ function(quillo_add_test name)
     list(APPEND ARG_LIBRARIES ShapewellTestSupport)
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY QUILLO_TEST_BINARIES ${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
   quillo_pass_test_data(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
@@ -66,6 +81,7 @@ function(quillo_add_gui_test name)
   endif()
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY QUILLO_TEST_BINARIES ${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} QuilloGuiTestSupport)
   quillo_pass_test_data(${name})
   set(command $<TARGET_FILE:${name}> --gtest_brief=1)
@@ -87,9 +103,13 @@ function(quillo_add_gui_test name)
   endforeach()
 endfunction()
 
+# GUI binaries are the longest tests; a fresh checkout has no timings from an
+# earlier run, so their cost starts them first and the short ones fill in
+# around them instead of a GUI binary running alone at the end.
 function(quillo_set_gui_test_properties test environment)
   set_tests_properties(${test} PROPERTIES
     SKIP_RETURN_CODE 77
+    COST 100
     TIMEOUT ${QUILLO_GUI_TEST_TIMEOUT}
     ENVIRONMENT "${environment}")
 endfunction()

@@ -2,7 +2,7 @@
 # QUILLO_UNITY_BATCH_SIZE of them: a folder's files share their headers, and
 # a file's file-local names need to differ only from those of its folder,
 # whose files may share a batch with it once files come and go.
-set(QUILLO_UNITY_BATCH_SIZE 16 CACHE STRING "Most files of one folder compiled together in the unity build")
+set(QUILLO_UNITY_BATCH_SIZE 64 CACHE STRING "Most files of one folder compiled together in the unity build")
 
 function(quillo_collect_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)

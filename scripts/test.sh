@@ -18,7 +18,9 @@ for arg in "$@"; do
   esac
 done
 "$root/scripts/setup.sh" test
-(cd "$root/build-test" && ctest --output-on-failure --parallel "$(nproc)")
+# GUI tests wait on their display server part of the time, so one test more
+# than the cores keeps them busy.
+(cd "$root/build-test" && ctest --output-on-failure --parallel "$(($(nproc) + 1))")
 "$root/scripts/check-format.sh"
 "$root/scripts/check-layers.sh"
 "$root/scripts/check-text-ids.sh"

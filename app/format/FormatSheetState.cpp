@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/format/FormatPresetSlots.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
@@ -13,16 +14,13 @@
 
 namespace {
 
-// The theme's Line slot, whose variants colour the presets.
-constexpr int kLineRow = 4;
-// The presets' gradients run top to bottom; line gradients left to right.
-constexpr float kFillGradientAngle = 90;
-constexpr float kLineGradientAngle = 0;
+using FormatPresetSlots::kBlackSlot;
+using FormatPresetSlots::kFillGradientAngle;
+using FormatPresetSlots::kLineGradientAngle;
+using FormatPresetSlots::kLineRow;
+using FormatPresetSlots::kWhiteSlot;
 // The effect scheme's format a selection-less sheet starts from.
 constexpr int kMiddleEffectRow = 3;
-// The hatch preset's theme slots: black is slot 2, white slot 1.
-constexpr int kBlackSlot = 2;
-constexpr int kWhiteSlot = 1;
 
 void SetTwoStopGradient(Paint& paint, DGColor first, DGColor last, float angle, bool single) {
   const DGColor colors[] = {first, last};

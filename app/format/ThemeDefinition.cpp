@@ -1,5 +1,6 @@
 #include "app/format/ThemeDefinition.h"
 
+#include "app/format/FormatPresetSlots.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
 #include "model/render/Theme.h"
@@ -7,17 +8,14 @@
 
 namespace {
 
-// The presets draw in the theme's Line row, variant 0 being its base
-// colour; the quick styles' colour columns start at palette row 3.
-constexpr int kLineRow = 4;
+using FormatPresetSlots::kBlackSlot;
+using FormatPresetSlots::kFillGradientAngle;
+using FormatPresetSlots::kLineGradientAngle;
+using FormatPresetSlots::kLineRow;
+using FormatPresetSlots::kWhiteSlot;
+// The quick styles' colour columns start at palette row 3.
 constexpr int kFirstColumnRow = 3;
 constexpr int kColumns = ThemeColor::kColumns;
-// Fill gradients run top to bottom, line gradients left to right.
-constexpr float kFillGradientAngle = 90;
-constexpr float kLineGradientAngle = 0;
-// The hatch preset's theme slots: black is slot 2, white slot 1.
-constexpr int kBlackSlot = 2;
-constexpr int kWhiteSlot = 1;
 // Every part of a defined format counts as set by hand.
 constexpr int kAllPartsByHand = -1;
 

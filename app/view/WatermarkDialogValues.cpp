@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kHalfTransparent = 128;
-constexpr int kOpaque = 255;
 constexpr Gdiplus::ARGB kOpaqueAlpha = 0xFF000000;
 // No font size is larger than this, so the reading cannot overflow.
 constexpr int kLargestFontSize = 100000;
@@ -36,7 +34,7 @@ Values Read(const DGWatermark& watermark) {
   values.mode = watermark.GetMode();
   values.gray = watermark.IsGray();
   values.zoom = watermark.GetZoom();
-  values.halfTransparent = watermark.GetTransparency() != kOpaque;
+  values.halfTransparent = watermark.GetTransparency() != DGWatermark::kOpaque;
   values.text = watermark.GetText();
   values.fontName = watermark.GetFontName().empty() ? kDefaultFont : watermark.GetFontName();
   values.sizeText = kSizeTexts[static_cast<size_t>(SizeEntryFor(std::to_wstring(watermark.GetFontSize())))];
@@ -103,7 +101,7 @@ void Apply(const Values& values, DGWatermark& watermark) {
       watermark.SetFontName(values.fontName);
       watermark.SetMode(values.mode);
       watermark.SetText(values.text);
-      watermark.SetTransparency(values.halfTransparent ? kHalfTransparent : kOpaque);
+      watermark.SetTransparency(values.halfTransparent ? DGWatermark::kHalfTransparent : DGWatermark::kOpaque);
       watermark.SetColor(values.color | kOpaqueAlpha);
   }
 }

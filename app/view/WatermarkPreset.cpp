@@ -11,7 +11,6 @@ namespace {
 constexpr std::array<unsigned, WatermarkPreset::kCount / 2> kPresetTexts = {517, 519, 521, 523, 524, 525};
 // A font size of 0 sizes the text to the page.
 constexpr int kPageSizedFont = 0;
-constexpr int kHalfTransparent = 128;
 constexpr unsigned kOpaqueGrey = 0xFF808080;
 
 }  // namespace
@@ -23,7 +22,7 @@ void Apply(int preset, DGWatermark& watermark) {
   watermark.SetWatermarkText();
   watermark.SetText(LoadResString(kPresetTexts[static_cast<size_t>(preset / 2)]));
   watermark.SetFontSize(kPageSizedFont);
-  watermark.SetTransparency(kHalfTransparent);
+  watermark.SetTransparency(DGWatermark::kHalfTransparent);
   watermark.SetColor(kOpaqueGrey);
   watermark.SetMode(preset % 2);
 }

@@ -23,7 +23,6 @@ constexpr int kStepsWithoutWorkingDay = 8;
 // What is left of a walk after its jump over whole weeks takes fewer
 // steps than this; the bound holds where a huge count is inexact.
 constexpr int kMostStepsAfterJump = 3 * 7;
-constexpr double kMinutesPerDay = 1440;
 // The time scale spans at most this many days (a century), so that a
 // damaged range cannot ask for millions of cells.
 constexpr double kMostScaleDays = 36525;
@@ -93,8 +92,8 @@ bool DGGantt::SetGanttDate(double start, double finish, eDateUnit major, eDateUn
   const auto inCalendar = [&](double date) { return std::isfinite(date) ? std::clamp(DayOf(date), first, last) : 0.0; };
   StartDate = inCalendar(std::min(start, finish));
   FinishDate = std::min(inCalendar(std::max(start, finish)), StartDate + kMostScaleDays - 1);
-  StartTime = std::clamp(std::min(startTime, finishTime), 0, static_cast<int>(kMinutesPerDay));
-  FinishTime = std::clamp(std::max(startTime, finishTime), 0, static_cast<int>(kMinutesPerDay));
+  StartTime = std::clamp(std::min(startTime, finishTime), 0, static_cast<int>(OleDateTime::kMinutesPerDay));
+  FinishTime = std::clamp(std::max(startTime, finishTime), 0, static_cast<int>(OleDateTime::kMinutesPerDay));
   MajorUnit = major;
   MinorUnit = minor;
   MajorDates.clear();
@@ -260,13 +259,13 @@ double DGGantt::CalcValidInputDate(double date) const {
 }
 
 double DGGantt::GetStartDateRV(double date) const {
-  return TimeOfDay(date) > 0 ? date : date + StartTime / kMinutesPerDay;
+  return TimeOfDay(date) > 0 ? date : date + StartTime / OleDateTime::kMinutesPerDay;
 }
 
 double DGGantt::ClockTimeOfFinish(double finish) const {
   const float f = TimeOfDay(finish);
-  if (f > 0) return DayOf(finish) + (f * (FinishTime - StartTime) + StartTime) / kMinutesPerDay;
-  return finish - 1 + FinishTime / kMinutesPerDay;
+  if (f > 0) return DayOf(finish) + (f * (FinishTime - StartTime) + StartTime) / OleDateTime::kMinutesPerDay;
+  return finish - 1 + FinishTime / OleDateTime::kMinutesPerDay;
 }
 
 double DGGantt::GetFinishDateRV(const DGGanttTask* task) const {
@@ -287,15 +286,15 @@ double DGGantt::GetShowDuration(double duration) const {
   const bool days = DurationFormat.find('d') != std::string::npos;
   const bool hours = DurationFormat.find('h') != std::string::npos;
   const double workingDay = FinishTime - StartTime;
-  if (days && hours) return std::trunc(duration) + TimeOfDay(duration) * workingDay / kMinutesPerDay;
-  if (hours) return duration * workingDay / kMinutesPerDay;
+  if (days && hours) return std::trunc(duration) + TimeOfDay(duration) * workingDay / OleDateTime::kMinutesPerDay;
+  if (hours) return duration * workingDay / OleDateTime::kMinutesPerDay;
   return duration;
 }
 
 double DGGantt::GetDurationVal(double value) const {
   const bool days = DurationFormat.find('d') != std::string::npos;
   const bool hours = DurationFormat.find('h') != std::string::npos;
-  if (days && hours) return TimeOfDay(value) > 0 ? value + StartTime / kMinutesPerDay : value;
+  if (days && hours) return TimeOfDay(value) > 0 ? value + StartTime / OleDateTime::kMinutesPerDay : value;
   // A working day shorter than an hour has no whole hours to divide by.
   const int workingHours = (FinishTime - StartTime) / 60;
   if (hours && workingHours > 0) return value * 24 / workingHours;

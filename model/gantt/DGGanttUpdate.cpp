@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
 #include "model/tools/operation/DGOpeAssist.h"
 
@@ -13,12 +14,13 @@ namespace {
 
 // Comments placed afresh keep this distance from the bar's ends.
 constexpr float kCommentGap = 8;
-constexpr double kMinutesPerDay = 1440;
 
 // The minute of the day of a date, truncated.
 // A millionth of a minute absorbs the binary error of a time stored as a
 // fraction of a day.
-long long MinuteOfDay(double date) { return static_cast<long long>((date - std::trunc(date)) * kMinutesPerDay + 1e-6); }
+long long MinuteOfDay(double date) {
+  return static_cast<long long>((date - std::trunc(date)) * OleDateTime::kMinutesPerDay + 1e-6);
+}
 
 Gdiplus::RectF MovedTo(const DGGanttText& text, float x) {
   Gdiplus::RectF rect = text.GetRect();

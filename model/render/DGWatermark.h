@@ -24,6 +24,9 @@ class DGWatermark {
   static constexpr int kTypeText = 2;
   // Text layout: diagonal (turned by -45 degrees); any other mode is level.
   static constexpr int kModeDiagonal = 1;
+  // Transparency is an alpha: opaque at 255; the half-transparent choice.
+  static constexpr int kOpaque = 255;
+  static constexpr int kHalfTransparent = 128;
 
   DGWatermark();
   ~DGWatermark();

@@ -226,12 +226,12 @@ void AddElementCommandsUnder(wxWindow& window, std::set<int>& commands) {
 // Notes every command sent while it lives and stops it before it runs.
 // An item of a menu that sends a command of its own (a menu item whose
 // handler the menu holds) passes to that handler, which sends the command.
-class CommandCatcher : public wxEventFilter {
+class SentCommandRecorder : public wxEventFilter {
  public:
-  CommandCatcher() { wxEvtHandler::AddFilter(this); }
-  ~CommandCatcher() override { wxEvtHandler::RemoveFilter(this); }
-  CommandCatcher(const CommandCatcher&) = delete;
-  CommandCatcher& operator=(const CommandCatcher&) = delete;
+  SentCommandRecorder() { wxEvtHandler::AddFilter(this); }
+  ~SentCommandRecorder() override { wxEvtHandler::RemoveFilter(this); }
+  SentCommandRecorder(const SentCommandRecorder&) = delete;
+  SentCommandRecorder& operator=(const SentCommandRecorder&) = delete;
 
   int FilterEvent(wxEvent& event) override {
     if (event.GetEventType() == wxEVT_MENU_OPEN) return OnMenuOpen(static_cast<wxMenuEvent&>(event));
@@ -624,7 +624,7 @@ TEST_F(CommandsWithinReachTest, EveryHandledCommandIsSentBySomethingInTheWindow)
   s_galleriesOpened.clear();
   std::set<int> reached;
   {
-    CommandCatcher catcher;
+    SentCommandRecorder catcher;
     // The diagram kinds show their tabs for the whole document.
     ActiveView()->ViewEventsProc(CEditorView::kEventDiagramKinds, 1 | 2 | 4 | 8);
     for (DGItem* item : std::vector<DGItem*>{nullptr, shape, picture, connector, table, chart}) WalkContextTabsOf(item);

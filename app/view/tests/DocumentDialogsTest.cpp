@@ -47,13 +47,6 @@ void Click(wxDialog& dialog, int id, wxEventType type) {
   control.ProcessWindowEvent(click);
 }
 
-DGRect* AddBox(DGPage* page, Gdiplus::PointF topLeft) {
-  auto* box = new DGRect;
-  page->GetActiveLayer()->AppendChild(box, true);
-  box->SetRectSize(topLeft, {topLeft.X + 40, topLeft.Y + 30});
-  return box;
-}
-
 class DocumentDialogsTest : public ShownViewFixture {
  protected:
   DocumentDialogsTest() {

@@ -32,13 +32,6 @@
 
 namespace {
 
-DGRect* AddBox(DGPage* page, Gdiplus::PointF topLeft) {
-  auto* box = new DGRect;
-  page->GetActiveLayer()->AppendChild(box, true);
-  box->SetRectSize(topLeft, {topLeft.X + 40, topLeft.Y + 30});
-  return box;
-}
-
 class HyperlinkTest : public ShownViewFixture {
  protected:
   HyperlinkTest() {

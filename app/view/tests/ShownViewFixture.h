@@ -13,6 +13,9 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGRect.h"
 #include "model/testing/ModifiedDocument.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/operation/DGMulSel.h"
@@ -28,6 +31,14 @@ class ShownViewFixture : public ::testing::Test {
     view->GetToolSet()->SetCurrentTool(nullptr);
     frame->Destroy();
     QuilloGuiTest::PumpEvents();
+  }
+
+  // A 40 by 30 box at the point, on the page's active layer.
+  static DGRect* AddBox(DGPage* page, Gdiplus::PointF topLeft) {
+    auto* box = new DGRect;
+    page->GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize(topLeft, {topLeft.X + 40, topLeft.Y + 30});
+    return box;
   }
 
   // Shows the document, with the pages the test has made, in a new frame of

@@ -4,6 +4,7 @@
 // point is gone, or whose shape is not written, is left out, since Visio
 // would read it as glue to something that is not there.
 #include "interchange/vsdx/VsdxExporter.h"
+#include "interchange/vsdx/export/VsdxConnectParts.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGConnect.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr int kFirstModelPart = 50000;
 // Row parts: 100 + the row's index in Visio, 100 + its ID in the model.
 constexpr int kFirstRowPart = 100;
-constexpr int kBeginPart = 9;
-constexpr int kEndPart = 12;
+using VsdxConnectParts::kBeginPart;
+using VsdxConnectParts::kEndPart;
 
 // The item of that ID on the page when it is written: neither it nor a
 // group around it is hidden.

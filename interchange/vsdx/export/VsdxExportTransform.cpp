@@ -7,6 +7,7 @@
 #include <string>
 
 #include "interchange/vsdx/VsdxExporter.h"
+#include "interchange/vsdx/export/VsdxConnectParts.h"
 #include "interchange/vsdx/export/VsdxPartXml.h"
 #include "interchange/vsdx/export/VsdxShapeXml.h"
 #include "model/core/DGItem.h"
@@ -21,8 +22,8 @@ using XmlNode = VsdxExporter::XmlNode;
 
 // The page's connection record parts of a connector's two ends and of the
 // whole shape it is glued to; connection points count from 100 on.
-constexpr int kBeginPart = 9;
-constexpr int kEndPart = 12;
+using VsdxConnectParts::kBeginPart;
+using VsdxConnectParts::kEndPart;
 constexpr int kWholeShapePart = 3;
 constexpr int kFirstPointPart = 100;
 

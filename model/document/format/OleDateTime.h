@@ -12,6 +12,7 @@ class OleDateTime {
  public:
   // The length of the day that an automation value's whole part counts.
   static constexpr int kSecondsPerDay = 86400;
+  static constexpr double kMinutesPerDay = 1440;
 
   // An invalid date: every field reads as -1.
   OleDateTime() = default;
