@@ -158,7 +158,7 @@ void DGConnectLine::ClearJumps(DGPage* page) {
 // the sweep over x, and what discards far pairs before any segment is
 // compared.
 struct DGConnectLine::JumpRoute {
-  explicit JumpRoute(DGConnectLine& c) : connector(&c), level(c.JumpFrame()), outline(c.GetOutline()) {
+  JumpRoute(DGConnectLine& c, DGLayer& layer) : connector(&c), level(c.JumpFrame()), outline(c.GetOutline()) {
     c.GetConLinePoints(points, true);
     segments = Segments(points);
     // Page points to the frame the jumps are kept in, relative to the
@@ -175,7 +175,7 @@ struct DGConnectLine::JumpRoute {
     std::sort(segments.begin(), segments.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
     // The layer files a group member under its group's areas.
     const DGItem* group = c.GetGroupParent();
-    areas = group ? group->GetAreaMask() : c.GetAreaMask();
+    areas = layer.FiledAreas(group ? *group : c);
   }
 
   DGConnectLine* connector;
@@ -195,7 +195,7 @@ void DGConnectLine::SpawnAllJumps(DGPage* page) {
   std::vector<JumpRoute> routes;
   for (DGConnectLine* connector : JumpingConnectors(page)) {
     if (!Jumpable(*connector)) continue;
-    routes.emplace_back(*connector);
+    routes.emplace_back(*connector, *page->GetActiveLayer());
     if (routes.back().segments.size() > kMaxJumpingSegments) routes.pop_back();
   }
   for (const JumpRoute& route : routes) route.connector->SpawnJumps(route, routes, settings);

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
@@ -17,6 +20,7 @@
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/emf/Metafile.h"
 #include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 
@@ -140,6 +144,60 @@ float PageZoom(const DGItem* owner) {
 
 }  // namespace
 
+namespace {
+
+// Heights of the texts measured so far, shared by every block: a drawing
+// repeats its labels (a master's text on each instance, the same words on
+// many shapes), and laying a text out is slow, so each distinct text,
+// format, width and zoom is laid out once. The heights go when the font
+// configuration changes, and all at once when there are many.
+class SharedHeights {
+ public:
+  struct Measured {
+    TextFormat format;
+    int width;
+    float zoom;
+    int height;
+  };
+
+  const Measured* Find(const std::wstring& rtf, const TextFormat& format, int width, float zoom) {
+    Refresh();
+    const auto found = m_byText.find(rtf);
+    if (found == m_byText.end()) return nullptr;
+    for (const Measured& measured : found->second)
+      if (measured.width == width && measured.zoom == zoom && SameMeasuredFormat(measured.format, format))
+        return &measured;
+    return nullptr;
+  }
+  void Keep(const std::wstring& rtf, const Measured& measured) {
+    if (m_count >= kMaxHeights) {
+      m_byText.clear();
+      m_count = 0;
+    }
+    m_byText[rtf].push_back(measured);
+    ++m_count;
+  }
+
+ private:
+  static constexpr size_t kMaxHeights = 16384;
+
+  void Refresh() {
+    const unsigned generation = Gdiplus::FontSystem::Instance().Generation();
+    if (generation == m_generation) return;
+    m_byText.clear();
+    m_count = 0;
+    m_generation = generation;
+  }
+
+  std::unordered_map<std::wstring, std::vector<Measured>> m_byText;
+  size_t m_count = 0;
+  unsigned m_generation = 0;
+};
+
+thread_local SharedHeights t_sharedHeights;
+
+}  // namespace
+
 int DGText::GetTotalHeightOnAllLines(int width) {
   if (IsEditing() && IsTextMode(kModeExtend)) return GetExtendModeTextSize().Height;
   // Once placed, the editor reports the height its content asks for, at
@@ -155,9 +213,15 @@ int DGText::GetTotalHeightOnAllLines(int width) {
   if (const Measure* last = m_lastMeasure.get(); last && last->width == width && last->zoom == zoom &&
                                                  last->rtf == m_rtf && SameMeasuredFormat(last->format, m_textFormat))
     return last->height;
-  TextRichEdit& edit = LoadMeasuringControl(width);
-  edit.RequestResize();
-  const int height = edit.GetRequestedHeight();
+  int height = 0;
+  if (const SharedHeights::Measured* shared = t_sharedHeights.Find(m_rtf, m_textFormat, width, zoom)) {
+    height = shared->height;
+  } else {
+    TextRichEdit& edit = LoadMeasuringControl(width);
+    edit.RequestResize();
+    height = edit.GetRequestedHeight();
+    t_sharedHeights.Keep(m_rtf, {m_textFormat, width, zoom, height});
+  }
   if (!m_lastMeasure) m_lastMeasure = std::make_unique<Measure>();
   *m_lastMeasure = {width, zoom, m_rtf, m_textFormat, height};
   return height;

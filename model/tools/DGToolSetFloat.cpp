@@ -150,7 +150,7 @@ void DGToolSet::AppendMarkersAndDecorations(PointF point, const std::vector<DGIt
   if (groupedActive) near.push_back(groupedActive);
   std::vector<DGItem*> candidates;
   for (DGItem* item : near)
-    if (shown(*item) && (item->GetAreaMask() & areaBit) && item->GetOutline().Contains(point) &&
+    if (shown(*item) && (m_layer->FiledAreas(*item) & areaBit) && item->GetOutline().Contains(point) &&
         !Contains(previous, item))
       candidates.push_back(item);
   std::vector<DGItem*> decorated;
@@ -210,7 +210,7 @@ void DGToolSet::AppendDropDirectors(PointF point, const std::vector<DGItem*>& pr
     for (DGObject* child = m_layer->GetFirstChild(); child; child = child->GetNext()) {
       DGItem* item = child->ObjToItem();
       if (!item || item->IsConnector() || item->IsSelFlag(DGItem::kSelPassedOver) || item->GetMiscSheet().IsHidden() ||
-          (moving && item == m_activeObj) || !(item->GetAreaMask() & areaBit))
+          (moving && item == m_activeObj) || !(m_layer->FiledAreas(*item) & areaBit))
         continue;
       if (ShapeKinds::Of(*item) == layerKind && accepts(*item) && Grown(item->GetOutline(), near, near).Contains(point))
         target = item;

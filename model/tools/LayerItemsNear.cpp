@@ -23,6 +23,6 @@ std::vector<DGItem*> LayerItemsFiledAt(DGLayer& layer, PointF point) {
   if (area == 0) return items;
   layer.GetObjectsInRect(RectF(point.X - kPointReach, point.Y - kPointReach, 2 * kPointReach, 2 * kPointReach), items);
   const unsigned bit = 1u << (area - 1);
-  std::erase_if(items, [bit](const DGItem* item) { return (item->GetAreaMask() & bit) == 0; });
+  std::erase_if(items, [&layer, bit](const DGItem* item) { return (layer.FiledAreas(*item) & bit) == 0; });
   return items;
 }

@@ -2,9 +2,12 @@
 // page, so the same sequence undoes and redoes.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
 #include "model/formula/cells/FValue.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/ItemStepHelpers.h"
@@ -147,7 +150,8 @@ void DGItemChangeAction::CellPass(DGPage& page) {
 }
 
 void DGItemChangeAction::ChangePass(DGPage& page, bool redo) {
-  const auto apply = [this, &page](UndoItemData& record) {
+  std::vector<DGItem*> changed;
+  const auto apply = [this, &page, &changed](UndoItemData& record) {
     DGItem* item = record.kind == kPageValues ? &page : ItemSteps::ItemByID(page, record.itemID);
     // An item the step changed and then deleted is out of the tree on redo:
     // its values still change, or the next undo would restore them wrong.
@@ -160,9 +164,13 @@ void DGItemChangeAction::ChangePass(DGPage& page, bool redo) {
     item->SetUndoVals(&record, true);
     record = now;
     AddDirty(item);
+    if (item != &page) changed.push_back(item);
   };
   if (redo)
     for (const auto& record : m_changes) apply(*record);
   else
     for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) apply(**it);
+  // The restored values put the items where the layer's index does not
+  // have them.
+  if (DGLayer* layer = page.GetActiveLayer()) layer->PlaceShapeIntoBSP(changed);
 }

@@ -214,6 +214,39 @@ TEST_F(VsdxImportTest, ImportedTextsAreMeasuredAtTheirFinalSize) {
   EXPECT_EQ(measured, 2);
 }
 
+// The import leaves its pages' items unfiled: the layer files them when it
+// is first asked, so a page that was never painted still answers, and an
+// edit filed after the import is what the next query sees.
+TEST_F(VsdxImportTest, AnImportedPageAnswersQueriesBeforeAnyPaintAndSeesLaterEdits) {
+  Import(Drawing({{"ID='0'", Size("8", "11"), Shapes(Box(1, "2", "8") + Box(2, "6", "3"))}}));
+  DGLayer& layer = *document.GetPageByIndex(0)->GetActiveLayer();
+  DGItem* upper = First(*document.GetPageByIndex(0));
+  ASSERT_NE(upper, nullptr);
+  DGItem* lower = upper->GetNext()->ObjToItem();
+  ASSERT_NE(lower, nullptr);
+  const auto centre = [](DGItem& item) {
+    const Gdiplus::RectF box = item.GetOutline();
+    return Gdiplus::PointF(box.X + box.Width / 2, box.Y + box.Height / 2);
+  };
+  const Gdiplus::PointF upperCentre = centre(*upper);
+  std::vector<DGItem*> hits;
+  EXPECT_TRUE(layer.GetObjectsAtEx(upperCentre, hits, 0));
+  EXPECT_EQ(hits, std::vector<DGItem*>{upper});
+  EXPECT_NE(layer.FiledAreas(*upper), 0u);
+  std::vector<DGItem*> found;
+  EXPECT_TRUE(layer.GetObjectsInRect(lower->GetOutline(), found));
+  EXPECT_EQ(found, std::vector<DGItem*>{lower});
+
+  upper->Move(0, 400, true);
+  upper->UpdateTransform();
+  upper->UpdateOutline(true);
+  layer.PlaceShapeIntoBSP(upper);
+  hits.clear();
+  EXPECT_FALSE(layer.GetObjectsAtEx(upperCentre, hits, 0)) << "the moved box left its old place";
+  EXPECT_TRUE(layer.GetObjectsAtEx(centre(*upper), hits, 0));
+  EXPECT_EQ(hits, std::vector<DGItem*>{upper});
+}
+
 TEST_F(VsdxImportTest, MembersOfAStretchedGroupFollowTheGroupsSize) {
   Parts parts = Drawing({{"ID='0'", Size("8", "11"),
                           Shapes("<Shape ID='1' Master='7'>" + Cell("PinX", "3") + Cell("PinY", "3") +

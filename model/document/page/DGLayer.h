@@ -5,9 +5,12 @@
 // 16 page areas its outline (grown by 20) touches (LayerAreas), and the
 // layer keeps the filed rectangles in a finer grid (LayerGrid), so point and
 // rectangle queries only ask the items filed near them. The layer does not
-// watch its items' geometry: its callers re-file what they change. It does
-// keep its connectors listed as its children come and go (LayerConnectors),
-// for the line-jump pass that follows every edit.
+// watch its items' geometry: its callers re-file what they change. Filing
+// every child (PlaceAllShapes) waits for the next reading of the index (a
+// query or FiledAreas), so a page read whole pays for its items' outlines
+// when it is first asked, not when it is read. It does keep its connectors
+// listed as its children come and go (LayerConnectors), for the line-jump
+// pass that follows every edit.
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -66,8 +69,12 @@ class DGLayer : public DGItem {
   // under the areas their outlines, grown by 20 units, touch.
   void PlaceShapeIntoBSP(DGItem* item);
   void PlaceShapeIntoBSP(const std::vector<DGItem*>& items);
-  // Files every direct child item again.
+  // Files every direct child item again, at the next reading of the index.
   void PlaceAllShapes();
+  // The areas the layer files the item under, once every child waiting for
+  // it is filed; none for an item it does not file (a member of a group).
+  // Readers of area masks ask here, never the item itself.
+  unsigned FiledAreas(const DGItem& item);
   // The children filed in the point's area whose outline, grown by the
   // tolerance, holds the point; true when the list is not empty afterwards.
   bool GetObjectsAtEx(Gdiplus::PointF point, std::vector<DGItem*>& out, float tolerance);
@@ -84,13 +91,19 @@ class DGLayer : public DGItem {
   void ChildListChanged(const DGObject& parent, DGObject* added, DGObject* removed);
 
  protected:
-  void OnChildrenChanged(DGObject* removed) override { m_grid.ChildrenChanged(removed); }
+  // A child that leaves while the filing of all waits is filed on its way
+  // out: it keeps the areas it was at, as a child filed with the rest does.
+  void OnChildrenChanged(DGObject* removed) override;
 
  private:
+  // Files every child when PlaceAllShapes left that waiting; the start of
+  // every reading.
+  void FileWaitingChildren();
   // The children filed near the point whose mask holds the point's area.
   void FiledAt(Gdiplus::PointF point, std::vector<DGItem*>& out);
 
   bool m_background = false;
+  bool m_fileAllWaiting = false;
   LayerGrid m_grid;
   LayerConnectors m_connectors;
 };

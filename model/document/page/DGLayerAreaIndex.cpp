@@ -71,16 +71,31 @@ void DGLayer::PlaceShapeIntoBSP(const std::vector<DGItem*>& items) {
   }
 }
 
-void DGLayer::PlaceAllShapes() {
+void DGLayer::PlaceAllShapes() { m_fileAllWaiting = true; }
+
+void DGLayer::FileWaitingChildren() {
+  if (!m_fileAllWaiting) return;
+  m_fileAllWaiting = false;
   std::vector<DGItem*> items;
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
     if (DGItem* item = child->ObjToItem()) items.push_back(item);
   PlaceShapeIntoBSP(items);
 }
 
+void DGLayer::OnChildrenChanged(DGObject* removed) {
+  if (m_fileAllWaiting && removed) PlaceShapeIntoBSP(removed->ObjToItem());
+  m_grid.ChildrenChanged(removed);
+}
+
+unsigned DGLayer::FiledAreas(const DGItem& item) {
+  FileWaitingChildren();
+  return item.GetAreaMask();
+}
+
 void DGLayer::FiledAt(PointF point, std::vector<DGItem*>& out) {
   const int area = GetAreaIndex(point);
   if (area == 0) return;
+  FileWaitingChildren();
   const unsigned bit = 1u << (area - 1);
   std::vector<DGItem*> near;
   m_grid.ItemsAt(*this, point, near);
@@ -109,6 +124,7 @@ bool DGLayer::GetObjectsAtEx(PointF point, std::vector<DGItem*>& out, float tole
 bool DGLayer::GetObjectsInRect(const RectF& rect, std::vector<DGItem*>& out) {
   const unsigned mask = GetAreaMask(rect);
   if (mask == 0) return !out.empty();
+  FileWaitingChildren();
   std::vector<DGItem*> near;
   m_grid.ItemsIn(*this, rect, near);
   for (DGItem* item : near)

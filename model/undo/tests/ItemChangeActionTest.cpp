@@ -58,6 +58,26 @@ TEST_F(ItemChangeActionTest, EachItemIsRecordedOncePerKind) {
   EXPECT_FALSE(step.IsShapeInBpList(&box));
 }
 
+TEST_F(ItemChangeActionTest, AnUndoneMoveIsFoundWhereTheItemIsBack) {
+  DGRect& box = Box(100, 100);
+  DGLayer& layer = *page->GetActiveLayer();
+  layer.PlaceShapeIntoBSP(&box);
+  std::vector<DGItem*> hits;
+  ASSERT_TRUE(layer.GetObjectsAtEx({120, 115}, hits, 0));
+  DGItemChangeAction& step = Open();
+  step.AddChangedItem(&box, DGItem::kUndoLayout);
+  box.SetRectSize(PointF(400, 300), PointF(440, 330));
+  layer.PlaceShapeIntoBSP(&box);
+  File();
+  hits.clear();
+  ASSERT_TRUE(layer.GetObjectsAtEx({420, 315}, hits, 0));
+  Manager().Undo(1);
+  hits.clear();
+  EXPECT_FALSE(layer.GetObjectsAtEx({420, 315}, hits, 0));
+  EXPECT_TRUE(layer.GetObjectsAtEx({120, 115}, hits, 0));
+  EXPECT_EQ(hits, std::vector<DGItem*>{&box});
+}
+
 TEST_F(ItemChangeActionTest, RecordsOfTwoKindsRestoreTheFirstState) {
   DGRect& box = Box(100, 100);
   DGItemChangeAction& step = Open();

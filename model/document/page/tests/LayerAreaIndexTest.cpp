@@ -206,4 +206,53 @@ TEST(LayerGridTest, RemovedItemsLeaveTheIndexAndUnfiledMasksStillCount) {
   EXPECT_EQ(hits, std::vector<DGItem*>{&moved});
 }
 
+// A page read whole files its children when the index is first read, by a
+// query or by a reader of area masks, and not before.
+TEST(LayerGridTest, ALayerFiledWholeFilesItsChildrenAtTheFirstReading) {
+  LayeredPage p;
+  p.SetSize(800, 600);
+  auto* back = new Box({100, 100, 50, 50});
+  auto* front = new Box({600, 400, 50, 50});
+  p.layer->AppendChild(back, true);
+  p.layer->AppendChild(front, true);
+  p.layer->PlaceAllShapes();
+  EXPECT_EQ(back->GetAreaMask() | front->GetAreaMask(), 0u) << "nothing filed before the first reading";
+
+  std::vector<DGItem*> hits;
+  EXPECT_TRUE(p.layer->GetObjectsAt({120, 120}, hits));
+  EXPECT_EQ(hits, std::vector<DGItem*>{back});
+  std::vector<DGItem*> found;
+  EXPECT_TRUE(p.layer->GetObjectsInRect({590, 390, 20, 20}, found));
+  EXPECT_EQ(found, std::vector<DGItem*>{front});
+  EXPECT_EQ(p.layer->FiledAreas(*front), p.layer->GetAreaMask({580, 380, 90, 90}));
+
+  LayeredPage other;
+  other.SetSize(800, 600);
+  auto* only = new Box({100, 100, 50, 50});
+  other.layer->AppendChild(only, true);
+  other.layer->PlaceAllShapes();
+  EXPECT_EQ(other.layer->FiledAreas(*only), other.layer->GetAreaMask({80, 80, 90, 90}))
+      << "reading a mask files the layer first";
+  EXPECT_NE(other.layer->FiledAreas(*only), 0u);
+}
+
+// A child that leaves before the filing it waits for keeps the areas it was
+// at, so that put back (an undone deletion) it is found as before.
+TEST(LayerGridTest, AChildRemovedBeforeTheFirstReadingKeepsItsAreas) {
+  LayeredPage p;
+  p.SetSize(800, 600);
+  auto* kept = new Box({100, 100, 50, 50});
+  p.layer->AppendChild(kept, true);
+  p.layer->PlaceAllShapes();
+  kept->AddRef();
+  p.layer->RemoveChild(kept, true);
+  EXPECT_EQ(kept->GetAreaMask(), p.layer->GetAreaMask({80, 80, 90, 90}));
+  std::vector<DGItem*> hits;
+  EXPECT_FALSE(p.layer->GetObjectsAt({120, 120}, hits));
+  p.layer->AppendChild(kept, true);
+  kept->Release();
+  EXPECT_TRUE(p.layer->GetObjectsAt({120, 120}, hits));
+  EXPECT_EQ(hits, std::vector<DGItem*>{kept});
+}
+
 }  // namespace
