@@ -126,6 +126,11 @@ class DGConnectLine : public DGShape {
   // were and are, so that crossed connectors repaint too; an empty one,
   // which stands for the whole view, stays empty.
   static void RespawnAllJumps(DGPage* page, Gdiplus::RectF& dirty);
+  // The pass after connectors left the page, given the page outlines they
+  // had: only a connector that jumped where one of them ran can lose a
+  // jump, so only those are laid again, each as SpawnAllJumps would lay
+  // it. The dirty area grows as with RespawnAllJumps.
+  static void RespawnJumpsOver(DGPage* page, const std::vector<Gdiplus::RectF>& goneOutlines, Gdiplus::RectF& dirty);
   // The route in local coordinates with the jump shapes in it.
   void BuildPath(Gdiplus::GraphicsPath& path);
 
@@ -203,6 +208,10 @@ class DGConnectLine : public DGShape {
   static const DocConfig& JumpSettings(const DGPage& page);
   // One candidate of the jump pass (DGConnectLineJumps.cpp).
   struct JumpRoute;
+  // The candidates among the connectors: those that take part in the pass.
+  static std::vector<JumpRoute> JumpRoutes(const std::vector<DGConnectLine*>& connectors);
+  // The page area the connectors' jumps cover, as GetAllJumpsRect.
+  static Gdiplus::RectF JumpsRect(const DGPage& page, const std::vector<DGConnectLine*>& connectors);
   // Finds this connector's jumps where its route crosses the candidates'.
   void SpawnJumps(const JumpRoute& own, const std::vector<JumpRoute>& routes, const DocConfig& settings);
 

@@ -1,6 +1,8 @@
 // Line jumps: where two connectors cross, the segment that the document's
 // rule picks gets a jump record; close jumps on one segment merge into one.
-// The pass runs page-wide after every change that can move a crossing.
+// The pass runs page-wide after every change that can move a crossing; a
+// deletion lays again only the connectors that jumped where it took routes
+// away.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -134,6 +136,45 @@ void MergeOverlaps(std::vector<DGConnectLine::ConLineJump>& jumps) {
 
 bool Jumpable(DGConnectLine& connector) { return !connector.IsCurved() && !connector.GetMiscSheet().IsHidden(); }
 
+bool MakesJumps(const DocConfig& settings) {
+  return settings.ConLineJumpCode == kVerticalJumps || settings.ConLineJumpCode == kHorizontalJumps;
+}
+
+// The areas with the bounds of them all, which most outlines far from them
+// miss at the first test.
+class Areas {
+ public:
+  // The bounds are taken by hand: a connector's outline may have no width
+  // or no height, which a merge of rectangles passes over.
+  explicit Areas(std::vector<RectF> areas) : m_areas(std::move(areas)) {
+    if (m_areas.empty()) return;
+    float left = m_areas[0].GetLeft(), top = m_areas[0].GetTop();
+    float right = m_areas[0].GetRight(), bottom = m_areas[0].GetBottom();
+    for (const RectF& area : m_areas) {
+      left = std::min(left, area.GetLeft());
+      top = std::min(top, area.GetTop());
+      right = std::max(right, area.GetRight());
+      bottom = std::max(bottom, area.GetBottom());
+    }
+    m_bounds = RectF(left, top, right - left, bottom - top);
+  }
+  bool Meet(const RectF& outline) const {
+    if (!m_bounds.IntersectsWith(outline)) return false;
+    return std::any_of(m_areas.begin(), m_areas.end(), [&](const RectF& area) { return area.IntersectsWith(outline); });
+  }
+
+ private:
+  std::vector<RectF> m_areas;
+  RectF m_bounds{0, 0, 0, 0};
+};
+
+std::vector<DGConnectLine*> Meeting(const std::vector<DGConnectLine*>& connectors, const Areas& areas) {
+  std::vector<DGConnectLine*> meeting;
+  for (DGConnectLine* connector : connectors)
+    if (areas.Meet(connector->GetOutline())) meeting.push_back(connector);
+  return meeting;
+}
+
 }  // namespace
 
 const DocConfig& DGConnectLine::JumpSettings(const DGPage& page) {
@@ -186,19 +227,46 @@ struct DGConnectLine::JumpRoute {
   unsigned areas = 0;
 };
 
-void DGConnectLine::SpawnAllJumps(DGPage* page) {
-  if (!page || !page->GetActiveLayer()) return;
-  ClearJumps(page);
-  const DocConfig& settings = JumpSettings(*page);
-  const int code = settings.ConLineJumpCode;
-  if (code != kVerticalJumps && code != kHorizontalJumps) return;
+std::vector<DGConnectLine::JumpRoute> DGConnectLine::JumpRoutes(const std::vector<DGConnectLine*>& connectors) {
   std::vector<JumpRoute> routes;
-  for (DGConnectLine* connector : JumpingConnectors(page)) {
+  for (DGConnectLine* connector : connectors) {
     if (!Jumpable(*connector)) continue;
     routes.emplace_back(*connector, *page->GetActiveLayer());
     if (routes.back().segments.size() > kMaxJumpingSegments) routes.pop_back();
   }
+  return routes;
+}
+
+void DGConnectLine::SpawnAllJumps(DGPage* page) {
+  if (!page || !page->GetActiveLayer()) return;
+  ClearJumps(page);
+  const DocConfig& settings = JumpSettings(*page);
+  if (!MakesJumps(settings)) return;
+  const std::vector<JumpRoute> routes = JumpRoutes(JumpingConnectors(page));
   for (const JumpRoute& route : routes) route.connector->SpawnJumps(route, routes, settings);
+}
+
+void DGConnectLine::RespawnJumpsOver(DGPage* page, const std::vector<RectF>& goneOutlines, RectF& dirty) {
+  if (!page || goneOutlines.empty()) return;
+  const std::vector<DGConnectLine*> connectors = JumpingConnectors(page);
+  std::vector<DGConnectLine*> jumped;
+  for (DGConnectLine* connector : Meeting(connectors, Areas(goneOutlines)))
+    if (!connector->m_jumps.empty()) jumped.push_back(connector);
+  if (jumped.empty()) return;
+  const RectF before = JumpsRect(*page, jumped);
+  for (DGConnectLine* connector : jumped) connector->m_jumps.clear();
+  const DocConfig& settings = JumpSettings(*page);
+  if (MakesJumps(settings)) {
+    // Each is compared with every route its own can meet, as in the
+    // page-wide pass, itself included.
+    std::vector<RectF> reach;
+    for (const DGConnectLine* connector : jumped) reach.push_back(connector->GetOutline());
+    const std::vector<JumpRoute> routes = JumpRoutes(Meeting(connectors, Areas(std::move(reach))));
+    for (const JumpRoute& own : JumpRoutes(jumped)) own.connector->SpawnJumps(own, routes, settings);
+  }
+  if (dirty.IsEmptyArea()) return;
+  MergeRect(dirty, before);
+  MergeRect(dirty, JumpsRect(*page, jumped));
 }
 
 void DGConnectLine::SpawnJumps(const JumpRoute& own, const std::vector<JumpRoute>& routes, const DocConfig& settings) {

@@ -43,11 +43,14 @@ Gdiplus::Matrix DGConnectLine::JumpFrame() const {
 }
 
 RectF DGConnectLine::GetAllJumpsRect(DGPage* page) {
+  return page ? JumpsRect(*page, JumpingConnectors(page)) : RectF(0, 0, 0, 0);
+}
+
+RectF DGConnectLine::JumpsRect(const DGPage& page, const std::vector<DGConnectLine*>& connectors) {
   RectF area(0, 0, 0, 0);
-  if (!page) return area;
-  const float bump = page->GetDZFactor() * JumpSettings(*page).ConLineJumpSize;
+  const float bump = page.GetDZFactor() * JumpSettings(page).ConLineJumpSize;
   std::vector<PointF> points;
-  for (DGConnectLine* connector : JumpingConnectors(page)) {
+  for (DGConnectLine* connector : connectors) {
     if (connector->m_jumps.empty()) continue;
     connector->GetConLinePoints(points, false);
     Gdiplus::Matrix toPage = connector->JumpFrame();

@@ -7,5 +7,6 @@ void InstallLineJumps() {
   LineJumps::Handlers handlers;
   handlers.spawnAll = DGConnectLine::SpawnAllJumps;
   handlers.respawnAll = DGConnectLine::RespawnAllJumps;
+  handlers.respawnOver = DGConnectLine::RespawnJumpsOver;
   LineJumps::Install(handlers);
 }

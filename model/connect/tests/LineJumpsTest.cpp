@@ -15,6 +15,7 @@
 #include "model/document/DGDocument.h"
 #include "model/geometry/DGGroup.h"
 #include "model/tools/ArrangeEdit.h"
+#include "model/tools/DeleteEdit.h"
 #include "model/undo/DocConfigAction.h"
 #include "platform/gdiplus/drawing/Pen.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
@@ -333,7 +334,6 @@ TEST_F(LineJumpsTest, JumpsFollowARemovalItsUndoAndRedo) {
   const std::string both = JumpText(across);
   ASSERT_EQ(Live(across).size(), 2u);
   DGOpeAssist::DeleteShapes({Item(downID)}, false);
-  DGConnectLine::SpawnAllJumps(page);  // undo and redo run the pass themselves
   EXPECT_EQ(Live(across).size(), 1u) << "removed";
   EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
   Manager().Undo(1);
@@ -344,6 +344,57 @@ TEST_F(LineJumpsTest, JumpsFollowARemovalItsUndoAndRedo) {
   EXPECT_TRUE(KeptAsHeld(*page->GetActiveLayer()));
   Manager().Undo(1);
   EXPECT_EQ(JumpText(across), both) << "undone again";
+}
+
+// The Delete key's command: the connector that jumped over what went loses
+// those jumps at once, as a fresh pass would lay them, with the view
+// repainting where they were; undo and redo bring them back and take them
+// again.
+TEST_F(LineJumpsTest, TheDeleteCommandTakesAwayTheJumpsOverWhatItDeletes) {
+  struct Case {
+    const char* name;
+    std::vector<float> downs;  // vertical runs crossing the horizontal one
+    size_t deleted;            // which of them goes
+    bool grouped;              // inside a group of its own
+    size_t jumpsLeft;
+  };
+  const Case cases[] = {
+      {"the one crossing", {60}, 0, false, 0},
+      {"one of two jumps", {60, 90}, 0, false, 1},
+      {"one of two merged jumps", {60, 68}, 1, false, 1},
+      {"inside a group", {60}, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    DGConnectLine& across = Across();
+    std::vector<DGItem*> downs;
+    for (float x : c.downs) downs.push_back(&Down(x));
+    DGItem* deleted = downs[c.deleted];
+    if (c.grouped) deleted = page->Group({deleted});
+    ASSERT_NE(deleted, nullptr) << c.name;
+    DGConnectLine::SpawnAllJumps(page);
+    const std::string before = JumpText(across);
+    const Gdiplus::RectF jumpArea = DGConnectLine::GetAllJumpsRect(page);
+    // A crossing far from the deletion, which keeps its jump.
+    DGConnectLine& farAcross = Connector({{10, 250}, {110, 250}});
+    Connector({{60, 200}, {60, 300}});
+    DGConnectLine::SpawnAllJumps(page);
+    const std::string farBefore = JumpText(farAcross);
+    ASSERT_FALSE(farBefore.empty()) << c.name;
+    view.SetRepaintLevel(DGView::kRepaintBuffer);
+    ASSERT_EQ(DeleteEdit::Delete(*deleted), DeleteEdit::Kept::kNothing) << c.name;
+    const std::string after = JumpText(across);
+    EXPECT_EQ(Live(across).size(), c.jumpsLeft) << c.name << ": deleted";
+    EXPECT_EQ(JumpText(farAcross), farBefore) << c.name;
+    EXPECT_EQ(view.GetRepaintLevel(), DGView::kRepaintRect) << c.name;
+    EXPECT_TRUE(view.GetRepaintRect().Contains(jumpArea)) << c.name << ": the jumps repainted";
+    DGConnectLine::SpawnAllJumps(page);
+    EXPECT_EQ(JumpText(across), after) << c.name << ": as a fresh pass lays them";
+    Manager().Undo(1);
+    EXPECT_EQ(JumpText(across), before) << c.name << ": undone";
+    Manager().Redo(1);
+    EXPECT_EQ(JumpText(across), after) << c.name << ": redone";
+    page->DeleteObjects(Items());
+  }
 }
 
 TEST_F(LineJumpsTest, RestackingChangesNoJump) {
@@ -378,7 +429,6 @@ TEST_F(LineJumpsTest, AGroupedConnectorJumpsWithItsGroupThroughRemovalAndUndo) {
   DGConnectLine::SpawnAllJumps(page);
   EXPECT_EQ(Live(across).size(), 1u) << "a group's member makes the others jump";
   DGOpeAssist::DeleteShapes({group}, false);
-  DGConnectLine::SpawnAllJumps(page);  // undo runs the pass itself
   EXPECT_TRUE(across.GetJumps().empty()) << "removed with its group";
   Manager().Undo(1);
   EXPECT_EQ(Live(across).size(), 1u) << "back with its group";

@@ -18,3 +18,7 @@ void LineJumps::SpawnAll(DGPage* page) {
 void LineJumps::RespawnAll(DGPage* page, Gdiplus::RectF& dirty) {
   if (Installed().respawnAll) Installed().respawnAll(page, dirty);
 }
+
+void LineJumps::RespawnOver(DGPage* page, const std::vector<Gdiplus::RectF>& goneOutlines, Gdiplus::RectF& dirty) {
+  if (Installed().respawnOver) Installed().respawnOver(page, goneOutlines, dirty);
+}

@@ -9,6 +9,7 @@
 #include "model/core/TextIds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/LineJumps.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/DGView.h"
@@ -54,6 +55,23 @@ std::vector<DGItem*> CollectDeleted(const std::vector<DGItem*>& items) {
       if (ShapeKinds::IsMindMapTopic(*item) || sub->IsConnector()) add(sub);
   }
   return collected;
+}
+
+// The page outlines of the connectors among the deleted items, those
+// directly inside a deleted group included (as the layer lists them for
+// the line jumps): where the remaining connectors may lose jumps.
+std::vector<Gdiplus::RectF> ConnectorOutlines(const std::vector<DGItem*>& items) {
+  std::vector<Gdiplus::RectF> outlines;
+  const auto add = [&outlines](DGObject& object) {
+    if (!object.ObjToConnectLine()) return;
+    if (const DGItem* connector = object.ObjToItem()) outlines.push_back(connector->GetOutline());
+  };
+  for (DGItem* item : items) {
+    add(*item);
+    if (!item->ObjToGroup()) continue;
+    for (DGObject* member = item->GetFirstChild(); member; member = member->GetNext()) add(*member);
+  }
+  return outlines;
 }
 
 // The value of a defined row as its type keeps it: text, yes or no, or a
@@ -119,7 +137,7 @@ void DGOpeAssist::DeleteShapes(std::vector<DGItem*> items, bool cut) {
   DGView* view = document ? document->GetDGView() : nullptr;
   if (!view) return;
   std::vector<DGItem*> collected = CollectDeleted(items);
-  const Gdiplus::RectF area = CalcDirtyRect(collected);
+  Gdiplus::RectF area = CalcDirtyRect(collected);
   const bool selected =
       std::any_of(collected.begin(), collected.end(), [view](DGItem* item) { return IsSelected(*view, *item); });
   for (DGItem* item : collected) item->RemoveSelFlag(kSelDeleting, false);
@@ -127,10 +145,12 @@ void DGOpeAssist::DeleteShapes(std::vector<DGItem*> items, bool cut) {
   // no step.
   std::erase_if(collected, [](const DGItem* item) { return !item->GetParent(); });
   if (collected.empty()) return;
+  const std::vector<Gdiplus::RectF> goneRoutes = ConnectorOutlines(collected);
   const bool ownStep = !s_pUndoAction;
   if (ownStep) PreUndoAction(page, StepNames::Load(cut ? TextIds::Steps::kCut : TextIds::Steps::kDelete));
   s_pUndoAction->AddDeleteItems(collected);
   if (ownStep) AddUndoAction();
+  LineJumps::RespawnOver(page, goneRoutes, area);
   if (selected)
     if (ViewTool* tool = view->GetActiveTool()) tool->SelectObject(nullptr);
   view->ViewInvalidateShapes(area, true, true, false);
