@@ -13,6 +13,7 @@ namespace Gdiplus {
 class Matrix;
 }  // namespace Gdiplus
 class DGConnectTo;
+class DGLayer;
 struct DocConfig;
 
 class DGConnectLine : public DGShape {
@@ -209,7 +210,7 @@ class DGConnectLine : public DGShape {
   // One candidate of the jump pass (DGConnectLineJumps.cpp).
   struct JumpRoute;
   // The candidates among the connectors: those that take part in the pass.
-  static std::vector<JumpRoute> JumpRoutes(const std::vector<DGConnectLine*>& connectors);
+  static std::vector<JumpRoute> JumpRoutes(const std::vector<DGConnectLine*>& connectors, DGLayer& layer);
   // The page area the connectors' jumps cover, as GetAllJumpsRect.
   static Gdiplus::RectF JumpsRect(const DGPage& page, const std::vector<DGConnectLine*>& connectors);
   // Finds this connector's jumps where its route crosses the candidates'.

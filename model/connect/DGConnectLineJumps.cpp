@@ -227,11 +227,12 @@ struct DGConnectLine::JumpRoute {
   unsigned areas = 0;
 };
 
-std::vector<DGConnectLine::JumpRoute> DGConnectLine::JumpRoutes(const std::vector<DGConnectLine*>& connectors) {
+std::vector<DGConnectLine::JumpRoute> DGConnectLine::JumpRoutes(const std::vector<DGConnectLine*>& connectors,
+                                                                DGLayer& layer) {
   std::vector<JumpRoute> routes;
   for (DGConnectLine* connector : connectors) {
     if (!Jumpable(*connector)) continue;
-    routes.emplace_back(*connector, *page->GetActiveLayer());
+    routes.emplace_back(*connector, layer);
     if (routes.back().segments.size() > kMaxJumpingSegments) routes.pop_back();
   }
   return routes;
@@ -242,7 +243,7 @@ void DGConnectLine::SpawnAllJumps(DGPage* page) {
   ClearJumps(page);
   const DocConfig& settings = JumpSettings(*page);
   if (!MakesJumps(settings)) return;
-  const std::vector<JumpRoute> routes = JumpRoutes(JumpingConnectors(page));
+  const std::vector<JumpRoute> routes = JumpRoutes(JumpingConnectors(page), *page->GetActiveLayer());
   for (const JumpRoute& route : routes) route.connector->SpawnJumps(route, routes, settings);
 }
 
@@ -261,8 +262,9 @@ void DGConnectLine::RespawnJumpsOver(DGPage* page, const std::vector<RectF>& gon
     // page-wide pass, itself included.
     std::vector<RectF> reach;
     for (const DGConnectLine* connector : jumped) reach.push_back(connector->GetOutline());
-    const std::vector<JumpRoute> routes = JumpRoutes(Meeting(connectors, Areas(std::move(reach))));
-    for (const JumpRoute& own : JumpRoutes(jumped)) own.connector->SpawnJumps(own, routes, settings);
+    DGLayer& layer = *page->GetActiveLayer();
+    const std::vector<JumpRoute> routes = JumpRoutes(Meeting(connectors, Areas(std::move(reach))), layer);
+    for (const JumpRoute& own : JumpRoutes(jumped, layer)) own.connector->SpawnJumps(own, routes, settings);
   }
   if (dirty.IsEmptyArea()) return;
   MergeRect(dirty, before);
