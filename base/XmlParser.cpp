@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "base/StringConversions.h"
-#include "base/XmlPoolMemory.h"
 #include "base/XmlPrescan.h"
 #include "base/XmlPrinter.h"
 #include "platform/core/Files.h"
@@ -62,7 +61,6 @@ bool LoadStream(FILE* stream, rapidxml::xml_document<>* document, int flags, int
   if (!stream || !document) return false;
   const long length = StreamLength(stream);
   if (length <= 0 || length > XmlParser::kMaxFileSize) return false;
-  XmlPoolMemory::PrepareFor(*document, static_cast<size_t>(length));
   char* buffer = document->allocate_string(nullptr, static_cast<size_t>(length) + 1);
   if (std::fread(buffer, 1, static_cast<size_t>(length), stream) != static_cast<size_t>(length)) return false;
   buffer[length] = '\0';
@@ -100,9 +98,7 @@ bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* do
 
 bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags, int& failedLine) {
   failedLine = 0;
-  if (!text || !document) return false;
-  XmlPoolMemory::PrepareFor(*document, size);
-  return Parse(text, size, document, flags, failedLine);
+  return text && document && Parse(text, size, document, flags, failedLine);
 }
 
 bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact) {

@@ -21,12 +21,10 @@ class XmlParser {
   // file is held in memory, and no document comes near the size.
   static constexpr long kMaxFileSize = 512L << 20;
 
-  // A file that is read replaces all the document held, its memory too:
-  // nothing read into it before may be used after. On success the stream
-  // is closed; on failure it is left open for the caller. A file that is
-  // not well formed fails, and so does one whose text refers to the
-  // character 0 (&#0;), which no XML text may hold, and one nested deeper
-  // than kMaxDepth or larger than kMaxFileSize.
+  // On success the stream is closed; on failure it is left open for the
+  // caller. A file that is not well formed fails, and so does one whose
+  // text refers to the character 0 (&#0;), which no XML text may hold, and
+  // one nested deeper than kMaxDepth or larger than kMaxFileSize.
   static bool LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags);
   static bool LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags);
   // The same, giving on failure the line from which on the text is not well
@@ -35,9 +33,8 @@ class XmlParser {
   // not be read or the failure has no place.
   static bool LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags, int& failedLine);
   // Parses text, `size` characters followed by a zero byte, in place under
-  // the same rules as a file, and replaces all the document held as a file
-  // does: the text must outlive the document and lie outside its memory.
-  // As for the parser, a zero byte within it ends the text.
+  // the same rules as a file; the text must outlive the document. As for
+  // the parser, a zero byte within it ends the text.
   static bool LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags);
   static bool LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags, int& failedLine);
 

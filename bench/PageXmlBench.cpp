@@ -13,7 +13,6 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/XmlParser.h"
-#include "base/XmlPoolMemory.h"
 #include "base/XmlPrescan.h"
 #include "base/XmlPrinter.h"
 #include "bench/BenchShapes.h"
@@ -155,49 +154,26 @@ const std::filesystem::path& PageFile() {
   return path;
 }
 
-// Reads the page file whole into the document's pool and parses it there,
-// as the loader reads it, without the loader's checks.
-bool ReadAndParse(const std::filesystem::path& path, rapidxml::xml_document<>& document) {
-  FILE* stream = std::fopen(path.c_str(), "rb");
-  if (!stream) return false;
-  std::fseek(stream, 0, SEEK_END);
-  const auto length = static_cast<size_t>(std::ftell(stream));
-  std::fseek(stream, 0, SEEK_SET);
-  char* text = document.allocate_string(nullptr, length + 1);
-  const bool read = std::fread(text, 1, length, stream) == length;
-  std::fclose(stream);
-  if (!read) return false;
-  text[length] = '\0';
-  document.parse<0>(text);
-  return true;
-}
-
-// The floor of loading a file: RapidXML alone, its pool in its default
-// blocks.
+// The floor of loading a file: RapidXML parsing the page file read whole
+// into its document's pool, as the loader reads it.
 void BM_PageXmlFileFloor(benchmark::State& state) {
   const std::filesystem::path& path = PageFile();
   for (auto _ : state) {
     rapidxml::xml_document<> document;
-    if (!ReadAndParse(path, document)) state.SkipWithError("the page file could not be read");
+    FILE* stream = std::fopen(path.c_str(), "rb");
+    std::fseek(stream, 0, SEEK_END);
+    const auto length = static_cast<size_t>(std::ftell(stream));
+    std::fseek(stream, 0, SEEK_SET);
+    char* text = document.allocate_string(nullptr, length + 1);
+    if (std::fread(text, 1, length, stream) != length) state.SkipWithError("the page file could not be read");
+    text[length] = '\0';
+    std::fclose(stream);
+    document.parse<0>(text);
     benchmark::DoNotOptimize(document.first_node());
   }
   ReportCounters(state, PageBytes().size());
 }
 BENCHMARK(BM_PageXmlFileFloor)->Unit(benchmark::kMillisecond);
-
-// The same with the pool in the memory the loader gives a large file: the
-// loader's time over this is its checks alone.
-void BM_PageXmlFileFloorInArenas(benchmark::State& state) {
-  const std::filesystem::path& path = PageFile();
-  for (auto _ : state) {
-    rapidxml::xml_document<> document;
-    XmlPoolMemory::PrepareFor(document, PageBytes().size());
-    if (!ReadAndParse(path, document)) state.SkipWithError("the page file could not be read");
-    benchmark::DoNotOptimize(document.first_node());
-  }
-  ReportCounters(state, PageBytes().size());
-}
-BENCHMARK(BM_PageXmlFileFloorInArenas)->Unit(benchmark::kMillisecond);
 
 // Loading the page file as every file is loaded, checks and all.
 void BM_PageXmlFileLoad(benchmark::State& state) {
