@@ -142,10 +142,6 @@ float PageZoom(const DGItem* owner) {
   return page ? page->GetZoomFactor() : 1.f;
 }
 
-}  // namespace
-
-namespace {
-
 // Heights of the texts measured so far, shared by every block: a drawing
 // repeats its labels (a master's text on each instance, the same words on
 // many shapes), and laying a text out is slow, so each distinct text,
