@@ -110,9 +110,8 @@ class RtfReader {
   void HeaderMayEndBefore(char c);
   // Called at a literal byte of text, at m_pos - 1.
   void MayStartText();
-  // Remembers the reader's state in the place given, to be taken at `at` by
-  // a text that starts with the `known` bytes of this one.
-  void RememberAt(size_t at, size_t known, std::optional<RtfReader>& state, std::string& bytes) const;
+  // Remembers the reader's state at `end` in the place given, with the bytes before it.
+  void RememberAt(size_t end, std::optional<RtfReader>& state, std::string& bytes) const;
   // Nothing has reached the document or the text yet: the reader's state
   // is all that the bytes read so far have changed.
   bool NothingReadYet() const { return !m_internedFormat && m_text.empty(); }

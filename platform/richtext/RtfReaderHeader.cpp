@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfTokens.h"
 
 namespace RichText {
 
@@ -28,7 +29,7 @@ bool SameBytes(const Format& a, const Format& b) {
 struct RtfReader::KnownHeader {
   std::string groupBytes;  // up to and with the "}" of the header's last group
   std::optional<RtfReader> afterGroups;
-  std::string textBytes;  // up to and with the first byte of text, read again from there
+  std::string textBytes;  // up to the first byte of text
   std::optional<RtfReader> atText;
 };
 
@@ -62,29 +63,29 @@ void RtfReader::HeaderMayEndBefore(char c) {
   if (c == '{' || c == '\r' || c == '\n' || c == '\0') return;
   m_headerMayEnd = false;
   m_rememberGroups = false;
-  // The "}" ends what came before it: the state there follows from the
-  // bytes up to it.
   KnownHeader& known = LastHeader();
-  RememberAt(m_pos - 1, m_pos - 1, known.afterGroups, known.groupBytes);
+  RememberAt(m_pos - 1, known.afterGroups, known.groupBytes);
 }
 
 void RtfReader::MayStartText() {
   if (Top().destination != Destination::Text) return;
   m_rememberText = false;
-  if (!NothingReadYet()) return;
-  // The byte of text ends the word or \' byte before it, which a longer
-  // one would go on past: it belongs to the bytes the state follows from.
+  // The byte before the text must end what came before it by itself: after
+  // a letter, digit or apostrophe, the text's first byte may be what ended
+  // a word or a \' byte that another text would go on past.
+  const char before = m_in[m_pos - 2];
+  if (!NothingReadYet() || IsRtfLetter(before) || IsRtfDigit(before) || before == '\'') return;
   KnownHeader& known = LastHeader();
-  RememberAt(m_pos - 1, m_pos, known.atText, known.textBytes);
+  RememberAt(m_pos - 1, known.atText, known.textBytes);
 }
 
-void RtfReader::RememberAt(size_t at, size_t known, std::optional<RtfReader>& state, std::string& bytes) const {
-  if (known > kMaxHeaderBytes) return;
-  bytes.assign(m_in.substr(0, known));
+void RtfReader::RememberAt(size_t end, std::optional<RtfReader>& state, std::string& bytes) const {
+  if (end > kMaxHeaderBytes) return;
+  bytes.assign(m_in.substr(0, end));
   state = *this;
   state->m_in = {};
   state->m_document = nullptr;
-  state->m_pos = at;
+  state->m_pos = end;
 }
 
 }  // namespace RichText
