@@ -47,20 +47,17 @@ std::wstring RtfReader::ReadText(std::string_view rtf) {
 }
 
 void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
-  // A reader used before starts over; a new one is as that would leave it.
-  if (m_used) *this = RtfReader(m_base, m_basePara);
-  m_used = true;
+  if (!ResumeAfterKnownHeader(rtf)) {
+    StartOver();
+    m_rememberGroups = m_rememberText = true;
+  }
   m_in = rtf;
   m_document = document;
-  m_states.clear();
-  m_states.emplace_back().ownFormats = true;
-  m_formats.clear();
-  m_formats.push_back({PlainFormat(), kUnnumbered, m_basePara});
-  m_lastPara = m_basePara;
-  if (m_document) m_document->Reset(Chars(), m_basePara);
+  if (m_document) m_document->Reset(PlainFormat(), m_basePara);
 
   while (m_pos < m_in.size()) {
     const char c = m_in[m_pos++];
+    if (m_headerMayEnd) HeaderMayEndBefore(c);
     switch (c) {
       case '{':
         OpenGroup();
@@ -77,12 +74,24 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
         break;
       default:
         if (!m_started) break;
+        if (m_rememberText) MayStartText();
         if (TakesBytesAsTheyAre() && LiteralBytes(m_pos - 1)) break;
         if (!SkippingFallback()) Byte(c);
         if (TakesBytesAsTheyAre()) LiteralBytes(m_pos);
     }
   }
   Finish();
+}
+
+void RtfReader::StartOver() {
+  // A reader used before starts over; a new one is as that would leave it.
+  if (m_used) *this = RtfReader(m_base, m_basePara);
+  m_used = true;
+  m_states.clear();
+  m_states.emplace_back().ownFormats = true;
+  m_formats.clear();
+  m_formats.push_back({PlainFormat(), kUnnumbered, m_basePara});
+  m_lastPara = m_basePara;
 }
 
 bool RtfReader::TakesBytesAsTheyAre() const { return m_skipFallback == 0 && !m_highSurrogate; }
@@ -147,6 +156,7 @@ void RtfReader::OpenGroup() {
   FlushText();
   m_skipFallback = 0;
   m_started = true;
+  m_headerMayEnd = false;
   if (m_states.size() >= kMaxDepth) {
     ++m_overflowDepth;
     return;
@@ -171,6 +181,7 @@ void RtfReader::CloseGroup() {
   if (closed != Top().destination) CloseDestination(closed);
   // The outermost group ends the document; whatever follows is not RTF.
   if (m_states.size() == 1) m_pos = m_in.size();
+  m_headerMayEnd = m_rememberGroups && m_states.size() == 2 && m_overflowDepth == 0 && NothingReadYet();
 }
 
 void RtfReader::CloseDestination(Destination closed) {
@@ -640,7 +651,10 @@ void RtfReader::ParagraphBreak() {
 
 RichTextDocument::FormatId RtfReader::NumberOfChars() {
   Formats& formats = m_formats.back();
-  if (formats.charsNumber == kUnnumbered) formats.charsNumber = m_document->Intern(formats.chars);
+  if (formats.charsNumber == kUnnumbered) {
+    formats.charsNumber = m_document->Intern(formats.chars);
+    m_internedFormat = true;
+  }
   return formats.charsNumber;
 }
 

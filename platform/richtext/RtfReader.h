@@ -10,6 +10,7 @@
 // fixed depth, so nesting of any depth reads in linear time.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,31 @@ class RtfReader {
 
   // Reads into the document, or without one into m_text.
   void Run(std::string_view rtf, RichTextDocument* document);
+
+  // Most texts of a drawing open with the same header (font and colour
+  // tables, document settings and the formats of the first text), whose
+  // words cost as much to read as the text after them. Each thread
+  // remembers the reader's state at two places of a text it read: past the
+  // header's last group, and at its first text. A text starting with the
+  // same bytes, read from the same base formats, starts from that state.
+  struct KnownHeader;
+  static KnownHeader& LastHeader();
+  // Takes the state of the longest remembered place that the text starts
+  // with; false, and nothing changed, when there is none.
+  bool ResumeAfterKnownHeader(std::string_view rtf);
+  // The state before the first byte of a text.
+  void StartOver();
+  // Called where a group of the header has just closed: the header's groups
+  // end before `c`, at m_pos - 1, unless another group opens.
+  void HeaderMayEndBefore(char c);
+  // Called at a literal byte of text, at m_pos - 1.
+  void MayStartText();
+  // Remembers the reader's state at `end` in the place given, with the bytes before it.
+  void RememberAt(size_t end, std::optional<RtfReader>& state, std::string& bytes) const;
+  // Nothing has reached the document or the text yet: the reader's state
+  // is all that the bytes read so far have changed.
+  bool NothingReadYet() const { return !m_internedFormat && m_text.empty(); }
+
   void OpenGroup();
   void CloseGroup();
   // A control word or symbol. Inlined into the reader's loop with the
@@ -187,6 +213,10 @@ class RtfReader {
   size_t m_overflowDepth = 0;  // groups open beyond kMaxDepth
   bool m_used = false;         // Run has read with this reader
   bool m_started = false;      // past the outermost "{"
+  bool m_rememberGroups = false;  // the place past the header's groups is to be remembered
+  bool m_rememberText = false;    // the place of the first text is to be remembered
+  bool m_headerMayEnd = false;    // a group of the header closed and nothing was read after it
+  bool m_internedFormat = false;  // a character format went into the document
   int m_codePage = 1252;
   int m_defaultFont = -1;
   int m_skipFallback = 0;  // fallback characters still to skip after \u
