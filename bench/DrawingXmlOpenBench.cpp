@@ -17,13 +17,11 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "base/StringConversions.h"
+#include "bench/OpenedShapes.h"
 #include "model/document/DGDocument.h"
 #include "model/document/DocumentFiles.h"
-#include "model/document/page/DGLayer.h"
-#include "model/document/page/DGPage.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -92,13 +90,6 @@ const std::filesystem::path& LabelledDrawingFile() {
   return file;
 }
 
-int TopLevelShapes(DGDocument& document) {
-  int shapes = 0;
-  for (int i = 0; i < document.GetPagesCount(); ++i)
-    if (DGLayer* layer = document.GetPageByIndex(i)->GetActiveLayer()) shapes += layer->GetChildrenCount();
-  return shapes;
-}
-
 // Runs a program found on the path with the drawing as its one argument,
 // its output thrown away, and waits for it; its exit status, or -1 when it
 // could not be started or did not end normally.
@@ -141,7 +132,7 @@ void BM_DrawingXmlOpenLabels(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
-    shapes = TopLevelShapes(document);
+    shapes = bench_open::TopLevelShapes(document);
     state.ResumeTiming();
   }
   state.counters["shapes"] = shapes;
