@@ -18,11 +18,10 @@
 #include "archive/ZipReader.h"
 #include "archive/ZipWriter.h"
 #include "base/StringConversions.h"
+#include "bench/OpenedShapes.h"
 #include "interchange/vsdx/VsdxImporter.h"
 #include "interchange/vsdx/VsdxPackage.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
-#include "model/document/page/DGPage.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -117,14 +116,6 @@ const std::filesystem::path& LargestFixture() {
   return largest;
 }
 
-// The shapes the import put on the document's pages.
-int TopLevelShapes(DGDocument& document) {
-  int shapes = 0;
-  for (int i = 0; i < document.GetPagesCount(); ++i)
-    if (DGLayer* layer = document.GetPageByIndex(i)->GetActiveLayer()) shapes += layer->GetChildrenCount();
-  return shapes;
-}
-
 void Import(benchmark::State& state, const std::filesystem::path& path) {
   state.SetLabel(path.filename().string());
   int shapes = 0;
@@ -133,7 +124,7 @@ void Import(benchmark::State& state, const std::filesystem::path& path) {
     if (VsdxImporter::OpenPackage(document, path.wstring()) != DocumentLoadResult::kLoaded)
       state.SkipWithError("the drawing did not open");
     state.PauseTiming();
-    shapes = TopLevelShapes(document);
+    shapes = bench_open::TopLevelShapes(document);
     state.ResumeTiming();
   }
   state.counters["shapes"] = shapes;

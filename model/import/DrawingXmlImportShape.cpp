@@ -480,8 +480,7 @@ void DrawingXmlImport::ReadText(const Node& element, DGItem& item, bool master, 
   // The format replaces the block's whole format, so it carries the block's
   // own cells too.
   BuildTextBlock(texts.textBlock, format);
-  block->CreateTextFromPlainText(UTF8ToWCS(text));
-  block->SetTextFormat(format, 0xFFFFFF02);
+  block->CreateTextFromPlainText(UTF8ToWCS(text), format);
   if (inherited) {
     block->SetMaster(&item);
     block->EvaluateFormula();

@@ -106,6 +106,10 @@ class DGText final {
   const std::wstring& GetPlainText() const { return m_plainText; }
   // Replaces the whole content by plain text in the block's format.
   void CreateTextFromPlainText(const std::wstring& text);
+  // The same in every field of `format`, as SetTextFormat with every field
+  // after it leaves the block (cells reading the text updated), but the
+  // text is written and measured once, in the format it is shown in.
+  void CreateTextFromPlainText(const std::wstring& text, const TextFormat& format);
   // The same without measuring the block: the measuring control is left
   // holding the content as measuring it would leave it, for a caller that
   // formats parts of it there and measures the block once when done.
@@ -378,6 +382,8 @@ class DGText final {
   // Brings the cells that read the text field up to date; the page area
   // they changed is repainted.
   void UpdateFieldDependents();
+  // Sizes m_charCx and m_charCy to the content's largest character.
+  void KeepLargestCharSize();
   // The cells in AddValueToList's order, without a list to fill.
   std::array<FValue*, kCellCount> Cells();
   // A formula error leaves the cell with what its evaluation left.

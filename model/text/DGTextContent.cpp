@@ -87,6 +87,15 @@ void DGText::CreateTextFromPlainText(const std::wstring& text) {
   UpdateOutline();
 }
 
+void DGText::CreateTextFromPlainText(const std::wstring& text, const TextFormat& format) {
+  m_textFormat.AssignMask(format, kEveryField);
+  SetPlainContent(text);
+  UpdateFieldDependents();
+  KeepLargestCharSize();
+  GetCacheRichEditRect();
+  UpdateOutline();
+}
+
 void DGText::FillFromPlainText(const std::wstring& text) {
   SetPlainContent(text);
   LoadAsMeasured();
@@ -168,9 +177,7 @@ void DGText::SetStoredTextFormat(const TextFormat& format, unsigned changeMask) 
     UpdateOutline();
   }
   if (!(changeMask & (kChangeQuiet | kChangeNoDependents))) UpdateFieldDependents();
-  const Gdiplus::Size largest = GetMaxCharPixelSize(m_rtf);
-  m_charCx = largest.Width;
-  m_charCy = largest.Height;
+  KeepLargestCharSize();
 }
 
 void DGText::SetHAlignment(int align) {

@@ -154,9 +154,7 @@ void DGText::EndEdit() {
     if (DGTimerHost* timers = view->GetTimerHost()) timers->KillTimer(CHSpellEdit::kCheckTimer);
   TrimTrailingSpace(m_plainText);
   if (m_plainText.empty()) m_rtf.clear();
-  const Gdiplus::Size largest = GetMaxCharPixelSize(m_rtf);
-  m_charCx = largest.Width;
-  m_charCy = largest.Height;
+  KeepLargestCharSize();
   RebuildRichEditData();
   // An emptied block measures as one never typed into, not as the
   // editor's line: leaving it unchanged leaves its place unchanged.

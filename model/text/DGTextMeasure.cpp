@@ -288,6 +288,12 @@ Gdiplus::Size DGText::GetMaxCharPixelSize(const std::wstring& rtf) {
   return pixels;
 }
 
+void DGText::KeepLargestCharSize() {
+  const Gdiplus::Size largest = GetMaxCharPixelSize(m_rtf);
+  m_charCx = largest.Width;
+  m_charCy = largest.Height;
+}
+
 CRect DGText::GetCacheRichEditRect() {
   const float dpi = DpiFactor();
   const Gdiplus::PointF topLeft = GetTopLeftPt();

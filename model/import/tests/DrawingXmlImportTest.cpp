@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -595,6 +596,29 @@ TEST_F(DrawingXmlImportTest, TextBlockCellsReadBeforeTheTextStayWithIt) {
   EXPECT_EQ(format.m_vAlign, DGText_Align_Bottom);
   EXPECT_EQ(format.m_hAlign, DGText_Align_Right);
   EXPECT_EQ(format.m_backColor, 0xFF00FF00u);
+}
+
+// A label is measured once at its import, in its own face, size and
+// alignment: the text area it keeps is the one measuring it again gives.
+TEST_F(DrawingXmlImportTest, ALabelKeepsTheTextAreaOfItsOwnFormat) {
+  std::string drawing = PageOf(4, 4,
+                               "<Shape ID=\"1\" Type=\"Shape\"><XForm><PinX>2</PinX><PinY>2</PinY>"
+                               "<Width>2</Width><Height>2</Height></XForm>"
+                               "<TextBlock><VerticalAlign>0</VerticalAlign></TextBlock>"
+                               "<Char IX=\"0\"><Font>3</Font><Size>0.5</Size></Char>"
+                               "<Text>large words over lines</Text></Shape>");
+  drawing.insert(std::string_view("<VisioDocument>").size(),
+                 "<FaceNames><FaceName ID=\"3\" Name=\"Courier New\"/></FaceNames>");
+  ASSERT_TRUE(ImportText(drawing));
+  DGText& label = *ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1)).at(0)->GetTextSheet().GetAt(0);
+  EXPECT_EQ(label.GetTextFormat().m_font.lfHeight, 36);
+  EXPECT_EQ(label.GetTextFormat().m_vAlign, DGText_Align_Top);
+  // Across, the block is placed once its page is read; down, the text's
+  // height and alignment place it.
+  const CRect kept = label.GetEditRect();
+  const CRect measured = label.GetCacheRichEditRect();
+  EXPECT_EQ(kept.top, measured.top);
+  EXPECT_EQ(kept.bottom, measured.bottom);
 }
 
 TEST_F(DrawingXmlImportTest, AnglesAreDegreesTurnedAgainstTheYAxis) {

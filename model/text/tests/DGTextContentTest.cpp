@@ -58,6 +58,34 @@ TEST_F(DGTextContentTest, SetTextFormatRestylesTheRtfAndRecordsTheChoice) {
   EXPECT_EQ(text.GetTextFormat().GetFormatMask(), TextFormat::kSetItalic) << "nothing more recorded";
 }
 
+// Writing a text in a format of its own leaves the block as writing it in
+// the block's format and then setting every field of the other does.
+TEST_F(DGTextContentTest, PlainTextInAFormatOfItsOwnIsThePlainTextFormattedAfterwards) {
+  TextFormat own;
+  own.SetFaceName(L"Courier New");
+  own.m_font.lfHeight = 36;
+  own.m_font.lfItalic = 1;
+  own.m_color = DGColor(255, 0, 0, 255);
+  own.m_hAlign = DGText_Align_Right;
+  own.m_vAlign = DGText_Align_Top;
+  for (const wchar_t* words : {L"label", L"two\r\nlines", L""}) {
+    DGText once(nullptr);
+    once.GetTextFormat().m_font.lfWeight = FW_BOLD;
+    once.CreateTextFromPlainText(words, own);
+    DGText twice(nullptr);
+    twice.GetTextFormat().m_font.lfWeight = FW_BOLD;
+    twice.CreateTextFromPlainText(words);
+    twice.SetTextFormat(own, 0xFFFFFF00 | DGText::kChangeNoRecord);
+    const std::string shown = WCSToUTF8(words);
+    EXPECT_EQ(once.GetTextRTF(), twice.GetTextRTF()) << shown;
+    EXPECT_EQ(once.GetPlainText(), twice.GetPlainText()) << shown;
+    EXPECT_TRUE(once.GetTextFormat() == twice.GetTextFormat()) << shown;
+    EXPECT_EQ(once.GetTextFormat().m_font.lfWeight, own.m_font.lfWeight) << shown << ": every field taken";
+    EXPECT_EQ(once.GetTextFormat().GetFormatMask(), twice.GetTextFormat().GetFormatMask()) << shown;
+    EXPECT_TRUE(once.IsTextDirty()) << shown;
+  }
+}
+
 TEST_F(DGTextContentTest, ReadingTakesThePlainTextFromTheRtf) {
   const struct {
     const char* xml;
