@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ bool BeginsWith(std::string_view text, std::string_view prefix) { return text.su
 // A number as a formula writes it, the whole text; its value.
 bool WholeNumber(std::string_view text, double& value) {
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+  size_t used = 0;
+  if (const std::optional<double> plain = Platform::ParsePlainDecimal(text, &used); plain && used == text.size())
+    return value = *plain, true;
   const char* end = text.data() + text.size();
   const std::from_chars_result read = std::from_chars(text.data(), end, value);
   return read.ec == std::errc() && read.ptr == end;
