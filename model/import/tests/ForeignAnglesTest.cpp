@@ -39,4 +39,27 @@ TEST(ForeignAnglesTest, FormulasWithoutAnglesComeBackAsTheRewriteLeavesThem) {
   }
 }
 
+// The rewrite reads names and the other direction's factors in place in
+// the formula; spaces between their tokens must neither hide them nor
+// come out, and a factor followed by more is no factor.
+TEST(ForeignAnglesTest, NamesAndFactorsSpreadOverSpacesAreReadWhole) {
+  const struct {
+    const char* formula;
+    const char* turned;
+  } cases[] = {
+      {"Parent . Angle", "(Parent.Angle*-PI/180)"},
+      {"Text . T1 . Angle+1", "(Text.T1.Angle*-PI/180)+1"},
+      {"( Angle * -180 / PI )", "Angle"},
+      {"SIN( ( Width ) * PI / 180 )", "SIN(Width)"},
+      {"( ATAN2( 1 , 2 ) * 180 / PI )", "ATAN2(1,2)"},
+      {"(Angle*-180/PI+1)", "((Angle*-PI/180)*-180/PI+1)"},
+      {"(Angle*-180/P)", "((Angle*-PI/180)*-180/P)"},
+  };
+  for (const auto& c : cases) {
+    std::string formula = c.formula;
+    ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kFromRadians);
+    EXPECT_EQ(formula, c.turned) << c.formula;
+  }
+}
+
 }  // namespace
