@@ -38,12 +38,14 @@ struct Token {
   std::string_view text;
 };
 
-// The formula's tokens; a text constant is one token with its quotes, and
-// PI's empty call parentheses are dropped.
-std::vector<Token> Tokens(std::string_view formula) {
-  const std::string text(formula);
+// The formula's tokens, views into it; a text constant is one token with
+// its quotes, and PI's empty call parentheses are dropped. The scan ends at
+// the formula's terminating (or first) nul byte.
+std::vector<Token> Tokens(const std::string& formula) {
   std::vector<Token> tokens;
-  const char* cursor = text.c_str();
+  tokens.reserve(std::min<size_t>(formula.size(), 64));
+  const char* text = formula.c_str();
+  const char* cursor = text;
   while (*cursor) {
     if (*cursor == ' ') {
       ++cursor;
@@ -57,8 +59,7 @@ std::vector<Token> Tokens(std::string_view formula) {
     } else {
       kind = ScanExpToken(cursor);
     }
-    const size_t offset = static_cast<size_t>(start - text.c_str());
-    tokens.push_back({kind, formula.substr(offset, static_cast<size_t>(cursor - start))});
+    tokens.push_back({kind, std::string_view(start, static_cast<size_t>(cursor - start))});
     const size_t n = tokens.size();
     if (n >= 3 && tokens[n - 3].kind == TokPi && tokens[n - 2].kind == TokOpen && kind == TokClose)
       tokens.resize(n - 2);
@@ -66,9 +67,12 @@ std::vector<Token> Tokens(std::string_view formula) {
   return tokens;
 }
 
+// The rewrite appends to the one output as it goes: most of a formula is
+// copied through, and a formula with an angle is short.
 class AngleTurner {
  public:
-  AngleTurner(std::string_view formula, Direction direction)
+  // The turner reads the formula in place: it must outlive the turner.
+  AngleTurner(const std::string& formula, Direction direction)
       : m_tokens(Tokens(formula)),
         m_factors(direction == Direction::kFromRadians ? kFromRadians : kToRadians),
         m_undone(direction == Direction::kFromRadians ? kToRadians : kFromRadians) {
@@ -79,7 +83,12 @@ class AngleTurner {
   // as it is: the rewrite recurses once a level, and turns nothing that
   // could be evaluated.
   std::string Turned() const {
-    return m_depth > DGVurIzu::kMaxNesting ? Compact(0, m_tokens.size()) : Range(0, m_tokens.size());
+    std::string out;
+    if (m_depth > DGVurIzu::kMaxNesting)
+      AppendTokens(0, m_tokens.size(), out);
+    else
+      AppendRange(0, m_tokens.size(), out);
+    return out;
   }
 
   // The whole formula is an angle: wrapped as the other direction wraps a
@@ -87,10 +96,13 @@ class AngleTurner {
   // this direction's cell factor wraps it already.
   std::string TurnedCellFormula() const {
     const size_t end = m_tokens.size();
+    std::string out;
     if (m_depth <= DGVurIzu::kMaxNesting && IsOpen(0, end) && m_close[0] < end &&
-        IsFactor(m_close[0] + 1, end, m_factors.cell))
-      return Range(1, m_close[0]);
-    return "(" + Turned() + ")*" + std::string(m_undone.cell);
+        IsFactor(m_close[0] + 1, end, m_factors.cell)) {
+      AppendRange(1, m_close[0], out);
+      return out;
+    }
+    return out.append("(").append(Turned()).append(")*").append(m_undone.cell);
   }
 
  private:
@@ -112,14 +124,31 @@ class AngleTurner {
   bool IsOpen(size_t i, size_t end) const { return i < end && m_tokens[i].kind == TokOpen; }
 
   // The tokens [from, to) written without spaces.
-  std::string Compact(size_t from, size_t to) const {
-    std::string text;
-    for (size_t i = from; i < to && i < m_tokens.size(); ++i) text += m_tokens[i].text;
-    return text;
+  void AppendTokens(size_t from, size_t to, std::string& out) const {
+    for (size_t i = from; i < to && i < m_tokens.size(); ++i) out += m_tokens[i].text;
   }
 
+  // The tokens [from, to) without spaces: a view of the formula where no
+  // space parts them, else written into spare.
+  std::string_view Joined(size_t from, size_t to, std::string& spare) const {
+    const std::string_view first = m_tokens[from].text;
+    const std::string_view last = m_tokens[to - 1].text;
+    size_t length = 0;
+    for (size_t i = from; i < to; ++i) length += m_tokens[i].text.size();
+    if (static_cast<size_t>(last.data() + last.size() - first.data()) == length) return {first.data(), length};
+    spare.clear();
+    AppendTokens(from, to, spare);
+    return spare;
+  }
+
+  // Whether the tokens [from, to) spell "*" and the factor, spaces aside.
   bool IsFactor(size_t from, size_t to, std::string_view factor) const {
-    return Compact(from, to) == "*" + std::string(factor);
+    if (from >= to || from >= m_tokens.size() || m_tokens[from].text != "*") return false;
+    for (size_t i = from + 1; i < to && i < m_tokens.size(); ++i) {
+      if (!factor.starts_with(m_tokens[i].text)) return false;
+      factor.remove_prefix(m_tokens[i].text.size());
+    }
+    return factor.empty();
   }
 
   // The end of the dotted name that starts at i.
@@ -133,62 +162,73 @@ class AngleTurner {
     return IsOpen(i + 1, end) ? UseOfFunction(m_tokens[i].text) : AngleUse::kNone;
   }
 
-  bool AngleCellAt(size_t i, size_t end, size_t& nameEnd) const {
-    if (m_tokens[i].kind != TokIdent) return false;
+  // With a name at i: its end, and whether it is an angle cell, not called.
+  bool AngleCellAt(size_t i, size_t end, size_t& nameEnd, std::string_view& name, std::string& spare) const {
     nameEnd = NameEnd(i, end);
-    return !IsOpen(nameEnd, end) && IsAngleCell(Compact(i, nameEnd));
+    name = Joined(i, nameEnd, spare);
+    return !IsOpen(nameEnd, end) && IsAngleCell(name);
   }
 
-  std::string Range(size_t from, size_t to) const {
-    std::string out;
+  void AppendRange(size_t from, size_t to, std::string& out) const {
     for (size_t i = from; i < to;) i = Term(i, to, out);
-    return out;
   }
 
   // Appends the term at i to out; the index after it.
   size_t Term(size_t i, size_t end, std::string& out) const {
-    size_t nameEnd = 0;
     if (m_tokens[i].kind == TokOpen) return Group(i, end, out);
     switch (FunctionAt(i, end)) {
       case AngleUse::kTakesAngle:
         return AngleArgument(i, end, out);
       case AngleUse::kGivesAngle:
-        out += "(" + Call(i) + "*" + std::string(m_factors.result) + ")";
+        out += '(';
+        AppendCall(i, out);
+        out.append("*").append(m_factors.result).append(")");
         return std::min(m_close[i + 1], end) + 1;
       case AngleUse::kNone:
         break;
     }
-    if (AngleCellAt(i, end, nameEnd)) {
-      out += "(" + Compact(i, nameEnd) + "*" + std::string(m_factors.cell) + ")";
-      return nameEnd;
+    if (m_tokens[i].kind != TokIdent) {
+      out += m_tokens[i].text;
+      return i + 1;
     }
-    if (m_tokens[i].kind == TokIdent) {
-      out += Compact(i, nameEnd);
-      return nameEnd;
-    }
-    out += m_tokens[i].text;
-    return i + 1;
+    size_t nameEnd = 0;
+    std::string_view name;
+    std::string spare;
+    if (AngleCellAt(i, end, nameEnd, name, spare))
+      out.append("(").append(name).append("*").append(m_factors.cell).append(")");
+    else
+      out += name;
+    return nameEnd;
   }
 
   // The function at i called with its arguments turned.
-  std::string Call(size_t i) const { return std::string(m_tokens[i].text) + "(" + Range(i + 2, m_close[i + 1]) + ")"; }
+  void AppendCall(size_t i, std::string& out) const {
+    out.append(m_tokens[i].text).append("(");
+    AppendRange(i + 2, m_close[i + 1], out);
+    out += ')';
+  }
 
   // A parenthesised group; a result or cell the other direction wrapped
   // comes out bare.
   size_t Group(size_t i, size_t end, std::string& out) const {
     const size_t close = std::min(m_close[i], end);
     size_t nameEnd = 0;
+    std::string_view name;
+    std::string spare;
     if (i + 1 < close && FunctionAt(i + 1, close) == AngleUse::kGivesAngle) {
       const size_t callEnd = m_close[i + 2] + 1;
       if (IsFactor(callEnd, close, m_undone.result)) {
-        out += Call(i + 1);
+        AppendCall(i + 1, out);
         return close + 1;
       }
-    } else if (i + 1 < close && AngleCellAt(i + 1, close, nameEnd) && IsFactor(nameEnd, close, m_undone.cell)) {
-      out += Compact(i + 1, nameEnd);
+    } else if (i + 1 < close && m_tokens[i + 1].kind == TokIdent && AngleCellAt(i + 1, close, nameEnd, name, spare) &&
+               IsFactor(nameEnd, close, m_undone.cell)) {
+      out += name;
       return close + 1;
     }
-    out += "(" + Range(i + 1, close) + ")";
+    out += '(';
+    AppendRange(i + 1, close, out);
+    out += ')';
     return close + 1;
   }
 
@@ -197,14 +237,16 @@ class AngleTurner {
   size_t AngleArgument(size_t i, size_t end, std::string& out) const {
     const size_t open = i + 1;
     const size_t close = std::min(m_close[open], end);
-    out += std::string(m_tokens[i].text) + "(";
+    out.append(m_tokens[i].text).append("(");
     const size_t inner = open + 1;
     if (IsOpen(inner, close) && m_close[inner] < close && IsFactor(m_close[inner] + 1, close, m_undone.argument)) {
-      out += Range(inner + 1, m_close[inner]);
+      AppendRange(inner + 1, m_close[inner], out);
     } else {
-      out += "(" + Range(inner, close) + ")*" + std::string(m_factors.argument);
+      out += '(';
+      AppendRange(inner, close, out);
+      out.append(")*").append(m_factors.argument);
     }
-    out += ")";
+    out += ')';
     return close + 1;
   }
 
@@ -331,7 +373,8 @@ void TurnAngles(std::string& formula, Direction direction) {
 }
 
 std::string TurnAngleCellFormula(std::string_view formula, Direction direction) {
-  return AngleTurner(formula, direction).TurnedCellFormula();
+  const std::string text(formula);
+  return AngleTurner(text, direction).TurnedCellFormula();
 }
 
 }  // namespace ForeignAngles

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,11 +14,12 @@
 
 namespace {
 
-bool BeginsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // A number as a formula writes it, the whole text; its value.
 bool WholeNumber(std::string_view text, double& value) {
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+  size_t used = 0;
+  if (const std::optional<double> plain = Platform::ParsePlainDecimal(text, &used); plain && used == text.size())
+    return value = *plain, true;
   const char* end = text.data() + text.size();
   const std::from_chars_result read = std::from_chars(text.data(), end, value);
   return read.ec == std::errc() && read.ptr == end;
@@ -64,19 +66,19 @@ bool ForeignFormula::InvertHeightForm(const std::string& formula, int kind, std:
                                               {"Text.T1.Height", "Text.T1.Height", 3},
                                               {"Height", "Height", 1}};
   const std::string_view f(formula);
+  const size_t star = f.rfind('*');
   for (const Reference& ref : kReferences) {
     double n = 0;
-    if ((ref.startKind == 0 || ref.startKind == kind) && BeginsWith(f, ref.text)) {
+    if ((ref.startKind == 0 || ref.startKind == kind) && f.starts_with(ref.text)) {
       const std::string_view rest = f.substr(ref.text.size());
       if (rest.empty()) return out.clear(), true;
       if (rest == "/2") return out = formula, true;
-      if (BeginsWith(rest, "*-") && WholeNumber(rest.substr(2), n)) return out = Turned(ref.written, 1 + n), true;
-      if (BeginsWith(rest, "*") && WholeNumber(rest.substr(1), n)) return out = Turned(ref.written, 1 - n), true;
+      if (rest.starts_with("*-") && WholeNumber(rest.substr(2), n)) return out = Turned(ref.written, 1 + n), true;
+      if (rest.starts_with('*') && WholeNumber(rest.substr(1), n)) return out = Turned(ref.written, 1 - n), true;
     }
-    const size_t star = f.rfind('*');
     if (star == std::string_view::npos || f.substr(star + 1) != ref.text) continue;
     const std::string_view factor = f.substr(0, star);
-    if (BeginsWith(factor, "-") && WholeNumber(factor.substr(1), n)) return out = Turned(ref.written, 1 + n), true;
+    if (factor.starts_with('-') && WholeNumber(factor.substr(1), n)) return out = Turned(ref.written, 1 + n), true;
     if (WholeNumber(factor, n)) return out = Turned(ref.written, 1 - n), true;
   }
   return false;

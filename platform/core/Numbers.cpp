@@ -1,8 +1,10 @@
 #include "platform/core/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <locale.h>
 
 namespace Platform {
@@ -34,10 +36,110 @@ double OutOfRangeValue(std::string_view number) {
   return cLocale ? strtod_l(text.c_str(), nullptr, cLocale) : std::strtod(text.c_str(), nullptr);
 }
 
+constexpr int kLastExactPower = static_cast<int>(std::size(kExactPowersOfTen)) - 1;
+constexpr int kMostQuickDigits = 9;
+
+// The magnitude scaled by 10^power with one rounding, since every power up
+// to 22 is an exact double; nothing beyond.
+std::optional<double> Scaled(double magnitude, int power) {
+  if (power > kLastExactPower || power < -kLastExactPower) return std::nullopt;
+  return power >= 0 ? magnitude * kExactPowersOfTen[power] : magnitude / kExactPowersOfTen[-power];
+}
+
+// The decimal exponent of a positive magnitude: exact from 1 up to 10^23
+// and too low beyond; below 1 exact or, just under a power of ten, one too
+// high, and past the exact powers one below the last.
+int RoughExponent(double magnitude) {
+  int exponent = 0;
+  if (magnitude >= 1) {
+    while (exponent < kLastExactPower && magnitude >= kExactPowersOfTen[exponent + 1]) ++exponent;
+    return exponent;
+  }
+  while (magnitude * kExactPowersOfTen[-exponent] < 1) {
+    if (exponent == -kLastExactPower) return exponent - 1;
+    --exponent;
+  }
+  return exponent;
+}
+
+// The magnitude's first `digits` significant digits, rounded as printf
+// rounds the exact binary value, and the decimal exponent of the first;
+// nothing where one rounding of the scaling could have turned the result.
+// An exponent one too high just under a power of ten gives the same digits
+// as the exact one; one too low gives too many and is raised, as is a
+// rounding up to the next power.
+struct Rounded {
+  unsigned long digits;
+  int exponent;
+};
+std::optional<Rounded> RoundedDigits(double magnitude, int digits) {
+  const double lowest = kExactPowersOfTen[digits - 1];
+  const double highest = kExactPowersOfTen[digits];
+  int exponent = RoughExponent(magnitude);
+  for (int tries = 0; tries < 3; ++tries) {
+    const std::optional<double> scaled = Scaled(magnitude, digits - 1 - exponent);
+    if (!scaled) return std::nullopt;
+    const double whole = std::floor(*scaled);
+    const double fraction = *scaled - whole;
+    // In range the scaled value is below 10^9 < 2^30: its one rounding
+    // moved it by at most 2^-24, far inside this margin around a half.
+    if (std::fabs(fraction - 0.5) < 1e-6) return std::nullopt;
+    const double rounded = whole + (fraction > 0.5 ? 1 : 0);
+    if (rounded < lowest) {
+      --exponent;
+    } else if (rounded >= highest) {
+      ++exponent;
+    } else {
+      return Rounded{static_cast<unsigned long>(rounded), exponent};
+    }
+  }
+  return std::nullopt;
+}
+
+// printf's %.*g from rounded digits: fixed notation for exponents from -4
+// to below the precision, scientific otherwise, trailing zeros dropped.
+std::string GeneralFromDigits(bool negative, Rounded rounded, int precision) {
+  char digits[kMostQuickDigits + 1];
+  for (int i = precision - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + rounded.digits % 10);
+    rounded.digits /= 10;
+  }
+  int kept = precision;
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  std::string text;
+  if (negative) text += '-';
+  const int exponent = rounded.exponent;
+  if (exponent >= -4 && exponent < precision) {
+    if (exponent < 0) {
+      text.append("0.").append(static_cast<size_t>(-exponent - 1), '0').append(digits, static_cast<size_t>(kept));
+      return text;
+    }
+    const int whole = exponent + 1;
+    text.append(digits, static_cast<size_t>(std::min(whole, kept)));
+    if (kept < whole) text.append(static_cast<size_t>(whole - kept), '0');
+    if (kept > whole) text.append(".").append(digits + whole, static_cast<size_t>(kept - whole));
+    return text;
+  }
+  text += digits[0];
+  if (kept > 1) text.append(".").append(digits + 1, static_cast<size_t>(kept - 1));
+  const int size = std::abs(exponent);
+  text.append(exponent < 0 ? "e-" : "e+");
+  if (size < 10) text += '0';
+  text += std::to_string(size);
+  return text;
+}
+
 }  // namespace
 
 std::string FormatGeneral(double value, int significantDigits) {
-  return ToChars(value, std::chars_format::general, significantDigits < 1 ? 1 : significantDigits);
+  const int precision = significantDigits < 1 ? 1 : significantDigits;
+  // Most numbers of formulas and files are of a size whose digits come
+  // from one scaling by an exact power of ten; to_chars finds the rest.
+  if (precision <= kMostQuickDigits && std::isfinite(value) && value != 0) {
+    if (const std::optional<Rounded> rounded = RoundedDigits(std::fabs(value), precision))
+      return GeneralFromDigits(value < 0, *rounded, precision);
+  }
+  return ToChars(value, std::chars_format::general, precision);
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -22,6 +22,10 @@ std::string FormatFixed(double value, int decimals);
 // consumed; nothing is returned (and used is 0) when no number starts there.
 std::optional<double> ParseDouble(std::string_view text, size_t* used = nullptr);
 
+// The powers of ten that are exact doubles (10^22 is the last).
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The exact reading of the short plain decimals that files are full of
 // ("20", "-1.5", "0.25"): an optional sign, digits with an optional point
 // and no exponent, whose digits make an integer of at most 2^53 and whose
@@ -31,8 +35,6 @@ std::optional<double> ParseDouble(std::string_view text, size_t* used = nullptr)
 // exponent, more digits): ParseDouble reads those. Inline, since number
 // readers call it for nearly every value of a file.
 inline std::optional<double> ParsePlainDecimal(std::string_view text, size_t* used = nullptr) {
-  static constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   constexpr size_t kPowers = sizeof kExactPowersOfTen / sizeof kExactPowersOfTen[0];
   constexpr unsigned long long kExactLimit = 1ull << 53;
   size_t i = 0;

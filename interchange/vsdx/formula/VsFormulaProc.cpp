@@ -98,7 +98,8 @@ bool VsFormulaProc::IsWholeCall(std::string_view formula, int token, std::string
 
 std::string VsFormulaProc::Compact(std::string_view formula) {
   // Most formulas hold no space, and the scan ends at a nul byte.
-  if (formula.find_first_of(std::string_view(" \0", 2)) == std::string_view::npos) return std::string(formula);
+  if (std::none_of(formula.begin(), formula.end(), [](char c) { return c == ' ' || c == '\0'; }))
+    return std::string(formula);
   std::string compact;
   SetInput(formula);
   for (NextToken(); m_token != TokEnd; NextToken()) {

@@ -4,6 +4,7 @@
 // references to other shapes, the page and the text become the formula
 // language's paths.
 #include <charconv>
+#include <optional>
 
 #include "interchange/vsdx/formula/VisioNames.h"
 #include "interchange/vsdx/formula/VisioUnits.h"
@@ -24,8 +25,10 @@ constexpr int kTextHeightFunction = 10075;
 // GetRef inside GetRef nests no deeper than this.
 constexpr int kMaxGetRefDepth = 16;
 
-// A number token's value; the scanner has checked its form.
+// A number token's value; the scanner has checked its form. Most are plain
+// decimals, read exactly without the general reader.
 double NumberValue(std::string_view number) {
+  if (const std::optional<double> plain = Platform::ParsePlainDecimal(number)) return *plain;
   double value = 0;
   std::from_chars(number.data(), number.data() + number.size(), value);
   return value;

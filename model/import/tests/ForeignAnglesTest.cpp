@@ -10,11 +10,23 @@
 
 namespace {
 
+struct TurnCase {
+  const char* formula;
+  const char* turned;
+};
+
+// Each formula turned from radians.
+template <size_t N>
+void ExpectTurnedFromRadians(const TurnCase (&cases)[N]) {
+  for (const TurnCase& c : cases) {
+    std::string formula = c.formula;
+    ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kFromRadians);
+    EXPECT_EQ(formula, c.turned) << c.formula;
+  }
+}
+
 TEST(ForeignAnglesTest, FormulasWithoutAnglesComeBackAsTheRewriteLeavesThem) {
-  const struct {
-    const char* formula;
-    const char* turned;
-  } cases[] = {
+  const TurnCase cases[] = {
       {"", ""},
       {"Width*0.5", "Width*0.5"},
       {"IFV(Width>1,Height*0.5,Width-2)", "IFV(Width>1,Height*0.5,Width-2)"},
@@ -32,11 +44,23 @@ TEST(ForeignAnglesTest, FormulasWithoutAnglesComeBackAsTheRewriteLeavesThem) {
       {"Angle", "(Angle*-PI/180)"},
       {"SIN(Width)", "SIN((Width)*180/PI)"},
   };
-  for (const auto& c : cases) {
-    std::string formula = c.formula;
-    ForeignAngles::TurnAngles(formula, ForeignAngles::Direction::kFromRadians);
-    EXPECT_EQ(formula, c.turned) << c.formula;
-  }
+  ExpectTurnedFromRadians(cases);
+}
+
+// The rewrite reads names and the other direction's factors in place in
+// the formula; spaces between their tokens must neither hide them nor
+// come out, and a factor followed by more is no factor.
+TEST(ForeignAnglesTest, NamesAndFactorsSpreadOverSpacesAreReadWhole) {
+  const TurnCase cases[] = {
+      {"Parent . Angle", "(Parent.Angle*-PI/180)"},
+      {"Text . T1 . Angle+1", "(Text.T1.Angle*-PI/180)+1"},
+      {"( Angle * -180 / PI )", "Angle"},
+      {"SIN( ( Width ) * PI / 180 )", "SIN(Width)"},
+      {"( ATAN2( 1 , 2 ) * 180 / PI )", "ATAN2(1,2)"},
+      {"(Angle*-180/PI+1)", "((Angle*-PI/180)*-180/PI+1)"},
+      {"(Angle*-180/P)", "((Angle*-PI/180)*-180/P)"},
+  };
+  ExpectTurnedFromRadians(cases);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "platform/core/Numbers.h"
 
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -39,6 +42,95 @@ TEST(Numbers, FormattingIgnoresADecimalCommaLocale) {
   EXPECT_EQ(general, "0.5");
   EXPECT_EQ(fixed, "2.2");  // round half to even on the binary value, as printf
   EXPECT_EQ(parsed, 1.5);
+}
+
+// The general form's digits come from a quick scaling for most values and
+// from to_chars for the rest; either way the text must be to_chars' (which
+// is printf's "%.*g" in the C locale) to the last byte, at every precision.
+std::string GeneralByToChars(double value, int precision) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+  return std::string(buffer, result.ptr);
+}
+
+void ExpectGeneralAsToChars(double value) {
+  for (int precision = 1; precision <= 17; ++precision)
+    ASSERT_EQ(Platform::FormatGeneral(value, precision), GeneralByToChars(value, precision))
+        << std::bit_cast<unsigned long long>(value) << " at precision " << precision;
+}
+
+TEST(Numbers, GeneralFormMatchesToCharsAtTheEdges) {
+  const double edges[] = {0.5,
+                          1.5,
+                          2.5,
+                          0.05,
+                          0.15,
+                          0.25,
+                          0.35,
+                          1234565,
+                          123456.5,
+                          0.1234565,
+                          9.999995,
+                          9.9999949,
+                          999999.5,
+                          9999995,
+                          99999.95,
+                          999999999.5,
+                          0.00001,
+                          0.0001,
+                          0.000099999995,
+                          0.0000999999949,
+                          1e15,
+                          1e16,
+                          1e21,
+                          1e22,
+                          1e23,
+                          1e-22,
+                          1e-23,
+                          1e300,
+                          1e-300,
+                          4.9e-324,
+                          std::numeric_limits<double>::max(),
+                          std::numeric_limits<double>::min(),
+                          std::nextafter(1e-3, 0.0),
+                          std::nextafter(1e-3, 1.0),
+                          std::nextafter(1.0, 0.0),
+                          std::nextafter(10.0, 0.0),
+                          std::nextafter(100000.0, 0.0),
+                          std::nextafter(1e22, 0.0),
+                          2 / 25.4 * 96,
+                          1 - 0.123,
+                          0.1 + 0.2,
+                          1.0 / 3,
+                          2.0 / 3,
+                          3.141592653589793,
+                          96,
+                          192,
+                          0.0,
+                          std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+  for (const double edge : edges) {
+    ExpectGeneralAsToChars(edge);
+    ExpectGeneralAsToChars(-edge);
+  }
+}
+
+// Values spread over every size the quick scaling takes and beyond, and
+// decimals that sit on or next to a half of the last digit kept.
+TEST(Numbers, GeneralFormMatchesToCharsOverASweep) {
+  std::mt19937_64 random(89);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<long long> digits(0, 999999999);
+  for (int exponent = -30; exponent <= 30; ++exponent) {
+    const double scale = std::pow(10.0, exponent);
+    for (int i = 0; i < 60; ++i) {
+      ExpectGeneralAsToChars(mantissa(random) * scale);
+      const long long whole = digits(random);
+      ExpectGeneralAsToChars(static_cast<double>(whole) + 0.5);
+      for (int places = 1; places <= 10; ++places)
+        ExpectGeneralAsToChars((static_cast<double>(whole) + 0.5) / std::pow(10.0, places) * scale);
+    }
+  }
 }
 
 struct ParseCase {
