@@ -6,7 +6,7 @@
 // assignment target (NOTV, SETF, SETEXP) is walked each time, as is a text
 // whose walk fails.
 //
-// One store a thread, as the interpreter's state is; it keeps at most
+// One store a thread, so that a look-up takes no lock; it keeps at most
 // kMaxTexts texts of up to kMaxTextLength, and walks others as if
 // unkept. Nothing kept is ever dropped, so a list found stays valid while
 // the names are linked.
