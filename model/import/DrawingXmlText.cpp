@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -54,7 +55,12 @@ int ToInt(std::string_view text, int fallback) {
 
 double ToFloat(std::string_view text, double fallback) {
   if (text.empty()) return fallback;
-  const double value = std::strtod(NumberText(text).c_str(), nullptr);
+  // Cells hold plain decimals, read whole where they stand; anything else
+  // (a space or sign before, hexadecimal, a tail) as the C library reads it.
+  double value = 0;
+  const char* end = text.data() + std::min(text.size(), kMaxNumberChars);
+  if (const auto [stop, error] = std::from_chars(text.data(), end, value); error != std::errc() || stop != end)
+    value = std::strtod(NumberText(text).c_str(), nullptr);
   // Beyond a float's range the model's cells would hold infinities.
   return std::isfinite(value) && std::fabs(value) < 1e30 ? value : 0;
 }

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "model/text/DGText.h"
-#include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
 
 namespace {
@@ -112,7 +111,6 @@ void DGText::SetPlainContent(const std::wstring& text) {
   SetTextFormat(m_textFormat, kEveryFieldQuiet);
   edit.GetRTF(m_rtf, true);
   m_plainText = edit.GetWindowText();
-  TextFormattedDraw::Instance().SetText(m_rtf);
   AddTextFlag(kFlagDirty);
 }
 
@@ -170,7 +168,6 @@ void DGText::SetStoredTextFormat(const TextFormat& format, unsigned changeMask) 
     edit.SetSel(0, -1);
     TextFormatChanged(format, changeMask);
     edit.GetRTF(m_rtf, true);
-    TextFormattedDraw::Instance().SetText(m_rtf);
   }
   if (changeMask & kChangeOutline) {
     GetCacheRichEditRect();

@@ -3,12 +3,15 @@
 // resumes at exactly its scanner position, look-ahead and partial result.
 #include "model/formula/engine/DGVurIzu.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/DGException.h"
 
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/ExpToken.h"
+#include "model/formula/engine/ScannedNames.h"
 
 ExpState DGVurIzu::S_State = ExpIdle;
 bool DGVurIzu::S_CheckFlag = false;
@@ -45,27 +48,43 @@ bool DGVurIzu::Interprete(const char* formula, ExpVariant& result, FValue* cell)
 
 // Walks the tokens rather than the grammar: every name counts, in untaken
 // branches and ";@" tails too; text constants and assigned values do not.
+// A text walked before links the names that walk met (ScannedNames).
 bool DGVurIzu::BuildDependents(FValue* cell) {
   if (!cell) return false;
   S_Data = cell;
   S_State = ExpCollecting;
   const char* formula = cell->GetFormula();
-  S_Reset(formula ? formula : "");
+  ScannedNames& scanned = ScannedNames::OfThread();
+  if (const std::vector<ExpPath>* names = scanned.Find(formula ? formula : "")) {
+    for (const ExpPath& name : *names)
+      if (const unsigned code = BuildDep(name, false); code != FR_Done) GenError(static_cast<int>(code));
+    S_State = ExpIdle;
+    return true;
+  }
+  // Linking may respell the cell's formula: the text walked and kept is
+  // the one the cell held.
+  const std::string text(formula ? formula : "");
+  S_Reset(text.c_str());
   Sym = S_Get();
   ExpPath path = std::move(S_ScanPath);
+  std::vector<ExpPath> names;
+  bool namesAlone = true;
   while (Sym != TokEnd) {
     const int token = Sym;
     path.clear();
     unsigned code = FR_Done;
     if (token == TokIdent) {
       Ident(&path);
+      names.push_back(path);
       code = BuildDep(path, false);
     } else if (token == TokNotv) {
+      namesAlone = false;
       Sym = S_Get();
       QuotedTarget(&path);
       Expect(TokClose);
       code = BuildDep(path, true);
     } else if (token == TokSetf || token == TokSetexp) {
+      namesAlone = false;
       Sym = S_Get();
       QuotedTarget(&path);
       Expect(TokComma);
@@ -81,6 +100,7 @@ bool DGVurIzu::BuildDependents(FValue* cell) {
     if (code != FR_Done) GenError(static_cast<int>(code));
   }
   S_ScanPath = std::move(path);
+  if (namesAlone) scanned.Keep(text, std::move(names));
   S_State = ExpIdle;
   return true;
 }

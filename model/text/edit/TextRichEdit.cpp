@@ -8,6 +8,7 @@
 #include "model/document/settings/Config.h"
 #include "model/render/TextFormat.h"
 #include "model/text/edit/FontTwips.h"
+#include "model/text/edit/FormatChanges.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/ScreenDpi.h"
 #include "platform/richtext/CharFormatMetrics.h"
@@ -43,9 +44,7 @@ void TextRichEdit::Toggle(uint32_t mask, uint32_t effect) {
 }
 
 void TextRichEdit::SetEffect(uint32_t mask, uint32_t effects) {
-  CHARFORMAT2W change = Masked(mask);
-  change.dwEffects = effects;
-  ChangeCharFormat(change);
+  ChangeCharFormat(FormatChanges::Effect(mask, effects));
 }
 
 int TextRichEdit::GetFontSize() const {
@@ -76,12 +75,7 @@ Gdiplus::Size TextRichEdit::GetSelFontPixelSize() const {
   return Gdiplus::Size(RichText::AverageCharWidth(format, dpi), Platform::MulDiv(format.yHeight, dpi, 1440));
 }
 
-void TextRichEdit::SetUnderlined(int on) {
-  CHARFORMAT2W change = Masked(CFM_UNDERLINE | CFM_UNDERLINETYPE);
-  change.dwEffects = on ? CFE_UNDERLINE : 0;
-  change.bUnderlineType = on ? CFU_UNDERLINE : CFU_UNDERLINENONE;
-  ChangeCharFormat(change);
-}
+void TextRichEdit::SetUnderlined(int on) { ChangeCharFormat(FormatChanges::Underline(on)); }
 
 void TextRichEdit::SetSuperScript(int on) {
   // Turning superscript off leaves a subscript alone.
@@ -94,18 +88,9 @@ void TextRichEdit::SetSubScript(int on) {
   SetEffect(CFM_SUBSCRIPT, on ? CFE_SUBSCRIPT : 0);
 }
 
-void TextRichEdit::SetFontSize(int twips) {
-  CHARFORMAT2W change = Masked(CFM_SIZE);
-  change.yHeight = twips;
-  ChangeCharFormat(change);
-}
+void TextRichEdit::SetFontSize(int twips) { ChangeCharFormat(FormatChanges::FontSize(twips)); }
 
-void TextRichEdit::SetFontName(const std::wstring& face) {
-  CHARFORMAT2W change = Masked(CFM_FACE | CFM_CHARSET);
-  std::wcsncpy(change.szFaceName, face.c_str(), LF_FACESIZE - 1);
-  change.bCharSet = DEFAULT_CHARSET;
-  ChangeCharFormat(change);
-}
+void TextRichEdit::SetFontName(const std::wstring& face) { ChangeCharFormat(FormatChanges::FontName(face)); }
 
 void TextRichEdit::InsertSymbol(const std::wstring& face, int ch) {
   ReplaceSel(std::wstring(1, static_cast<wchar_t>(ch)));
@@ -117,18 +102,11 @@ void TextRichEdit::InsertSymbol(const std::wstring& face, int ch) {
   SetSel(end, end);
 }
 
-void TextRichEdit::SetColour(COLORREF color) {
-  CHARFORMAT2W change = Masked(CFM_COLOR);
-  change.crTextColor = color;
-  ChangeCharFormat(change);
-}
+void TextRichEdit::SetColour(COLORREF color) { ChangeCharFormat(FormatChanges::Colour(color)); }
 
 void TextRichEdit::SetCharBkClr(COLORREF color) {
   if (color == kWhite) return;
-  CHARFORMAT2W change = Masked(CFM_BACKCOLOR);
-  change.crBackColor = color;
-  change.dwEffects = color == kNoBackground ? CFE_AUTOBACKCOLOR : 0;
-  ChangeCharFormat(change);
+  ChangeCharFormat(FormatChanges::BackColour(color, kNoBackground));
 }
 
 int TextRichEdit::ParaValue(uint32_t mask, int32_t PARAFORMAT2::*member) const {
@@ -138,10 +116,7 @@ int TextRichEdit::ParaValue(uint32_t mask, int32_t PARAFORMAT2::*member) const {
 }
 
 void TextRichEdit::SetParaValue(uint32_t mask, int32_t PARAFORMAT2::*member, int value) {
-  PARAFORMAT2 change;
-  change.dwMask = mask;
-  change.*member = value;
-  SetParaFormat(change);
+  SetParaFormat(FormatChanges::ParaValue(mask, member, value));
 }
 
 int TextRichEdit::GetStartIndent() const { return ParaValue(PFM_STARTINDENT, &PARAFORMAT2::dxStartIndent); }
@@ -153,20 +128,9 @@ int TextRichEdit::GetLineSpacing() const { return ParaValue(PFM_LINESPACING, &PA
 void TextRichEdit::SetSpaceBefore(int twips) { SetParaValue(PFM_SPACEBEFORE, &PARAFORMAT2::dySpaceBefore, twips); }
 void TextRichEdit::SetSpaceAfter(int twips) { SetParaValue(PFM_SPACEAFTER, &PARAFORMAT2::dySpaceAfter, twips); }
 
-void TextRichEdit::SetLineSpacing(int rule, int value) {
-  PARAFORMAT2 change;
-  change.dwMask = PFM_LINESPACING;
-  change.bLineSpacingRule = static_cast<uint8_t>(rule);
-  change.dyLineSpacing = value;
-  SetParaFormat(change);
-}
+void TextRichEdit::SetLineSpacing(int rule, int value) { SetParaFormat(FormatChanges::LineSpacing(rule, value)); }
 
-void TextRichEdit::SetAlignment(uint16_t alignment) {
-  PARAFORMAT2 change;
-  change.dwMask = PFM_ALIGNMENT;
-  change.wAlignment = alignment;
-  SetParaFormat(change);
-}
+void TextRichEdit::SetAlignment(uint16_t alignment) { SetParaFormat(FormatChanges::Alignment(alignment)); }
 
 int TextRichEdit::IsAligned(uint16_t alignment) const {
   PARAFORMAT2 format;
@@ -176,35 +140,10 @@ int TextRichEdit::IsAligned(uint16_t alignment) const {
 }
 
 void TextRichEdit::SetBullet(int kind) {
-  struct Row {
-    int numbering, style, start;  // -1 keeps the value read
-  };
-  static constexpr Row kRows[] = {
-      {0, -1, -1},
-      {PFN_BULLET, -1, -1},
-      {PFN_ARABIC, PFNS_PERIOD, 1},
-      {PFN_ARABIC, PFNS_PAREN, 1},
-      {PFN_UCROMAN, PFNS_PERIOD, -1},
-      {PFN_UCLETTER, PFNS_PERIOD, -1},
-      {PFN_LCLETTER, PFNS_PAREN, -1},
-      {PFN_LCLETTER, PFNS_PERIOD, -1},
-      {PFN_LCROMAN, PFNS_PERIOD, 1},
-      {PFN_ARABIC, PFNS_PARENS, 1},
-      {PFN_LCLETTER, PFNS_PARENS, -1},
-      {PFN_UCLETTER, PFNS_PARENS, -1},
-  };
-  PARAFORMAT2 format;
-  format.dwMask = PFM_OFFSET | PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGSTART;
-  GetParaFormat(format);
-  if (kind >= 0 && kind < static_cast<int>(std::size(kRows))) {
-    const Row& row = kRows[kind];
-    format.wNumbering = static_cast<uint16_t>(row.numbering);
-    if (row.style >= 0) format.wNumberingStyle = static_cast<uint16_t>(row.style);
-    if (row.start >= 0) format.wNumberingStart = static_cast<uint16_t>(row.start);
-  }
-  format.dxOffset = 0;
-  format.dwMask = PFM_OFFSET | PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGSTART;
-  SetParaFormat(format);
+  PARAFORMAT2 read;
+  read.dwMask = FormatChanges::kBulletMask;
+  GetParaFormat(read);
+  SetParaFormat(FormatChanges::Bullet(kind, read));
 }
 
 int TextRichEdit::IsBulleted() const {

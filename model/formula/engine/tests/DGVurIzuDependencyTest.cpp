@@ -124,6 +124,41 @@ TEST_F(DependencyTest, OlderSpellingsAreRewrittenOnce) {
   }
 }
 
+// A text linked once is not walked again: each later cell holding it links
+// the same names from its own item, respelled, renumbered and failing as
+// that item gives, and a text with assignment targets is walked each time.
+TEST_F(DependencyTest, CellsHoldingATextLinkedBeforeLinkTheirOwnItems) {
+  member->GetUserSheet().AutoAddVariant()->Name = "Other";
+  EXPECT_EQ(Link(shape->GetDGHeight(), "Width*2+Angle+Var.Flag"), 1u);
+  EXPECT_EQ(Link(member->GetDGHeight(), "Width*2+Angle+Var.Flag"), 17u) << "the member has no Flag";
+  EXPECT_EQ(Link(member->GetDGHeight(), "Width*2+Angle"), 1u);
+  EXPECT_EQ(Link(group->GetDGHeight(), "Width*2+Angle"), 1u);
+  const std::vector<FValue*> groupCells{&group->GetDGWidth(), &group->GetDGAngle()};
+  EXPECT_EQ(Precedents(group->GetDGHeight()), groupCells);
+  const std::vector<FValue*> memberCells{&member->GetDGWidth(), &member->GetDGAngle()};
+  EXPECT_EQ(Precedents(member->GetDGHeight()), memberCells);
+
+  for (TestItem* item : {shape, member}) {
+    EXPECT_EQ(Link(item->GetDGWidth(), "UserDef.Flag+Height"), item == shape ? 1u : 17u);
+    EXPECT_EQ(item->GetDGWidth().GetFormulaU8(), item == shape ? "Var.Flag+Height" : "UserDef.Flag+Height");
+  }
+
+  const unsigned long oldID = 7;
+  IdsMap[oldID] = shape->GetID();
+  const std::string renamed = "Shape" + std::to_string(shape->GetID()) + ".Width*7";
+  for (TestItem* item : {member, group}) {
+    EXPECT_EQ(Link(item->GetDGAngle(), "Shape7.Width*7"), 1u);
+    EXPECT_EQ(item->GetDGAngle().GetFormulaU8(), renamed);
+    EXPECT_EQ(Precedents(item->GetDGAngle()), std::vector<FValue*>{&shape->GetDGWidth()});
+  }
+
+  for (TestItem* item : {shape, member}) {
+    FFloat& event = item->GetEventDrop();
+    EXPECT_EQ(Link(event, "SETF(\"UserDef.Flag\", Height)"), item == shape ? 1u : 17u);
+    EXPECT_EQ(event.GetFormulaU8(), item == shape ? "SETF(\"Var.Flag\", Height)" : "SETF(\"UserDef.Flag\", Height)");
+  }
+}
+
 TEST_F(DependencyTest, AssignmentTargetsAreNotLinked) {
   FFloat& event = shape->GetEventDrop();
   EXPECT_EQ(Link(event, "SETF(\"Width\", 5)"), 1u);

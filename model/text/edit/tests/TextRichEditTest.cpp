@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/StringConversions.h"
+#include "model/render/DGText_Align.h"
 #include "model/render/TextFormat.h"
 #include "platform/gdiplus/text/FontSystem.h"
 #include "platform/testing/TestFolder.h"
@@ -273,6 +275,98 @@ TEST_F(TextRichEditTest, SelectionTestsAndTheRequestedSize) {
   const int wrapped = m_edit.GetRequestedHeight();
   m_edit.SetWordWrap(false, 0);
   EXPECT_LT(m_edit.GetRequestedHeight(), wrapped);
+}
+
+// A whole format reaches the selection in one change of its characters and
+// one of its paragraphs; what it leaves must be what its fields, applied
+// one at a time in their order, leave: over mixed and uniform contents,
+// scripts turned on and off over the other script, white and no
+// backgrounds, bullets over numbered paragraphs, and a caret.
+TEST_F(TextRichEditTest, AWholeFormatLeavesWhatItsFieldsOneAtATimeLeave) {
+  const wchar_t* contents[] = {
+      nullptr,  // the fixture's "plain BOLD", its second word superscript
+      LR"({\rtf1\fs20 all\sub sub}\par second})",
+      LR"({\rtf1\qr\sb120\fi-200\li400 right\par{\pntext 1.\tab}{\*\pn\pnlvlbody\pndec}\ql numbered \b bold})",
+      LR"({\rtf1\sub one\super two\nosupersub three})",
+  };
+  struct Format {
+    const char* name;
+    void (*set)(TextFormat&);
+  } formats[] = {
+      {"defaults", [](TextFormat&) {}},
+      {"subscript, bold, white background",
+       [](TextFormat& f) {
+         f.m_fontOffset = -1;
+         f.m_font.lfWeight = FW_BOLD;
+         f.m_backColor = 0xFFFFFFFF;
+       }},
+      {"superscript, italic, underlined, struck out, red on blue",
+       [](TextFormat& f) {
+         f.m_fontOffset = 1;
+         f.m_font.lfItalic = 1;
+         f.m_font.lfUnderline = 1;
+         f.m_font.lfStrikeOut = 1;
+         f.m_color = DGColor(0xFF, 0, 0, 0xFF);
+         f.m_backColor = 0xFF0000FF;
+       }},
+      {"another face and size, right, spaced, indented, bullets",
+       [](TextFormat& f) {
+         f.SetFaceName(L"DejaVu Serif");
+         f.m_font.lfHeight = 30;
+         f.m_hAlign = DGText_Align_Right;
+         f.m_para.dySpaceAfter = 240;
+         f.m_para.dySpaceBefore = 120;
+         f.m_para.bLineSpacingRule = 5;
+         f.m_para.dyLineSpacing = 30;
+         f.m_para.dxRightIndent = 100;
+         f.m_para.dxStartIndent = 300;
+         f.m_para.dxOffset = 150;
+         f.m_bullet = 3;
+       }},
+      {"numbered by letters, no background",
+       [](TextFormat& f) {
+         f.m_bullet = 5;
+         f.m_backColor = TextFormat::kNoBackColor;
+       }},
+  };
+  const unsigned masks[] = {0xFFFFFF00,
+                            TextFormat::kChangeSubscript,
+                            TextFormat::kChangeSuperscript,
+                            TextFormat::kChangeSubscript | TextFormat::kChangeSuperscript,
+                            TextFormat::kChangeBullet | TextFormat::kChangeHangingIndent,
+                            TextFormat::kChangeWeight | TextFormat::kChangeSize | TextFormat::kChangeBackColor};
+  const struct { long start, end; } selections[] = {{0, -1}, {2, 7}, {3, 3}};
+  const auto contentOf = [this](const wchar_t* rtf, long start, long end) {
+    if (rtf)
+      m_edit.SetRTF(rtf);
+    else
+      SetUp();
+    m_edit.SetSel(start, end);
+  };
+  const auto result = [this](bool caret) {
+    // What a caret's change leaves is the format typed next.
+    if (caret) m_edit.ReplaceSel(L"X");
+    std::wstring rtf;
+    m_edit.GetRTF(rtf, true);
+    return rtf;
+  };
+  for (const wchar_t* content : contents)
+    for (const Format& format : formats)
+      for (const unsigned mask : masks)
+        for (const auto& selection : selections) {
+          TextFormat f;
+          format.set(f);
+          contentOf(content, selection.start, selection.end);
+          for (unsigned bit = 0x80000000; bit > 0xFF; bit >>= 1)
+            if (mask & bit) m_edit.ApplyTextFormat(f, bit);
+          const bool caret = selection.start == selection.end;
+          const std::wstring oneByOne = result(caret);
+          contentOf(content, selection.start, selection.end);
+          m_edit.ApplyTextFormat(f, mask);
+          EXPECT_EQ(result(caret), oneByOne) << format.name << ", mask " << std::hex << mask << std::dec << ", content "
+                                             << (content ? WCSToUTF8(content) : "plain BOLD") << ", selection "
+                                             << selection.start << "-" << selection.end;
+        }
 }
 
 }  // namespace
