@@ -8,10 +8,12 @@
 // same way: all the writing, none of the model work.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -50,6 +52,14 @@ bool ExportPackage(DGDocument& document, const wchar_t* topFolder, const fs::pat
 
 // What one part of the package holds: its XML elements and printed bytes,
 // or, for a file that is no XML, its bytes to copy.
+// The written package's size, so that a run shows what each export costs
+// on disk beside its time.
+void ReportFileSize(benchmark::State& state, const fs::path& package) {
+  std::error_code error;
+  const std::uintmax_t bytes = fs::file_size(package, error);
+  if (!error) state.counters["bytes"] = double(bytes);
+}
+
 struct PartSize {
   fs::path name;  // relative to the package root
   size_t elements = 0;
@@ -152,6 +162,7 @@ void BM_PPTExport(benchmark::State& state) {
   const fs::path target = bench.folder.Path() / "deck.pptx";
   for (auto _ : state)
     if (!ExportPackage<PPTExport>(bench.document, L"ppt", target)) state.SkipWithError("the export failed");
+  ReportFileSize(state, target);
 }
 
 void BM_WordExport(benchmark::State& state) {
@@ -159,6 +170,7 @@ void BM_WordExport(benchmark::State& state) {
   const fs::path target = bench.folder.Path() / "report.docx";
   for (auto _ : state)
     if (!ExportPackage<WordExport>(bench.document, L"word", target)) state.SkipWithError("the export failed");
+  ReportFileSize(state, target);
 }
 
 void BM_ExcelExport(benchmark::State& state) {
@@ -166,6 +178,7 @@ void BM_ExcelExport(benchmark::State& state) {
   const fs::path target = bench.folder.Path() / "book.xlsx";
   for (auto _ : state)
     if (!ExportPackage<XLExport>(bench.document, L"xl", target)) state.SkipWithError("the export failed");
+  ReportFileSize(state, target);
 }
 
 void BM_PPTWriteAndZipFloor(benchmark::State& state) {

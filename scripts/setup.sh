@@ -17,7 +17,7 @@ packages=(
   libcairo2-dev
   poppler-utils qpdf ghostscript librsvg2-bin libxml2-utils fonts-wqy-zenhei
   libpango1.0-dev fontconfig fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
-  libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
+  libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev libpng-dev
   emf2svg
   libhunspell-dev hunspell-en-us
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth

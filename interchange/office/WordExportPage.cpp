@@ -24,7 +24,7 @@
 #include "model/render/LineFormat.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
-#include "model/render/imaging/ImageUtil.h"
+#include "model/render/imaging/CompactPng.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -259,12 +259,11 @@ void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF 
   // so a page that draws nothing, or whose picture cannot be written, has
   // no fallback.
   // Compressed: as a memory bitmap's own format (BMP) a page's picture made
-  // the document many times larger than the drawing it stands in for.
+  // the document many times larger than the drawing it stands in for; as a
+  // general PNG its encoding took longer than writing all the drawing.
   const std::unique_ptr<Gdiplus::Bitmap> picture(page->ObjectsToBitmap(1.0f, 1.0f, Gdiplus::Color(255, 255, 255, 255)));
-  const std::wstring base = L"image" + std::to_wstring(m_nImageIndex);
-  std::wstring extension;
-  if (!picture || !ImageUtil::SaveImageToFile(picture.get(), m_strMediaDir + base, extension, Gdiplus::ImageFormatPNG))
-    return;
+  const std::wstring file = L"image" + std::to_wstring(m_nImageIndex) + L".png";
+  if (!picture || !CompactPng::Save(*picture, m_strMediaDir + file)) return;
   const double emu = m_nEmuPerPixel;
   XmlNode* shape = Append(Append(Append(alternate, "mc:Fallback"), "w:pict"), "v:shape");
   DrawingMLNodes::SetText(shape, "id", page->GetName8());
@@ -277,7 +276,6 @@ void WordExport::FallBack_2007(DGPage* page, XmlNode* alternate, Gdiplus::RectF 
   XmlNode* image = Append(shape, "v:imagedata");
   Set(image, "r:id", id);
   Set(image, "o:title", "");
-  if (m_pSlideRels)
-    OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel, "media/" + WCSToUTF8(base + L"." + extension));
+  if (m_pSlideRels) OfficeXml::AppendRelationship(m_pSlideRels, id, OpenXml::kImageRel, "media/" + WCSToUTF8(file));
   ++m_nImageIndex;
 }

@@ -3,6 +3,8 @@
 // page's fallback picture, background layers, and the dispatch of items.
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <regex>
 #include <string>
 
 #include "interchange/office/tests/WordExportFixture.h"
@@ -11,6 +13,7 @@
 #include "model/geometry/DGGroup.h"
 #include "model/picture/DGImage.h"
 #include "model/text/DGText.h"
+#include "platform/testing/SamePixels.h"
 
 namespace {
 
@@ -123,6 +126,39 @@ TEST_F(WordPageWriter, AColouredPageIsAGroupWithItsBackgroundFirstAndAFallbackPi
   std::string signature(8, '\0');
   picture.read(signature.data(), 8);
   EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n") << "the fallback picture is written compressed";
+}
+
+// The fallback picture is the page drawn on white, whether its colours
+// fit a palette or not: two plain boxes have a handful, a picture of 400
+// colours more than a palette holds.
+TEST_F(WordPageWriter, TheFallbackPictureDecodesToThePageDrawnOnWhite) {
+  DGPage* many = document.AppendPage(L"Many");
+  for (DGPage* target : {page, many}) {
+    Box(target, 10, 10, 80, 40, 0xFF3C5C74);
+    Box(target, 120, 30, 60, 60, 0xFFF0A000);
+  }
+  auto* picture = new DGImage;
+  many->GetActiveLayer()->AppendChild(picture, true);
+  auto* colours = new Gdiplus::Bitmap(20, 20);
+  for (int i = 0; i < 400; ++i) colours->SetPixel(i % 20, i / 20, Gdiplus::Color(0xFF000000U | (i * 40503U)));
+  picture->SetBitmap(colours);
+  Place(*picture, 200, 10, 20, 20);
+  for (DGPage* target : {page, many}) {
+    SCOPED_TRACE(target->GetName8());
+    const std::string written = Page(target);
+    std::smatch id, media;
+    ASSERT_TRUE(std::regex_search(written, id, std::regex("<v:imagedata r:id=\"(rId[0-9]+)\"")));
+    const std::string relationships = Relationships();
+    ASSERT_TRUE(std::regex_search(relationships, media,
+                                  std::regex("Id=\"" + id[1].str() + "\" [^>]* Target=\"media/([^\"]+)\"")));
+    const std::unique_ptr<Gdiplus::Bitmap> drawn(
+        target->ObjectsToBitmap(1.0f, 1.0f, Gdiplus::Color(255, 255, 255, 255)));
+    const fs::path file = folder.Path() / "media" / media[1].str();
+    const std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromFile(Platform::WideFromPath(file).c_str()));
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_TRUE(SamePixels(*drawn, *decoded));
+  }
 }
 
 TEST_F(WordPageWriter, ATurnedTextMakesItsShapeATextGroupAndAnUnturnedOneAPlainShape) {

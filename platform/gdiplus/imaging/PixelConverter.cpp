@@ -142,6 +142,13 @@ void PixelConverter::ToFormat(const uint32_t* pixels, UINT count, BYTE* row) con
       std::memcpy(row, pixels, count * 4);
       return;
     case PixelFormat32bppARGB:
+      // Straight colours with their alpha: the general path's format tests
+      // per pixel took most of the time of reading a whole picture.
+      for (UINT x = 0; x < count; ++x) {
+        const ARGB color = Unpremultiply(pixels[x]);
+        std::memcpy(row + 4 * x, &color, 4);
+      }
+      return;
     case PixelFormat32bppRGB:
       for (UINT x = 0; x < count; ++x) {
         const ARGB color = Reported(pixels[x]);
