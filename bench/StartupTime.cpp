@@ -144,8 +144,8 @@ constexpr RibbonCategorySpec kSkeletonInsertTab = {2111, 396, 397, kSkeletonInse
 
 // A main frame's window alone, without the panes and the status bar its
 // Create adds, holding the ribbon that makeRibbon puts into it: from the
-// frame's construction (which reads the theme lists the galleries draw
-// from) to the ribbon's first paint. Both ribbons get the same frame, so
+// frame's construction to the ribbon's first paint (the galleries read the
+// theme lists they draw from at their first use). Both ribbons get the same frame, so
 // that only the ribbon differs.
 double RibbonFrameToFirstPaint(const std::function<wxWindow*(CMainFrame&)>& makeRibbon) {
   const auto start = Clock::now();

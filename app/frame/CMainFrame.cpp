@@ -74,9 +74,7 @@ const std::array<Shortcut, 25> kShortcuts = {{
 
 CMainFrame::CMainFrame()
     : m_themeLists(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName()),
-      m_chartLayouts(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName()) {
-  m_themeLists.LoadAll();
-}
+      m_chartLayouts(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName()) {}
 
 CMainFrame::~CMainFrame() {
   StopUpdateCheck();
@@ -94,6 +92,14 @@ bool CMainFrame::Show(bool show) {
 }
 
 void CMainFrame::CallAfterFirstPaint(std::function<void()> job) { m_afterFirstPaint.Add(std::move(job)); }
+
+ThemeLists& CMainFrame::GetThemeLists() {
+  if (!m_themeListsRead) {
+    m_themeLists.LoadAll();
+    m_themeListsRead = true;
+  }
+  return m_themeLists;
+}
 
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
 

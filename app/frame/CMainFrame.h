@@ -317,9 +317,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void PreviewLibrariesOnHover(wxMenu& menu);
   // The tooltip of the library menu's entries; null before the first one.
   const CRibbonTooltipCtrl* GetLibraryTip() const { return m_libraryTip; }
-  // The theme parts the galleries show, by position.
-  ThemeLists& GetThemeLists() { return m_themeLists; }
-  Themes& GetThemes() { return m_themeLists.GetThemes(); }
+  // The theme parts the galleries show, by position; read at their first
+  // use, which a plain start leaves until after its first paint.
+  ThemeLists& GetThemeLists();
+  Themes& GetThemes() { return GetThemeLists().GetThemes(); }
   // Previews the gallery entry under the pointer on the active drawing view
   // and tells it in the status bar; index -1 (no entry) ends the preview. A
   // gallery without previews changes nothing, the status bar included.
@@ -571,6 +572,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxWeakRef<CZoomPanPopupWindow> m_zoomPanPopup;
   wxWeakRef<CDGRibbonFloaty> m_miniToolbar;
   ThemeLists m_themeLists;
+  bool m_themeListsRead = false;
   ChartLayoutLibrary m_chartLayouts;
   RecentTextColors m_recentTextColors;
   // The theme gallery's item clicked last; -1 for none.

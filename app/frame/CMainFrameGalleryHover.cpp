@@ -117,20 +117,20 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
   switch (elementId) {
     case CommandIds::kThemeGallery: {
       ShowHelpTopic(L"theme.htm");
-      const Theme* theme = index >= 1 ? m_themeLists.GetThemes().GetThemeAt(index - 1) : nullptr;
+      const Theme* theme = index >= 1 ? GetThemeLists().GetThemes().GetThemeAt(index - 1) : nullptr;
       ApplyGalleryTheme(theme, *view, true);
       if (theme)
         status = FormatResString(TextIds::Frame::kThemeStatusText, {std::to_wstring(index - 1), theme->GetName()});
       break;
     }
     case CommandIds::kThemeColorGallery:
-      ApplyGalleryThemeColors(*view, m_themeLists.GetColorSets().GetThemeClrAt(index), true);
+      ApplyGalleryThemeColors(*view, GetThemeLists().GetColorSets().GetThemeClrAt(index), true);
       break;
     case CommandIds::kThemeFontGallery:
-      ApplyGalleryThemeFonts(m_themeLists.GetFontSets().GetThemeTxtAt(index), *view, true);
+      ApplyGalleryThemeFonts(GetThemeLists().GetFontSets().GetThemeTxtAt(index), *view, true);
       break;
     case CommandIds::kThemeEffectGallery:
-      ApplyGalleryThemeEffects(*view, m_themeLists.GetEffectSets().GetThemeEffAt(index), true);
+      ApplyGalleryThemeEffects(*view, GetThemeLists().GetEffectSets().GetThemeEffAt(index), true);
       break;
     case CommandIds::kWatermarkGallery:
       view->SetWatermark(index < 0 ? CEditorView::kEndWatermarkPreview : index, true);
@@ -234,25 +234,25 @@ bool CMainFrame::ChooseThemeGalleryItem(int id, int index) {
   switch (id) {
     case CommandIds::kThemeGallery:
       m_chosenThemeItem = index;
-      if (const Theme* theme = m_themeLists.GetThemes().GetThemeAt(index - 1); view && theme)
+      if (const Theme* theme = GetThemeLists().GetThemes().GetThemeAt(index - 1); view && theme)
         ChooseGalleryTheme(*theme, *view);
       return true;
     case CommandIds::kThemeColorGallery:
       m_chosenColorSetItem = index;
-      if (const ThemeColor* colors = m_themeLists.GetColorSets().GetThemeClrAt(index); view && colors)
+      if (const ThemeColor* colors = GetThemeLists().GetColorSets().GetThemeClrAt(index); view && colors)
         ChooseGalleryThemeColors(*colors, *view);
       return true;
     case CommandIds::kThemeFontGallery:
-      if (const ThemeText* fonts = m_themeLists.GetFontSets().GetThemeTxtAt(index); view && fonts)
+      if (const ThemeText* fonts = GetThemeLists().GetFontSets().GetThemeTxtAt(index); view && fonts)
         ChooseGalleryThemeFonts(*fonts, *view);
       return true;
     case CommandIds::kThemeEffectGallery:
-      if (const ThemeEffect* effect = m_themeLists.GetEffectSets().GetThemeEffAt(index); view && effect)
+      if (const ThemeEffect* effect = GetThemeLists().GetEffectSets().GetThemeEffAt(index); view && effect)
         ChooseGalleryThemeEffects(*effect, *view);
       return true;
     case CommandIds::kMindMapThemeGallery:
       ShowHelpTopic(L"mindmaptheme.htm");
-      if (view && index >= 0) ChooseGalleryMindMapTheme(m_themeLists.GetMindMapThemes().GetMMThemeAt(index), *view);
+      if (view && index >= 0) ChooseGalleryMindMapTheme(GetThemeLists().GetMindMapThemes().GetMMThemeAt(index), *view);
       return true;
     default:
       return false;

@@ -95,11 +95,12 @@ void CMainFrame::FillGallery(CRibbonListButton& gallery) {
   const Paint* quickStyleLine = document && document->m_quickStyleLine ? &*document->m_quickStyleLine : nullptr;
   auto* view = GetActiveEditorView();
   DGItem* selected = view ? view->GetActiveObj() : nullptr;
-  FillRibbonGallery(gallery,
-                    {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(), m_themeLists.GetFontSets(),
-                     m_themeLists.GetEffectSets(), quickStyleLine, selected ? &selected->GetFormat().m_fill : nullptr,
-                     selected ? &selected->GetLineFormat().m_paint : nullptr, &m_themeLists.GetMindMapThemes(),
-                     gallery.GetCommandId() == CommandIds::kChartLayoutGallery ? ActiveChartLayouts() : nullptr});
+  FillRibbonGallery(
+      gallery,
+      {GalleryTheme(), GetThemeLists().GetThemes(), GetThemeLists().GetColorSets(), GetThemeLists().GetFontSets(),
+       GetThemeLists().GetEffectSets(), quickStyleLine, selected ? &selected->GetFormat().m_fill : nullptr,
+       selected ? &selected->GetLineFormat().m_paint : nullptr, &GetThemeLists().GetMindMapThemes(),
+       gallery.GetCommandId() == CommandIds::kChartLayoutGallery ? ActiveChartLayouts() : nullptr});
 }
 
 void CMainFrame::UpdateQuickStyleGallery() { RefillGalleries(CommandIds::kQuickStyleGallery); }

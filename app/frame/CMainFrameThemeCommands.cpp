@@ -36,7 +36,7 @@ void CMainFrame::BindThemeCommands() {
   Bind(EVT_EFFECT_SET_DEFINED, &CMainFrame::OnEffectSetDefined, this);
   Bind(EVT_THEME_DEFINED, &CMainFrame::OnThemeDefined, this);
   Bind(EVT_SAVE_THEMES,
-       [this](wxCommandEvent& event) { event.SetInt(ReportThemeListSaved(m_themeLists.SaveThemeSets())); });
+       [this](wxCommandEvent& event) { event.SetInt(ReportThemeListSaved(GetThemeLists().SaveThemeSets())); });
 }
 
 void CMainFrame::RefillGalleries(int commandId) {
@@ -46,7 +46,7 @@ void CMainFrame::RefillGalleries(int commandId) {
 }
 
 void CMainFrame::OnMindMapThemeQuery(MindMapThemeQuery& query) {
-  const mmThemes& themes = m_themeLists.GetMindMapThemes();
+  const mmThemes& themes = GetThemeLists().GetMindMapThemes();
   query.themes = &themes;
   if (query.WithPictures())
     query.pictures = StripCells(gallery::CreateMindMapThemeGalleryImage(themes), gallery::kMindMapThemeCellWidth);
@@ -54,27 +54,27 @@ void CMainFrame::OnMindMapThemeQuery(MindMapThemeQuery& query) {
 
 void CMainFrame::OnFontSetDefined(FontSetDefinedEvent& event) {
   ThemeText fontSet = event.GetPart();
-  if (!m_themeLists.GetFontSets().AddTxtTheme(fontSet)) return;
-  ReportThemeListSaved(m_themeLists.SaveThemeFontSets());
+  if (!GetThemeLists().GetFontSets().AddTxtTheme(fontSet)) return;
+  ReportThemeListSaved(GetThemeLists().SaveThemeFontSets());
   RefillGalleries(CommandIds::kThemeFontGallery);
 }
 
 void CMainFrame::OnEffectSetDefined(EffectSetDefinedEvent& event) {
   ThemeEffect effectSet = event.GetPart();
-  if (!m_themeLists.GetEffectSets().AddEffTheme(effectSet)) return;
-  ReportThemeListSaved(m_themeLists.SaveThemeEffectSets());
+  if (!GetThemeLists().GetEffectSets().AddEffTheme(effectSet)) return;
+  ReportThemeListSaved(GetThemeLists().SaveThemeEffectSets());
   RefillGalleries(CommandIds::kThemeEffectGallery);
 }
 
 void CMainFrame::OnThemeDefined(ThemeDefinedEvent& event) {
   Theme theme = event.GetPart();
-  if (!m_themeLists.GetThemes().AddTheme(theme)) return;
-  ReportThemeListSaved(m_themeLists.SaveThemeSets());
+  if (!GetThemeLists().GetThemes().AddTheme(theme)) return;
+  ReportThemeListSaved(GetThemeLists().SaveThemeSets());
   RefillGalleries(CommandIds::kThemeGallery);
 }
 
 void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {
-  if (!ReportThemeDeletion(m_themeLists.DeleteUserTheme(m_chosenThemeItem - 1))) return;
+  if (!ReportThemeDeletion(GetThemeLists().DeleteUserTheme(m_chosenThemeItem - 1))) return;
   m_chosenThemeItem = -1;
   RefillGalleries(CommandIds::kThemeGallery);
 }
@@ -92,28 +92,28 @@ bool CMainFrame::ReportThemeListSaved(bool saved) {
 }
 
 void CMainFrame::OnUpdateDeleteUserTheme(wxUpdateUIEvent& event) {
-  event.Enable(m_themeLists.IsUserTheme(m_chosenThemeItem - 1));
+  event.Enable(GetThemeLists().IsUserTheme(m_chosenThemeItem - 1));
 }
 
 void CMainFrame::OnDeleteColorSet(wxCommandEvent& /*event*/) {
-  if (!ReportThemeDeletion(m_themeLists.DeleteUserColorSet(m_chosenColorSetItem))) return;
+  if (!ReportThemeDeletion(GetThemeLists().DeleteUserColorSet(m_chosenColorSetItem))) return;
   m_chosenColorSetItem = -1;
   RefillGalleries(CommandIds::kThemeColorGallery);
 }
 
 void CMainFrame::OnUpdateDeleteColorSet(wxUpdateUIEvent& event) {
-  event.Enable(m_themeLists.IsUserColorSet(m_chosenColorSetItem));
+  event.Enable(GetThemeLists().IsUserColorSet(m_chosenColorSetItem));
 }
 
 void CMainFrame::OnNewColorSet(wxCommandEvent& /*event*/) {
-  ThemeColors& sets = m_themeLists.GetColorSets();
+  ThemeColors& sets = GetThemeLists().GetColorSets();
   CEditorDoc* document = GetActiveEditorDoc();
   ThemeColor* set = document ? &document->GetTheme().GetThemeColor() : sets.GetThemeClrAt(0);
   if (set) RunColorSetDialog(*set, ThemeColorSetEdit::kCreateCopy);
 }
 
 void CMainFrame::OnEditColorSet(wxCommandEvent& /*event*/) {
-  if (ThemeColor* set = m_themeLists.GetColorSets().GetThemeClrAt(m_chosenColorSetItem))
+  if (ThemeColor* set = GetThemeLists().GetColorSets().GetThemeClrAt(m_chosenColorSetItem))
     RunColorSetDialog(*set, ThemeColorSetEdit::kEditInPlace);
 }
 
@@ -121,7 +121,7 @@ void CMainFrame::RunColorSetDialog(ThemeColor& set, int mode) {
   const auto kind = static_cast<ThemeColorSetEdit::Mode>(mode);
   CCreateThemeClrDlg dialog(this, set, kind);
   if (dialog.ShowModal() != wxID_OK) return;
-  ThemeColorSetEdit::Apply(m_themeLists.GetColorSets(), set, kind, dialog.GetColors(), dialog.GetSetName());
-  ReportThemeListSaved(m_themeLists.SaveThemeColorSets());
+  ThemeColorSetEdit::Apply(GetThemeLists().GetColorSets(), set, kind, dialog.GetColors(), dialog.GetSetName());
+  ReportThemeListSaved(GetThemeLists().SaveThemeColorSets());
   RefillGalleries(CommandIds::kThemeColorGallery);
 }

@@ -4,6 +4,7 @@
 #include <wx/display.h>
 #include <wx/image.h>
 
+#include "app/frame/PictureOutline.h"
 #include "app/shell/ResImage.h"
 
 namespace {
@@ -38,11 +39,18 @@ bool CSplashScreenEx::SetBitmap() {
   m_picture = wxBitmap();
   const wxImage image = LoadResImage(kPictureId);
   if (!image.IsOk()) return false;
-  return SetBitmap(wxBitmap(image));
+  // The outline comes from the image read, not from the picture read back.
+  Place(wxBitmap(image), PictureOutline(image, kSplashTransparent));
+  return true;
 }
 
 bool CSplashScreenEx::SetBitmap(const wxBitmap& picture) {
   if (!picture.IsOk()) return false;
+  Place(picture, CreateRgnFromBitmap(picture, kSplashTransparent));
+  return true;
+}
+
+void CSplashScreenEx::Place(const wxBitmap& picture, const wxRegion& outline) {
   m_picture = picture;
   m_size = picture.GetSize();
   if (m_style & kCenterOnScreen) {
@@ -52,13 +60,12 @@ bool CSplashScreenEx::SetBitmap(const wxBitmap& picture) {
     const wxRect owner = m_owner->GetScreenRect();
     m_position = {owner.x + (owner.width - m_size.x) / 2, owner.y + (owner.height - m_size.y) / 2};
   }
-  m_region = CreateRgnFromBitmap(m_picture, kSplashTransparent);
+  m_region = outline;
   SetSize(wxRect(m_position, m_size));
   // The toolkit takes an empty region for "no shape"; an empty outline
   // instead keeps the window from showing at all.
   if (!m_region.IsEmpty()) SetShape(m_region);
   Refresh();
-  return true;
 }
 
 bool CSplashScreenEx::Show(bool show) {
@@ -75,7 +82,7 @@ bool CSplashScreenEx::Show(bool show) {
 
 wxRegion CSplashScreenEx::CreateRgnFromBitmap(const wxBitmap& picture, const wxColour& transparent) {
   if (!picture.IsOk()) return wxRegion();
-  return wxRegion(picture, transparent);
+  return PictureOutline(picture.ConvertToImage(), transparent);
 }
 
 void CSplashScreenEx::DrawWindow(wxDC& dc) const {

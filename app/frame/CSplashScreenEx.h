@@ -50,6 +50,8 @@ class CSplashScreenEx : public wxFrame {
   int GetTimeout() const { return m_timeout; }
 
  private:
+  // Takes the picture and its outline, places the window and cuts it.
+  void Place(const wxBitmap& picture, const wxRegion& outline);
   void DrawWindow(wxDC& dc) const;
   void OnPaint(wxPaintEvent& event);
   void OnCloseTimer(wxTimerEvent& event);

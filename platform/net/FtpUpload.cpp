@@ -124,7 +124,7 @@ FtpFailure FtpFailureOf(CURLcode code, bool connected) {
 std::string FtpReasonOf(FtpFailure failure, CURLcode code, const Replies& replies, const char* errorText) {
   if (failure == FtpFailure::kNone) return {};
   if (failure != FtpFailure::kNoConnection && replies.LastIsRefusal()) return replies.last;
-  return *errorText ? std::string(errorText) : std::string(curl_easy_strerror(code));
+  return *errorText ? std::string(errorText) : std::string(Curl::Library().easyStrerror(code));
 }
 
 FtpOutcome FtpRefused(FtpFailure failure, std::string message) {
@@ -136,26 +136,27 @@ FtpOutcome FtpRefused(FtpFailure failure, std::string message) {
 
 void FtpSetOptions(CURL* handle, const std::string& address, const FtpTarget& target, const FtpLimits& limits,
                    std::FILE* file, curl_off_t size, Replies& replies, char* errorText) {
-  curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-  curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-  curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");  // active mode, from the connection's own address
+  const Curl::Functions& curl = Curl::Library();
+  curl.easySetopt(handle, CURLOPT_URL, address.c_str());
+  curl.easySetopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
+  curl.easySetopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  curl.easySetopt(handle, CURLOPT_FTPPORT, "-");  // active mode, from the connection's own address
   if (!target.user.empty()) {
-    curl_easy_setopt(handle, CURLOPT_USERNAME, target.user.c_str());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, target.password.c_str());
+    curl.easySetopt(handle, CURLOPT_USERNAME, target.user.c_str());
+    curl.easySetopt(handle, CURLOPT_PASSWORD, target.password.c_str());
   }
-  curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(handle, CURLOPT_READDATA, file);
-  curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, size);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
-  curl_easy_setopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
-  curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(limits.answerTimeout.count()));
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallTimeout.count()));
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnFtpReply);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &replies);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+  curl.easySetopt(handle, CURLOPT_UPLOAD, 1L);
+  curl.easySetopt(handle, CURLOPT_READDATA, file);
+  curl.easySetopt(handle, CURLOPT_INFILESIZE_LARGE, size);
+  curl.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+  curl.easySetopt(handle, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+  curl.easySetopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(limits.answerTimeout.count()));
+  curl.easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl.easySetopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stallTimeout.count()));
+  curl.easySetopt(handle, CURLOPT_HEADERFUNCTION, OnFtpReply);
+  curl.easySetopt(handle, CURLOPT_HEADERDATA, &replies);
+  curl.easySetopt(handle, CURLOPT_ERRORBUFFER, errorText);
 }
 
 }  // namespace
@@ -177,20 +178,20 @@ FtpOutcome FtpUpload(const FtpTarget& target, const std::filesystem::path& local
   const std::unique_ptr<std::FILE, FileCloser> file(error ? nullptr : std::fopen(localFile.c_str(), "rb"));
   if (!file) return FtpRefused(FtpFailure::kLocalFile, "The file to upload could not be read.");
   if (!Curl::Ready()) return FtpRefused(FtpFailure::kOther, Curl::kNoLibrary);
-  const Curl::Handle handle(curl_easy_init());
+  const Curl::Handle handle(Curl::Library().easyInit());
   if (!handle) return FtpRefused(FtpFailure::kOther, Curl::kNoLibrary);
 
   Replies replies;
   char errorText[CURL_ERROR_SIZE] = "";
   FtpSetOptions(handle.get(), address, target, limits, file.get(), static_cast<curl_off_t>(size), replies, errorText);
-  const CURLcode code = curl_easy_perform(handle.get());
+  const CURLcode code = Curl::Library().easyPerform(handle.get());
   curl_off_t connectTime = 0;
-  curl_easy_getinfo(handle.get(), CURLINFO_CONNECT_TIME_T, &connectTime);
+  Curl::Library().easyGetinfo(handle.get(), CURLINFO_CONNECT_TIME_T, &connectTime);
   FtpOutcome outcome;
   outcome.code = static_cast<int>(code);
   outcome.failure = FtpFailureOf(code, connectTime != 0);
   curl_off_t sent = 0;
-  curl_easy_getinfo(handle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+  Curl::Library().easyGetinfo(handle.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
   // A server that took less than the whole file has not got the drawing.
   if (outcome.IsComplete() && static_cast<std::uintmax_t>(sent) != size) {
     outcome.failure = FtpFailure::kBroken;

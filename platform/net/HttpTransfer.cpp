@@ -13,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 constexpr long kMaxRedirects = 5;
 constexpr char kWebProtocols[] = "http,https";
 struct HeaderListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { Curl::Library().slistFreeAll(list); }
 };
 
 // What one attempt shares with libcurl's callbacks.
@@ -67,7 +67,8 @@ int OnProgress(void* context, curl_off_t total, curl_off_t now, curl_off_t /*ult
   auto& transfer = *static_cast<Transfer*>(context);
   if (!transfer.connected) {
     curl_off_t connectTime = 0;
-    if (curl_easy_getinfo(transfer.handle, CURLINFO_CONNECT_TIME_T, &connectTime) != CURLE_OK || connectTime == 0)
+    if (Curl::Library().easyGetinfo(transfer.handle, CURLINFO_CONNECT_TIME_T, &connectTime) != CURLE_OK ||
+        connectTime == 0)
       return 0;
     transfer.connected = true;
     transfer.lastActivity = Clock::now();
@@ -123,37 +124,38 @@ std::string MessageOf(HttpFailure failure, CURLcode code) {
     case HttpFailure::kNotWebAddress:
       return "Only http and https addresses can be fetched.";
     default:
-      return curl_easy_strerror(code);
+      return Curl::Library().easyStrerror(code);
   }
 }
 
 void SetOptions(CURL* handle, const std::string& address, Transfer& transfer, curl_slist* headers) {
-  curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer.limits.connectTimeout.count()));
+  const Curl::Functions& curl = Curl::Library();
+  curl.easySetopt(handle, CURLOPT_URL, address.c_str());
+  curl.easySetopt(handle, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+  curl.easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+  curl.easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easySetopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl.easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl.easySetopt(handle, CURLOPT_HTTPHEADER, headers);
+  curl.easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer.limits.connectTimeout.count()));
   if (transfer.limits.maxBytes != 0 && transfer.limits.overflow == HttpLimits::Overflow::kFail)
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limits.maxBytes));
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl.easySetopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.limits.maxBytes));
+  curl.easySetopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+  curl.easySetopt(handle, CURLOPT_WRITEDATA, &transfer);
+  curl.easySetopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl.easySetopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl.easySetopt(handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl.easySetopt(handle, CURLOPT_XFERINFODATA, &transfer);
+  curl.easySetopt(handle, CURLOPT_NOPROGRESS, 0L);
 }
 
 HttpOutcome Attempt(const std::string& address, const HttpLimits& limits, const HttpSink& sink,
                     const HttpProgressHook& progress) {
   HttpOutcome outcome;
-  const Curl::Handle handle(curl_easy_init());
+  const Curl::Handle handle(Curl::Library().easyInit());
   // Always the server's own answer, never a cache's.
   const std::unique_ptr<curl_slist, HeaderListDeleter> headers(
-      curl_slist_append(curl_slist_append(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
+      Curl::Library().slistAppend(Curl::Library().slistAppend(nullptr, "Cache-Control: no-cache"), "Pragma: no-cache"));
   if (!handle || !headers) {
     outcome.failure = HttpFailure::kOther;
     outcome.message = Curl::kNoLibrary;
@@ -161,8 +163,8 @@ HttpOutcome Attempt(const std::string& address, const HttpLimits& limits, const 
   }
   Transfer transfer{handle.get(), limits, sink, progress};
   SetOptions(handle.get(), address, transfer, headers.get());
-  const CURLcode code = curl_easy_perform(handle.get());
-  curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &outcome.status);
+  const CURLcode code = Curl::Library().easyPerform(handle.get());
+  Curl::Library().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &outcome.status);
   outcome.received = transfer.received;
   const bool cutOnPurpose = transfer.cutAtLimit && transfer.stoppedFor == HttpFailure::kNone;
   outcome.failure = cutOnPurpose ? HttpFailure::kNone : FailureOf(code, transfer);

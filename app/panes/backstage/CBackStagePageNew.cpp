@@ -162,8 +162,9 @@ void CBackStagePageNew::CheckUnitButton() {
   m_units[units == kMetric ? 0 : units == kUS ? 1 : 2]->SetValue(true);
 }
 
+// Runs while the page is made, before anything of it shows, so without a
+// busy cursor.
 bool CBackStagePageNew::LoadGalleries() {
-  const wxBusyCursor wait;
   TemplateCatalogue catalogue;
   if (!catalogue.Load(Platform::PathFromWide(GetGalleryXMLFilePath()))) return false;
   m_categories->ClearRows();
@@ -175,10 +176,14 @@ bool CBackStagePageNew::LoadGalleries() {
   if (row < 0) return true;
   s_strCurrentGallery = shown;
   m_categories->SetSelection(row);
-  if (ShowGallery(shown)) {
-    ShowExamples(shown, {});
-    m_gallery->SelectItem(-1);
-  }
+  // The catalogue just read holds the shown category's templates; the
+  // recent ones have a file of their own.
+  if (shown != TemplateCatalogue::kRecentKey)
+    AddTemplatesOf(catalogue, shown);
+  else if (!ShowGallery(shown))
+    return true;
+  ShowExamples(shown, {});
+  m_gallery->SelectItem(-1);
   return true;
 }
 
@@ -189,12 +194,12 @@ bool CBackStagePageNew::ShowGallery(const std::wstring& key) {
   if (!catalogue.Load(
           Platform::PathFromWide(recent ? TempFileManager::GetRecentTempPathName() : GetGalleryXMLFilePath())))
     return false;
-  m_templateCount = 0;
   AddTemplatesOf(catalogue, key);
   return true;
 }
 
 void CBackStagePageNew::AddTemplatesOf(const TemplateCatalogue& catalogue, const std::wstring& key) {
+  m_templateCount = 0;
   const TemplateCategory* category = catalogue.FindCategory(key);
   if (!category) return;
   m_gallery->RemoveAllItems();

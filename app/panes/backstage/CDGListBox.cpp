@@ -9,8 +9,14 @@
 #include "app/panes/backstage/CBackStagePageNew.h"
 
 CDGListBox::CDGListBox(wxWindow* parent, wxWindowID id)
-    : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxVSCROLL),
-      m_rowHeight(GetCharHeight() + kRowPadding) {
+    : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxVSCROLL) {
+  // The toolkit finds a list's default look by making a list widget of its
+  // own each time it is asked, and painting asks for the font and the text
+  // colour again and again: asked once, they become the list's own.
+  const wxVisualAttributes look = GetDefaultAttributes();
+  SetOwnFont(look.font);
+  SetOwnForegroundColour(look.colFg);
+  m_rowHeight = GetCharHeight() + kRowPadding;
   Bind(wxEVT_LEFT_DOWN, &CDGListBox::OnLeftDown, this);
 }
 

@@ -36,5 +36,5 @@ class CDGListBox : public wxVListBox {
   std::vector<std::wstring> m_descriptions;
   // Every row has the font's height: measured once, since the list asks
   // for each row's height again whenever a row is added.
-  wxCoord m_rowHeight;
+  wxCoord m_rowHeight = 0;
 };

@@ -2,7 +2,8 @@
 // it, each one's button on the View tab, clicked with the pointer, shows it
 // with its content; F1 shows the help pane at its index; a command that
 // needs the library pane makes and shows it; and the shape-data pane shown
-// late shows the shape selected before.
+// late shows the shape selected before. The theme lists, read at their
+// first use, hold what their files hold, once.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
@@ -20,6 +21,7 @@
 #include "app/frame/CSmartHelpPane.h"
 #include "app/frame/CTreeCtrlEx.h"
 #include "app/frame/PaneNames.h"
+#include "app/frame/ThemeLists.h"
 #include "app/panes/backstage/CBackStageView.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CLibraryTabStrip.h"
@@ -31,6 +33,7 @@
 #include "model/core/TextIds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/TempFileManager.h"
 #include "model/geometry/DGRect.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
@@ -148,6 +151,22 @@ TEST_F(PanesAtStartTest, TheShapeDataPaneShownLateShowsTheShapeSelectedBefore) {
   ExpectShownWith(PaneNames::kProperties, data.GetGrid());
   EXPECT_EQ(data.GetShownItem(), box);
   EXPECT_NE(data.GetCaption().Find(std::to_string(box->GetID())), wxNOT_FOUND) << data.GetCaption();
+}
+
+TEST_F(PanesAtStartTest, TheThemeListsReadAtTheirFirstUseHoldWhatTheirFilesHoldOnce) {
+  ASSERT_TRUE(StartPlain());
+  ThemeLists files(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName());
+  files.LoadAll();
+  ASSERT_GT(files.GetThemes().GetCount(), 0);
+  for (int use = 1; use <= 2; ++use) {
+    SCOPED_TRACE(use);
+    ThemeLists& frames = Frame().GetThemeLists();
+    EXPECT_EQ(frames.GetThemes().GetCount(), files.GetThemes().GetCount());
+    EXPECT_EQ(frames.GetColorSets().GetCount(), files.GetColorSets().GetCount());
+    EXPECT_EQ(frames.GetFontSets().GetCount(), files.GetFontSets().GetCount());
+    EXPECT_EQ(frames.GetEffectSets().GetCount(), files.GetEffectSets().GetCount());
+    EXPECT_EQ(frames.GetMindMapThemes().Count(), files.GetMindMapThemes().Count());
+  }
 }
 
 }  // namespace

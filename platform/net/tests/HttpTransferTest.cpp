@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,31 @@ TEST(HttpConnectionTest, NoServerMeansNoConnection) {
       Platform::HttpGet("http://127.0.0.1:9/", limits, [](std::string_view) { return true; });
   EXPECT_EQ(outcome.failure, HttpFailure::kNoConnection);
   EXPECT_EQ(outcome.status, 0);
+}
+
+bool NetworkLibraryMapped() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.find("/libcurl") != std::string::npos) return true;
+  return false;
+}
+
+// The program's start does not load the network library and all it
+// brings; its first transfer does, and works.
+TEST(HttpLibraryTest, TheFirstTransferOpensTheNetworkLibrary) {
+  // A process of its own, so that no other test's transfer came first.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (NetworkLibraryMapped()) std::exit(1);
+        HttpLimits limits;
+        limits.connectRetries = 0;
+        const Platform::HttpOutcome outcome =
+            Platform::HttpGet("http://127.0.0.1:9/", limits, [](std::string_view) { return true; });
+        if (!NetworkLibraryMapped()) std::exit(2);
+        std::exit(outcome.failure == HttpFailure::kNoConnection ? 0 : 3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
