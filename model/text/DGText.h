@@ -162,7 +162,8 @@ class DGText final {
   static std::unique_ptr<Gdiplus::Metafile> CreateMetaFileW(const std::wstring& rtf, const CRect& r);
   // A new picture of the shared drawer's current text laid out in r
   // (pixels at 96 dpi) and turned by angle; upright text is grid-fitted,
-  // with ClearType when asked. Null for an empty or an absurdly large box.
+  // with ClearType when asked. Null for an empty or an absurdly large box,
+  // or without text services.
   static std::unique_ptr<Gdiplus::Metafile> RecordDrawerText(const CRect& r, float angle, bool clearType);
 
   // --- layout records for the exporters (DGTextLayout.cpp)

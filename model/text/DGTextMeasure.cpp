@@ -430,8 +430,9 @@ std::unique_ptr<Gdiplus::Metafile> DGText::RecordDrawerText(const CRect& r, floa
   const int w = ToPixels(r.Width(), dpi) + WidthSlack(dpi);
   const int h = ToPixels(r.Height(), dpi);
   if (w <= 0 || h <= 0 || w > kLargestPicture || h > kLargestPicture) return nullptr;
-  return TextPicture::Record(w, h, angle, clearType,
-                             [](Gdiplus::Graphics& g, const CRect& box) { SharedDrawer().Draw(g, &box); });
+  std::shared_ptr<const RichText::RichTextLayout> layout = SharedDrawer().LaidOutToDraw(w);
+  if (!layout) return nullptr;
+  return TextPicture(std::move(layout), w, h, angle, clearType).Record();
 }
 
 void DGText::GetRtfBox(const std::wstring& rtf, int& width, int& height) {

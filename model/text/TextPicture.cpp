@@ -1,8 +1,7 @@
 #include "model/text/TextPicture.h"
 
-#include <cairo.h>
-
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "model/text/DGText.h"
@@ -26,31 +25,11 @@ bool IsUprightAngle(float angle) {
   return rounded == angle && std::fmod(std::fabs(rounded), 90.0) == 0;
 }
 
-void SetTextModes(Gdiplus::Graphics& g, float angle, bool clearType) {
-  if (IsUprightAngle(angle)) {
-    g.SetTextRenderingHint(clearType ? Gdiplus::TextRenderingHintClearTypeGridFit
-                                     : Gdiplus::TextRenderingHintAntiAliasGridFit);
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
-  } else {
-    g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-  }
-}
-
-// The content's box (0, 0, w, h) turned about its centre, with the frame's
-// top left at the world's origin. An angle within half a degree of a
-// right angle snaps to it.
-void DrawTurned(Gdiplus::Graphics& g, const Gdiplus::RectF& frame, int w, int h, float angle,
-                const TextPicture::Content& content) {
+// An angle within half a degree of a right angle draws at the right angle.
+float SnappedAngle(float angle) {
   for (const float right : {0.f, 90.f, 180.f, 270.f, 360.f})
-    if (std::fabs(angle - right) < 0.5f) angle = right;
-  const auto cx = static_cast<float>(w / 2);
-  const auto cy = static_cast<float>(h / 2);
-  g.TranslateTransform(-frame.X, -frame.Y);
-  g.TranslateTransform(cx, cy);
-  g.RotateTransform(angle);
-  g.TranslateTransform(-cx, -cy);
-  content(g, CRect(0, 0, w, h));
+    if (std::fabs(angle - right) < 0.5f) return right;
+  return angle;
 }
 
 }  // namespace
@@ -65,41 +44,47 @@ TextPicture::TextPicture(std::shared_ptr<const RichText::RichTextLayout> layout,
       m_frame(TurnedBox(width, height, angle)) {}
 
 void TextPicture::Draw(Gdiplus::Graphics& g, const Gdiplus::RectF& destination) const {
-  const Gdiplus::GraphicsState outside = g.Save();
-  g.IntersectClip(destination);
-  g.TranslateTransform(destination.X, destination.Y);
-  g.ScaleTransform(destination.Width / m_frame.Width, destination.Height / m_frame.Height);
-  SetTextModes(g, m_angle, m_clearType);
-  DrawTurned(g, m_frame, m_width, m_height, m_angle,
-             [this](Gdiplus::Graphics& on, const CRect& box) { DrawLayout(on, box); });
-  g.Restore(outside);
+  g.DrawWithContext([&](cairo_t* cr) { DrawOnto(cr, destination); });
 }
 
 std::unique_ptr<Gdiplus::Metafile> TextPicture::Record() const {
-  return Record(m_width, m_height, m_angle, m_clearType,
-                [this](Gdiplus::Graphics& on, const CRect& box) { DrawLayout(on, box); });
-}
-
-std::unique_ptr<Gdiplus::Metafile> TextPicture::Record(int width, int height, float angle, bool clearType,
-                                                       const Content& content) {
-  const Gdiplus::RectF frame = TurnedBox(width, height, angle);
-  auto picture = std::make_unique<Gdiplus::Metafile>(Gdiplus::RectF(0, 0, frame.Width, frame.Height),
-                                                     Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfPlusDual);
+  const Gdiplus::RectF frame(0, 0, m_frame.Width, m_frame.Height);
+  auto picture =
+      std::make_unique<Gdiplus::Metafile>(frame, Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfPlusDual);
   if (picture->GetLastStatus() != Gdiplus::Ok) return nullptr;
   {
     Gdiplus::Graphics g(picture.get());
-    SetTextModes(g, angle, clearType);
-    DrawTurned(g, frame, width, height, angle, content);
+    if (IsUprightAngle(m_angle)) {
+      g.SetTextRenderingHint(m_clearType ? Gdiplus::TextRenderingHintClearTypeGridFit
+                                         : Gdiplus::TextRenderingHintAntiAliasGridFit);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
+    } else {
+      g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    }
+    Draw(g, frame);
   }
   return picture;
 }
 
-void TextPicture::DrawLayout(Gdiplus::Graphics& g, const CRect& box) const {
-  const Gdiplus::PointF origin(static_cast<Gdiplus::REAL>(box.left), static_cast<Gdiplus::REAL>(box.top));
-  g.DrawWithContext([&](cairo_t* cr) {
-    // As on the fresh context a recording draws on, whatever the
-    // destination's smoothing: underlines and strike-outs look alike.
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    m_layout->Draw(cr, origin);
-  });
+void TextPicture::DrawOnto(cairo_t* cr, const Gdiplus::RectF& destination) const {
+  // Nothing reaches beyond the frame; an upright picture's edges fall on
+  // whole pixels, as its recording's replay puts them.
+  cairo_set_antialias(cr, IsUprightAngle(m_angle) ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+  cairo_rectangle(cr, destination.X, destination.Y, destination.Width, destination.Height);
+  cairo_clip(cr);
+  cairo_translate(cr, destination.X, destination.Y);
+  cairo_scale(cr, static_cast<double>(destination.Width) / m_frame.Width,
+              static_cast<double>(destination.Height) / m_frame.Height);
+  // The box turned about its centre (in whole pixels), the frame's top
+  // left at the origin.
+  const auto cx = static_cast<double>(m_width / 2);
+  const auto cy = static_cast<double>(m_height / 2);
+  cairo_translate(cr, cx - m_frame.X, cy - m_frame.Y);
+  cairo_rotate(cr, SnappedAngle(m_angle) * std::numbers::pi / 180);
+  cairo_translate(cr, -cx, -cy);
+  // Underlines and strike-outs as on a fresh context, whatever the
+  // destination's smoothing.
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+  m_layout->Draw(cr, Gdiplus::PointF(0, 0));
 }

@@ -4,10 +4,10 @@
 // draws it straight from the kept layout, so painting a changed block lays
 // it out once and draws it once; the recorded metafile, which exporters
 // and the clipboard read, is made only when asked for.
-#include <functional>
+#include <cairo.h>
+
 #include <memory>
 
-#include "platform/core/CRect.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Gdiplus {
@@ -21,10 +21,6 @@ class RichTextLayout;
 
 class TextPicture {
  public:
-  // Draws laid-out content with its top left at the box's, wrapped at the
-  // box's width.
-  using Content = std::function<void(Gdiplus::Graphics&, const CRect& box)>;
-
   TextPicture(std::shared_ptr<const RichText::RichTextLayout> layout, int width, int height, float angle,
               bool clearType);
 
@@ -34,16 +30,12 @@ class TextPicture {
   // The frame drawn onto the destination rectangle of the graphics' world,
   // clipped to it.
   void Draw(Gdiplus::Graphics& graphics, const Gdiplus::RectF& destination) const;
-  // A recording of the same drawing; null when it cannot be made.
+  // A recording of the frame; upright text is grid-fitted, with ClearType
+  // when asked. Null when it cannot be made.
   std::unique_ptr<Gdiplus::Metafile> Record() const;
 
-  // A recording of content laid out w × h pixels and turned by angle;
-  // upright text is grid-fitted, with ClearType when asked.
-  static std::unique_ptr<Gdiplus::Metafile> Record(int width, int height, float angle, bool clearType,
-                                                   const Content& content);
-
  private:
-  void DrawLayout(Gdiplus::Graphics& graphics, const CRect& box) const;
+  void DrawOnto(cairo_t* cr, const Gdiplus::RectF& destination) const;
 
   std::shared_ptr<const RichText::RichTextLayout> m_layout;
   int m_width;
