@@ -3,17 +3,18 @@
 //
 // Load, measure and draw: every box's texts are read back from their
 // "Texts" element and placed by their formulas, then the whole page is
-// painted, which lays out each block once and records its picture.
+// painted, which lays out each block once and draws it from that layout.
 // Resize one: one box changes its width, the cells that follow its size
 // are brought up to date, and only the area they changed is painted
-// again; the other 4,999 blocks keep their pictures ("rebuilt" counts the
-// blocks whose picture the change made stale).
+// again; the other 4,999 blocks keep their layouts ("rebuilt" counts the
+// blocks whose layout the change made stale).
 // Draw cold: the page painted with every block marked changed, as the
-// first paint after opening lays out and records every label. The
+// first paint after opening lays out and draws every label. The
 // paragraphs kept from the paint before go first (timed, as letting them
 // go was part of a paint while only the last few were kept): opening kept
-// only those measured at the boxes' widths, narrower than the pictures.
-// Draw warm: the whole page painted again, every block from what it kept.
+// only those measured at the boxes' widths, narrower than the drawn ones.
+// Draw warm: the whole page painted again, every block from the layout it
+// kept.
 // References: the same box outlines drawn by cairo and the same labels by
 // a fresh pango layout each (cold), or by layouts made once (warm)
 // (CairoPangoPage.h).

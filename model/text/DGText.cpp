@@ -12,6 +12,7 @@
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/sheet/PlacingCellsXml.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/text/TextPicture.h"
 #include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/undo/UndoItemData.h"

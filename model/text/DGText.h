@@ -24,6 +24,7 @@ class DGItem;
 class DGPage;
 class DGTextItemCollection;
 class DGView;
+class TextPicture;
 class TextRichEdit;
 struct CHARFORMAT2W;
 struct DGTextItem;
@@ -140,10 +141,11 @@ class DGText final {
   Gdiplus::RectF UpdatePreviewFormatOutline();
   // Rebuilds the cached picture and the outline of a changed block.
   void RebuildRichEditData();
-  // Records the content into the cached picture: 1 built, 0 not.
+  // Lays the content out into the cached picture: 1 built, 0 not.
   int CreateTextMetaFile();
-  // The cached picture; null when there is none.
-  const Gdiplus::Metafile* GetMetaFile() const { return m_metafile.get(); }
+  // The cached picture as a recording, made from the laid-out content at
+  // the first ask; null when there is none.
+  const Gdiplus::Metafile* GetMetaFile() const;
   // The outline: the page-unit bounding box of the editor box turned by
   // the block's angle about its centre.
   void UpdateOutline();
@@ -155,10 +157,6 @@ class DGText final {
   Gdiplus::PointF GetGlobalPin() const;
   // Top left of the unrotated box on the page: global pin minus local pin.
   Gdiplus::PointF GetTopLeftPt() const;
-  // Draws the shared drawer's current text into (0, 0, r.Width(),
-  // r.Height()) turned by angle about its centre and scaled; an angle
-  // within half a degree of a right angle snaps to it.
-  static bool DrawTextW(Gdiplus::Graphics& graphics, const CRect& r, float angle, float scale);
   // Every font size word of rtf scaled by factor, half away from zero;
   // sizes that would fall below 1 keep their numbers.
   static void ZoomRTF(std::wstring& rtf, float factor);
@@ -168,7 +166,8 @@ class DGText final {
   static std::unique_ptr<Gdiplus::Metafile> CreateMetaFileW(const std::wstring& rtf, const CRect& r);
   // A new picture of the shared drawer's current text laid out in r
   // (pixels at 96 dpi) and turned by angle; upright text is grid-fitted,
-  // with ClearType when asked. Null for an empty or an absurdly large box.
+  // with ClearType when asked. Null for an empty or an absurdly large box,
+  // or without text services.
   static std::unique_ptr<Gdiplus::Metafile> RecordDrawerText(const CRect& r, float angle, bool clearType);
 
   // --- layout records for the exporters (DGTextLayout.cpp)
@@ -408,6 +407,8 @@ class DGText final {
   // The cached picture, recorded again when out of date, centred on the
   // block's box at the page's zoom and drawing scale (DGTextDraw.cpp).
   void DrawPicture(Gdiplus::Graphics& graphics, unsigned flags, const DGPage& page);
+  // The cached picture and its recording go.
+  void DropPicture();
 
   static constexpr std::string_view kTransHead = "Text.";
   static constexpr std::string_view kTransTail = ".XTrans";
@@ -429,7 +430,8 @@ class DGText final {
   int m_editBottom = 0;
   int m_charCx = 0;
   int m_charCy = 0;
-  std::unique_ptr<Gdiplus::Metafile> m_metafile;
+  std::unique_ptr<TextPicture> m_picture;
+  mutable std::unique_ptr<Gdiplus::Metafile> m_metafile;
   unsigned m_nTextMode = 0;
   DGItem* m_owner;
   FFloat m_width;

@@ -1,12 +1,12 @@
 // Drawing a text block: the view never lays out RTF, it places the block's
-// cached picture, rebuilt first when the block changed.
+// cached picture, laid out again first when the block changed.
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
+#include "model/text/TextPicture.h"
 #include "platform/gdiplus/drawing/Graphics.h"
-#include "platform/gdiplus/emf/Metafile.h"
 
 namespace {
 
@@ -53,11 +53,11 @@ void DGText::Draw(Gdiplus::Graphics& g, unsigned flags) {
 
 void DGText::DrawPicture(Gdiplus::Graphics& g, unsigned flags, const DGPage& page) {
   if (IsTextDirty()) RebuildRichEditData();
-  if (!m_metafile) return;
+  if (!m_picture) return;
   const float z = page.GetZoomFactor();
   const float d = GetDPI().GetDevScale();
-  float pw = static_cast<float>(m_metafile->GetWidth());
-  float ph = static_cast<float>(m_metafile->GetHeight());
+  float pw = m_picture->FrameWidth();
+  float ph = m_picture->FrameHeight();
   float px = m_outline.X - (pw / d - m_outline.Width) * 0.5f;
   float py = m_outline.Y - (ph / d - m_outline.Height) * 0.5f;
   if (GetGlobalAngle() == 0) px -= 2;
@@ -83,5 +83,5 @@ void DGText::DrawPicture(Gdiplus::Graphics& g, unsigned flags, const DGPage& pag
       py *= d;
     }
   }
-  g.DrawImage(m_metafile.get(), Gdiplus::RectF(px, py, pw, ph));
+  m_picture->Draw(g, Gdiplus::RectF(px, py, pw, ph));
 }

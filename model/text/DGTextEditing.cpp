@@ -324,5 +324,6 @@ Gdiplus::Size DGText::GetExtendModeTextSize() {
 }
 
 bool DGText::GetHENMETAFILE(std::vector<uint8_t>& emf) const {
-  return m_metafile && m_metafile->GetBytes(&emf) == Gdiplus::Ok;
+  const Gdiplus::Metafile* picture = GetMetaFile();
+  return picture && picture->GetBytes(&emf) == Gdiplus::Ok;
 }

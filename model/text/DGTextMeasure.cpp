@@ -15,6 +15,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGText_Align.h"
 #include "model/text/DGText.h"
+#include "model/text/TextPicture.h"
 #include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -73,43 +74,6 @@ Columns CacheColumns(float left, float width, int widestChar, bool editing) {
 
 // The width a box of fixed width w (device pixels) is measured at.
 int FixedBoxMeasureWidth(float w, float dpi) { return dpi == 1 ? RoundHalfAway(w) : RoundHalfAway(w - dpi / 2); }
-
-// The bounding box of (0, 0, w, h) turned by angle about its centre,
-// rounded to whole pixels.
-Gdiplus::RectF TurnedBox(int w, int h, float angle) {
-  const Gdiplus::RectF box = DGText::GetImageRealOutline(CRect(0, 0, w, h), angle, Gdiplus::PointF(w / 2.f, h / 2.f));
-  const float x0 = std::round(box.X);
-  const float y0 = std::round(box.Y);
-  return {x0, y0, std::round(box.X + box.Width) - x0, std::round(box.Y + box.Height) - y0};
-}
-
-bool IsUprightAngle(float angle) {
-  const double rounded = std::round(angle);
-  return rounded == angle && std::fmod(std::fabs(rounded), 90.0) == 0;
-}
-
-// Records the shared drawer's text, w × h pixels turned by angle, into a
-// new picture framed by the turned box.
-std::unique_ptr<Gdiplus::Metafile> RecordText(int w, int h, float angle, bool antiAliasSetting) {
-  const Gdiplus::RectF frame = TurnedBox(w, h, angle);
-  auto picture = std::make_unique<Gdiplus::Metafile>(Gdiplus::RectF(0, 0, frame.Width, frame.Height),
-                                                     Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfPlusDual);
-  if (picture->GetLastStatus() != Gdiplus::Ok) return nullptr;
-  {
-    Gdiplus::Graphics g(picture.get());
-    if (IsUprightAngle(angle)) {
-      g.SetTextRenderingHint(antiAliasSetting ? Gdiplus::TextRenderingHintClearTypeGridFit
-                                              : Gdiplus::TextRenderingHintAntiAliasGridFit);
-      g.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
-    } else {
-      g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-      g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    }
-    g.TranslateTransform(-frame.X, -frame.Y);
-    DGText::DrawTextW(g, CRect(0, 0, w, h), angle, 1);
-  }
-  return picture;
-}
 
 }  // namespace
 
@@ -411,7 +375,7 @@ Gdiplus::RectF DGText::UpdatePreviewFormatOutline() {
 
 void DGText::RebuildRichEditData() {
   if (m_rtf.empty() || m_plainText.empty()) {
-    m_metafile.reset();
+    DropPicture();
     if (m_rtf.empty()) return;
   } else {
     CreateTextMetaFile();
@@ -436,29 +400,29 @@ int DGText::CreateTextMetaFile() {
   const int w = ToPixels(box.Width(), dpi) + WidthSlack(dpi);
   const int h = ToPixels(box.Height(), dpi);
   if (w <= 0 || h <= 0 || w > kLargestPicture || h > kLargestPicture) {
-    m_metafile.reset();
+    DropPicture();
     return 0;
   }
-  std::unique_ptr<Gdiplus::Metafile> picture = RecordText(w, h, GetGlobalAngle(), GetGlobalConfig().TextAntiAlias);
-  if (!picture) return 0;
-  m_metafile = std::move(picture);
+  // The layout drawn is the one measured last; the recording waits until
+  // something asks for it.
+  std::shared_ptr<const RichText::RichTextLayout> layout = drawer.LaidOutToDraw(w);
+  if (!layout) {
+    DropPicture();
+    return 0;
+  }
+  m_picture = std::make_unique<TextPicture>(std::move(layout), w, h, GetGlobalAngle(), GetGlobalConfig().TextAntiAlias);
+  m_metafile.reset();
   return 1;
 }
 
-bool DGText::DrawTextW(Gdiplus::Graphics& g, const CRect& r, float angle, float scale) {
-  for (const float right : {0.f, 90.f, 180.f, 270.f, 360.f})
-    if (std::fabs(angle - right) < 0.5f) angle = right;
-  const Gdiplus::GraphicsState state = g.Save();
-  const float cx = static_cast<float>(r.Width() / 2);
-  const float cy = static_cast<float>(r.Height() / 2);
-  g.TranslateTransform(cx, cy);
-  g.RotateTransform(angle);
-  g.ScaleTransform(scale, scale);
-  g.TranslateTransform(-cx, -cy);
-  const CRect bounds(0, 0, r.Width(), r.Height());
-  const bool drawn = SharedDrawer().Draw(g, &bounds) == S_OK;
-  g.Restore(state);
-  return drawn;
+void DGText::DropPicture() {
+  m_picture.reset();
+  m_metafile.reset();
+}
+
+const Gdiplus::Metafile* DGText::GetMetaFile() const {
+  if (!m_metafile && m_picture) m_metafile = m_picture->Record();
+  return m_metafile.get();
 }
 
 std::unique_ptr<Gdiplus::Metafile> DGText::CreateMetaFileW(const std::wstring& rtf, const CRect& r) {
@@ -472,7 +436,9 @@ std::unique_ptr<Gdiplus::Metafile> DGText::RecordDrawerText(const CRect& r, floa
   const int w = ToPixels(r.Width(), dpi) + WidthSlack(dpi);
   const int h = ToPixels(r.Height(), dpi);
   if (w <= 0 || h <= 0 || w > kLargestPicture || h > kLargestPicture) return nullptr;
-  return RecordText(w, h, angle, clearType);
+  std::shared_ptr<const RichText::RichTextLayout> layout = SharedDrawer().LaidOutToDraw(w);
+  if (!layout) return nullptr;
+  return TextPicture(std::move(layout), w, h, angle, clearType).Record();
 }
 
 void DGText::GetRtfBox(const std::wstring& rtf, int& width, int& height) {

@@ -408,9 +408,14 @@ double CRichEditCtrl::WrapWidth() const {
 
 const RichTextLayout& CRichEditCtrl::Layout() const {
   if (!m_layout)
-    m_layout = std::make_unique<RichTextLayout>(m_document, WrapWidth(), ZoomFactor(), 96,
-                                                &RichText::WrappedParagraphs::Shared());
+    m_layout = std::make_shared<const RichTextLayout>(m_document, WrapWidth(), ZoomFactor(), 96,
+                                                      &RichText::WrappedParagraphs::Shared());
   return *m_layout;
+}
+
+std::shared_ptr<const RichTextLayout> CRichEditCtrl::SharedLayout() const {
+  Layout();
+  return m_layout;
 }
 
 void CRichEditCtrl::Changed() {

@@ -144,6 +144,9 @@ class CRichEditCtrl {
   void Draw(Gdiplus::Graphics& graphics, const Gdiplus::RectF& bounds) const;
   // The content laid out as the client width, word wrap and zoom say.
   const RichText::RichTextLayout& Layout() const;
+  // The same layout, which stays whole for its holder after the content
+  // or the width changes here.
+  std::shared_ptr<const RichText::RichTextLayout> SharedLayout() const;
   const RichText::RichTextDocument& Document() const { return m_document; }
 
   COLORREF SetBackgroundColor(bool system, COLORREF color);
@@ -186,5 +189,5 @@ class CRichEditCtrl {
   uint32_t m_options = 0;
   COLORREF m_background = 0xFFFFFF;
   long m_limit = 0;
-  mutable std::unique_ptr<RichText::RichTextLayout> m_layout;
+  mutable std::shared_ptr<const RichText::RichTextLayout> m_layout;
 };

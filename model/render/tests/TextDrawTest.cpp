@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "PageDrawingSupport.h"
 #include "model/connect/DGConnectLine.h"
@@ -13,6 +16,7 @@
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/CHandles.h"
+#include "platform/gdiplus/emf/Metafile.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
@@ -57,6 +61,130 @@ class TextDrawTest : public ::testing::Test {
   DGRect* box = nullptr;
   DGText* text = nullptr;
 };
+
+// Every pixel of the last paint.
+std::vector<Gdiplus::ARGB> Pixels(const ShownPage& shown) {
+  std::vector<Gdiplus::ARGB> pixels;
+  for (int y = 0; y < shown.view.host.client.Height(); ++y)
+    for (int x = 0; x < shown.view.host.client.Width(); ++x) pixels.push_back(shown.At(x, y));
+  return pixels;
+}
+
+// A box without fill or line labelled with words at a size in points.
+DGText& AddLabel(ShownPage& shown, Gdiplus::PointF a, Gdiplus::PointF b, const std::wstring& words, int points) {
+  auto& labelled = shown.Add<DGRect>(a, b);
+  labelled.GetFillFormat().SetNone();
+  labelled.GetLineFormat().m_paint.SetNone();
+  DGText& label = *labelled.GetTextSheet().GetAt(0);
+  TextFormat format = label.GetTextFormat();
+  format.m_font.lfHeight = points;
+  label.SetTextFormat(format, TextFormat::kChangeSize);
+  label.CreateTextFromPlainText(words);
+  return label;
+}
+
+// A first paint draws each block straight from the layout it has just
+// made and keeps that layout for later paints, while the shared drawer
+// goes on to lay out the other blocks: a repaint must show exactly what
+// the first paint showed, each block its own text, upright or turned.
+TEST_F(TextDrawTest, ARepaintShowsWhatTheFirstPaintShowed) {
+  AddLabel(shown, {10, 52}, {60, 78}, L"World", 12);
+  DGText& turned = AddLabel(shown, {60, 52}, {110, 78}, L"Turned", 10);
+  turned.GetDGAngle().SetResultFloat(0.5f);
+  turned.SetTextDirty();
+  shown.Paint();
+  const std::vector<Gdiplus::ARGB> first = Pixels(shown);
+  EXPECT_FALSE(text->IsTextDirty());
+  EXPECT_FALSE(turned.IsTextDirty());
+  EXPECT_GT(Ink().first, 60) << "all three labels show";
+  for (int repaint = 0; repaint < 2; ++repaint) {
+    shown.view.SetDirty();
+    shown.Paint();
+    EXPECT_EQ(Pixels(shown), first) << "repaint " << repaint;
+  }
+}
+
+// What the view shows after a change made once the block was painted is
+// what a page painted once with the block as it now is shows.
+TEST_F(TextDrawTest, AChangeAfterTheFirstPaintShowsAsOnAFreshPage) {
+  struct Case {
+    const char* name;
+    std::function<void(DGText&, ShownPage&)> change;
+  };
+  const auto resize = [](int points) {
+    return [points](DGText& label, ShownPage&) {
+      TextFormat format = label.GetTextFormat();
+      format.m_font.lfHeight = points;
+      label.SetTextFormat(format, TextFormat::kChangeSize);
+    };
+  };
+  const Case cases[] = {
+      {"new words", [](DGText& label, ShownPage&) { label.CreateTextFromPlainText(L"Goodbye"); }},
+      {"a larger size", resize(22)},
+      {"another face",
+       [](DGText& label, ShownPage&) {
+         TextFormat format = label.GetTextFormat();
+         format.SetFaceName(L"DejaVu Serif");
+         label.SetTextFormat(format, TextFormat::kChangeFaceName);
+       }},
+      {"the zoom", [](DGText&, ShownPage& page) { page.page->SetZoom(1.75f); }},
+      {"a narrower box",
+       [](DGText& label, ShownPage&) {
+         label.GetDGWidth().SetResultFloat(30);
+         label.SetTextDirty();
+       }},
+  };
+  for (const Case& c : cases) {
+    ShownPage changed(120, 80, 300, 200);
+    DGText& label = AddLabel(changed, {10, 10}, {110, 50}, L"Hello there", 16);
+    changed.Paint();
+    const std::vector<Gdiplus::ARGB> before = Pixels(changed);
+    c.change(label, changed);
+    changed.view.SetDirty();
+    changed.Paint();
+
+    ShownPage fresh(120, 80, 300, 200);
+    DGText& same = AddLabel(fresh, {10, 10}, {110, 50}, L"Hello there", 16);
+    c.change(same, fresh);
+    fresh.Paint();
+    EXPECT_NE(Pixels(changed), before) << c.name;
+    EXPECT_EQ(Pixels(changed), Pixels(fresh)) << c.name;
+  }
+}
+
+// Exporters and the clipboard read the block's recorded picture, made
+// from the layout the view draws: drawn where the view draws the block,
+// it shows the same pixels.
+TEST_F(TextDrawTest, TheRecordedPictureShowsWhatTheViewShows) {
+  shown.Paint();
+  const std::vector<Gdiplus::ARGB> direct = Pixels(shown);
+  const Gdiplus::Metafile* recorded = text->GetMetaFile();
+  ASSERT_NE(recorded, nullptr);
+  EXPECT_EQ(text->GetMetaFile(), recorded) << "recorded once";
+  // The view places the picture centred on the block's box.
+  const Gdiplus::RectF outline = text->GetOutline();
+  const auto w = static_cast<float>(recorded->GetWidth());
+  const auto h = static_cast<float>(recorded->GetHeight());
+  const float x = ShownPage::kMargin + outline.X - (w - outline.Width) / 2 - 2;
+  const float y = ShownPage::kMargin + outline.Y - (h - outline.Height) / 2;
+  Gdiplus::Bitmap played(300, 200, Gdiplus::PixelFormat32bppARGB);
+  {
+    Gdiplus::Graphics g(&played);
+    g.Clear(Gdiplus::Color(0xFFFFFFFF));
+    g.DrawImage(const_cast<Gdiplus::Metafile*>(recorded), Gdiplus::RectF(x, y, w, h));
+  }
+  // Compared over the picture's place, which lies on the white page.
+  int differing = 0, dark = 0;
+  for (auto py = static_cast<int>(y); py < static_cast<int>(std::ceil(y + h)); ++py)
+    for (auto px = static_cast<int>(x); px < static_cast<int>(std::ceil(x + w)); ++px) {
+      Gdiplus::Color color;
+      played.GetPixel(px, py, &color);
+      differing += color.GetValue() != direct[static_cast<size_t>(py) * 300 + px];
+      dark += (color.GetValue() & 0xFF) < 128;
+    }
+  EXPECT_GT(dark, 30);
+  EXPECT_EQ(differing, 0);
+}
 
 TEST_F(TextDrawTest, TheTextShowsCentredInItsBox) {
   shown.Paint();

@@ -128,11 +128,13 @@ HRESULT TextFormattedDraw::GetNaturalSizeForWidth(int width, int* height) {
   return S_OK;
 }
 
-void TextFormattedDraw::LayOutToDraw(int width) {
-  if (!m_services) return;
+void TextFormattedDraw::LayOutToDraw(int width) { LaidOutToDraw(width); }
+
+std::shared_ptr<const RichText::RichTextLayout> TextFormattedDraw::LaidOutToDraw(int width) {
+  if (!m_services) return nullptr;
   TakeEditorParaFormat(PFM_ALL2);
   LayOutAt(width);
-  m_services->Layout();
+  return m_services->SharedLayout();
 }
 
 HRESULT TextFormattedDraw::Draw(Gdiplus::Graphics& graphics, const CRect* bounds) {

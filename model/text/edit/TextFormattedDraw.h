@@ -55,6 +55,10 @@ class TextFormattedDraw : public ITextFormattedDraw {
   // measured at a narrower one: the measure then takes the lines that fit
   // (RichText::WrappedParagraphs) rather than laying the text out again.
   void LayOutToDraw(int width);
+  // The text laid out at the width it is drawn at, as Draw lays it out,
+  // kept whole for the caller after the text changes here; null without
+  // text services.
+  std::shared_ptr<const RichText::RichTextLayout> LaidOutToDraw(int width);
 
   // Each measure and draw first takes the editor's paragraph format as the
   // default paragraph format.
