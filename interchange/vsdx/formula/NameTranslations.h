@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "interchange/vsdx/formula/WordClasses.h"
+
 class NameTranslations {
  public:
   struct Translation {
@@ -28,7 +30,7 @@ class NameTranslations {
  private:
   struct Hash {
     using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    size_t operator()(std::string_view name) const { return WordClasses::HashWord(name); }
   };
 
   // Hostile input can hold any number of distinct names; past this many
