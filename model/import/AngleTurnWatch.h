@@ -31,7 +31,7 @@ class AngleTurnWatch {
         if (m_open > 0) --m_open;
         break;
       case TokIdent:
-        if (text == "Angle" || text == "TxtAngle") m_marked = true;
+        if (IsAngleWord(text)) m_marked = true;
         break;
       case TokSin:
       case TokCos:
@@ -47,12 +47,27 @@ class AngleTurnWatch {
         break;
     }
   }
+  // A dotted name's words all at once, for a translator that has them
+  // without scanning each.
+  void SawName(bool marksAngles) { m_marked = m_marked || marksAngles; }
   void SawSpace() { m_marked = true; }
   void SawNul() { m_marked = true; }
 
   bool TurnsNothing() const { return !m_marked && m_open == 0; }
 
+  // Whether one of the name's words, joined by dots, marks the formula.
+  static bool MarksName(std::string_view dottedWords) {
+    for (size_t start = 0;;) {
+      const size_t dot = dottedWords.find('.', start);
+      if (IsAngleWord(dottedWords.substr(start, dot - start))) return true;
+      if (dot == std::string_view::npos) return false;
+      start = dot + 1;
+    }
+  }
+
  private:
+  static bool IsAngleWord(std::string_view word) { return word == "Angle" || word == "TxtAngle"; }
+
   bool m_marked = false;
   int m_open = 0;
 };

@@ -9,6 +9,15 @@
 #include "model/formula/engine/ExpToken.h"
 #include "model/import/ForeignFormulaRules.h"
 
+namespace {
+
+bool IsLetterByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A byte a word of the formula language goes on with.
+bool IsWordByte(char c) { return IsLetterByte(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+}  // namespace
+
 void VsFormulaProc::SetInput(std::string_view text) {
   m_input.assign(text);  // keeps its capacity from one formula to the next
   Rewind();
@@ -56,6 +65,38 @@ bool VsFormulaProc::CollectWords() {
     NextToken();
   }
   return true;
+}
+
+size_t VsFormulaProc::PlainNameEnd() const {
+  const char* text = m_input.c_str();
+  size_t end = m_tokenStart + m_tokenLength;
+  // A word after a dot begins with a letter: a number there ends the name.
+  while (text[end] == '.' && IsLetterByte(text[end + 1])) {
+    end += 2;
+    while (IsWordByte(text[end])) ++end;
+  }
+  size_t next = end;
+  while (text[next] == ' ') ++next;
+  return text[next] == '.' ? std::string::npos : end;
+}
+
+bool VsFormulaProc::AppendRemembered(const NameTranslations& names, size_t end) {
+  const NameTranslations::Translation* known =
+      names.Find(std::string_view(m_input).substr(m_tokenStart, end - m_tokenStart));
+  if (!known) return false;
+  m_output += known->text;
+  m_angles.SawName(known->marksAngles);
+  m_pos = end;
+  NextToken();
+  return true;
+}
+
+void VsFormulaProc::Remember(NameTranslations& names, size_t start, size_t end, size_t outputStart) {
+  size_t next = end;
+  while (m_input[next] == ' ') ++next;
+  if (m_failed || m_tokenStart != next) return;
+  const std::string_view name = std::string_view(m_input).substr(start, end - start);
+  names.Remember(name, {m_output.substr(outputStart), AngleTurnWatch::MarksName(name)});
 }
 
 void VsFormulaProc::SkipArgument() {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "interchange/vsdx/formula/NameTranslations.h"
 #include "interchange/vsdx/formula/WordClasses.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
@@ -104,6 +105,17 @@ class VsFormulaProc {
   // anything else follows a dot.
   bool CollectWords();
   void AddWord(std::string_view word) { m_words.push_back(word); }
+  // With a name current: where it ends when it is words joined by dots
+  // alone and nothing after it goes on with it, so that its bytes say what
+  // it is without scanning its words; npos otherwise.
+  size_t PlainNameEnd() const;
+  // With a plain name current that ends at end: appends its remembered
+  // translation and moves past it; false when it is not remembered.
+  bool AppendRemembered(const NameTranslations& names, size_t end);
+  // After a plain name from start to end was translated into the output
+  // from outputStart on: remembers the translation when the translation
+  // read no token after the name.
+  void Remember(NameTranslations& names, size_t start, size_t end, size_t outputStart);
   // Skips one argument of a call, up to its "," or ")" at the same depth.
   void SkipArgument();
   // True when the whole formula is one call of the token's keyword, such
@@ -117,6 +129,8 @@ class VsFormulaProc {
   void TranslateNumber();
   // With a name current: appends its translation to the output.
   void TranslateName();
+  // The same, with a dot after the name's first word.
+  void TranslateDottedName();
   // With PI current: PI, with or without its empty parentheses.
   void TranslatePi();
   // Whether a dot follows the current token: a dotted name goes on.
@@ -127,6 +141,11 @@ class VsFormulaProc {
   // scanner after it; depth counts the GetRef calls around it. first is the
   // class of the name's first word when the caller has it already.
   void TranslateVisioName(int depth, std::string& out, const WordClass* first = nullptr);
+  // The same with the words collected and classified as the class.
+  void TranslateClassifiedName(int nameClass, int depth, std::string& out);
+  // Whether the translation of a name of the class follows from its words
+  // alone: it reads no token after them and nothing of the item.
+  static bool FollowsFromWords(int nameClass);
   // The words joined with dots.
   void AppendWords(std::string& out) const;
   int ClassifyVisioName(const WordClass* first);
@@ -140,6 +159,9 @@ class VsFormulaProc {
   void TranslateInputToVisio();
   void TranslateToVisio();
   void TranslateNameToVisio();
+  // With a name current: appends its translation to the output; whether
+  // the translation followed from the words alone (no parent, no call).
+  bool TranslateWordsToVisio();
   std::string TranslateStringToVisio(std::string_view body);
   std::string InvertExportedY(const std::string& formula, int kind);
 
@@ -160,6 +182,8 @@ class VsFormulaProc {
   // The words of the current name, in m_input or in static tables.
   std::vector<std::string_view> m_words;
   WordClasses m_wordClasses;
+  NameTranslations m_importedNames;
+  NameTranslations m_exportedNames;
   DGItem* m_item = nullptr;
   unsigned long m_sheetIdOffset = 0;
   bool m_readingMaster = false;

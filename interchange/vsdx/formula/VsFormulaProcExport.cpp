@@ -156,27 +156,44 @@ void VsFormulaProc::TranslateToVisio() {
   }
 }
 
+// Most names recur: a plain one met before is appended as it was
+// translated.
 void VsFormulaProc::TranslateNameToVisio() {
-  if (!CollectWords()) return;
+  const size_t start = m_tokenStart;
+  const size_t end = PlainNameEnd();
+  if (end != std::string::npos && AppendRemembered(m_exportedNames, end)) return;
+  const size_t outputStart = m_output.size();
+  if (TranslateWordsToVisio() && end != std::string::npos) Remember(m_exportedNames, start, end, outputStart);
+}
+
+bool VsFormulaProc::TranslateWordsToVisio() {
+  if (!CollectWords()) return false;
   // The name is written straight into the output, after what is there.
   std::string& name = m_output;
   const size_t start = name.size();
   bool onPage = false;
   bool pageValueNext = false;  // the page's own values (DrawingScale) are no words of the vocabulary
+  bool fromWords = true;
   for (size_t i = 0; i < m_words.size(); ++i) {
     const std::string_view word = m_words[i];
     const size_t left = m_words.size() - i;
     const WordClass& wordClass = m_wordClasses.Classify(word);
     const int code = wordClass.code;
     if (code == 0 || code == FW_Unknown) {
-      if (!pageValueNext && !IsPackageFunction(wordClass.packageName)) return Fail();
+      if (!pageValueNext && !IsPackageFunction(wordClass.packageName)) {
+        Fail();
+        return false;
+      }
       AppendWord(name, start, word);
       pageValueNext = false;
       continue;
     }
     pageValueNext = false;
     if (const std::string_view section = PackageSection(code); !section.empty()) {
-      if (left < 2 || left > 3 || (left == 3 && code == FW_Numbers)) return Fail();
+      if (left < 2 || left > 3 || (left == 3 && code == FW_Numbers)) {
+        Fail();
+        return false;
+      }
       AppendWord(name, start, section);
       name.append(".").append(m_words[i + 1]);
       if (left == 3) name.append(".").append(PackageRowCell(m_words[i + 2]));
@@ -184,6 +201,7 @@ void VsFormulaProc::TranslateNameToVisio() {
     }
     switch (code) {
       case FW_DOCMD:
+        fromWords = false;
         name.resize(start);
         name += "DOCMD";
         if (m_token != TokOpen) break;
@@ -195,6 +213,7 @@ void VsFormulaProc::TranslateNameToVisio() {
         break;
       case kTextWidthWord:
       case kTextHeightWord:
+        fromWords = false;
         // The package measures its one text: the block named in the call is dropped.
         if (m_token != TokOpen) {
           AppendWord(name, start, code == kTextWidthWord ? "TxtWidth" : "TxtHeight");
@@ -209,6 +228,7 @@ void VsFormulaProc::TranslateNameToVisio() {
         name.append("Sheet.").append(std::to_string(wordClass.number)).append("!");
         break;
       case FW_Parent:
+        fromWords = false;
         // Above a shape that is in no group is its page.
         if (const DGItem* parent = m_item ? GroupParent(*m_item) : nullptr) {
           name.append("Sheet.").append(std::to_string(parent->GetID())).append("!");
@@ -226,7 +246,10 @@ void VsFormulaProc::TranslateNameToVisio() {
         const std::string_view cell = left == 2   ? std::string_view("TheText")
                                       : left == 3 ? PackageTextCell(m_words[i + 2])
                                                   : std::string_view();
-        if (cell.empty()) return Fail();
+        if (cell.empty()) {
+          Fail();
+          return false;
+        }
         AppendWord(name, start, cell);
         i = m_words.size();
         break;
@@ -235,6 +258,7 @@ void VsFormulaProc::TranslateNameToVisio() {
         AppendWord(name, start, PackageWord(word, onPage));
     }
   }
+  return fromWords;
 }
 
 // A text constant that holds one dotted name (the target of a SETF) is

@@ -139,12 +139,25 @@ void VsFormulaProc::TranslateNumber() {
 // Most names are one word that translates to itself; they are copied
 // without collecting and classifying their words once more.
 void VsFormulaProc::TranslateName() {
-  if (FollowedByDot()) return TranslateVisioName(0, m_output);
+  if (FollowedByDot()) return TranslateDottedName();
   // Copied: the next classification may move the remembered classes.
   const WordClass word = m_wordClasses.Classify(TokenText());
   if (!KeepsSpelling(word)) return TranslateVisioName(0, m_output, &word);
   m_output += TokenText();
   NextToken();
+}
+
+// Dotted names are many and their words few: a plain one met before is
+// appended as it was translated.
+void VsFormulaProc::TranslateDottedName() {
+  const size_t start = m_tokenStart;
+  const size_t end = PlainNameEnd();
+  if (end != std::string::npos && AppendRemembered(m_importedNames, end)) return;
+  const size_t outputStart = m_output.size();
+  if (!CollectWords()) return;
+  const int nameClass = ClassifyVisioName(nullptr);
+  TranslateClassifiedName(nameClass, 0, m_output);
+  if (end != std::string::npos && FollowsFromWords(nameClass)) Remember(m_importedNames, start, end, outputStart);
 }
 
 // PI is called with empty parentheses in the package, written bare in the
@@ -187,7 +200,11 @@ bool VsFormulaProc::KeepsSpelling(const WordClass& word) {
 
 void VsFormulaProc::TranslateVisioName(int depth, std::string& out, const WordClass* first) {
   if (!CollectWords()) return;
-  switch (ClassifyVisioName(first)) {
+  TranslateClassifiedName(ClassifyVisioName(first), depth, out);
+}
+
+void VsFormulaProc::TranslateClassifiedName(int nameClass, int depth, std::string& out) {
+  switch (nameClass) {
     case FW_DOCMD:
       if (m_token != TokOpen) return;
       NextToken();
@@ -245,6 +262,24 @@ void VsFormulaProc::TranslateVisioName(int depth, std::string& out, const WordCl
       return AppendWords(out);
   }
   Fail();
+}
+
+bool VsFormulaProc::FollowsFromWords(int nameClass) {
+  switch (nameClass) {
+    case FW_DOCMD:
+    case kTextWidthFunction:
+    case kTextHeightFunction:
+    case VisioNames::kGetRef:
+    case VisioNames::kRunAddOn:
+    case VisioNames::kSetAtRefExpr:
+    case VisioNames::kSetAtRefEval:
+    case VisioNames::kSetAtRef:
+    case VisioNames::kSheet:
+    case VisioNames::kThePage:
+    case FW_Unknown:
+      return false;
+  }
+  return true;
 }
 
 void VsFormulaProc::AppendWords(std::string& out) const {

@@ -21,6 +21,8 @@ class WordClasses {
  public:
   // Valid until the next call.
   const WordClass& Classify(std::string_view word);
+  // The hash the classes are found by, for other tables of words.
+  static size_t HashWord(std::string_view word) { return Hash(word, EndsOf(word)); }
 
  private:
   // Every byte of a word of up to 16 bytes in two numbers, loaded 8 (or
