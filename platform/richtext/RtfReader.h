@@ -210,9 +210,9 @@ class RtfReader {
   // and destinations that set none: copying the large format records into
   // each of them was much of the cost of reading a short text.
   boost::container::small_vector<Formats, kUsualDepth> m_formats;
-  size_t m_overflowDepth = 0;  // groups open beyond kMaxDepth
-  bool m_used = false;         // Run has read with this reader
-  bool m_started = false;      // past the outermost "{"
+  size_t m_overflowDepth = 0;     // groups open beyond kMaxDepth
+  bool m_used = false;            // Run has read with this reader
+  bool m_started = false;         // past the outermost "{"
   bool m_rememberGroups = false;  // the place past the header's groups is to be remembered
   bool m_rememberText = false;    // the place of the first text is to be remembered
   bool m_headerMayEnd = false;    // a group of the header closed and nothing was read after it
